@@ -1,0 +1,20 @@
+#pragma once
+
+namespace ember {
+
+enum class BoostType {
+    Boost_None,
+    Boost_ItemRarity,
+    Boost_ItemDropProbability,
+    Boost_Experience,
+    Boost_Gold,
+    Boost_Gem
+};
+using enum BoostType;
+
+struct BoostElement {
+    BoostType type = Boost_None;
+    float fRemainTime = 0;  // seconds of play
+};
+
+}  // namespace ember

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+
+#include "items/item_kinds.h"
+
+namespace ember {
+
+/// One owned or dropped item; a mercenary is an item too. The field names are the save file's member names.
+class ItemBase {
+public:
+    ItemBase() = default;
+    ItemBase(const ItemBase&) = default;
+    ItemBase& operator=(const ItemBase&) = default;
+    virtual ~ItemBase() = default;
+
+    virtual ItemPtr Clone() const;
+
+    bool IsSet() const { return Rarity == eRarity_Set; }
+    bool IsEnchanted() const { return nSPIncRatio >= 1; }
+    /// The level that the level weights take: a unique item's growth counts twice, as floors do.
+    int WeightLevel() const { return IsSet() ? nItemLevel : nItemLevel + 2 * nMagicChanceRatio; }
+    /// The level that the player reads on an item outside a set.
+    int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
+    /// A set item stores its attack power per level; every other item's is already multiplied out.
+    int TotalAttackPower() const { return IsSet() ? nAttackPower * nItemLevel : nAttackPower; }
+
+    eItemType ItemType = eItemType_None;
+    eWeaponType weaponType = eWeaponType_DoubleHand;
+    int nItemID = -1;
+    std::string ItemName;  // a text key; for gold and gems the amount as text
+    int nStack = 1;
+    int nMaxStack = 1;
+    bool bProtect = false;
+    int nItemLevel = 1;
+    bool bNew = false;
+    std::string Icon;      // not read back from a save: see ItemManager::LoadIcon
+    std::string Template;  // not read back from a save
+    eItemRelicPropertyType eRelicType = eItemRelicPropertyType_NONE;
+    eItemSetType eSetType = eItemSetType_NONE;
+    int nUniqueID = 0;
+    int nRelicAvil = 0;
+    eRarity Rarity = eRarity_Normal;
+    bool bEquip = false;  // mercenary: in the dungeon party
+    eEquipType EquipedType = eEquipType_None;
+    int nWeaponDmgMin = 0;
+    int nWeaponDmgMax = 0;
+    bool bTwoHand = false;     // mercenary: is down
+    bool bDoubleHand = false;  // mercenary: in the wave party
+    eWeaponSpeedType WeaponSpeedType = eWeaponSpeedType_VeryFast;
+    int nArmorDefense = 0;
+    int nAddDmg = 0;  // unique gear: the most extra levels it can gain
+    int nAttackPower = 0;
+    float fAttackPowerbyLevel = 0;
+    float fAddHPbyLevel = 0;    // mercenary: damage factor
+    float fAddMANAbyLevel = 0;  // mercenary: damage-taken factor
+    float fAddHPRatio = 0;
+    float fAddMANARatio = 0;
+    int nIncDmgRatio = 0;
+    int nIncDefRatio = 0;
+    int nRecoveryHP = 0;  // mercenary: seconds until cured
+    int nRecoveryMana = 0;
+    int nAllSkillIncrease = 0;
+    float fHitRecoveryHP = 0;
+    float fHitRecoveryMana = 0;
+    int nDecreaseSkillCoolTimDe = 0;
+    int nAddDmgRatio = 0;
+    float fCritRatio = 0;
+    int nCritPower = 0;
+    float fAttckSpeed = 0;
+    int nThroughRatio = 0;
+    int nMoveSpeed = 0;
+    float fStunRatio = 0;
+    int nDropGoldIncRatio = 0;  // unique gear: experience toward the next extra level
+    int nMagicChanceRatio = 0;  // unique gear: extra levels gained
+    float fAvoidRatio = 0;
+    int nSPIncRatio = 0;  // 1 or more: enchanted
+    float fColdEffectRatio = 0;
+};
+
+/// Gold on its way to the wallet.
+class Item_Gold : public ItemBase {
+public:
+    explicit Item_Gold(int amount);
+    ItemPtr Clone() const override;
+    /// Empty for 0.
+    static std::string GetThousandCommaText(int amount);
+
+    int Gold;
+};
+
+/// SP gems or rubies on their way to the wallet.
+class Item_Gem : public ItemBase {
+public:
+    Item_Gem(int count, bool ruby);
+    ItemPtr Clone() const override;
+    /// Empty for 0.
+    static std::string GetThousandCommaText(int count);
+
+    int GemCount;
+    bool bRuby;
+};
+
+/// Everything collected of one kind of relic.
+struct RelicBase {
+    eItemRelicPropertyType etype = eItemRelicPropertyType_NONE;
+    int nItemID = 0;
+    std::string Icon;
+    std::string ItemName;
+    int nStack = 1;
+    int nMaxStack = 1;
+    int nAttackPower = 0;
+    int nHP = 0;
+    float fXP = 0;
+    float fAttackFriend = 0;
+    float fCritDmg = 0;
+    float fNormalDmg = 0;
+    float fSkillDmg = 0;
+};
+
+}  // namespace ember
