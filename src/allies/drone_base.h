@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+// The combat drone that the fifth item set grants.
+class DroneBase : public Component {
+public:
+    void Summon();
+    void UnSummon();
+};
+
+}  // namespace ember

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace ember::SDKTool {
+
+// The one gateway to ads, purchases and analytics.
+class PayAndAdUtils : public Component {
+public:
+    static Ref<PayAndAdUtils> Instance();
+
+    // A negative position asks for a rewarded video; the callback gets true only when it played to its reward.
+    void doPlayVideo(int videoPos, std::function<void(bool)> callback);
+    void doPayment(int ProductId, std::function<void(bool)> callback);
+    void doSendPageLog(bool ispage, const std::string& from, const std::string& to, const std::string& mark);
+};
+
+}  // namespace ember::SDKTool

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+namespace ui {
+class Text;
+}
+
+// Shows the version on the logo screen. There is no store to ask, so the check always passes.
+class VersionCheck : public Component {
+public:
+    void OnStart() override;
+
+    void CheckVersion();
+    void QuitGame();
+
+    Ref<ui::Text> _textVersion;
+    bool isSamePlayStoreVersion = false;
+    bool bLoadOK = false;
+
+private:
+    Routine CheckStoreVersion();
+};
+
+}  // namespace ember

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+class ItemBase;
+class OpenItemWindow;
+class OpenMercWindow;
+struct ShopDBClass;
+
+// The one dialog host. Its own object is the dim background that catches every touch behind a panel.
+class UIMessageBox : public Component {
+public:
+    void OnDisable() override;
+
+    // Both arguments are text keys.
+    void Open_Notice(const std::string& titleKey, const std::string& contentKey);
+    void Close_Notice();
+    void Open_Background();
+    void Close_Background();
+    void Open_warningLoad();
+    void Close_warningLoad();
+    static std::string GetThousandCommaText(int value);
+
+    void Open_ShopBuy(int nShopID);
+    void BuyItem();
+
+    Ref<Entity> notice_Root;
+    Ref<ui::Text> notice_Title, notice_Content, notice_OK;
+    Ref<Entity> ShopBuy_Root;
+    Ref<ui::Image> ShopBuy_Icon;
+    Ref<ui::Text> ShopBuy_ItemName, ShopBuy_ItemContent, ShopBuy_ItemPrice;
+    Ref<Entity> warningLoad_Root;
+    Ref<ui::Text> warningLoad_Title, warningLoad_Content, warningLoad_Cancel, warningLoad_OK;
+    Ref<Entity> Image_Gold, Image_Ruby;
+    const ShopDBClass* shopItem = nullptr;
+    std::shared_ptr<ItemBase> TempItem;
+    Ref<OpenItemWindow> openItemWindow;
+    Ref<OpenMercWindow> openMercWindow;
+};
+
+}  // namespace ember
