@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/color.h"
+
+// The interface's colours and measures. The panels and buttons themselves are drawn in
+// assets/ui/sprites/.
+namespace ember::kit {
+
+inline constexpr Color kInk{0.92f, 0.89f, 0.83f, 1};
+inline constexpr Color kMuted{0.63f, 0.65f, 0.70f, 1};
+inline constexpr Color kGold{0.98f, 0.81f, 0.45f, 1};
+inline constexpr Color kBronze{0.66f, 0.49f, 0.28f, 1};
+inline constexpr Color kAccent{0.98f, 0.55f, 0.18f, 1};
+inline constexpr Color kGood{0.52f, 0.88f, 0.45f, 1};
+inline constexpr Color kBad{0.96f, 0.38f, 0.33f, 1};
+inline constexpr Color kHealth{0.88f, 0.19f, 0.17f, 1};
+inline constexpr Color kMana{0.22f, 0.50f, 0.98f, 1};
+inline constexpr Color kGem{0.45f, 0.78f, 1.0f, 1};
+
+inline constexpr float kSmallFont = 16;
+inline constexpr float kBodyFont = 20;
+inline constexpr float kHeadingFont = 32;
+inline constexpr float kButtonHeight = 56;
+inline constexpr float kSlotSize = 72;
+
+// The `order` of each overlay canvas.
+inline constexpr int kHudOrder = 0;
+inline constexpr int kMenuOrder = 10;
+inline constexpr int kWindowOrder = 20;
+inline constexpr int kTutorialOrder = 30;
+inline constexpr int kNoticeOrder = 40;
+inline constexpr int kFadeOrder = 50;
+
+}  // namespace ember::kit

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/widget.h"
+
+namespace ember::ui {
+
+// The root of a tree of interface objects.
+class Canvas : public Widget<Canvas> {
+public:
+    enum class Space {
+        Overlay,  // Covers the screen.
+        World,    // Its objects stand at their world poses, seen by the main camera, over the scene.
+    };
+    enum class Fit {
+        Whole,   // At least 1280 x 720 units are on screen, at any shape of window.
+        Height,  // Always 720 units high.
+    };
+
+    static constexpr Vec2 kDesignSize{1280, 720};
+
+    Space space = Space::Overlay;
+    Fit fit = Fit::Whole;
+    int order = 0;  // Higher is in front. World canvases lie behind every overlay.
+
+    // Pixels per unit of an overlay on a screen of this size.
+    float Scale(Vec2 screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace ember::ui

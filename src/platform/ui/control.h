@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/input/input_frame.h"
+#include "platform/ui/signal.h"
+#include "platform/ui/widget.h"
+
+namespace ember::ui {
+
+// A finger as a control sees it, in the control's own units.
+struct Pointer {
+    Vec2 position{0};
+    Vec2 delta{0};
+    Box box;         // The control's rectangle.
+    Vec2 screen{0};  // In pixels.
+};
+
+// Something that answers fingers. Disabled, it is not there for them and looks as usual; not
+// interactable, it is greyed out and swallows them.
+class Control : public Element {
+public:
+    bool Catches() const override { return true; }
+    void Adjust(Look& look) const override;
+
+    virtual void OnPointerDown(const Pointer&) {}
+    virtual void OnPointerDrag(const Pointer&) {}
+    // Comes once for each down, also when the control was hidden or the window lost the focus.
+    virtual void OnPointerUp() {}
+    // The finger rose over the control without having become a drag of something else.
+    virtual void OnPointerClick() {}
+    // A control that does not keep drags loses the finger to a scroll view around it.
+    virtual bool KeepsDrags() const { return false; }
+    // Whether using it does anything.
+    virtual bool IsBound() const { return true; }
+
+    bool interactable = true;
+    Key key = Key::None;        // Presses it, while a finger could.
+    bool showsFeedback = true;  // Lights up under the mouse and sinks under a finger.
+    Signal<> onFeedback;        // For the click sound.
+
+    int fingers = 0;  // Kept by the dispatcher, as is `hovered`.
+    bool hovered = false;
+};
+
+// A handler that calls `method` on `target` with the given arguments, then with the event's.
+template <class Target, class Method, class... Bound>
+auto Call(Target& target, Method method, Bound... bound) {
+    return
+        [ref = Ref<Target>(target), method, bound...](auto... event) { std::invoke(method, *ref, bound..., event...); };
+}
+
+}  // namespace ember::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/component.h"
+#include "platform/ui/geometry.h"
+
+namespace ember::ui {
+
+// The rectangle of an interface object, in canvas units (the screen is at least 1280 x 720), y up.
+//
+// The entity's local position is the offset of the pivot from its anchor in the parent; its
+// rotation and scale apply about the pivot. So moving, turning and scaling the entity does what
+// one expects, also on a world canvas. Later siblings are drawn over earlier ones.
+//
+// Inside a Stack or Grid the parent chooses the place, unless At or Fill was called.
+class Rect : public Component {
+public:
+    // The entity's rectangle, added if it has none.
+    static Rect& Of(Entity& entity);
+
+    // Pins the same point of this rectangle and of its parent together, `offset` apart.
+    Rect& At(Anchor anchor, Vec2 offset = Vec2(0));
+    // Covers the parent, less a margin.
+    Rect& Fill(Insets margin = {});
+    // Spans the parent's width at its Top, Center or Bottom; the height is `size.y`.
+    Rect& Across(Anchor anchor, float sideMargin = 0, float offsetY = 0);
+
+    // The size that layout gives it.
+    Vec2 Size() const;
+    // Where it is on screen, in pixels from the top left; none unless it is on a shown canvas.
+    std::optional<Box> ScreenBox() const;
+
+    // Zero on an axis means "as the content needs"; across a stack it means "as wide as the stack".
+    Vec2 size{0};
+    Vec2 anchor{0.5f};
+    Vec2 pivot{0.5f};
+    glm::bvec2 stretch{false};
+    Insets margin;        // Of a stretched axis.
+    float grow = 0;       // Its share of the room that a stack has left over.
+    bool pinned = false;  // Stacks and grids leave it alone.
+    float alpha = 1;      // Fades it and all below it.
+    bool clips = false;   // Children are cut off at its edge.
+};
+
+}  // namespace ember::ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+namespace ui {
+class Image;
+class Stick;
+}  // namespace ui
+
+// The one-time lessons. Each stops the game until its OK, which marks it as seen in the record.
+// A step that is asked for while another is due waits its turn.
+class Tutorials : public Component {
+public:
+    enum class eType_Tutorial {
+        TUTORIAL_NONE,
+        TUTORIAL_MOVEMENT,
+        TUTORIAL_ATTACK,
+        TUTORIAL_OPENMENU,
+        TUTORIAL_LOOT,
+        TUTORIAL_WEAPONSLOT,
+        TUTORIAL_LEVELSELECT,
+        TUTORIAL_CLOUDSAVE,
+        TUTORIAL_MENU_INVEN,
+        TUTORIAL_MENU_SHOP,
+        TUTORIAL_MENU_SKILL,
+        TUTORIAL_MENU_MERC,
+    };
+    using enum eType_Tutorial;
+
+    static Ref<Tutorials> Instance();
+
+    // These end only after the step has been dismissed.
+    Routine _Start_Tuto_Movement() { return Run(TUTORIAL_MOVEMENT); }
+    Routine _Start_Tuto_LevelSelect() { return Run(TUTORIAL_LEVELSELECT); }
+    Routine _Start_Tuto_CloudSave() { return Run(TUTORIAL_CLOUDSAVE); }
+
+    void Start_Tuto_Attack() { Start(Run(TUTORIAL_ATTACK)); }
+    void Start_Tuto_Loot() { Start(Run(TUTORIAL_LOOT)); }
+    void Start_Tuto_Menu() { Start(Run(TUTORIAL_OPENMENU)); }
+    void Start_Tuto_WeaponSlot() { Start(Run(TUTORIAL_WEAPONSLOT)); }
+
+    void Start_Menu_Inven() { Start(Run(TUTORIAL_MENU_INVEN)); }
+    void Start_Menu_Shop() { Start(Run(TUTORIAL_MENU_SHOP)); }
+    void Start_Menu_Skill() { Start(Run(TUTORIAL_MENU_SKILL)); }
+    void Start_Menu_Merc() { Start(Run(TUTORIAL_MENU_MERC)); }
+    // Starts the walk through the menu's tabs, unless it has been seen.
+    void CheckMenuTutorial();
+
+    void OKButton();
+
+    eType_Tutorial current_Tutorial = TUTORIAL_NONE;
+    Ref<Entity> mask;
+    Ref<ui::Stick> joystickScript;
+    Ref<Entity> Mask_Movement, Mess_Movement, JoystickBase, JoystickStick;
+    Ref<Entity> Mask_Attack, Mess_Attack;
+    Ref<Entity> Mask_Loot, Mess_Loot;
+    Ref<Entity> Mask_LvSelect, Mess_LvSelect;
+    Ref<Entity> Mess_CloudSave;
+    Ref<Entity> Mask_OpenMenu, Mess_OpenMenu;
+    Ref<Entity> Mask_WeaponSlot, Mess_WeaponSlot;
+    Ref<ui::Image> Mask_Menu_Inven, Mask_Menu_Shop, Mask_Menu_Skill, Mask_Menu_Merc;
+    Ref<Entity> Mess_Menu_Inven, Mess_Menu_Shop, Mess_Menu_Skill, Mess_Menu_Merc;
+
+private:
+    Routine Run(eType_Tutorial step);
+    void SetShown(eType_Tutorial step, bool shown);
+
+    unsigned due = 0;  // One bit for each step that is on screen or waiting for its turn.
+};
+
+}  // namespace ember
