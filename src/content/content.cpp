@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace ember {
+
+void RegisterContent() {}
+
+}  // namespace ember
