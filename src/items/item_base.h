@@ -6,7 +6,7 @@
 
 namespace ember {
 
-/// One owned or dropped item; a mercenary is an item too. The field names are the save file's member names.
+// One owned or dropped item; a mercenary is an item too. The field names are the save file's member names.
 class ItemBase {
 public:
     ItemBase() = default;
@@ -18,11 +18,11 @@ public:
 
     bool IsSet() const { return Rarity == eRarity_Set; }
     bool IsEnchanted() const { return nSPIncRatio >= 1; }
-    /// The level that the level weights take: a unique item's growth counts twice, as floors do.
+    // The level that the level weights take: a unique item's growth counts twice, as floors do.
     int WeightLevel() const { return IsSet() ? nItemLevel : nItemLevel + 2 * nMagicChanceRatio; }
-    /// The level that the player reads on an item outside a set.
+    // The level that the player reads on an item outside a set.
     int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
-    /// A set item stores its attack power per level; every other item's is already multiplied out.
+    // A set item stores its attack power per level; every other item's is already multiplied out.
     int TotalAttackPower() const { return IsSet() ? nAttackPower * nItemLevel : nAttackPower; }
 
     eItemType ItemType = eItemType_None;
@@ -78,30 +78,30 @@ public:
     float fColdEffectRatio = 0;
 };
 
-/// Gold on its way to the wallet.
+// Gold on its way to the wallet.
 class Item_Gold : public ItemBase {
 public:
     explicit Item_Gold(int amount);
     ItemPtr Clone() const override;
-    /// Empty for 0.
+    // Empty for 0.
     static std::string GetThousandCommaText(int amount);
 
     int Gold;
 };
 
-/// SP gems or rubies on their way to the wallet.
+// SP gems or rubies on their way to the wallet.
 class Item_Gem : public ItemBase {
 public:
     Item_Gem(int count, bool ruby);
     ItemPtr Clone() const override;
-    /// Empty for 0.
+    // Empty for 0.
     static std::string GetThousandCommaText(int count);
 
     int GemCount;
     bool bRuby;
 };
 
-/// Everything collected of one kind of relic.
+// Everything collected of one kind of relic.
 struct RelicBase {
     eItemRelicPropertyType etype = eItemRelicPropertyType_NONE;
     int nItemID = 0;

@@ -8,7 +8,7 @@
 
 namespace ember {
 
-/// One row of the item table. The file's keys are described in item_table_reader.cpp.
+// One row of the item table. The file's keys are described in item_table_reader.cpp.
 struct ItemDBClass {
     eItemType ItemType = eItemType_None;
     eWeaponType weaponType = eWeaponType_DoubleHand;
@@ -70,7 +70,7 @@ struct ItemDBClass {
 
 inline constexpr char kWeaponTemplateFolder[] = "Item/WeaponPrefab/";
 
-/// The item table, with its rows also listed by the kinds that random loot is drawn from.
+// The item table, with its rows also listed by the kinds that random loot is drawn from.
 class ItemDataBase {
 public:
     using RowList = std::vector<const ItemDBClass*>;
@@ -80,12 +80,12 @@ public:
     ItemDataBase(const ItemDataBase&) = delete;
     ItemDataBase& operator=(const ItemDataBase&) = delete;
 
-    /// The first row with that id, or none.
+    // The first row with that id, or none.
     const ItemDBClass* GetItemByID(int id) const;
     const ItemDBClass& GetItemByIndex(int index) const;
     int COUNT() const { return static_cast<int>(database.size()); }
 
-    /// Appends every row to the list of its kind.
+    // Appends every row to the list of its kind.
     void fragDB();
 
     void Add(ItemDBClass row);

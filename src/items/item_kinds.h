@@ -7,7 +7,7 @@ namespace ember {
 
 class ItemBase;
 
-/// An item is shared by identity between the record's lists, the slots that show it and the drop that carries it.
+// An item is shared by identity between the record's lists, the slots that show it and the drop that carries it.
 using ItemPtr = std::shared_ptr<ItemBase>;
 
 enum class eItemType {
@@ -55,7 +55,7 @@ enum class eEquipType {
     eEquipType_Wing,
 };
 
-/// The types come in pairs, one pair for each hero class: melee, gun, magic.
+// The types come in pairs, one pair for each hero class: melee, gun, magic.
 enum class eWeaponType {
     eWeaponType_NONE,
     eWeaponType_DoubleHand,
@@ -115,7 +115,7 @@ enum class eItemRelicPropertyType {
     eItemRelicPropertyType_SkillDmg,
 };
 
-/// The options that a table row may list. Those without a rule in item_options.cpp take a place but set nothing.
+// The options that a table row may list. Those without a rule in item_options.cpp take a place but set nothing.
 enum class eItemPropertyType {
     ePropertyType_AddDamage,
     ePropertyType_AddFireDamage,
@@ -166,7 +166,7 @@ using enum eItemUniquePropertyType;
 using enum eItemRelicPropertyType;
 using enum eItemPropertyType;
 
-/// The first type of the weapon's pair, which is how a hero class is named.
+// The first type of the weapon's pair, which is how a hero class is named.
 constexpr eWeaponType WeaponClassOf(eWeaponType type) {
     const int number = static_cast<int>(type);
     return number == 0 ? type : static_cast<eWeaponType>(number - (number - 1) % 2);
@@ -188,7 +188,7 @@ constexpr bool IsEnchantScroll(eItemType kind) {
     return kind == eItemType_WeaponEnchant || kind == eItemType_ArmorEnchant;
 }
 
-/// Rows of the item table that the rules ask for by number.
+// Rows of the item table that the rules ask for by number.
 namespace item_id {
 inline constexpr int kFirstDroppable = 10;
 inline constexpr int kHealingPotion = 11000;

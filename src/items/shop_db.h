@@ -5,7 +5,7 @@
 
 namespace ember {
 
-/// One offer of the shop. The keys of "tables/ShopDB.json" are these field names.
+// One offer of the shop. The keys of "tables/ShopDB.json" are these field names.
 struct ShopDBClass {
     int nID = 0;
     std::string strName;  // text key; with "_Price" appended, the key of a real-money price
@@ -23,7 +23,7 @@ struct ShopDBClass {
 };
 
 struct ShopDataBase {
-    /// The first row with that id, or none. Prices that follow the deepest floor are written into the rows.
+    // The first row with that id, or none. Prices that follow the deepest floor are written into the rows.
     ShopDBClass* GetShopDataByID(int ID);
 
     std::vector<ShopDBClass> database;

@@ -13,7 +13,7 @@ enum class eTreasureClassType {
 };
 using enum eTreasureClassType;
 
-/// The loot weights of an enemy, chest or prop: first of the kind that drops, then of its rarity.
+// The loot weights of an enemy, chest or prop: first of the kind that drops, then of its rarity.
 struct TreasureClass {
     int NoDrop = 0;
     int Gold = 0;

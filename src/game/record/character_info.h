@@ -10,9 +10,9 @@
 
 namespace ember {
 
-/// The player record. The field names and their order are the save file's (see record_json.cpp).
+// The player record. The field names and their order are the save file's (see record_json.cpp).
 struct _CharacterInfo {
-    /// The first carried item of that table row, or none.
+    // The first carried item of that table row, or none.
     ItemPtr GetItemByID(int id) const;
 
     heroStat stat;

@@ -7,7 +7,7 @@
 
 namespace ember {
 
-/// The hero's combat numbers. Current HP and MP are real state; MyInfo::UpdateStat derives the rest.
+// The hero's combat numbers. Current HP and MP are real state; MyInfo::UpdateStat derives the rest.
 struct heroStat {
     std::string strName;
     int nAttackPower = 0;

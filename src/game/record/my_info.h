@@ -9,28 +9,28 @@
 
 namespace ember {
 
-/// A save file that exists but cannot be decoded, decrypted or parsed.
+// A save file that exists but cannot be decoded, decrypted or parsed.
 class UnreadableSave : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-/// Holds the one player record: loads, saves and migrates it, and derives the hero's numbers from it.
+// Holds the one player record: loads, saves and migrates it, and derives the hero's numbers from it.
 class MyInfo {
 public:
     static MyInfo& Instance();
 
-    /// True when a record is held afterwards. Throws UnreadableSave, leaving the file as it is.
+    // True when a record is held afterwards. Throws UnreadableSave, leaving the file as it is.
     bool Load_CharacterInfo();
     // A failed write leaves the previous save whole, is logged and reported to `onSaveFailed`, and answers false.
     bool Save_currentCharInfo();
     bool Save_CharacterInfo(const _CharacterInfo& record);
-    /// Writes text that is already in the file's format, such as a cloud copy.
+    // Writes text that is already in the file's format, such as a cloud copy.
     bool Save_CharacterInfoString(const std::string& text);
-    /// The held record in the file's format, for the cloud copy.
+    // The held record in the file's format, for the cloud copy.
     std::string EncryptedText() const;
 
-    /// Brings a record of an earlier release up to date. Running it twice changes nothing more.
+    // Brings a record of an earlier release up to date. Running it twice changes nothing more.
     static void UpdatePatchData(_CharacterInfo& record);
     static void AddFirstRelicData(_CharacterInfo& record);
     static void CalcSetItemLevel(_CharacterInfo& record);
@@ -44,7 +44,7 @@ public:
     int nNumSetItem(eItemSetType set) const;
 
     SkillBase* GetSkill(eSkillTpye kind) const { return GetSkillList(kind); }
-    /// How many relics of the kind were collected; 0 without a relic record.
+    // How many relics of the kind were collected; 0 without a relic record.
     int RelicStack(eItemRelicPropertyType kind) const;
     int CalcManaCost(const SkillBase& skill) const;
     int CalcManaCost(eSkillTpye kind) const;
@@ -58,11 +58,11 @@ public:
     ItemPtr GetArmorEnchantItem() const;
 
     void AddRelic(const ItemBase& relic);
-    /// Recomputes `stat` from level, worn items, relics and passive skills, and tells the hero.
+    // Recomputes `stat` from level, worn items, relics and passive skills, and tells the hero.
     void UpdateStat();
 
     std::unique_ptr<_CharacterInfo> currentCharInfo;
-    /// Set by the running scene, to tell the player. Called once for each run of failed saves.
+    // Set by the running scene, to tell the player. Called once for each run of failed saves.
     std::function<void()> onSaveFailed;
 
 private:
@@ -70,10 +70,10 @@ private:
     bool saveFailureReported = false;
 };
 
-/// The held record. Asking while none is held is an error.
+// The held record. Asking while none is held is an error.
 _CharacterInfo& Record();
 
-/// The most relics of the kind that count.
+// The most relics of the kind that count.
 int RelicCap(eItemRelicPropertyType kind);
 
 }  // namespace ember

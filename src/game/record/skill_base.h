@@ -22,7 +22,7 @@ enum class eSkillTpye {
 };
 using enum eSkillTpye;
 
-/// One upgradeable line of a skill. Its position in the skill gives it its meaning.
+// One upgradeable line of a skill. Its position in the skill gives it its meaning.
 struct subSkillstat {
     int nMaxStat = 0;  // -1: no cap
     int nCurStat = 0;

@@ -25,7 +25,7 @@ inline constexpr std::array<GameLanguage, 11> kLanguages{{
     {36, "TH", "ไทย"},
 }};
 
-/// English for every number outside the table.
+// English for every number outside the table.
 constexpr const GameLanguage& LanguageByNumber(int number) {
     for (const GameLanguage& language : kLanguages) {
         if (language.number == number) return language;

@@ -6,21 +6,21 @@
 
 namespace ember {
 
-/// The text table: every text that the player reads is a key looked up here when it is shown.
+// The text table: every text that the player reads is a key looked up here when it is shown.
 class LocalizationText {
 public:
     using Dictionary = std::unordered_map<std::string, std::string>;
 
-    /// The key's text in the current language with its markup resolved; an unknown key gives a text that says so.
+    // The key's text in the current language with its markup resolved; an unknown key gives a text that says so.
     static std::string GetText(std::string_view key);
     static bool HasText(std::string_view key);
 
-    /// The code of the current language: "EN", "KR", "JP", "CH1", "CH2", "GR", "SP", "RU", "VN", "FR" or "TH".
+    // The code of the current language: "EN", "KR", "JP", "CH1", "CH2", "GR", "SP", "RU", "VN", "FR" or "TH".
     static const std::string& GetLanguage();
     static void SetLanguage(std::string_view code);
 
     static const Dictionary& GetContent();
-    /// Reloads the table for the current language.
+    // Reloads the table for the current language.
     static void newCreateContent();
 };
 

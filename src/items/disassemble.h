@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "items/item_kinds.h"
+#include "items/item_widgets.h"
+
+namespace ember {
+
+class UIDisaseembleSlot;
+class UIItemSlot;
+
+// The inventory's page that gathers items into a list, then sells them all or breaks them down into smelt stones.
+class Disassemble : public Component {
+public:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ToggleRare(bool on);
+    void ToggleEpic(bool on);
+    void ToggleLegend(bool on);
+    void ToggleSet(bool on);
+    void Cancel();
+
+    void AssignItem();
+    bool InsertUIItemSlot(const ItemPtr& item);
+    void DeleteUIItemSlot(ItemPtr item);
+    void UpdateItemArrow(UIItemSlot& slot);
+    void ExcuteSell();
+    void ExecuteDisassemble();
+
+    std::vector<Ref<UIDisaseembleSlot>> UIItemSlotList;
+    Ref<Entity> ItemGrid;
+    Ref<ui::Toggle> Toggle_Rare, Toggle_Epic, Toggle_Legend, Toggle_Set;
+    Ref<ui::Button> CancelButton;
+
+private:
+    void SetSwitch(bool& saved, bool on);
+    void MarkListedItems();
+    std::vector<ItemPtr> ListedItems() const;
+    void FinishAction();
+};
+
+}  // namespace ember

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "items/item_widgets.h"
+#include "platform/core/color.h"
+
+namespace ember {
+
+// The name plate over a dropped item.
+class ItemNameDisable : public Component {
+public:
+    void OnEnable() override;
+
+    // The camera never turns, so once for each showing is enough.
+    void Billboard();
+    void Show(const std::string& name, const std::string& picture, Color color);
+    // Hides the plate but keeps it with its item.
+    void SetVisible(bool visible);
+    float Zoom() const;
+    void SetZoom(float zoom);
+
+    Ref<Entity> face;
+    Ref<ui::Text> text;
+    Ref<ui::Image> icon;
+};
+
+}  // namespace ember
