@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/curve.h"
+#include "platform/core/decimal.h"
+#include "platform/scene/component.h"
+
+namespace ember {
+
+namespace ui {
+class Text;
+}
+
+// A number or word that rises over a struck body. Take one, then call one setter.
+class CombatTextDisable : public Component {
+public:
+    // From ObjectPool::CombatTextPool, at this point of the world; none when the pool has none.
+    static Ref<CombatTextDisable> Take(Vec3 position);
+
+    void SetDamage(const Decimal& damage, bool critical);
+    void SetHeroDamage(const Decimal& damage);
+    void SetInvincible();
+    void SetHeroAvoid();
+
+    // Over seconds: the rise and the size of an ordinary and of a critical text.
+    Curve heightScale, AlphaScale;
+    Curve CriticalheightScale, CriticalScale;
+    Ref<ui::Text> CombatText;
+    float fAccumtime = 0;
+    float fEndTime = 1.2f;
+    bool bCrit = false;
+    bool bAvoid = false;
+    bool bInvincible = false;
+    Vec3 InitPos{0};
+    Vec3 InitScale{0.14f, 0.14f, 1};
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void Show(std::string text, Color color);
+};
+
+}  // namespace ember
