@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+class EnemyBase;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+// The panel that shows one enemy's name and HP, over a second bar that drains after each hit.
+class EnemyTopBar : public Component {
+public:
+    static Ref<EnemyTopBar> Instance();
+
+    void SetEnemy(const Ref<EnemyBase>& shown);
+    void DisableBar();
+
+    Ref<ui::Image> HealthBar;
+    Ref<ui::Image> HealthBarBack;
+    Ref<ui::Text> MonsterName;
+    Ref<Entity> root;  // a child, so that hiding it does not end the routine
+    Ref<EnemyBase> enemy;
+
+private:
+    Routine UpdateHP();
+
+    RoutineHandle update;
+};
+
+}  // namespace ember
