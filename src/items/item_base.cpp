@@ -1,15 +1,8 @@
 #include "items/item_base.h"
 
-#include "game/text/number_text.h"
+#include "platform/core/number_format.h"
 
 namespace ember {
-namespace {
-
-std::string AmountText(int amount) {
-    return amount == 0 ? std::string() : ThousandCommaText(amount);
-}
-
-}  // namespace
 
 ItemPtr ItemBase::Clone() const {
     return std::make_shared<ItemBase>(*this);
@@ -25,7 +18,7 @@ ItemPtr Item_Gold::Clone() const {
 }
 
 std::string Item_Gold::GetThousandCommaText(int amount) {
-    return AmountText(amount);
+    return FormatNumber(amount, "#,###");
 }
 
 Item_Gem::Item_Gem(int count, bool ruby) : GemCount(count), bRuby(ruby) {
@@ -38,7 +31,7 @@ ItemPtr Item_Gem::Clone() const {
 }
 
 std::string Item_Gem::GetThousandCommaText(int count) {
-    return AmountText(count);
+    return FormatNumber(count, "#,###");
 }
 
 }  // namespace ember

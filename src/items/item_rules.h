@@ -29,6 +29,10 @@ CompareArrows Compare(const ItemBase* worn, const ItemBase& carried);
 // The sound of handling or dropping a weapon, a piece of armour or jewellery; empty for anything else.
 std::string GearSoundName(const ItemBase& item);
 
+bool WearsCostume();
+// The class that the hero fights as, by its first weapon type.
+eWeaponType HeroClass();
+
 // The item's name in the current language, after the word "Enchanted" if it is.
 std::string DisplayName(const ItemBase& item);
 

@@ -5,7 +5,7 @@
 
 namespace ember {
 
-// One offer of the shop. The keys of "tables/ShopDB.json" are these field names.
+// One offer of the shop. "tables/ShopDB.json" lists them under "database", with these field names as keys.
 struct ShopDBClass {
     int nID = 0;
     std::string strName;  // text key; with "_Price" appended, the key of a real-money price

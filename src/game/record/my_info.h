@@ -73,7 +73,4 @@ private:
 // The held record. Asking while none is held is an error.
 _CharacterInfo& Record();
 
-// The most relics of the kind that count.
-int RelicCap(eItemRelicPropertyType kind);
-
 }  // namespace ember

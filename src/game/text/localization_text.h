@@ -22,6 +22,16 @@ public:
     static const Dictionary& GetContent();
     // Reloads the table for the current language.
     static void newCreateContent();
+    // The one text asset, {"_BeanList": [{"name": key, "EN": text, ...}, ...]}, merged from the files of assets/text/,
+    // each of which is {key: {"EN": text, ...}, ...}. Empty when there are none.
+    static std::string MergedAsset();
+    // Replaces the table by the current language's column of such an asset.
+    static void ReadContent(std::string_view asset);
+
+    // The same from the table's XML form, "text/LocalizationText.xml", which translators' tools export:
+    // <TextKey name="key"><EN>text</EN>...</TextKey>. The game itself reads only the JSON.
+    static void CreateContent();
+    static void AddContent(std::string_view xml);
 };
 
 }  // namespace ember

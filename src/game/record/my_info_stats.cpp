@@ -1,0 +1,138 @@
+#include <algorithm>
+
+#include "allies/friend_base.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "platform/animation/animator.h"
+
+namespace ember {
+namespace {
+
+constexpr int kWingMoveSpeed = 20;
+constexpr int kCooldownWingPercent = 20;
+
+// The stat block being summed, with the sums that do not end up in it.
+struct Totals {
+    heroStat stat;
+    float hpPercent = 0;
+    float mpPercent = 0;
+    int relicHP = 0;
+    int moveSpeed = 0;
+};
+
+void AddWornItem(Totals& totals, const ItemBase& item) {
+    heroStat& stat = totals.stat;
+    stat.nAttackPower += item.TotalAttackPower();
+    stat.nPhixDefence += ToInt(ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense);
+    stat.fAttackPowerbyLevel += item.fAttackPowerbyLevel;
+    stat.nIncDmgRatio += item.nIncDmgRatio;
+    stat.nIncDefRatio += item.nIncDefRatio;
+    stat.nAllSkillIncrease += item.nAllSkillIncrease;
+    stat.fAttackSpeed += item.fAttckSpeed;
+    stat.fStunProb += item.fStunRatio;
+    stat.fAvoidProb += item.fAvoidRatio;
+    stat.fColdEffectProb += item.fColdEffectRatio;
+    stat.nRecoveryHP += item.nRecoveryHP;
+    stat.nRecoveryMANA += item.nRecoveryMana;
+    stat.fHitRecoveryHP += item.fHitRecoveryHP;
+    stat.fHitRecoveryMANA += item.fHitRecoveryMana;
+    stat.fAddHPbyLevel += item.fAddHPbyLevel;
+    stat.fAddMANAbyLevel += item.fAddMANAbyLevel;
+    stat.fCritProb += item.fCritRatio;
+    stat.fCritPower += item.nCritPower;
+
+    const float jewelWeight = ItemManager::GetAccWeight(item.nItemLevel);
+    totals.hpPercent += item.fAddHPRatio * (item.ItemType == eItemType_Ring ? jewelWeight : 1);
+    totals.mpPercent += item.fAddMANARatio * (item.ItemType == eItemType_Amulet ? jewelWeight : 1);
+    totals.moveSpeed += item.nMoveSpeed + (item.ItemType == eItemType_Wing ? kWingMoveSpeed : 0);
+    if (item.nItemID == item_id::kCooldownWing) stat.nDecreaseSkillCoolTime = kCooldownWingPercent;
+
+    if (item.Rarity != eRarity_Unique) return;
+    if (const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item.nItemID)) {
+        std::ranges::copy(row->UniquePropertyList, std::back_inserter(stat.UniquePropertyAllList));
+    }
+}
+
+// The sum of the rewards for 10, 50 and 100 relics that the stack has reached.
+int Milestones(const RelicBase& relic, int at10, int at50, int at100) {
+    return (relic.nStack >= 10 ? at10 : 0) + (relic.nStack >= 50 ? at50 : 0) + (relic.nStack >= 100 ? at100 : 0);
+}
+
+void AddRelicBonus(Totals& totals, const RelicBase& relic, int heroLevel) {
+    heroStat& stat = totals.stat;
+    switch (relic.etype) {
+        case eItemRelicPropertyType_AttacPower:
+            stat.nAttackPower += relic.nAttackPower + Milestones(relic, 20, 100, heroLevel);
+            break;
+        case eItemRelicPropertyType_HP: totals.relicHP += relic.nHP + Milestones(relic, 20, 100, heroLevel); break;
+        case eItemRelicPropertyType_CritDmg:
+            stat.fCritPower += relic.fCritDmg;
+            stat.fCritProb += Milestones(relic, 3, 4, 5);
+            break;
+        case eItemRelicPropertyType_NormalAtt:
+            stat.fHitRecoveryHP += Milestones(relic, 1, 0, 1);
+            stat.fHitRecoveryMANA += Milestones(relic, 0, 1, 1);
+            break;
+        default: break;
+    }
+}
+
+float PassiveBonus(const SkillBase* passive, size_t lineIndex, int extraLevels) {
+    if (!passive) return 0;
+    const subSkillstat& line = passive->subSkill.at(lineIndex);
+    return line.fIncDescNumber * (line.nCurStat + extraLevels);
+}
+
+void TellHero(const heroStat& stat, int moveSpeed) {
+    const Ref<Hero> hero = Hero::Instance();
+    if (!hero) return;
+    if (const ItemPtr weapon = Inventory::Instance()->GetEquipItem(eEquipType_LHand, hero->WeaponType)) {
+        const float speed = ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType);
+        hero->AnimatorControl->SetFloat("ComboSpeed", speed * (1 + stat.fAttackSpeed / 100));
+    }
+    hero->SetMoveSpeed(moveSpeed);
+    hero->UpdateHPBar();
+    hero->UpdateMPBar();
+}
+
+void RefreshAllySpeeds() {
+    const Ref<Gamemanager> game = Gamemanager::Instance();
+    if (!game) return;
+    for (const Ref<FriendBase>& ally : game->listFriend) {
+        if (ally) ally->SetAtackSpeed();
+    }
+}
+
+}  // namespace
+
+void MyInfo::UpdateStat() {
+    _CharacterInfo& record = Record();
+    const int level = record.nLevel;
+
+    Totals totals;
+    heroStat& stat = totals.stat;
+    stat.fAttackSpeed = GetAttackSpeedByLevel();
+    for (const ItemPtr& item : record.MyEquipedList) AddWornItem(totals, *item);
+    for (const RelicBase& relic : record.RelicList) AddRelicBonus(totals, relic, level);
+    stat.fCritPower += PassiveBonus(GetSkillList(SkillType_Passive_Attack), 2, stat.nAllSkillIncrease);
+    totals.hpPercent += PassiveBonus(GetSkillList(SkillType_Passive_Defence), 1, stat.nAllSkillIncrease);
+
+    stat.fMaxHP =
+        (totals.relicHP + GetInitHP() + GetAddHPByLevel() + stat.fAddHPbyLevel * level) * (1 + totals.hpPercent / 100);
+    stat.fMaxMP = (GetInitMP() + stat.fAddMANAbyLevel * level) * (1 + totals.mpPercent / 100);
+
+    // What is state rather than derived carries over.
+    stat.fCurHP = std::min(record.stat.fCurHP, stat.fMaxHP);
+    stat.fCurMP = std::min(record.stat.fCurMP, stat.fMaxMP);
+    stat.fDestHP = record.stat.fDestHP;
+    stat.fDefenceBuff = record.stat.fDefenceBuff;
+    record.stat = std::move(stat);
+
+    if (RelicStack(eItemRelicPropertyType_AttackFriend) >= 100) RefreshAllySpeeds();
+    TellHero(record.stat, totals.moveSpeed);
+}
+
+}  // namespace ember

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/record/character_info.h"
+
+namespace ember {
+
+// Gives a fresh record its starting values, gear, relics and skills. What was bought with real money passes on from
+// the held record, if any, which is then dropped. The item table must be loaded.
+void InitCharacterStat(_CharacterInfo& record, int language);
+
+// Appends the fourteen skills of "tables/starting_skills.json".
+void CreateSkillData(_CharacterInfo& record);
+
+// Whether the record has everything that play relies on. A file can parse and still lack it.
+bool IsPlayable(const _CharacterInfo& record);
+
+}  // namespace ember

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ember {
+
+std::string SavePath();
+
+// One line of Base64: a fresh initialisation vector, then the AES-128 (CBC) encryption of the JSON.
+std::string EncryptSave(std::string_view json);
+
+// Nothing when the text is not in that form or was written under another key.
+std::optional<std::string> DecryptSave(std::string_view text);
+
+}  // namespace ember

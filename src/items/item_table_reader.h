@@ -1,0 +1,14 @@
+#pragma once
+
+#include "items/item_db.h"
+#include "items/shop_db.h"
+
+namespace ember {
+
+class Json;
+
+// Both append the file's rows and throw DataError for a faulty one.
+void ReadItemTable(const Json& file, ItemDataBase& table);
+void ReadShopTable(const Json& file, ShopDataBase& table);
+
+}  // namespace ember
