@@ -1,0 +1,198 @@
+#include "platform/render/display.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/render/camera.h"
+#include "platform/render/frame_painter.h"
+#include "platform/render/texture_recipe.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSmoothSamples = 4;
+constexpr int kUsualRefreshRate = 60;
+
+// Process-wide because a GL context is.
+Display* current = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        // Mesa's software rasteriser takes and frees large blocks every frame; giving them back to the system each
+        // time makes it three times slower.
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_TOP_PAD, 64 << 20);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        // Left to itself SDL falls back on a driver without a screen, and the game would run unseen.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+                                offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const DisplaySettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!window) Fail("Cannot open a window with OpenGL ES 3.0");
+    return window;
+}
+
+struct GraphicsContext {
+    explicit GraphicsContext(SDL_Window* window) : handle(SDL_GL_CreateContext(window)) {
+        if (!handle) Fail("The graphics driver does not offer OpenGL ES 3.0");
+        gl::ContextCreated();
+    }
+    ~GraphicsContext() {
+        gl::ContextDestroyed();
+        SDL_GL_DeleteContext(handle);
+    }
+    SDL_GLContext handle;
+};
+
+void SetIcon(SDL_Window* window, std::string_view textureName) {
+    Bitmap icon = TextureRecipe(textureName).Paint();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+bool DrawsInSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != name.npos; });
+}
+
+}  // namespace
+
+struct Display::State {
+    explicit State(const DisplaySettings& settings)
+        : video(settings.offscreen), window(OpenWindow(settings), SDL_DestroyWindow), context(window.get()) {}
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    GraphicsContext context;
+    FramePainter painter;
+    TexturePtr offscreenPicture;
+    std::function<void(Vec2)> overlay;
+    Clock::time_point nextFrame;
+};
+
+Display::Display(const DisplaySettings& settings) : state(std::make_unique<State>(settings)) {
+    SetSmoothEdges(settings.smoothEdges);
+    if (settings.offscreen) {
+        state->offscreenPicture = Texture::Target(settings.width, settings.height);
+    } else {
+        SDL_GL_SetSwapInterval(1);
+        if (!settings.icon.empty()) SetIcon(state->window.get(), settings.icon);
+    }
+    current = this;
+}
+
+Display::~Display() {
+    current = nullptr;
+}
+
+Display* Display::Current() {
+    return current;
+}
+
+void Display::SetOverlay(std::function<void(Vec2)> overlay) {
+    state->overlay = std::move(overlay);
+}
+
+void Display::UpdateScreen() {
+    const Vec2 size = PixelSize();
+    Global<Screen>() = {static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void Display::Draw() {
+    UpdateScreen();
+    const Screen screen = Global<Screen>();
+    state->painter.Paint(state->offscreenPicture, screen.width, screen.height);
+    if (state->overlay) state->overlay(screen.Size());
+}
+
+void Display::Present() {
+    if (state->offscreenPicture) return;
+    SDL_GL_SwapWindow(state->window.get());
+
+    // Drivers may ignore the swap interval, always or while the window is hidden. The cap lies a little above the
+    // screen's rate, so that it never fights a vertical sync that works.
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state->window.get()), &mode);
+    const int rate = (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate) + 1;
+    state->nextFrame = std::max(state->nextFrame + std::chrono::microseconds(1'000'000 / rate), Clock::now());
+    std::this_thread::sleep_until(state->nextFrame);
+}
+
+void Display::Finish() {
+    glFinish();
+}
+
+Bitmap Display::Capture() {
+    Draw();
+    const Screen screen = Global<Screen>();
+    Bitmap picture(screen.width, screen.height);
+    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.begin() + std::ptrdiff_t{y} * screen.width * 4; };
+    for (int y = 0; y < screen.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(screen.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& file) {
+    return Capture().SavePng(file);
+}
+
+Vec2 Display::PixelSize() const {
+    if (const TexturePtr& picture = state->offscreenPicture) return {picture->Width(), picture->Height()};
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(state->window.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+float Display::PixelDensity() const {
+    if (state->offscreenPicture) return 1;
+    int width = 0;
+    SDL_GetWindowSize(state->window.get(), &width, nullptr);
+    return PixelSize().x / std::max(width, 1);
+}
+
+void Display::Resize(int width, int height) {
+    if (state->offscreenPicture && PixelSize() != Vec2(width, height)) {
+        state->offscreenPicture = Texture::Target(width, height);
+    }
+}
+
+void Display::SetSmoothEdges(SmoothEdges smoothEdges) {
+    const bool smooth =
+        smoothEdges == SmoothEdges::Always || (smoothEdges == SmoothEdges::WithHardware && !DrawsInSoftware());
+    state->painter.samples = smooth ? kSmoothSamples : 1;
+}
+
+DrawStats Display::LastFrame() const {
+    return state->painter.Stats();
+}
+
+}  // namespace ember

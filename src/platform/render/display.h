@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/bitmap.h"
+
+namespace ember {
+
+// Its text is one line for the player.
+struct DisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class SmoothEdges { WithHardware, Always, Never };
+
+struct DisplaySettings {
+    std::string title;
+    std::string icon;  // a texture's name
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // No window and no X server: pictures are only read back.
+    bool offscreen = false;
+    SmoothEdges smoothEdges = SmoothEdges::WithHardware;
+};
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// The window, or its off-screen stand-in, and its OpenGL ES 3 context. One at a time; it may outlive worlds.
+// It leaves the window's events to the input layer.
+class Display {
+public:
+    // Throws DisplayError.
+    explicit Display(const DisplaySettings& settings);
+    ~Display();
+
+    static Display* Current();
+
+    // Drawn over every frame, with the picture's framebuffer and viewport set and depth test and culling off.
+    // It may leave any other GL state behind.
+    void SetOverlay(std::function<void(Vec2 pixelSize)> overlay);
+
+    // Copies the window's size to Global<Screen>(). Call it before input and layout.
+    void UpdateScreen();
+    // Draws the running world's cameras and the overlay.
+    void Draw();
+    // Shows the frame and waits for the next one's turn.
+    void Present();
+    // Waits until the frame has really been drawn, for timing.
+    void Finish();
+
+    // Draws a frame and reads it back.
+    Bitmap Capture();
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    Vec2 PixelSize() const;
+    // Pixels per unit of the window's coordinates, in which the mouse reports: above 1 on dense screens.
+    float PixelDensity() const;
+    // Off-screen only.
+    void Resize(int width, int height);
+    void SetSmoothEdges(SmoothEdges smoothEdges);
+    DrawStats LastFrame() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace ember

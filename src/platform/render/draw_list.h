@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace ember {
+
+class Mesh;
+class Texture;
+struct Material;
+
+struct MeshDraw {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 world;
+    Bounds bounds;
+    std::span<const Mat4> bones;
+};
+
+struct LightDraw {
+    Vec3 position;
+    float range;
+    Vec3 color;
+    // What baked meshes get.
+    Vec3 colorOnBaked;
+};
+
+// In drawing order.
+enum class EffectStage {
+    GroundMark,  // on the ground, under characters
+    GroundGlow,  // likewise
+    Solid,       // opaque, one-sided
+    Smoke,
+    Glow,
+};
+
+// How an effect's surface enters the picture.
+struct Ink {
+    // `hot` whitens the texture's most opaque parts, as the core of a flame.
+    static Ink Glow(Vec4 color, float hot);
+    static Ink Cover(Vec4 color);
+
+    std::uint32_t premultiplied = 0;
+    float hot = 0;
+};
+
+// `color` under the material's tint and "_TexAlpha"; it covers when the shader is Tint and glows otherwise.
+Ink InkOf(const Material& material, Color color, float hot);
+
+struct Knot {
+    Vec3 position;
+    float width;
+    float u;
+    Ink ink;
+};
+
+struct EffectVertex {
+    Vec3 position;
+    // Metres towards the camera for the depth test alone, which keeps a flat thing from cutting into the floor.
+    float lift;
+    Vec2 uv;
+    Ink ink;
+};
+
+// The lift of things that lie on the ground: enough to clear bevels and gentle slopes.
+inline constexpr float kGroundLift = 0.4f;
+
+struct EffectBatch {
+    // Spans centre +- right and centre +- up; `uvs` is (left, top, right, bottom).
+    void AddQuad(Vec3 centre, Vec3 right, Vec3 up, float lift, Ink ink, Vec4 uvs = {0, 0, 1, 1});
+    // Consecutive pairs of `edges` are the rungs of a band.
+    void AddBand(std::span<const EffectVertex> edges);
+    // A band through the knots that turns its face to the eye.
+    void AddRibbon(std::span<const Knot> knots, Vec3 eye);
+
+    EffectStage stage;
+    Texture* texture;
+    std::vector<EffectVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+struct Viewpoint {
+    Vec3 position;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    Mat4 viewProjection;
+};
+
+// What one camera sees in one frame.
+class DrawList {
+public:
+    // A null texture is plain white. The reference holds until the next call.
+    EffectBatch& Batch(EffectStage stage, Texture* texture);
+
+    Viewpoint eye{};
+    // Real seconds, for what wavers.
+    float time = 0;
+    std::vector<MeshDraw> meshes;
+    std::vector<LightDraw> lights;
+    std::vector<EffectBatch> batches;
+};
+
+}  // namespace ember

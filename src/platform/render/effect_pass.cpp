@@ -1,0 +1,94 @@
+#include "platform/render/effect_pass.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/texture.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float hot;
+uniform mat4 viewProjection;
+uniform vec3 forward;
+out vec4 shade;
+out vec3 texel;
+void main() {
+    gl_Position = viewProjection * vec4(position.xyz, 1.0);
+    vec4 lifted = viewProjection * vec4(position.xyz - forward * position.w, 1.0);
+    if (lifted.z > -lifted.w) gl_Position.z = lifted.z / lifted.w * gl_Position.w;
+    shade = color;
+    texel = vec3(uv, hot);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec4 shade;
+in vec3 texel;
+uniform sampler2D sprite;
+out vec4 pixel;
+void main() {
+    vec4 sampled = texture(sprite, texel.xy);
+    pixel = vec4(shade.rgb * sampled.rgb + texel.z * sampled.a * sampled.a * sampled.a, shade.a) * sampled.a;
+}
+)";
+
+void Attribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(EffectVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+EffectPass::EffectPass(Texture& white, DrawStats& stats)
+    : white(white), stats(stats), program(kVertexShader, kFragmentShader) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    Attribute(0, 4, GL_FLOAT, offsetof(EffectVertex, position));
+    Attribute(1, 2, GL_FLOAT, offsetof(EffectVertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, ink.premultiplied));
+    Attribute(3, 1, GL_FLOAT, offsetof(EffectVertex, ink.hot));
+    glBindVertexArray(0);
+}
+
+EffectPass::~EffectPass() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+}
+
+void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, false, glm::value_ptr(list.eye.viewProjection));
+    glUniform3fv(program.Uniform("forward"), 1, glm::value_ptr(list.eye.forward));
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glCullFace(GL_BACK);
+    for (const EffectBatch& batch : list.batches) {
+        if (batch.stage >= first && batch.stage <= last && !batch.indices.empty()) Draw(batch);
+    }
+}
+
+void EffectPass::Draw(const EffectBatch& batch) {
+    const bool solid = batch.stage == EffectStage::Solid;
+    glDepthMask(solid);
+    solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, (batch.texture ? *batch.texture : white).GlName());
+    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(EffectVertex), batch.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size() * sizeof(std::uint32_t), batch.indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(batch.indices.size() / 3);
+}
+
+}  // namespace ember

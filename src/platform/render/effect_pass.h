@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/display.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/gl.h"
+
+namespace ember {
+
+// Draws the effect batches of a list, one call each.
+class EffectPass {
+public:
+    EffectPass(Texture& white, DrawStats& stats);
+    ~EffectPass();
+
+    // The stages from `first` to `last`, both included.
+    void Draw(const DrawList& list, EffectStage first, EffectStage last);
+
+private:
+    void Draw(const EffectBatch& batch);
+
+    Texture& white;
+    DrawStats& stats;
+    gl::Program program;
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+};
+
+}  // namespace ember

@@ -1,0 +1,147 @@
+#include "platform/render/frame_painter.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/render_scene.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kCompositeVertexShader = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCompositeFragmentShader = R"(
+uniform sampler2D picture;
+uniform sampler2D ramp;
+uniform vec3 grey;  // amount, ramp offset, 1 with a ramp
+out vec4 pixel;
+void main() {
+    vec3 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+    float brightness = dot(color, vec3(0.3, 0.59, 0.11));
+    vec3 toned = mix(vec3(brightness), texture(ramp, vec2(brightness + grey.y, 0.5)).rgb, grey.z);
+    pixel = vec4(mix(color, toned, grey.x), 1.0);
+}
+)";
+
+// Undoes whatever the overlay left behind.
+void ResetState() {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DITHER);
+    glColorMask(true, true, true, true);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+}  // namespace
+
+FramePainter::FramePainter()
+    : white(Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}))),
+      meshes(*white, stats),
+      effects(*white, stats),
+      composite(kCompositeVertexShader, kCompositeFragmentShader) {
+    composite.Use();
+    glUniform1i(composite.Uniform("ramp"), 1);
+}
+
+void FramePainter::Paint(const TexturePtr& output, int width, int height) {
+    stats = {};
+    ResetState();
+    std::erase_if(framebuffers, [](const auto& entry) { return entry.first.expired(); });
+
+    for (const Camera* camera : Global<RenderScene>().cameras) {
+        if (!camera->target) continue;
+        const Framebuffer& framebuffer = FramebufferOf(camera->target, camera->clears ? samples : 1);
+        framebuffer.Bind();
+        PaintView(*camera);
+        framebuffer.Resolve();
+    }
+
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        BindOutput(output, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (samples == 1 && camera->grey <= 0) {
+        BindOutput(output, width, height);
+        PaintView(*camera);
+    } else {
+        if (!intermediate || intermediate->Width() != width || intermediate->Height() != height) {
+            intermediate = Texture::Target(width, height);
+        }
+        const Framebuffer& framebuffer = FramebufferOf(intermediate, samples);
+        framebuffer.Bind();
+        PaintView(*camera);
+        framebuffer.Resolve();
+        BindOutput(output, width, height);
+        Composite(*camera);
+    }
+}
+
+Framebuffer& FramePainter::FramebufferOf(const TexturePtr& target, int sampleCount) {
+    std::unique_ptr<Framebuffer>& framebuffer = framebuffers[target];
+    if (!framebuffer || framebuffer->Samples() != sampleCount) {
+        framebuffer = std::make_unique<Framebuffer>(*target, sampleCount);
+    }
+    return *framebuffer;
+}
+
+void FramePainter::BindOutput(const TexturePtr& output, int width, int height) {
+    if (output) {
+        FramebufferOf(output, 1).Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    }
+}
+
+void FramePainter::PaintView(const Camera& camera) {
+    DrawList list = Global<RenderScene>().Collect(camera);
+    std::ranges::stable_sort(list.batches, {}, &EffectBatch::stage);
+    Lighting lighting = camera.lighting.value_or(Global<Lighting>());
+    if (camera.target) {
+        // Upside down, so that the top row comes first as in every other texture.
+        list.eye.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * list.eye.viewProjection;
+        lighting.vignette = 0;
+    }
+    glFrontFace(camera.target ? GL_CCW : GL_CW);
+
+    const Color& background = camera.background;
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glDepthMask(true);
+    glClear(camera.clears || !camera.target ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+
+    meshes.Prepare(list, lighting, camera.PixelSize());
+    meshes.Draw(MeshPass::Stage::Scenery);
+    effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
+    meshes.Draw(MeshPass::Stage::Characters);
+    effects.Draw(list, EffectStage::Solid, EffectStage::Solid);
+    meshes.Draw(MeshPass::Stage::Blended);
+    effects.Draw(list, EffectStage::Smoke, EffectStage::Glow);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void FramePainter::Composite(const Camera& camera) {
+    glDisable(GL_BLEND);
+    composite.Use();
+    glUniform3f(composite.Uniform("grey"), std::clamp(camera.grey, 0.0f, 1.0f), camera.greyRampOffset,
+                camera.greyRamp ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, (camera.greyRamp ? camera.greyRamp : white)->GlName());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace ember

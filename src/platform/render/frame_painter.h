@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/render/effect_pass.h"
+#include "platform/render/framebuffer.h"
+#include "platform/render/mesh_pass.h"
+
+namespace ember {
+
+class Camera;
+
+// Turns the running world into a picture. Lives and dies with a GL context.
+class FramePainter {
+public:
+    FramePainter();
+
+    // Leaves the picture in `output`, or in the window when that is null, and leaves it bound.
+    void Paint(const TexturePtr& output, int width, int height);
+    const DrawStats& Stats() const { return stats; }
+
+    int samples = 1;
+
+private:
+    Framebuffer& FramebufferOf(const TexturePtr& target, int sampleCount);
+    void BindOutput(const TexturePtr& output, int width, int height);
+    void PaintView(const Camera& camera);
+    void Composite(const Camera& camera);
+
+    DrawStats stats;
+    TexturePtr white;
+    MeshPass meshes;
+    EffectPass effects;
+    gl::Program composite;
+    // The main camera's picture when it must be smoothed or greyed on its way to the output.
+    TexturePtr intermediate;
+    std::map<std::weak_ptr<Texture>, std::unique_ptr<Framebuffer>, std::owner_less<>> framebuffers;
+};
+
+}  // namespace ember

@@ -1,0 +1,61 @@
+#include "platform/render/gl.h"
+
+#include <string>
+
+#include "platform/render/display.h"
+
+namespace ember::gl {
+namespace {
+
+// Process-wide because a GL context is.
+int contextsMade = 0;
+int liveContext = 0;
+
+void Attach(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
+    const char* pointer = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &pointer, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    char log[512] = {};
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw DisplayError(std::string("The graphics driver rejected a shader: ") + log);
+}
+
+}  // namespace
+
+int Context() {
+    return liveContext;
+}
+
+void ContextCreated() {
+    liveContext = ++contextsMade;
+}
+
+void ContextDestroyed() {
+    liveContext = 0;
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+    : name(glCreateProgram()), context(Context()) {
+    Attach(name, GL_VERTEX_SHADER, vertexSource);
+    Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name);
+    GLint linked = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = {};
+        glGetProgramInfoLog(name, sizeof log, nullptr, log);
+        throw DisplayError(std::string("The graphics driver rejected a shader: ") + log);
+    }
+}
+
+Program::~Program() {
+    if (context == Context()) glDeleteProgram(name);
+}
+
+}  // namespace ember::gl

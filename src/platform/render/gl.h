@@ -1,0 +1,33 @@
+#pragma once
+
+// For drawing code under platform/ only.
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+namespace ember::gl {
+
+// Numbers the contexts of this process; 0 while there is none. A GL name is valid only in the context that made it, so
+// whatever may outlive a display keeps this number beside its names.
+int Context();
+void ContextCreated();
+void ContextDestroyed();
+
+// Sources come without the version line and the default precision. A compile error throws DisplayError.
+class Program {
+public:
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(name); }
+    GLint Uniform(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+
+private:
+    GLuint name;
+    int context;
+};
+
+}  // namespace ember::gl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace ember {
+
+class Texture;
+
+enum class Shader {
+    Lit,        // paint x light x main texture x "_Color"
+    Rim,        // Lit with an edge glow: "_RimColor", "_RimPower"
+    Flash,      // Lit, washed with "_HitColor"
+    HeroFlash,  // Lit, washed red
+    Cold,       // Lit, washed blue
+    Fade,       // Lit, with the opacity "_TexAlpha"
+    Dissolve,   // Lit, burnt away by "_DissolveTex" as "_DissolvePower" falls from 0.65 to 0.2
+    Splat,      // Lit terrain: "_Control" (r, g, b, a) weighs "_Splat0" to "_Splat3"
+    Unlit,      // opaque paint x main texture x "_Color"
+    Tint,       // unlit, two-sided and blended: paint x main texture x "_TintColor", alpha included
+    Additive,   // as Tint, but added to the picture
+};
+
+// An unknown name logs an error and gives Lit.
+Shader FindShader(std::string_view name);
+bool IsShaderName(std::string_view name);
+
+struct TextureSlot {
+    std::shared_ptr<Texture> texture;
+    Vec2 scale{1, 1};  // repeats per unit of uv, or per metre on a mesh without uvs
+    Vec2 offset{0, 0};
+};
+
+// A plain value: every renderer has its own. Values outlive a change of shader. The operations that take a name reach
+// the fields below and log an error for a name that no shader reads.
+struct Material {
+    void SetFloat(std::string_view property, float value);
+    float GetFloat(std::string_view property) const;
+    void SetColor(std::string_view property, Color value);
+    Color GetColor(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+    void SetTextureOffset(std::string_view property, Vec2 offset);
+    void SetTextureScale(std::string_view property, Vec2 scale);
+
+    std::string name;
+    Shader shader = Shader::Lit;
+
+    TextureSlot main;                   // "_MainTex"
+    TextureSlot dissolve;               // "_DissolveTex"
+    TextureSlot control;                // "_Control"
+    std::array<TextureSlot, 4> splats;  // "_Splat0" to "_Splat3"
+
+    Color color{1, 1, 1, 1};                // "_Color"
+    Color tint{1, 1, 1, 1};                 // "_TintColor"
+    Color rimColor{0, 0, 0, 0};             // "_RimColor"
+    Color hitColor{1, 1, 1, 1};             // "_HitColor"
+    Color dissolveGlow{1, 0.45f, 0.1f, 1};  // "_DissolveEmissionColor"
+    float rimPower = 1;                     // "_RimPower": higher is thinner
+    float alpha = 1;                        // "_TexAlpha"
+    float dissolvePower = 0.65f;            // "_DissolvePower"
+    float dissolveThickness = -0.05f;       // "_DissolveEmissionThickness"
+};
+
+}  // namespace ember

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace ember {
+
+class MeshBuffers;
+
+// The bones that move one vertex: `weight` goes to the first, the rest to the second.
+struct BoneWeight {
+    std::array<std::uint8_t, 2> bones{};
+    float weight = 1;
+};
+
+// Triangles in main memory. Every array but `positions` and `indices` may be empty; otherwise it has one entry per
+// position. A triangle (a, b, c) faces along cross(b - a, c - a) and is invisible from behind.
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    // The surface's own colour. Alpha 1 is fully lit; towards 0 the surface glows by itself (eyes, lava, flames).
+    // Effect shaders read it as opacity instead.
+    std::vector<Color> paint;
+    // Baked light, which multiplies the paint and may exceed 1. Without it the scene's sky and sun light the mesh.
+    std::vector<Color> colors;
+    // Without them a texture is projected along the main axis of each normal.
+    std::vector<Vec2> uvs;
+    std::vector<BoneWeight> weights;
+    std::vector<std::uint32_t> indices;
+
+    // Call after editing a mesh that may already have been measured or drawn.
+    void Changed();
+    const Bounds& LocalBounds() const;
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    // Averages the faces around each vertex.
+    void ComputeNormals();
+    // Adds `other`, moved by `transform`. An array that only one of the two has is filled with neutral values.
+    void Append(const Mesh& other, const Mat4& transform);
+
+    // The copy in video memory, made on first use. Drawing code only.
+    MeshBuffers& Buffers() const;
+
+private:
+    mutable Bounds bounds;
+    mutable bool measured = false;
+    // Shared between copies of a mesh until one of them changes.
+    mutable std::shared_ptr<MeshBuffers> buffers;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// A unit square in the XY plane that faces -Z; v = 0 is its top.
+MeshPtr QuadMesh();
+// A unit square in the XZ plane that faces up; v = 0 is at +Z.
+MeshPtr PlaneMesh();
+
+}  // namespace ember

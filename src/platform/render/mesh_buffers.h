@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/gl.h"
+
+namespace ember {
+
+class Mesh;
+
+// A mesh in video memory. Attributes: 0 position, 1 normal, 2 paint, 3 baked light, 4 uv, 5 bones and weight.
+class MeshBuffers {
+public:
+    // Baked light is stored as a fraction of this.
+    static constexpr float kBrightestLight = 4;
+
+    explicit MeshBuffers(const Mesh& mesh);
+    ~MeshBuffers();
+    MeshBuffers(const MeshBuffers&) = delete;
+    MeshBuffers& operator=(const MeshBuffers&) = delete;
+
+    bool IsCurrent() const { return context == gl::Context(); }
+    // Whether any vertex follows two bones.
+    bool BlendsBones() const { return blendsBones; }
+    void Draw() const;
+
+private:
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+    GLsizei indexCount;
+    int context;
+    bool blendsBones = false;
+};
+
+}  // namespace ember

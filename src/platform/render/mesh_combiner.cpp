@@ -1,0 +1,80 @@
+#include "platform/render/mesh_combiner.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+// On a combined object: the renderers that it stands in for.
+class CombinedSources : public Component {
+public:
+    std::vector<Ref<MeshRenderer>> renderers;
+};
+
+// Renderers with the same key can share a mesh.
+auto GroupKey(const MeshRenderer& renderer, const CombineOptions& options) {
+    IVec3 cell = options.byGrid ? IVec3(glm::floor(renderer.WorldBounds().Center() / options.cellSize)) : IVec3(0);
+    if (options.grid == CombineGrid::Columns) cell.y = 0;
+    const Material& material = renderer.material;
+    return std::tuple(cell.x, cell.y, cell.z, renderer.GetEntity().Layer(), material.shader,
+                      material.main.texture.get(), material.main.scale.x, material.control.texture.get(),
+                      (material.color * material.tint).ToHex(), renderer.mesh->colors.empty(),
+                      renderer.mesh->uvs.empty());
+}
+
+std::vector<Ref<MeshRenderer>> StaticRenderers(std::span<Entity* const> sources) {
+    std::vector<Ref<MeshRenderer>> found;
+    for (const Entity* source : sources) {
+        if (!source) continue;
+        for (const Ref<MeshRenderer>& renderer : source->GetAllInChildren<MeshRenderer>()) {
+            if (renderer->IsEnabled() && renderer->mesh && !renderer.As<SkinnedRenderer>()) found.push_back(renderer);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void MeshCombiner::Combine(std::span<Entity* const> sources, const CombineOptions& options) {
+    const std::vector<Ref<MeshRenderer>> renderers = StaticRenderers(sources);
+    if (renderers.empty()) return;
+
+    Entity& parent = container ? container->AddChild("Combined") : Entity::Create("Combined");
+    parents.emplace_back(parent);
+    const Mat4 toParent = glm::inverse(parent.WorldMatrix());
+    std::map<decltype(GroupKey(*renderers[0], options)), MeshPtr> groups;
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        const Entity& source = renderer->GetEntity();
+        MeshPtr& mesh = groups[GroupKey(*renderer, options)];
+        if (!mesh) {
+            mesh = std::make_shared<Mesh>();
+            parent.AddChild("Cell").SetLayer(source.Layer()).Add<MeshRenderer>(mesh).material = renderer->material;
+        }
+        mesh->Append(*renderer->mesh, toParent * source.WorldMatrix());
+        renderer->SetEnabled(false);
+    }
+
+    if (options.destroySources) {
+        for (Entity* source : sources) {
+            if (source) source->Destroy();
+        }
+    } else if (options.keepSources) {
+        parent.Add<CombinedSources>().renderers = renderers;
+    }
+}
+
+void MeshCombiner::Remove(Entity& combined) {
+    if (const Ref<CombinedSources> sources = combined.Get<CombinedSources>()) {
+        for (const Ref<MeshRenderer>& renderer : sources->renderers) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+    }
+    std::erase(parents, Ref<Entity>(combined));
+    combined.Destroy();
+}
+
+}  // namespace ember

@@ -1,0 +1,198 @@
+#include "platform/render/mesh_pass.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh_buffers.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec4 kHeroFlashWash{1.0f, 0.22f, 0.16f, 0.62f};
+constexpr Vec4 kColdWash{0.3f, 0.62f, 1.0f, 0.5f};
+constexpr float kFlashStrength = 0.75f;
+constexpr float kFlashGain = 1.45f;
+// The span of "_DissolvePower" over which a surface goes from whole to gone.
+constexpr float kDissolveWhole = 0.65f;
+constexpr float kDissolveGone = 0.2f;
+
+bool IsEffectShader(Shader shader) {
+    return shader == Shader::Tint || shader == Shader::Additive;
+}
+
+const TextureSlot& UvSource(const Material& material) {
+    if (material.shader == Shader::Splat) return material.control;
+    return material.shader == Shader::Dissolve && !material.main.texture ? material.dissolve : material.main;
+}
+
+unsigned FeaturesOf(const MeshDraw& draw) {
+    const Mesh& mesh = *draw.mesh;
+    const Material& material = *draw.material;
+    unsigned features = 0;
+    if (material.shader == Shader::Splat && material.control.texture) {
+        features |= kSplatMap;
+    } else if (material.main.texture) {
+        features |= kTextured;
+    }
+    if (material.shader == Shader::Dissolve) features |= kDissolves;
+    if (features != 0 && mesh.uvs.empty()) features |= kProjectedUv;
+    if (material.shader == Shader::Unlit || IsEffectShader(material.shader)) {
+        features |= kUnlit;
+    } else if (!mesh.colors.empty()) {
+        features |= kBakedLight;
+    }
+    if (!draw.bones.empty()) features |= mesh.Buffers().BlendsBones() ? kSkinned | kBlendsBones : kSkinned;
+    return features;
+}
+
+void Describe(const Material& material, Vec4* values) {
+    const TextureSlot& slot = UvSource(material);
+    const float covers = material.main.texture ? material.main.texture->Options().covers : 0;
+    values[kColor] = material.color.Rgba();
+    values[kEdgeGlow] = {0, 0, 0, 1};
+    values[kUvTransform] = {slot.scale, slot.offset};
+    values[kBlending] = {1, 1, covers, 0};
+    switch (material.shader) {
+        case Shader::Rim: values[kEdgeGlow] = {material.rimColor.Rgb(), material.rimPower * 1.2f}; break;
+        case Shader::Flash: values[kWash] = {material.hitColor.Rgb() * kFlashGain, kFlashStrength}; break;
+        case Shader::HeroFlash: values[kWash] = kHeroFlashWash; break;
+        case Shader::Cold: values[kWash] = kColdWash; break;
+        case Shader::Fade: values[kBlending].x = glm::clamp(material.alpha, 0.0f, 1.0f); break;
+        case Shader::Tint:
+        case Shader::Additive:
+            values[kColor] *= material.tint.Rgba();
+            values[kBlending] = {values[kColor].a * material.alpha, material.shader == Shader::Tint ? 1 : 0, 0, 1};
+            break;
+        default: break;
+    }
+}
+
+void SendBones(const MeshProgram& program, std::span<const Mat4> bones) {
+    Vec4 rows[3 * SkinnedRenderer::kMaxBones];
+    const int count = std::min(static_cast<int>(bones.size()), SkinnedRenderer::kMaxBones);
+    for (int i = 0; i < count; ++i) {
+        const Mat4 transposed = glm::transpose(bones[i]);
+        for (int row = 0; row < 3; ++row) rows[3 * i + row] = transposed[row];
+    }
+    glUniform4fv(program.bones, 3 * count, glm::value_ptr(rows[0]));
+}
+
+}  // namespace
+
+void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 pixelSize) {
+    list = &drawList;
+    const float fogDepth = std::max(lighting.fogTop - lighting.fogBottom, 0.01f);
+    frame[kEye] = {list->eye.position, 1};
+    frame[kAmbient] = lighting.ambient.Rgba();
+    frame[kSky] = lighting.sky.Rgba();
+    frame[kGround] = lighting.ground.Rgba();
+    frame[kSun] = lighting.sun.Rgba();
+    frame[kRim] = lighting.rim.Rgba();
+    frame[kTowardsSun] = {glm::normalize(lighting.towardsSun), 0};
+    frame[kFog] = lighting.fog.Rgba();
+    frame[kFogRange] = {-1 / fogDepth, lighting.fogTop / fogDepth, 0, 0};
+    vignette = {2.0f / pixelSize, lighting.vignette};
+
+    jobs.clear();
+    for (const MeshDraw& draw : list->meshes) jobs.push_back(Plan(draw));
+    // Opaque meshes go from near to far, so that hidden pixels are not shaded; blended ones the other way.
+    std::ranges::stable_sort(jobs, {}, [](const Job& job) {
+        const bool blended = job.stage == Stage::Blended;
+        return std::pair(blended ? 0 : job.features, blended ? -job.depth : job.depth);
+    });
+}
+
+MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
+    Job job{&draw, Stage::Scenery, FeaturesOf(draw), 0, {}};
+    job.depth = glm::dot(draw.bounds.Center() - list->eye.position, list->eye.forward);
+    Describe(*draw.material, job.values);
+    if (!(job.features & kUnlit) && ChooseLights(job)) job.features |= kPointLights;
+    if (IsEffectShader(draw.material->shader) || job.values[kBlending].x < 1) {
+        job.stage = Stage::Blended;
+    } else if (job.features & kSkinned) {
+        job.stage = Stage::Characters;
+    }
+    return job;
+}
+
+bool MeshPass::ChooseLights(Job& job) const {
+    float strengths[kLightsPerMesh] = {};
+    const Bounds& bounds = job.draw->bounds;
+    bool any = false;
+    for (const LightDraw& light : list->lights) {
+        const Vec3 gap = glm::clamp(light.position, bounds.min, bounds.max) - light.position;
+        const float falloff = 1 / (light.range * light.range);
+        const Vec3 color = job.features & kBakedLight ? light.colorOnBaked : light.color;
+        const float strength = (1 - glm::dot(gap, gap) * falloff) * glm::length(color);
+        const auto weakest = std::ranges::min_element(strengths) - strengths;
+        if (strength <= strengths[weakest]) continue;
+        strengths[weakest] = strength;
+        job.values[kLightPlaces + weakest] = {light.position, falloff};
+        job.values[kLightColors + weakest] = {color, 0};
+        any = true;
+    }
+    return any;
+}
+
+void MeshPass::Draw(Stage stage) {
+    inUse = nullptr;
+    stage == Stage::Blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    for (const Job& job : jobs) {
+        if (job.stage != stage || job.values[kBlending].x <= 0) continue;
+        const MeshDraw& draw = *job.draw;
+        const MeshProgram& program = Use(job.features);
+        const bool effect = IsEffectShader(draw.material->shader);
+        glDepthMask(!effect);
+        effect ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+        glCullFace(glm::determinant(glm::mat3(draw.world)) < 0 ? GL_FRONT : GL_BACK);
+        glUniformMatrix4fv(program.world, 1, false, glm::value_ptr(draw.world));
+        glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
+        if (job.features & kSkinned) SendBones(program, draw.bones);
+        BindTextures(job, program);
+        draw.mesh->Buffers().Draw();
+        ++stats.drawCalls;
+        stats.triangles += draw.mesh->TriangleCount();
+    }
+}
+
+const MeshProgram& MeshPass::Use(unsigned features) {
+    const MeshProgram& program = programs.try_emplace(features, features).first->second;
+    if (&program == inUse) return program;
+    inUse = &program;
+    program.program.Use();
+    glUniformMatrix4fv(program.viewProjection, 1, false, glm::value_ptr(list->eye.viewProjection));
+    glUniform4fv(program.frame, kFrameValueCount, glm::value_ptr(frame[0]));
+    glUniform3fv(program.vignette, 1, glm::value_ptr(vignette));
+    return program;
+}
+
+void MeshPass::BindTextures(const Job& job, const MeshProgram& program) {
+    const Material& material = *job.draw->material;
+    if (job.features & kTextured) Bind(0, material.main.texture);
+    if (job.features & kSplatMap) {
+        Bind(0, material.control.texture);
+        Vec2 scales[4];
+        for (int i = 0; i < 4; ++i) {
+            Bind(1 + i, material.splats[i].texture);
+            scales[i] = material.splats[i].scale;
+        }
+        glUniform2fv(program.splatScales, 4, glm::value_ptr(scales[0]));
+    }
+    if (job.features & kDissolves) {
+        Bind(1, material.dissolve.texture);
+        const float edge = std::max(2 * std::abs(material.dissolveThickness), 0.01f);
+        const float progress = (kDissolveWhole - material.dissolvePower) / (kDissolveWhole - kDissolveGone);
+        const Vec4 values[] = {material.dissolveGlow.Rgba(),
+                               {material.dissolve.offset, glm::mix(-edge, 1.01f, progress), edge}};
+        glUniform4fv(program.dissolve, 2, glm::value_ptr(values[0]));
+    }
+}
+
+void MeshPass::Bind(int unit, const TexturePtr& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, (texture ? *texture : white).GlName());
+}
+
+}  // namespace ember

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/render/display.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/lighting.h"
+#include "platform/render/mesh_program.h"
+#include "platform/render/texture.h"
+
+namespace ember {
+
+// Draws the meshes of a list.
+class MeshPass {
+public:
+    // In drawing order. Marks on the ground go between the first two.
+    enum class Stage { Scenery, Characters, Blended };
+
+    MeshPass(Texture& white, DrawStats& stats) : white(white), stats(stats) {}
+
+    void Prepare(const DrawList& list, const Lighting& lighting, Vec2 pixelSize);
+    void Draw(Stage stage);
+
+private:
+    struct Job {
+        const MeshDraw* draw;
+        Stage stage;
+        unsigned features;
+        float depth;
+        Vec4 values[kMeshValueCount];
+    };
+
+    Job Plan(const MeshDraw& draw) const;
+    bool ChooseLights(Job& job) const;
+    const MeshProgram& Use(unsigned features);
+    void BindTextures(const Job& job, const MeshProgram& program);
+    void Bind(int unit, const TexturePtr& texture);
+
+    Texture& white;
+    DrawStats& stats;
+    std::map<unsigned, MeshProgram> programs;
+    const MeshProgram* inUse = nullptr;
+    const DrawList* list = nullptr;
+    std::vector<Job> jobs;
+    Vec4 frame[kFrameValueCount] = {};
+    Vec3 vignette{0};
+};
+
+}  // namespace ember

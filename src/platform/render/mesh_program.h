@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/gl.h"
+
+namespace ember {
+
+// What a mesh's program must do. Each combination is compiled apart, because on a software rasteriser every branch
+// of a shader is paid for, taken or not.
+enum MeshFeature : unsigned {
+    kBakedLight = 1 << 0,
+    kPointLights = 1 << 1,
+    kSkinned = 1 << 2,
+    kBlendsBones = 1 << 3,
+    kTextured = 1 << 4,
+    kProjectedUv = 1 << 5,
+    kSplatMap = 1 << 6,
+    kDissolves = 1 << 7,
+    kUnlit = 1 << 8,
+};
+
+inline constexpr int kLightsPerMesh = 4;
+
+// The layouts of the shader's two uniform arrays.
+enum FrameValue { kEye, kAmbient, kSky, kGround, kSun, kRim, kTowardsSun, kFog, kFogRange, kFrameValueCount };
+enum MeshValue {
+    kColor,
+    kWash,      // rgb replaces the share a of the lit colour
+    kEdgeGlow,  // rgb, and the power in a
+    kUvTransform,
+    kBlending,  // opacity, cover, how far the texture hides the paint, how far paint alpha is opacity
+    kLightPlaces,
+    kLightColors = kLightPlaces + kLightsPerMesh,
+    kMeshValueCount = kLightColors + kLightsPerMesh,
+};
+
+struct MeshProgram {
+    explicit MeshProgram(unsigned features);
+
+    gl::Program program;
+    GLint viewProjection;
+    GLint frame;
+    GLint vignette;
+    GLint world;
+    GLint values;
+    GLint bones;
+    GLint splatScales;
+    GLint dissolve;
+};
+
+}  // namespace ember

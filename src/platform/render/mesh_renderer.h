@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+
+namespace ember {
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr mesh);
+
+    // The mesh for editing without touching other users of it: a shared `mesh` is first replaced by a copy.
+    Mesh& OwnMesh();
+
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+    MeshPtr mesh;
+};
+
+class SkinnedRenderer : public MeshRenderer {
+public:
+    static constexpr int kMaxBones = 48;
+
+    using MeshRenderer::MeshRenderer;
+
+    // The rest pose's bounds with room for any pose.
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+    // Per bone, from the mesh's space to the entity's: the posed bone times its inverse rest pose. Empty is the rest
+    // pose.
+    std::vector<Mat4> bones;
+    // Called only when the renderer is about to be drawn, so that unseen characters need no posing.
+    std::function<void(std::vector<Mat4>& bones)> pose;
+};
+
+}  // namespace ember

@@ -1,0 +1,89 @@
+#include "platform/render/render_scene.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
+#include "platform/render/noise.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/guard.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+constexpr float kFlickersPerSecond = 7;
+
+bool OnLayers(const Component& component, std::uint32_t mask) {
+    return mask >> component.GetEntity().Layer() & 1;
+}
+
+LightDraw Shine(const PointLight& light, float time) {
+    const Vec3 position = light.Position();
+    // A phase from its place keeps a row of torches from flickering in step.
+    const float waver = light.flicker * Waver(time * kFlickersPerSecond + 100, ToInt(position.x + 31 * position.z));
+    const Vec3 color = light.color.Rgb() * light.intensity;
+    return {position, light.range, color * (1 + waver), color * (light.baked ? waver : 1 + waver)};
+}
+
+void Notify(const Ref<Entity>& entity, bool visible) {
+    for (int i = 0; entity && i < entity->ComponentCount(); ++i) {
+        Component& component = entity->ComponentAt(i);
+        Guarded(&component, "a change of visibility",
+                [&] { visible ? component.OnBecameVisible() : component.OnBecameInvisible(); });
+    }
+}
+
+}  // namespace
+
+RenderScene::RenderScene() {
+    World::Attach(Phase::Visibility, [this] { ReportVisibility(); });
+}
+
+void RenderScene::Add(Renderer& renderer) {
+    renderer.slot = static_cast<int>(renderers.size());
+    renderers.push_back(&renderer);
+}
+
+void RenderScene::Remove(Renderer& renderer) {
+    renderers[renderer.slot] = renderers.back();
+    renderers[renderer.slot]->slot = renderer.slot;
+    renderers.pop_back();
+    renderer.slot = -1;
+}
+
+void RenderScene::Watch(Renderer& renderer) {
+    watched.emplace_back(renderer);
+}
+
+DrawList RenderScene::Collect(const Camera& camera) const {
+    DrawList list;
+    const Mat4 view = camera.View(), pose = glm::inverse(view);
+    list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view};
+    list.time = Time::RealNow();
+    const Frustum frustum(list.eye.viewProjection);
+
+    for (const PointLight* light : lights) {
+        const Bounds reach = Bounds::FromCenterSize(light->Position(), Vec3(2 * light->range));
+        if (OnLayers(*light, camera.layerMask) && frustum.Touches(reach)) {
+            list.lights.push_back(Shine(*light, list.time));
+        }
+    }
+    for (Renderer* renderer : renderers) {
+        if (OnLayers(*renderer, camera.layerMask) && frustum.Touches(renderer->WorldBounds())) renderer->Submit(list);
+    }
+    return list;
+}
+
+void RenderScene::ReportVisibility() {
+    std::erase_if(watched, [](const Ref<Renderer>& renderer) { return !renderer; });
+    // By index, since a hook may add renderers.
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        Renderer* renderer = watched[i].Get();
+        if (!renderer || renderer->IsVisible() == renderer->wasVisible) continue;
+        renderer->wasVisible = !renderer->wasVisible;
+        if (renderer->GetEntity().IsActive()) Notify(renderer->GetEntity(), renderer->wasVisible);
+    }
+}
+
+}  // namespace ember

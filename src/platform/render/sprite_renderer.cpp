@@ -1,0 +1,89 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+
+namespace ember {
+namespace {
+
+constexpr float kCoreHeat = 0.25f;
+constexpr Color kShadowColor{0, 0, 0.02f, 0.6f};
+// The shadow texture fades towards its edge, so it is drawn wider than the body.
+constexpr float kShadowSpread = 2.9f;
+
+EffectStage StageOf(const SpriteRenderer& sprite) {
+    const bool covers = sprite.material.shader == Shader::Tint;
+    if (sprite.facing == SpriteFacing::Ground) return covers ? EffectStage::GroundMark : EffectStage::GroundGlow;
+    return covers ? EffectStage::Smoke : EffectStage::Glow;
+}
+
+}  // namespace
+
+SpriteRenderer::SpriteRenderer(std::string_view textureName, SpriteFacing facing, Vec2 size, Shader shader)
+    : facing(facing), size(size) {
+    material.name = textureName;
+    material.shader = shader;
+    material.main.texture = Texture::Load(textureName);
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Vec3 scale = glm::abs(GetEntity().WorldScale());
+    return Bounds::FromCenterSize(Position(), Vec3(2 * std::max(size.x, size.y) * std::max(scale.x, scale.y)));
+}
+
+void SpriteRenderer::Submit(DrawList& list) {
+    const Entity& entity = GetEntity();
+    const Vec3 scale = entity.WorldScale();
+    const Vec2 half = size * Vec2(scale.x, facing == SpriteFacing::Ground ? scale.z : scale.y) / 2.0f;
+    Vec3 centre = Position(), right = entity.Right(), up = entity.Up();
+    float lift = 0;
+    switch (facing) {
+        case SpriteFacing::Camera:
+            right = list.eye.right;
+            up = list.eye.up;
+            lift = half.y;
+            break;
+        case SpriteFacing::Ground:
+            up = entity.Forward();
+            lift = kGroundLift;
+            break;
+        case SpriteFacing::Upright:
+            right = list.eye.right;
+            up = kUp;
+            centre.y += half.y;
+            break;
+        case SpriteFacing::Fixed: break;
+    }
+    const float turn = spin * list.time * kDegToRad, cosine = std::cos(turn), sine = std::sin(turn);
+    const Vec2 cell = 1.0f / Vec2(columns, rows);
+    const Vec2 corner = Vec2(frame % columns, frame / columns) * cell + material.main.offset;
+    list.Batch(StageOf(*this), material.main.texture.get())
+        .AddQuad(centre, (right * cosine - up * sine) * half.x, (up * cosine + right * sine) * half.y, lift,
+                 InkOf(material, material.color, kCoreHeat), {corner, corner + cell * material.main.scale});
+}
+
+void SpriteSheetPlayer::Play() {
+    time = 0;
+    playing = true;
+    Sibling<SpriteRenderer>()->frame = 0;
+}
+
+void SpriteSheetPlayer::OnUpdate() {
+    if (!playing) return;
+    time += Time::Delta();
+    SpriteRenderer& sprite = *Sibling<SpriteRenderer>();
+    const int last = sprite.columns * sprite.rows - 1;
+    sprite.frame = std::min(ToInt(time * framesPerSecond), last);
+    playing = sprite.frame < last;
+}
+
+SpriteRenderer& AddBlobShadow(Entity& parent, float radius) {
+    auto& shadow = parent.AddChild("shadow").Add<SpriteRenderer>("shadow", SpriteFacing::Ground,
+                                                                 Vec2(radius * kShadowSpread), Shader::Tint);
+    shadow.material.tint = kShadowColor;
+    return shadow;
+}
+
+}  // namespace ember

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/renderer.h"
+
+namespace ember {
+
+enum class SpriteFacing {
+    Camera,
+    Ground,   // the entity's XZ plane, under every other effect: a decal
+    Upright,  // stands on the entity's origin and turns about the vertical: a beam
+    Fixed,    // the entity's XY plane
+};
+
+// One textured square, coloured by the material's tint and "_TexAlpha". Sprites of a texture share a draw call.
+class SpriteRenderer : public Renderer {
+public:
+    // `shader` is Additive or Tint.
+    SpriteRenderer(std::string_view textureName, SpriteFacing facing, Vec2 size, Shader shader = Shader::Additive);
+
+    Bounds WorldBounds() const override;
+    bool IsEffect() const override { return true; }
+    void Submit(DrawList& list) override;
+
+    SpriteFacing facing;
+    Vec2 size;
+    // Degrees per second about its normal.
+    float spin = 0;
+    // For a sprite sheet: its cells, and the one shown, counted along the rows from the top left.
+    int columns = 1;
+    int rows = 1;
+    int frame = 0;
+};
+
+// Plays the sheet of its entity's sprite once.
+class SpriteSheetPlayer : public Component {
+public:
+    void Play();
+
+    float framesPerSecond = 30;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    float time = 0;
+    bool playing = false;
+};
+
+// A child named "shadow": a soft dark spot on the ground under `parent`.
+SpriteRenderer& AddBlobShadow(Entity& parent, float radius);
+
+}  // namespace ember
