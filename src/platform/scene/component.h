@@ -111,6 +111,7 @@ private:
     void RunCreate();
     void SyncEnabled();
     void Finish();
+    void RemoveNow();
 
     struct Handler;
     Entity* entity = nullptr;

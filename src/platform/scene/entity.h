@@ -143,7 +143,6 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     Component* FirstComponent(Test test, Reach reach) const;
     std::vector<Component*> AllComponents(Test test, bool includeInactive) const;
-    void RemoveNow(Component& component);
     std::unique_ptr<Entity> Detach();
     void RefreshActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);

@@ -43,13 +43,12 @@ public:
     void Clear();
 
 private:
-    Entity& AddRoot(std::string name);
     void Assemble(const std::string& name, bool asMain);
     Entity* RootOf(std::string_view name) const;
 
     std::unique_ptr<Entity> everything;
     Entity* kept = nullptr;
-    Entity* main = nullptr;
+    Ref<Entity> main;
     std::map<std::string, std::function<void(Entity&)>, std::less<>> recipes;
     std::vector<std::function<void()>> changes;
 };
