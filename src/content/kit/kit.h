@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_player.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -104,6 +105,10 @@ ui::Image& Bar(Entity& parent, std::string name, Color color, Vec2 size);
 ui::Rect& Frame(Entity& widget);
 // Slowly turning rays behind a prize; tint them.
 ui::Image& Rays(Entity& parent, std::string name, float size);
+// Gives an object an endless motion of assets/ui/animations/idle.json: "spin", "pulse", "bob".
+void Animate(Entity& object, std::string motion);
+// A star that slams into place on Play("animation"), and is unseen before.
+ui::KeyPlayer& Star(Entity& parent, std::string name, float size = 96);
 
 // Controls.
 

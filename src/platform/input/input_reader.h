@@ -19,7 +19,7 @@ private:
     void Translate(const SDL_Event& event, Vec2 screen, InputFrame& frame);
     int FingerNumber(std::int64_t id);
 
-    std::vector<std::int64_t> fingers;
+    std::vector<std::optional<std::int64_t>> fingers;
 };
 
 }  // namespace ember

@@ -14,7 +14,7 @@ public:
         return OnClick(Call(target, method, bound...));
     }
     Button& OnClick(std::function<void()> handler) { return onClick.Add(std::move(handler)), *this; }
-    Button& Shortcut(Key shortcut) { return key = shortcut, *this; }
+    Button& Shortcut(Key first, Key second = Key::None) { return key = first, secondKey = second, *this; }
 
     // Clicks it from code, whatever its state, without a sound.
     void Press() { onClick(); }

@@ -9,7 +9,7 @@ class Canvas : public Widget<Canvas> {
 public:
     enum class Space {
         Overlay,  // Covers the screen.
-        World,    // Its objects stand at their world poses, seen by the main camera, over the scene.
+        World,    // Its objects stand at their world poses, seen by the main camera; takes no input.
     };
     enum class Fit {
         Whole,   // At least 1280 x 720 units are on screen, at any shape of window.

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
-#include <type_traits>
 
 #include "platform/input/input_frame.h"
 #include "platform/ui/signal.h"
@@ -36,8 +34,11 @@ public:
     // Whether using it does anything.
     virtual bool IsBound() const { return true; }
 
+    bool AnswersTo(Key pressed) const { return pressed == key || pressed == secondKey; }
+
     bool interactable = true;
-    Key key = Key::None;        // Presses it, while a finger could.
+    Key key = Key::None;  // Presses it, while a finger could.
+    Key secondKey = Key::None;
     bool showsFeedback = true;  // Lights up under the mouse and sinks under a finger.
     Signal<> onFeedback;        // For the click sound.
 

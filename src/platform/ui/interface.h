@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/input/input_frame.h"
@@ -10,13 +9,14 @@
 
 namespace ember::ui {
 
+class Dispatcher;
+class LayoutTree;
 class Stick;
 class TextField;
 struct DrawList;
-struct LayoutNode;
 
-// The running world's interface: its canvases, and the dispatcher that brings input to their
-// controls. Nothing in it needs a window.
+// The running world's interface: its canvases, and the input that reaches their controls. Nothing
+// in it needs a window. Layout is worked out only when input, drawing or a question needs it.
 class Interface {
 public:
     static Interface& Get();
@@ -26,18 +26,18 @@ public:
 
     // Input for the next frame's pointer events.
     void Feed(InputFrame input);
-    void Dispatch();
 
     // The control that a finger at this pixel would reach.
     Control* ControlAt(Vec2 pixel);
     // Whether a finger at the control's centre would reach it, and it would answer.
     bool CanReach(const Control& control);
+    // From back to front.
     std::vector<Control*> ReachableControls();
+    // Gives the keyboard to a field, or to none.
     void Focus(TextField* field);
 
-    // Lays out every shown canvas, and returns the objects on screen from back to front.
-    const std::vector<const LayoutNode*>& Layout();
-    const LayoutNode* NodeOf(const Entity& entity);
+    // Lays out the shown overlays and, if asked, the world's canvases. Each call voids the last one's nodes.
+    const LayoutTree& Layout(bool withWorld = false);
     void Paint(DrawList& list);
 
     float dotsPerInch = 96;
@@ -47,8 +47,8 @@ public:
     Ref<Stick> stick;
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<LayoutTree> tree;
+    std::unique_ptr<Dispatcher> dispatcher;
 };
 
 // Whether the back key went down in this frame, and no button on screen took it.

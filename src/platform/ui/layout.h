@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/ui/widget.h"
 
@@ -28,9 +29,13 @@ public:
     void Arrange(std::span<LayoutNode* const> children, const Box& box) const override;
 
     bool vertical = true;
+    bool even = false;  // Children without a fixed size share the length equally.
     float spacing = 8;
     Insets padding;
     Anchor align = Anchor::Center;  // Where the children sit in room that they do not need.
+
+private:
+    std::vector<float> Lengths(std::span<LayoutNode* const> children, float length, float width) const;
 };
 
 // Equal cells, filled row by row.

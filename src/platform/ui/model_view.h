@@ -2,11 +2,15 @@
 
 #include "platform/ui/widget.h"
 
+namespace ember {
+class Camera;
+}
+
 namespace ember::ui {
 
 // Shows 3D models and effects inside a window: whatever is put under Stage(), standing on its
-// origin and facing +Z, is seen from the front, and by no other camera. Dragging is not its
-// business; to run while the game is paused, the model's animation must be unscaled.
+// origin and facing +Z, is seen from the front, and by no other camera. To run
+// while the game is paused, the model's animation must be unscaled.
 class ModelView : public Widget<ModelView> {
 public:
     // A child with this name, made on first use.
@@ -24,8 +28,12 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    void PlaceStage();
+
     Ref<Entity> stage;
-    Ref<Entity> eye;
+    Ref<Camera> camera;
+    Vec2 fittedScreen{0};  // The screen size that the camera's picture was made for.
+    int bay = -1;
 };
 
 }  // namespace ember::ui

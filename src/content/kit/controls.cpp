@@ -1,0 +1,138 @@
+#include "content/kit/kit.h"
+#include "platform/audio/mixer.h"
+
+namespace ember::kit {
+namespace {
+
+constexpr float kTouchSize = 48;
+
+template <class Control>
+Control& Clicking(Control& control) {
+    control.onFeedback.Set([] { PlayClip("UI_Click"); });
+    return control;
+}
+
+Sprite FaceOf(Style style) {
+    switch (style) {
+        case Style::Primary: return "button-primary";
+        case Style::Danger: return "button-danger";
+        case Style::Positive: return "button-positive";
+        case Style::Normal: break;
+    }
+    return "button";
+}
+
+ui::Text& ControlLabel(Entity& control, const std::string& key) {
+    auto& label = HudValue(control, "Text").Font(kBodyFont).Tint(Color::Hex(0xfff8ea)).Outlined(1.2f);
+    label.outlineColor.a = 0.55f;
+    label.wraps = true;
+    return key.empty() ? label : Localized(label, key);
+}
+
+ui::Button& PictureButton(Entity& parent, std::string name, Sprite face, Sprite icon, float size) {
+    auto& picture = Picture(parent, std::move(name), std::move(face), Vec2(size)).Blocking();
+    Picture(picture, "Icon", std::move(icon), Vec2(std::round(size * 0.6f)));
+    return Tappable(picture);
+}
+
+}  // namespace
+
+ui::Button& Tappable(Entity& object) {
+    ui::Rect::Of(object);
+    return Clicking(object.Add<ui::Button>());
+}
+
+ui::Button& Button(Entity& parent, const std::string& key, Style style) {
+    auto& row = Row(parent, key.empty() ? "Button" : key).Height(kButtonHeight).Padding({16, 6});
+    row.GetRect().minWidth = 128;
+    Background(row, FaceOf(style)).Blocking();
+    ControlLabel(row, key);
+    return Tappable(row);
+}
+
+ui::Button& IconButton(Entity& parent, std::string name, Sprite icon, float size) {
+    return PictureButton(parent, std::move(name), "button", std::move(icon), size);
+}
+
+ui::Button& RoundButton(Entity& parent, std::string name, Sprite icon, float size) {
+    return PictureButton(parent, std::move(name), "round-button", std::move(icon), size);
+}
+
+ui::Button& CloseButton(Entity& panel) {
+    auto& button = RoundButton(panel, "Close", "cross", kTouchSize).At(Anchor::TopRight, {12, 12}).Shortcut(Key::Back);
+    button.GetEntity().Find("Icon")->Get<ui::Image>()->Size(Vec2(22)).Tint(kInk);
+    return button;
+}
+
+void ShowKey(ui::Control& control, Key key) {
+    control.key = key;
+    auto& cap = Row(control.GetEntity(), "Key").At(Anchor::Bottom, {0, -9}).Height(20).Padding({6, 0});
+    cap.GetRect().minWidth = 20;
+    Background(cap, "key-cap");
+    Value(cap, "Caption", std::string(KeyCaption(key))).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
+}
+
+ui::Toggle& Tab(Entity& parent, const std::string& key, Sprite icon) {
+    auto& row = Row(parent, key.empty() ? "Tab" : key).Height(kButtonHeight).Padding({12, 4}).Grow();
+    Background(row, "tab");
+    auto& selected = Picture(row, "Selected", "tab-selected").Fill();
+    if (!icon.empty()) Icon(row, std::move(icon), 32);
+    ControlLabel(row, key);
+    auto& tab = Clicking(row.GetEntity().Add<ui::Toggle>()).Shows(selected);
+    tab.exclusive = true;
+    return tab;
+}
+
+ui::Toggle& Checkbox(Entity& parent, const std::string& key) {
+    auto& row = Row(parent, key.empty() ? "Checkbox" : key).Height(kTouchSize).Align(Anchor::Left);
+    auto& box = Picture(row, "Box", "slot", Vec2(34));
+    auto& mark = Picture(box, "Mark", "check", Vec2(26)).Tint(kGold);
+    if (!key.empty()) Label(row, key).Named("Text").Align(Anchor::Left);
+    return Clicking(row.GetEntity().Add<ui::Toggle>()).Shows(mark);
+}
+
+ui::Slider& Slider(Entity& parent, std::string name) {
+    constexpr float kHandleSize = 34;
+    auto& slider = Group(parent, std::move(name), {0, kTouchSize}).GetEntity().Add<ui::Slider>();
+    slider.GetRect().minWidth = 200;
+    slider.endMargin = kHandleSize / 2;
+    slider.showsFeedback = false;
+    auto& bar = Bar(slider, "Track", kAccent, {0, 14});
+    auto& track = Frame(bar).Across(Anchor::Center, slider.endMargin);
+    slider.bar = bar;
+    slider.handle = Picture(track.GetEntity(), "Handle", "knob", Vec2(kHandleSize)).GetRect();
+    slider.SetValue(0, false);
+    return slider;
+}
+
+ui::TextField& TextField(Entity& parent, std::string name, const std::string& placeholderKey) {
+    auto& field = Picture(parent, std::move(name), "slot", {0, kButtonHeight}).GetEntity().Add<ui::TextField>();
+    field.GetRect().minWidth = 320;
+    field.showsFeedback = false;
+    field.placeholder = Label(field, placeholderKey).Named("Placeholder").Tint(kMuted).Fill({16, 4}).GetEntity();
+    field.label = Value(field, "Text").Font(24).OneLine().Fill({16, 4});
+    return field;
+}
+
+ui::Stick& Stick(Entity& parent, std::string name) {
+    auto& stick = Group(parent, std::move(name), {520, 400}).At(Anchor::BottomLeft).GetEntity().Add<ui::Stick>();
+    auto& base = Picture(stick, "Base", "stick-base", Vec2(176));
+    base.GetRect().anchor = Vec2(0);
+    stick.base = base.GetEntity();
+    stick.knob = Picture(base, "Knob", "knob", Vec2(76)).Tint(kWhite.WithAlpha(0.9f)).GetEntity();
+    stick.Release();
+    return stick;
+}
+
+void DressSlot(ui::Slot& slot, float size) {
+    Background(Clicking(slot).Size(Vec2(size)), "slot");
+    slot.iconGraphic = Picture(slot, "Icon", "").Fill(std::round(size * 0.13f)).Hidden();
+}
+
+ui::Image& RarityFrame(Entity& slot, std::string name) {
+    auto& frame = Picture(slot, std::move(name), "slot-frame").Fill().Hidden();
+    frame.GetEntity().SetSiblingIndex(0);
+    return frame;
+}
+
+}  // namespace ember::kit

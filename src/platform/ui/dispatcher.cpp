@@ -1,0 +1,165 @@
+#include "platform/ui/dispatcher.h"
+
+#include "platform/scene/guard.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/stick.h"
+#include "platform/ui/text_field.h"
+
+namespace ember::ui {
+namespace {
+
+constexpr float kUnitsPerNotch = 80;
+
+int FingerOf(Key key) {
+    return -static_cast<int>(key);
+}
+
+bool IsArrow(Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+ScrollView* ScrollerAt(const LayoutTree& tree, Vec2 pixel) {
+    for (const LayoutNode* node = tree.HitAt(pixel); node; node = node->parent) {
+        if (node->scroller) return node->scroller;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Dispatcher::Run() {
+    interface.backPressed = false;
+    if (focus && !focus->IsActiveAndEnabled()) Focus(nullptr);
+    for (auto& [id, finger] : fingers) {
+        if (finger.control && !finger.control->IsActiveAndEnabled()) LetGo(finger);
+    }
+    for (const InputFrame& input : std::exchange(queue, {})) Apply(input);
+    UpdateStick();
+    UpdateHover();
+}
+
+void Dispatcher::Focus(TextField* field) {
+    if (focus) focus->SetFocused(false);
+    focus = field;
+    if (focus) focus->SetFocused(true);
+}
+
+void Dispatcher::Apply(const InputFrame& input) {
+    if (input.mouse) mouse = input.mouse;
+    if (input.lean) lean = *input.lean;
+    for (const Touch& touch : input.touches) {
+        if (touch.kind == Touch::Kind::Down) Press(touch.finger, touch.position);
+        if (touch.kind != Touch::Kind::Down) Move(touch.finger, touch.position);
+        if (touch.kind == Touch::Kind::Up) Lift(touch.finger, true);
+    }
+    if (focus && !input.typed.empty()) focus->Type(input.typed);
+    for (const KeyEvent event : input.keys) ApplyKey(event);
+    if (input.wheel != 0) Scroll(input.wheel);
+    if (input.focusLost) ReleaseEverything();
+}
+
+void Dispatcher::Press(int id, Vec2 pixel) {
+    Lift(id, false);
+    const LayoutTree& tree = interface.Layout();
+    Control* control = tree.ControlAt(pixel);
+    Finger& finger = fingers[id] = {nullptr, ScrollerAt(tree, pixel), pixel, pixel};
+    if (control != focus.Get()) Focus(nullptr);
+    if (finger.scroller) finger.scroller->OnPointerDown({});
+    if (control && control->interactable) Hold(finger, *control);
+}
+
+void Dispatcher::Move(int id, Vec2 pixel) {
+    const auto found = fingers.find(id);
+    if (found == fingers.end() || found->second.last == pixel) return;
+    Finger& finger = found->second;
+    const bool free = !finger.control || !finger.control->KeepsDrags();
+    if (finger.scroller && free && glm::distance(pixel, finger.start) > static_cast<float>(interface.dragThreshold)) {
+        LetGo(finger);
+        if (finger.scroller) Hold(finger, *finger.scroller);
+    }
+    if (Control* control = finger.control.Get()) {
+        Guarded(control, "a drag", [&] { control->OnPointerDrag(PointerOn(*control, pixel, finger.last)); });
+    }
+    finger.last = pixel;
+}
+
+void Dispatcher::Lift(int id, bool mayClick) {
+    auto entry = fingers.extract(id);
+    if (!entry || !entry.mapped().control) return;
+    Finger& finger = entry.mapped();
+    const Ref<Control> control = finger.control;
+    const bool isKey = id < 0;
+    const bool clicks = mayClick && control->interactable &&
+                        (isKey ? interface.CanReach(*control) : interface.ControlAt(finger.last) == control.Get());
+    LetGo(finger);
+    if (clicks && control) Guarded(control.Get(), "a click", [&] { control->OnPointerClick(); });
+}
+
+void Dispatcher::Hold(Finger& finger, Control& control) {
+    finger.control = control;
+    if (++control.fingers > 1) return;
+    Guarded(&control, "a press", [&] { control.OnPointerDown(PointerOn(control, finger.last, finger.last)); });
+}
+
+void Dispatcher::LetGo(Finger& finger) {
+    Control* control = std::exchange(finger.control, nullptr).Get();
+    if (control && --control->fingers == 0) Guarded(control, "a release", [&] { control->OnPointerUp(); });
+}
+
+void Dispatcher::ApplyKey(KeyEvent event) {
+    if (IsArrow(event.key)) {
+        heldArrows[event.key] = std::max(0, heldArrows[event.key] + (event.down ? 1 : -1));
+        return;
+    }
+    Lift(FingerOf(event.key), !event.down);
+    if (!event.down) return;
+    if (focus && event.key == Key::Erase) focus->EraseLast();
+    if (focus && event.key != Key::Back && event.key != Key::Confirm) return;
+    Focus(nullptr);
+
+    const LayoutTree& tree = interface.Layout();
+    for (auto node = tree.Nodes().rbegin(); node != tree.Nodes().rend(); ++node) {
+        Control* control = (*node)->control;
+        if (!control || !control->AnswersTo(event.key) || !tree.CanReach(**node)) continue;
+        const Vec2 centre = (*node)->ScreenBox().Center();
+        Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *control);
+        return;
+    }
+    if (event.key == Key::Back) interface.backPressed = true;
+}
+
+void Dispatcher::Scroll(float notches) {
+    if (ScrollView* scroller = mouse ? ScrollerAt(interface.Layout(), *mouse) : nullptr)
+        scroller->ScrollBy(-notches * kUnitsPerNotch);
+}
+
+void Dispatcher::ReleaseEverything() {
+    while (!fingers.empty()) Lift(fingers.begin()->first, false);
+    heldArrows.clear();
+    lean = Vec2(0);
+    mouse.reset();
+}
+
+void Dispatcher::UpdateStick() {
+    if (!interface.stick) return;
+    const auto held = [&](Key key) { return heldArrows[key] > 0 ? 1 : 0; };
+    const Vec2 arrows(held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down));
+    const Vec2 wanted = arrows == Vec2(0) ? lean : Normalized(arrows);
+    interface.stick->Lean(wanted != Vec2(0) && interface.CanReach(*interface.stick) ? wanted : Vec2(0));
+}
+
+void Dispatcher::UpdateHover() {
+    if (hovered) hovered->hovered = false;
+    hovered = mouse ? interface.ControlAt(*mouse) : nullptr;
+    if (hovered) hovered->hovered = true;
+}
+
+Pointer Dispatcher::PointerOn(const Control& control, Vec2 pixel, Vec2 previous) {
+    const LayoutNode* node = interface.Layout().Find(control.GetEntity());
+    if (!node) return {};
+    return {node->ToLocal(pixel), node->ToLocal(pixel) - node->ToLocal(previous), node->box, pixel};
+}
+
+}  // namespace ember::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/input/input_frame.h"
+#include "platform/scene/ref.h"
+
+namespace ember::ui {
+
+class Control;
+class Interface;
+class ScrollView;
+class TextField;
+struct Pointer;
+
+// Brings each frame's input to the controls. A key is a finger on the control that names it.
+class Dispatcher {
+public:
+    explicit Dispatcher(Interface& interface) : interface(interface) {}
+
+    void Queue(InputFrame input) { queue.push_back(std::move(input)); }
+    void Run();
+    void Focus(TextField* field);
+
+private:
+    struct Finger {
+        Ref<Control> control;
+        Ref<ScrollView> scroller;  // Takes the finger over once it has moved far enough.
+        Vec2 start{0};
+        Vec2 last{0};
+    };
+
+    void Apply(const InputFrame& input);
+    void Press(int id, Vec2 pixel);
+    void Move(int id, Vec2 pixel);
+    void Lift(int id, bool mayClick);
+    void Hold(Finger& finger, Control& control);
+    void LetGo(Finger& finger);
+    void ApplyKey(KeyEvent event);
+    void Scroll(float notches);
+    void ReleaseEverything();
+    void UpdateStick();
+    void UpdateHover();
+    Pointer PointerOn(const Control& control, Vec2 pixel, Vec2 previous);
+
+    Interface& interface;
+    std::vector<InputFrame> queue;
+    std::map<int, Finger> fingers;
+    std::map<Key, int> heldArrows;  // Counted, since two keys serve each direction.
+    Vec2 lean{0};
+    std::optional<Vec2> mouse;
+    Ref<Control> hovered;
+    Ref<TextField> focus;
+};
+
+}  // namespace ember::ui

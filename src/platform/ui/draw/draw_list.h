@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/geometry.h"
+
+namespace ember {
+class Texture;
+}
+
+namespace ember::ui {
+
+// What a quad takes its colours from: a page of the atlas, a texture, or nothing.
+struct Surface {
+    static constexpr int kNoPage = -1;
+
+    int page = kNoPage;
+    std::shared_ptr<Texture> texture{};
+
+    bool operator==(const Surface&) const = default;
+};
+
+// One frame of the interface as quads in pixels, from back to front.
+struct DrawList {
+    struct Corner {
+        Vec2 pixel;
+        Vec2 uv;
+        Vec4 color;  // Premultiplied; above 1 it brightens.
+    };
+    struct Batch {
+        Surface surface;
+        Box clip;
+        bool grey = false;
+        int quads = 0;
+    };
+
+    std::vector<Corner> corners;
+    std::vector<Batch> batches;
+};
+
+}  // namespace ember::ui

@@ -1,0 +1,140 @@
+#include "platform/ui/draw/sprite_book.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/assets.h"
+#include "platform/ui/draw/icon_outlines.h"
+
+namespace ember::ui {
+namespace {
+
+constexpr float kIconSide = 512;
+
+std::vector<Color> ReadColors(const Json& json) {
+    if (json.IsString()) return {json.AsColor()};
+    std::vector<Color> colors;
+    for (const Json& color : json.Items()) colors.push_back(color.AsColor());
+    if (colors.empty()) json.Fail("has no colour");
+    return colors;
+}
+
+std::string PathShape(std::string_view data) {
+    return fmt::format(R"(path d="{}")", data);
+}
+
+std::string ReadShape(const Json& json) {
+    if (json.Has("circle")) {
+        const Vec3 circle = json["circle"].AsVec3();
+        return fmt::format(R"(circle cx="{}" cy="{}" r="{}")", circle.x, circle.y, circle.z);
+    }
+    if (const Json rect = json["rect"]; rect.Exists()) {
+        return fmt::format(R"(rect x="{}" y="{}" width="{}" height="{}" rx="{}")", rect[0].AsFloat(), rect[1].AsFloat(),
+                           rect[2].AsFloat(), rect[3].AsFloat(), rect[4].AsFloat());
+    }
+    if (json.Has("icon")) {
+        const std::string_view outline = IconOutline(json["icon"].AsString());
+        if (outline.empty()) json["icon"].Fail("is not an icon");
+        return PathShape(outline);
+    }
+    return PathShape(json["path"].AsString());
+}
+
+Layer ReadLayer(const Json& json, const Json& namedColors) {
+    json.AllowKeys({"rect", "circle", "path", "icon", "fill", "run", "line", "grow", "blur", "offset", "blend"});
+    const Json fill = json["fill"];
+    Layer layer;
+    layer.shape = ReadShape(json);
+    layer.filled = !json.Has("line");
+    layer.stroke = json.Get("line", 2 * json.Get("grow", 0.0f));
+    layer.blur = json.Get("blur", 0.0f);
+    layer.offset = json.Get("offset", Vec2(0));
+    layer.colors =
+        ReadColors(fill.IsString() && fill.AsString().starts_with('$') ? namedColors[fill.AsString()] : fill);
+    if (json.Has("run")) layer.run = static_cast<Layer::Run>(json["run"].AsChoice({"down", "across", "outward"}));
+    if (json.Has("blend")) layer.blend = static_cast<Layer::Blend>(json["blend"].AsChoice({"over", "inside", "erase"}));
+    return layer;
+}
+
+Drawing ReadDrawing(const Json& json) {
+    json.AllowKeys({"size", "bleed", "slice", "keepsShape", "like", "colors", "layers"});
+    Drawing drawing{
+        json["size"].AsVec2(), json.Get("bleed", 0.0f), json.Get("slice", Vec2(0)), json.Get("keepsShape", false), {}};
+    for (const Json& layer : json["layers"].Items()) drawing.layers.push_back(ReadLayer(layer, json["colors"]));
+    return drawing;
+}
+
+Color Unpremultiplied(Color color) {
+    return color.a > 0 ? color.Shaded(1 / color.a) : kClear;
+}
+
+}  // namespace
+
+SpriteBook& SpriteBook::Shared() {
+    static SpriteBook book;
+    return book;
+}
+
+SpriteBook::SpriteBook() {
+    for (const auto& [name, colors] : LoadAsset("ui/palettes.json").Members()) palettes[name] = ReadColors(colors);
+    for (const std::string& fileName : ListAssets("ui/sprites")) {
+        const Json file = LoadAsset("ui/sprites/" + fileName + ".json");
+        for (const auto& [name, json] : file.Members()) {
+            if (drawings.contains(name) || aliases.contains(name)) json.Fail("is drawn twice");
+            if (json.IsString()) {
+                aliases[name] = json.AsString();
+            } else {
+                drawings[name] =
+                    ReadDrawing(json.Has("like") ? Json::Merge(file[json["like"].AsString()], json) : json);
+            }
+            drawnNames.push_back(name);
+        }
+    }
+}
+
+const Drawing* SpriteBook::Find(const std::string& name) {
+    auto found = drawings.find(name);
+    if (found == drawings.end()) {
+        if (const auto alias = aliases.find(name); alias != aliases.end()) return Find(alias->second);
+        found = drawings.emplace(name, IconDrawing(name)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+std::optional<Drawing> SpriteBook::IconDrawing(const std::string& name) const {
+    const std::size_t colon = name.find(':');
+    const std::string_view outline = IconOutline(std::string_view(name).substr(0, colon));
+    const std::string palette = colon == std::string::npos ? "plain" : name.substr(colon + 1);
+    std::vector<Color> colors;
+    if (const auto known = palettes.find(palette); known != palettes.end()) {
+        colors = known->second;
+    } else if (const std::optional<Color> color = Color::Parse(palette)) {
+        colors = {Lerp(*color, kWhite, 0.55f), *color, color->Shaded(0.6f)};
+    }
+    if (outline.empty() || colors.empty()) return std::nullopt;
+
+    const std::string shape = PathShape(outline);
+    const Color edge = colors.back().Shaded(0.14f);
+    return Drawing{Vec2(kIconSide),
+                   32,
+                   Vec2(0),
+                   true,
+                   {{.shape = shape, .stroke = 30, .offset = {0, 10}, .colors = {kBlack.WithAlpha(0.35f)}},
+                    {.shape = shape, .stroke = 28, .colors = {edge}},
+                    {.shape = shape, .colors = colors}}};
+}
+
+const SpritePicture& SpriteBook::Picture(const Drawing& drawing, float density) {
+    if (std::exchange(atlasGeneration, Atlas::Shared().Generation()) != Atlas::Shared().Generation()) pictures.clear();
+    const auto [entry, isNew] = pictures.try_emplace({&drawing, density});
+    if (isNew) {
+        const Bitmap bitmap = Rasterise(drawing, density);
+        const IVec2 last(bitmap.width - 1, bitmap.height - 1);
+        const IVec2 from = glm::min(IVec2((drawing.slice + drawing.bleed) * density), last), to = last - from;
+        entry->second = {Atlas::Shared().Add(bitmap),
+                         {Unpremultiplied(bitmap.At(from.x, to.y)), Unpremultiplied(bitmap.At(to.x, to.y)),
+                          Unpremultiplied(bitmap.At(to.x, from.y)), Unpremultiplied(bitmap.At(from.x, from.y))}};
+    }
+    return entry->second;
+}
+
+}  // namespace ember::ui

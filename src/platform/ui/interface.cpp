@@ -1,0 +1,73 @@
+#include "platform/ui/interface.h"
+
+#include <algorithm>
+
+#include "platform/scene/guard.h"
+#include "platform/scene/world.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/ui/draw/brush.h"
+#include "platform/ui/layout_tree.h"
+
+namespace ember::ui {
+
+Interface& Interface::Get() {
+    return Global<Interface>();
+}
+
+Interface::Interface() : tree(std::make_unique<LayoutTree>()), dispatcher(std::make_unique<Dispatcher>(*this)) {
+    World::Attach(Phase::Pointer, [this] { dispatcher->Run(); });
+}
+
+Interface::~Interface() = default;
+
+void Interface::Feed(InputFrame input) {
+    dispatcher->Queue(std::move(input));
+}
+
+Control* Interface::ControlAt(Vec2 pixel) {
+    return Layout().ControlAt(pixel);
+}
+
+bool Interface::CanReach(const Control& control) {
+    const LayoutNode* node = Layout().Find(control.GetEntity());
+    return node && node->control == &control && tree->CanReach(*node);
+}
+
+std::vector<Control*> Interface::ReachableControls() {
+    std::vector<Control*> controls;
+    for (const LayoutNode* node : Layout().Nodes()) {
+        if (tree->CanReach(*node)) controls.push_back(node->control);
+    }
+    return controls;
+}
+
+void Interface::Focus(TextField* field) {
+    dispatcher->Focus(field);
+}
+
+const LayoutTree& Interface::Layout(bool withWorld) {
+    std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
+        return std::pair(canvas->space == Canvas::Space::Overlay, canvas->order);
+    });
+    tree->Clear();
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (withWorld || canvas->space == Canvas::Space::Overlay) tree->Add(*canvas);
+    }
+    return *tree;
+}
+
+void Interface::Paint(DrawList& list) {
+    for (const LayoutNode* node : Layout(true).Nodes()) {
+        if (node->elements.empty() || !node->IsInSight()) continue;
+        Brush brush(list, *node);
+        for (const Element* element : node->elements)
+            Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
+    }
+}
+
+bool BackPressed() {
+    return Interface::Get().backPressed;
+}
+
+}  // namespace ember::ui

@@ -1,0 +1,194 @@
+#include "platform/ui/layout_tree.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_view.h"
+
+namespace ember::ui {
+namespace {
+
+constexpr float kNearestDepth = 0.1f;
+
+// From the y-up square of side 2 about the origin to pixels from the top left.
+Mat4 ToPixels(Vec2 screen) {
+    return glm::scale(glm::translate(Mat4(1), Vec3(screen / 2.0f, 0)), Vec3(screen.x / 2, -screen.y / 2, 1));
+}
+
+// A power of two, so that something that swells or comes nearer is drawn from few pictures.
+float WorldDensity(const LayoutNode& node) {
+    const float pixelsPerUnit = glm::length(node.ToScreen({0, 1}) - node.ToScreen({0, 0}));
+    return std::exp2(std::ceil(std::log2(std::clamp(pixelsPerUnit, 1.0f / 16, 256.0f))));
+}
+
+void NoteRole(Element& element, LayoutNode& node) {
+    if (auto* control = dynamic_cast<Control*>(&element)) {
+        node.control = control;
+        node.scroller = dynamic_cast<ScrollView*>(control);
+    } else if (auto* arrangement = dynamic_cast<Arrangement*>(&element)) {
+        node.arrangement = arrangement;
+    } else if (typeid(element) == typeid(Canvas)) {
+        node.isCanvas = true;
+    }
+}
+
+// The place that an object's own anchors give it inside `around`.
+Box OwnSlot(LayoutNode& node, const Box& around) {
+    const Rect& rect = *node.rect;
+    const Box inner{around.min + Vec2(rect.margin.left, rect.margin.bottom),
+                    around.max - Vec2(rect.margin.right, rect.margin.top)};
+    const Vec2 stretched = glm::max(inner.Size(), 0.0f);
+    Vec2 size = stretched;
+    if (!rect.stretch.x || !rect.stretch.y)
+        size = glm::mix(node.NaturalSize(rect.stretch.x ? stretched.x : 0), stretched, rect.stretch);
+    const Vec2 corner = glm::mix(around.min + around.Size() * rect.anchor - size * rect.pivot, inner.min, rect.stretch);
+    return {corner, corner + size};
+}
+
+void PlaceScrolledContent(LayoutNode& view) {
+    LayoutNode& content = *view.arranged.front();
+    const Vec2 room = view.box.Size();
+    if (view.scroller->horizontal) {
+        const float length = std::max(content.NaturalSize(0).x, room.x);
+        const float left = view.box.min.x - view.scroller->Settle(room.x, length);
+        content.slot = {{left, view.box.min.y}, {left + length, view.box.max.y}};
+    } else {
+        const float length = std::max(content.NaturalSize(room.x).y, room.y);
+        const float top = view.box.max.y + view.scroller->Settle(room.y, length);
+        content.slot = {{view.box.min.x, top - length}, {view.box.max.x, top}};
+    }
+}
+
+}  // namespace
+
+void LayoutTree::Clear() {
+    used = 0;
+    shown.clear();
+}
+
+void LayoutTree::Add(Canvas& canvas) {
+    const Vec2 screen = glm::max(Global<Screen>().Size(), 1.0f);
+    const bool inWorld = canvas.space == Canvas::Space::World;
+    const Camera* camera = inWorld ? Camera::Main() : nullptr;
+    if (inWorld && !camera) return;
+
+    LayoutNode& root = Gather(canvas.GetEntity(), nullptr);
+    root.inWorld = inWorld;
+    root.clip = {Vec2(0), screen};
+    root.look = {};
+    if (root.rect) root.look.tint.a = root.rect->alpha;
+    if (inWorld) {
+        root.box = {};
+        root.toScreen = ToPixels(screen) * camera->Projection() * camera->View() * canvas.GetEntity().WorldMatrix();
+    } else {
+        root.density = canvas.Scale(screen);
+        const Vec2 half = screen / root.density / 2.0f;
+        root.box = {-half, half};
+        root.toScreen = glm::scale(ToPixels(screen), Vec3(1.0f / half, 1));
+    }
+    shown.push_back(&root);
+    PlaceChildren(root);
+}
+
+LayoutNode& LayoutTree::Gather(Entity& entity, LayoutNode* parent) {
+    if (used == pool.size()) pool.push_back(std::make_unique<LayoutNode>());
+    LayoutNode& node = *pool[used++];
+    node.entity = &entity;
+    node.parent = parent;
+    node.rect = nullptr;
+    node.arrangement = nullptr;
+    node.control = nullptr;
+    node.scroller = nullptr;
+    node.isCanvas = node.placedByParent = false;
+    node.freely = node.atWidth = {};
+    node.children.clear();
+    node.arranged.clear();
+    node.elements.clear();
+
+    for (int i = 0; i < entity.ComponentCount(); ++i) {
+        Component& component = entity.ComponentAt(i);
+        if (typeid(component) == typeid(Rect)) {
+            node.rect = static_cast<Rect*>(&component);
+        } else if (auto* element = component.IsEnabled() ? dynamic_cast<Element*>(&component) : nullptr) {
+            node.elements.push_back(element);
+            NoteRole(*element, node);
+        }
+    }
+    for (int i = 0; i < entity.ChildCount(); ++i) {
+        if (!entity.Child(i).IsActive()) continue;
+        LayoutNode& child = Gather(entity.Child(i), &node);
+        if (child.isCanvas) continue;
+        node.children.push_back(&child);
+        child.placedByParent =
+            child.rect && !child.rect->pinned && (node.arrangement || (node.scroller && node.arranged.empty()));
+        if (child.placedByParent) node.arranged.push_back(&child);
+    }
+    return node;
+}
+
+void LayoutTree::Place(LayoutNode& node) {
+    const LayoutNode& parent = *node.parent;
+    node.inWorld = parent.inWorld;
+    node.clip = parent.rect && parent.rect->clips ? parent.clip.Intersection(parent.ScreenBox()) : parent.clip;
+    node.look = {parent.look.tint, Vec2(0), 1, parent.look.grey, parent.look.touchable};
+    if (node.rect) node.look.tint.a *= node.rect->alpha;
+    for (const Element* element : node.elements) element->Adjust(node.look);
+
+    Vec2 origin(0);
+    node.box = parent.box;
+    if (node.rect) {
+        if (!node.placedByParent) node.slot = OwnSlot(node, parent.box);
+        origin = node.slot.min + node.slot.Size() * node.rect->pivot;
+        node.box = {node.slot.min - origin, node.slot.max - origin};
+    }
+    const Entity& entity = *node.entity;
+    const Vec3 position = Vec3(origin + node.look.shift, 0) + (node.placedByParent ? Vec3(0) : entity.LocalPosition());
+    node.toScreen =
+        parent.toScreen * ComposeMatrix(position, entity.LocalRotation(), entity.LocalScale() * node.look.scale);
+
+    const bool beforeTheCamera = node.toScreen[3].w > kNearestDepth;
+    node.density = node.inWorld && beforeTheCamera ? WorldDensity(node) : parent.density;
+    if (beforeTheCamera) shown.push_back(&node);
+    PlaceChildren(node);
+}
+
+void LayoutTree::PlaceChildren(LayoutNode& node) {
+    if (node.arrangement) {
+        node.arrangement->Arrange(node.arranged, node.box);
+    } else if (!node.arranged.empty()) {
+        PlaceScrolledContent(node);
+    }
+    for (LayoutNode* child : node.children) Place(*child);
+}
+
+const LayoutNode* LayoutTree::Find(const Entity& entity) const {
+    const auto found = std::ranges::find(shown, &entity, &LayoutNode::entity);
+    return found == shown.end() ? nullptr : *found;
+}
+
+const LayoutNode* LayoutTree::HitAt(Vec2 pixel) const {
+    for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
+        const LayoutNode& node = **at;
+        if (node.inWorld || !node.look.touchable || !node.clip.Contains(pixel)) continue;
+        if (std::ranges::any_of(node.elements, &Element::Catches) && node.box.Contains(node.ToLocal(pixel)))
+            return &node;
+    }
+    return nullptr;
+}
+
+Control* LayoutTree::ControlAt(Vec2 pixel) const {
+    for (const LayoutNode* node = HitAt(pixel); node; node = node->parent) {
+        if (node->control) return node->control;
+    }
+    return nullptr;
+}
+
+bool LayoutTree::CanReach(const LayoutNode& node) const {
+    return node.control && node.control->interactable && ControlAt(node.ToScreen(node.box.Center())) == node.control;
+}
+
+}  // namespace ember::ui

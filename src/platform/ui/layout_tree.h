@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/layout_node.h"
+
+namespace ember::ui {
+
+class Canvas;
+
+// The shown objects of some canvases with their places on screen.
+class LayoutTree {
+public:
+    void Clear();
+    // Lays the canvas out in front of those added before.
+    void Add(Canvas& canvas);
+
+    // From back to front.
+    const std::vector<const LayoutNode*>& Nodes() const { return shown; }
+    const LayoutNode* Find(const Entity& entity) const;
+    // The foremost object that stops a finger at this pixel.
+    const LayoutNode* HitAt(Vec2 pixel) const;
+    // The control on that object or nearest above it.
+    Control* ControlAt(Vec2 pixel) const;
+    bool CanReach(const LayoutNode& node) const;
+
+private:
+    LayoutNode& Gather(Entity& entity, LayoutNode* parent);
+    void Place(LayoutNode& node);
+    void PlaceChildren(LayoutNode& node);
+
+    std::vector<std::unique_ptr<LayoutNode>> pool;  // Reused, with the room of their lists.
+    std::size_t used = 0;
+    std::vector<const LayoutNode*> shown;
+};
+
+}  // namespace ember::ui

@@ -1,0 +1,153 @@
+#include "platform/ui/painter.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/render/display.h"
+#include "platform/render/gl.h"
+#include "platform/render/texture.h"
+#include "platform/ui/draw/atlas.h"
+#include "platform/ui/draw/draw_list.h"
+#include "platform/ui/interface.h"
+
+namespace ember::ui {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 pixel;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+uniform vec2 screen;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = cornerUv;
+    color = cornerColor;
+    gl_Position = vec4(pixel / screen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+})";
+
+std::string FragmentShader(bool textured, bool grey) {
+    return std::string("uniform sampler2D picture; in vec2 uv; in vec4 color; out vec4 result; void main() {") +
+           (textured ? "result = texture(picture, uv) * color;" : "result = color;") +
+           (grey ? "result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.55, 0.15)));" : "") + "}";
+}
+
+// Its buffers and textures go with the display's context.
+class Painter {
+public:
+    Painter() {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &cornerBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        Attribute(0, 2, offsetof(DrawList::Corner, pixel));
+        Attribute(1, 2, offsetof(DrawList::Corner, uv));
+        Attribute(2, 4, offsetof(DrawList::Corner, color));
+    }
+
+    void Paint(Vec2 screen) {
+        list.corners.clear();
+        list.batches.clear();
+        Atlas::Shared().Trim();
+        Interface::Get().Paint(list);
+
+        glActiveTexture(GL_TEXTURE0);
+        UploadAtlas();
+        UploadQuads();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        std::size_t drawn = 0;
+        for (const DrawList::Batch& batch : list.batches) {
+            Prepare(batch, screen);
+            glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_INT, Offset(drawn * 6 * sizeof(GLuint)));
+            drawn += static_cast<std::size_t>(batch.quads);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glBindVertexArray(0);
+    }
+
+private:
+    static const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+    static void Attribute(GLuint location, GLint count, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(DrawList::Corner), Offset(offset));
+    }
+
+    void UploadAtlas() {
+        constexpr int kSize = Atlas::kPageSize;
+        std::size_t index = 0;
+        for (Atlas::Page& page : Atlas::Shared().Pages()) {
+            if (index == pages.size()) {
+                glGenTextures(1, &pages.emplace_back());
+                glBindTexture(GL_TEXTURE_2D, pages.back());
+                glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize, kSize);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                page.dirtyFrom = 0;
+                page.dirtyTo = kSize;
+            }
+            if (page.dirtyFrom < page.dirtyTo) {
+                glBindTexture(GL_TEXTURE_2D, pages[index]);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyFrom, kSize, page.dirtyTo - page.dirtyFrom, GL_RGBA,
+                                GL_UNSIGNED_BYTE, page.bitmap.pixels.data() + page.dirtyFrom * kSize * 4);
+                page.dirtyFrom = kSize;
+                page.dirtyTo = 0;
+            }
+            ++index;
+        }
+    }
+
+    void UploadQuads() {
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.corners.size() * sizeof(DrawList::Corner)),
+                     list.corners.data(), GL_STREAM_DRAW);
+        if (list.corners.size() <= indexedCorners) return;
+
+        indexedCorners = list.corners.size() * 2;
+        std::vector<GLuint> indices;
+        for (GLuint first = 0; first < indexedCorners; first += 4) {
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+
+    void Prepare(const DrawList::Batch& batch, Vec2 screen) {
+        const Surface& surface = batch.surface;
+        const bool textured = surface.texture || surface.page != Surface::kNoPage;
+        std::unique_ptr<gl::Program>& program = programs[textured][batch.grey];
+        if (!program) program = std::make_unique<gl::Program>(kVertexShader, FragmentShader(textured, batch.grey));
+        program->Use();
+        glUniform2f(program->Uniform("screen"), screen.x, screen.y);
+        if (textured) {
+            glBindTexture(GL_TEXTURE_2D,
+                          surface.texture ? surface.texture->GlName() : pages[static_cast<std::size_t>(surface.page)]);
+        }
+        const glm::ivec2 from = glm::round(batch.clip.min);
+        const glm::ivec2 to = glm::max(glm::ivec2(glm::round(batch.clip.max)), from);
+        glScissor(from.x, static_cast<int>(screen.y) - to.y, to.x - from.x, to.y - from.y);
+    }
+
+    DrawList list;
+    std::unique_ptr<gl::Program> programs[2][2];
+    std::vector<GLuint> pages;
+    GLuint vertexArray = 0;
+    GLuint cornerBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::size_t indexedCorners = 0;
+};
+
+}  // namespace
+
+void PaintInterfaceOn(Display& display) {
+    display.SetOverlay([painter = std::make_shared<Painter>()](Vec2 screen) { painter->Paint(screen); });
+}
+
+}  // namespace ember::ui

@@ -1,0 +1,110 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/world.h"
+#include "platform/ui/draw/brush.h"
+#include "platform/ui/text/text_block.h"
+
+namespace ember::ui {
+namespace {
+
+constexpr float kHalfCapHeight = 0.36f;  // Ems; capitals are centred in their line.
+constexpr float kLargestGlyph = 200;     // Pixels; larger text is scaled up from this.
+
+struct TextLanguage {
+    std::string code = "EN";
+};
+
+struct GlyphQuads {
+    std::vector<Vertex> vertices;
+    std::vector<int> pages;
+};
+
+// Glyphs are placed in whole pixels from `topLeft`, so that they are sharp when that is a pixel's corner.
+GlyphQuads Place(const Text& text, const TextBlock& block, const TextBlock::Fitted& fitted, Vec2 topLeft, float density,
+                 bool asOutline) {
+    GlyphQuads quads;
+    const float toPixels = fitted.scale * density;
+    float top = 0;
+    for (const TextBlock::Line& line : fitted.lines) {
+        const float baseline = std::round((top + line.Height() / 2 + line.fontSize * kHalfCapHeight) * toPixels);
+        float pen = (fitted.size.x - line.width) * Fractions(text.align).x * toPixels;
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const TextBlock::Glyph& glyph = block.glyphs[i];
+            const float em = glyph.size * toPixels;
+            const float x = std::round((pen + glyph.offset.x * em) * Font::kSubpixels) / Font::kSubpixels;
+            const Vec2 origin(std::floor(x), std::round(glyph.offset.y * em) - baseline);
+            pen += glyph.advance * em;
+
+            const auto subpixel = static_cast<int>(std::lround((x - origin.x) * Font::kSubpixels));
+            const GlyphPicture& picture =
+                glyph.font->Picture(glyph.id, em, subpixel, asOutline ? text.outline * toPixels : 0);
+            if (picture.box.Empty()) continue;
+            const std::optional<Color>& own = block.rich.styles[glyph.character].color;
+            Color color = asOutline ? text.outlineColor : own.value_or(text.color);
+            if (asOutline || own) color.a *= text.color.a;
+            AppendQuad(quads.vertices,
+                       {topLeft + (origin + picture.box.min) / density, topLeft + (origin + picture.box.max) / density},
+                       picture.region.uv, color);
+            quads.pages.push_back(picture.region.page);
+        }
+        top += line.Height();
+    }
+    return quads;
+}
+
+void Draw(Brush& brush, const GlyphQuads& quads) {
+    for (std::size_t i = 0; i < quads.pages.size(); ++i)
+        brush.Draw({quads.pages[i]}, std::span(quads.vertices).subspan(i * 4, 4));
+}
+
+}  // namespace
+
+void SetTextLanguage(std::string_view code) {
+    Global<TextLanguage>().code = code;
+}
+
+TextBlock& Text::Block() const {
+    const std::string& code = language.empty() ? Global<TextLanguage>().code : language;
+    const auto current = [&](const TextBlock::Source& source) {
+        return source.text == text && source.fontSize == fontSize && source.face == face && source.language == code &&
+               source.wraps == wraps;
+    };
+    if (!block || !current(block->source))
+        block = std::make_shared<TextBlock>(TextBlock::Source{text, fontSize, face, code, wraps});
+    return *block;
+}
+
+std::string Text::PlainText() const {
+    return ToUtf8(ParseRichText(text).characters);
+}
+
+float Text::ShrinkIn(Vec2 size) const {
+    return Block().Fit(size).scale;
+}
+
+Vec2 Text::Measure(float width) const {
+    if (text.empty()) return Vec2(0);
+    const TextBlock::Fitted& fitted = Block().Fit({width, 0});
+    return glm::ceil(fitted.size * fitted.scale);
+}
+
+void Text::Paint(Brush& brush, const Box& box) const {
+    if (text.empty() || color.a <= 0) return;
+    TextBlock& shaped = Block();
+    const TextBlock::Fitted& fitted = shaped.Fit(box.Size());
+    const Vec2 size = fitted.size * fitted.scale;
+    const Vec2 topLeft = brush.Snap(box.min + (box.Size() - size) * Fractions(align) + Vec2(0, size.y));
+    float largest = fontSize;
+    for (const TextBlock::Line& line : fitted.lines) largest = std::max(largest, line.fontSize);
+    const float density = std::min(brush.Density(), kLargestGlyph / largest);
+
+    if (outline > 0) Draw(brush, Place(*this, shaped, fitted, topLeft, density, true));
+    GlyphQuads letters = Place(*this, shaped, fitted, topLeft, density, false);
+    brush.ApplyEffects(letters.vertices);
+    Draw(brush, letters);
+}
+
+}  // namespace ember::ui
