@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace ember {
+
+class Animator;
+class Entity;
+class Mesh;
+class MeshRenderer;
+struct Controller;
+struct Skeleton;
+
+struct AttachmentPoint {
+    std::string name;
+    int bone = -1;
+    Vec3 offset{0};
+    Quat turn{1, 0, 0, 0};
+};
+
+// What assets/models/<name>.json generates. README.md in this folder describes the format.
+struct Model {
+    std::shared_ptr<Mesh> mesh;                    // shared by all users: copy it before changing it
+    std::shared_ptr<const Skeleton> skeleton;      // none for a prop
+    std::shared_ptr<const Controller> controller;  // none without clips
+    std::vector<AttachmentPoint> points;
+};
+
+// Generated once per world. `name` is like "props/barrel". A missing or faulty file logs an error that names file and
+// key, and gives a model with an empty mesh.
+const Model& LoadModel(std::string_view name);
+
+// Gives the entity the model's renderer, its rig if it has bones, and one child per attachment point.
+MeshRenderer& AttachModel(Entity& entity, std::string_view name);
+
+// Gives the entity an animator with the named model's clips. It moves the model on that entity or below it.
+Animator& AddAnimator(Entity& entity, std::string_view name);
+
+// Both of the above: the model on a new child "Model", the animator on the entity itself.
+Animator& AttachCharacter(Entity& entity, std::string_view name);
+
+}  // namespace ember
