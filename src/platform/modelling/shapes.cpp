@@ -1,14 +1,13 @@
 #include "platform/modelling/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace ember {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct RingAxes {
     Vec3 across{1, 0, 0};
@@ -60,7 +59,7 @@ Shape Tube(std::span<const Section> sections, std::span<const RingAxes> axes, co
             const float angle = start + step * i;
             shape.points.push_back({section.centre + axes[s].across * (radii.x * std::sin(angle)) +
                                         axes[s].through * (radii.y * std::cos(angle)),
-                                    bone});
+                                    bone, section.atJoint});
         }
     }
     Stitch(shape, columns, !sweep.arc, std::span(colors).first(colors.size() - 1));
@@ -192,7 +191,7 @@ Shape Box(Vec3 size, float bevel, Vec2 taper) {
     Shape shape;
     const auto addRing = [&](float y, float inset) {
         const Vec2 scale = glm::mix(Vec2(1), taper, y / size.y + 0.5f);
-        const auto add = [&](float x, float z) { shape.points.push_back({{x * scale.x, y, z * scale.y}, {}}); };
+        const auto add = [&](float x, float z) { shape.points.push_back({{x * scale.x, y, z * scale.y}}); };
         for (const Vec2 sign : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
             const Vec2 inner = (Vec2(half.x, half.z) - bevel) * sign;
             const Vec2 outer = (Vec2(half.x, half.z) - inset) * sign;
@@ -221,7 +220,7 @@ Shape Extrude(std::vector<Vec2> outline, float depth, float bevel, const std::st
 
     Shape shape;
     const auto addRing = [&](std::span<const Vec2> ring, float z) {
-        for (const Vec2 point : ring) shape.points.push_back({Vec3(point, z), {}});
+        for (const Vec2 point : ring) shape.points.push_back({Vec3(point, z)});
     };
     const std::vector<Vec2> plate = Inset(outline, bevel);
     addRing(plate, -depth / 2);

@@ -13,7 +13,8 @@ namespace ember {
 struct Shape {
     struct Point {
         Vec3 position;
-        std::string bone;
+        std::string bone{};
+        bool atJoint = false;  // moves half with its bone and half with that bone's parent
     };
     struct Face {
         std::vector<int> corners;  // convex; cross(b - a, c - a) points outward
@@ -33,6 +34,7 @@ struct Section {
     Vec2 radii{0};  // across (x) and through; measured to the flats, so four sides make a box of that half size
     std::string color;
     std::string bone;
+    bool atJoint = false;
 };
 
 struct Sweep {

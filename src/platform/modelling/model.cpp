@@ -1,0 +1,90 @@
+#include "platform/modelling/model.h"
+
+#include <map>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/animation/rig.h"
+#include "platform/core/log.h"
+#include "platform/modelling/armature.h"
+#include "platform/modelling/controller_generator.h"
+#include "platform/modelling/mesh_generator.h"
+#include "platform/modelling/model_source.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+struct ModelLibrary {
+    std::map<std::string, Model, std::less<>> models;
+};
+
+Model Generate(std::string_view name) {
+    const ModelSource source = ModelSource::Load(name);
+    const Armature armature(source);
+
+    Model model;
+    model.mesh = std::make_shared<Mesh>(GenerateMesh(source, armature));
+    model.mesh->name = name;
+    if (!source.bones.entries.empty()) model.skeleton = std::make_shared<Skeleton>(armature.Scaled(source.scale));
+    if (Controller controller = GenerateController(source, armature); !controller.states.empty()) {
+        model.controller = std::make_shared<Controller>(std::move(controller));
+    }
+    for (const Entry& point : source.points.entries) {
+        point.AllowKeys({"at", "turn", "bone"});
+        const int bone = point["bone"].Exists() ? armature.Require(point["bone"].AsString(), point["bone"]) : -1;
+        model.points.push_back({point.name, bone, point.Get("at", kZero) * source.scale, Euler(point.Get("turn", kZero))});
+    }
+    return model;
+}
+
+MeshRenderer& AddRenderer(Entity& entity, const Model& model) {
+    if (!model.skeleton) return entity.Add<MeshRenderer>(model.mesh);
+    auto& renderer = entity.Add<SkinnedRenderer>(model.mesh);
+    renderer.pose = [rig = Ref<Rig>(&entity.Add<Rig>(model.skeleton))](std::vector<Mat4>& bones) {
+        if (rig) rig->WriteSkinMatrices(bones);
+    };
+    return renderer;
+}
+
+}  // namespace
+
+const Model& LoadModel(std::string_view name) {
+    auto& models = Global<ModelLibrary>().models;
+    if (const auto found = models.find(name); found != models.end()) return found->second;
+    Model& model = models[std::string(name)];
+    try {
+        model = Generate(name);
+    } catch (const DataError& error) {
+        Log::Error("model {}: {}", name, error.what());
+        model.mesh = std::make_shared<Mesh>();
+    }
+    return model;
+}
+
+MeshRenderer& AttachModel(Entity& entity, std::string_view name) {
+    const Model& model = LoadModel(name);
+    MeshRenderer& renderer = AddRenderer(entity, model);
+    renderer.material.name = name;
+    for (const AttachmentPoint& point : model.points) {
+        Entity& child = entity.AddChild(point.name).SetLocalPose(point.offset, point.turn, kOne);
+        if (model.skeleton && point.bone >= 0) entity.Get<Rig>()->Carry(child, point.bone, point.offset, point.turn);
+    }
+    return renderer;
+}
+
+Animator& AddAnimator(Entity& entity, std::string_view name) {
+    const Model& model = LoadModel(name);
+    if (model.controller) return entity.Add<Animator>(model.controller);
+    Log::Error("model {}: it has no clips to play", name);
+    return entity.Add<Animator>(std::make_shared<Controller>());
+}
+
+Animator& AttachCharacter(Entity& entity, std::string_view name) {
+    AttachModel(entity.AddChild("Model"), name);
+    return AddAnimator(entity, name);
+}
+
+}  // namespace ember
