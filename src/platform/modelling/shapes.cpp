@@ -112,7 +112,8 @@ std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 before = inward(outline[i] - outline[(i + outline.size() - 1) % outline.size()]);
         const Vec2 after = inward(outline[(i + 1) % outline.size()] - outline[i]);
-        inset.push_back(outline[i] + (before + after) * (distance / std::max(1 + glm::dot(before, after), kSharpestMitre)));
+        inset.push_back(outline[i] +
+                        (before + after) * (distance / std::max(1 + glm::dot(before, after), kSharpestMitre)));
     }
     return inset;
 }
@@ -173,7 +174,8 @@ Shape Ball(Vec3 radii, const Sweep& sweep) {
 
 Shape Horn(float length, float radius, float bendDegrees, const std::string& tipColor, int sides) {
     constexpr float kDegreesPerSegment = 35;
-    const int segments = std::max(tipColor.empty() ? 1 : 2, 1 + static_cast<int>(std::ceil(std::abs(bendDegrees) / kDegreesPerSegment)));
+    const int segments =
+        std::max(tipColor.empty() ? 1 : 2, 1 + static_cast<int>(std::ceil(std::abs(bendDegrees) / kDegreesPerSegment)));
     std::vector<Section> sections(segments + 1);
     for (int i = 0; i <= segments; ++i) {
         const float along = static_cast<float>(i) / segments;
@@ -192,7 +194,7 @@ Shape Box(Vec3 size, float bevel, Vec2 taper) {
     const auto addRing = [&](float y, float inset) {
         const Vec2 scale = glm::mix(Vec2(1), taper, y / size.y + 0.5f);
         const auto add = [&](float x, float z) { shape.points.push_back({{x * scale.x, y, z * scale.y}}); };
-        for (const Vec2 sign : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+        for (const Vec2& sign : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
             const Vec2 inner = (Vec2(half.x, half.z) - bevel) * sign;
             const Vec2 outer = (Vec2(half.x, half.z) - inset) * sign;
             const bool zFirst = sign.x == sign.y;
@@ -220,7 +222,7 @@ Shape Extrude(std::vector<Vec2> outline, float depth, float bevel, const std::st
 
     Shape shape;
     const auto addRing = [&](std::span<const Vec2> ring, float z) {
-        for (const Vec2 point : ring) shape.points.push_back({Vec3(point, z)});
+        for (const Vec2& point : ring) shape.points.push_back({Vec3(point, z)});
     };
     const std::vector<Vec2> plate = Inset(outline, bevel);
     addRing(plate, -depth / 2);

@@ -1,0 +1,216 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "dev/contact_sheet.h"
+#include "dev/registry.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/animation/rig.h"
+#include "platform/core/assets.h"
+#include "platform/modelling/model.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+constexpr int kSheetWidth = 1600;
+constexpr IVec2 kStripCell{130, 140};
+constexpr int kStripLength = 6;
+constexpr int kStripsAcross = 2;
+constexpr std::array<Vec2, 3> kViews{{{14, 205}, {50, 135}, {30, 30}}};  // pitch and yaw: front, as in play, back
+
+// Indexed by the hero's "WeaponType".
+struct HeroWeapon {
+    const char* model;
+    bool paired;
+};
+constexpr std::array<HeroWeapon, 6> kHeroWeapons{{{"weapons/dual_1", true},
+                                                  {"weapons/twohand_1", false},
+                                                  {"weapons/pistol_1", true},
+                                                  {"weapons/heavygun_1", false},
+                                                  {"weapons/wand_1", false},
+                                                  {"weapons/staff_1", false}}};
+
+bool ContainsAny(std::string_view name, const std::string& commaList) {
+    std::istringstream list(commaList);
+    for (std::string piece; std::getline(list, piece, ',');) {
+        if (piece == "all" || name.find(piece) != name.npos) return true;
+    }
+    return false;
+}
+
+// Body plans, part libraries and clip sets are not models to look at.
+std::vector<std::string> ModelNames(const std::string& commaList) {
+    std::vector<std::string> names = ListAssets("models");
+    std::erase_if(names, [&](const std::string& name) {
+        return !ContainsAny(name, commaList) || name.starts_with("parts/") || name.starts_with("plans/") ||
+               name == "hero/figure" || LoadModel(name).mesh->indices.empty();
+    });
+    return names;
+}
+
+int WeaponTypeOf(const Controller& controller, int state) {
+    for (const StateCondition& condition : controller.states[state].conditions) {
+        if (condition.parameter == "WeaponType") return condition.codes.front();
+    }
+    const auto earlier = std::ranges::find(controller.states, state, &ControllerState::next);
+    return earlier == controller.states.end() ? 0 : WeaponTypeOf(controller, earlier - controller.states.begin());
+}
+
+// A model on the studio's floor, for as long as this lives.
+class Exhibit {
+public:
+    Exhibit(const std::string& name, int weaponType) : entity(Entity::Create(name)) {
+        const MeshRenderer& renderer = AttachModel(entity, name);
+        const bool isHero = static_cast<bool>(entity.Find("Dummy_LeftHand"));
+        if (isHero) {
+            const HeroWeapon& weapon = kHeroWeapons[weaponType];
+            AttachModel(entity.Find("Dummy_LeftHand")->AddChild("Weapon"), weapon.model);
+            if (weapon.paired) AttachModel(entity.Find("Dummy_RightHand")->AddChild("Weapon"), weapon.model);
+        }
+        if (isHero || LoadModel(name).controller) animator = &AddAnimator(entity, isHero ? "hero/moves" : name);
+        if (name.starts_with("weapons/") || name.starts_with("wings/")) {
+            entity.SetPosition({0, 0.2f - renderer.mesh->LocalBounds().min.y, 0});
+        }
+        if (name.starts_with("weapons/")) entity.SetRotation(Euler(0, 100, 0));
+    }
+    ~Exhibit() { entity.DestroyNow(); }
+
+    Bounds PosedBounds() const {
+        Bounds bounds;
+        for (const Ref<MeshRenderer>& renderer : entity.GetAllInChildren<MeshRenderer>()) {
+            const Mesh& mesh = *renderer->mesh;
+            std::vector<Mat4> bones;
+            if (const Ref<Rig> rig = renderer->Sibling<Rig>()) rig->WriteSkinMatrices(bones);
+            for (size_t i = 0; i < mesh.positions.size(); ++i) {
+                const Vec4 rest(mesh.positions[i], 1);
+                bounds.Include(
+                    renderer->GetEntity().ToWorld(bones.empty() ? rest : bones[mesh.weights[i].bones[0]] * rest));
+            }
+        }
+        return bounds;
+    }
+
+    void Pose(const ControllerState& state, float seconds) {
+        // Entered twice, so that the cross-fade starts from this clip's own first pose.
+        animator->Play(state.name);
+        animator->Advance(std::min(state.fadeSeconds, state.clip->length / 2));
+        animator->Play(state.name);
+        animator->Advance(std::max(seconds, 0.001f));
+    }
+
+    Entity& entity;
+    Ref<Animator> animator;
+};
+
+void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide,
+                const std::string& png) {
+    Entity& studio = Entity::Create("Studio");
+    Camera& camera = AddStudio(studio);
+    camera.fieldOfView = 20;
+    const int across = std::clamp(kSheetWidth / cellSide / views, 1, std::max<int>(1, names.size()));
+    ContactSheet sheet(driver, IVec2(cellSide), across * views);
+    for (const std::string& name : names) {
+        const Exhibit exhibit(name, 0);
+        for (int view = 0; view < views; ++view) {
+            camera.Frame(exhibit.PosedBounds(), kViews[view].x, kViews[view].y);
+            sheet.Capture(view == 0 ? name.substr(name.find('/') + 1)
+                                    : fmt::format("{} triangles, {:.1f} m", LoadModel(name).mesh->TriangleCount(),
+                                                  exhibit.PosedBounds().max.y));
+        }
+    }
+    sheet.Save(png);
+    studio.DestroyNow();
+}
+
+void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const ControllerState& state) {
+    const auto moment = [&](int i) { return state.clip->length * (i + 0.9f) / kStripLength; };
+    Bounds bounds;
+    for (int i = 0; i < kStripLength; ++i) {
+        exhibit.Pose(state, moment(i));
+        bounds.Include(exhibit.PosedBounds());
+    }
+    camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * 0.8f), 22, 240);
+    for (int i = 0; i < kStripLength; ++i) {
+        exhibit.Pose(state, moment(i));
+        sheet.Capture(i == 0 ? state.clip->name : fmt::format("{:.2f} s", moment(i)));
+    }
+}
+
+void DrawClips(Driver& driver, const std::vector<std::string>& names, const std::string& clips,
+               const std::string& png) {
+    Entity& studio = Entity::Create("Studio");
+    Camera& camera = AddStudio(studio);
+    camera.fieldOfView = 20;
+    ContactSheet sheet(driver, kStripCell, kStripLength * kStripsAcross);
+    for (const std::string& name : names) {
+        const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
+        std::set<const Clip*> drawn;
+        for (int i = 0; controller && i < std::ssize(controller->states); ++i) {
+            const ControllerState& state = controller->states[i];
+            if (!ContainsAny(state.clip->name, clips) || !drawn.insert(state.clip.get()).second) continue;
+            Exhibit exhibit(name, WeaponTypeOf(*controller, i));
+            AddStrip(sheet, camera, exhibit, state);
+        }
+    }
+    sheet.Save(png);
+    studio.DestroyNow();
+}
+
+void DrawModelSheets(Driver& driver, const std::string& folder) {
+    std::map<std::string, std::vector<std::string>> kinds;
+    for (const std::string& name : ModelNames("all")) kinds[name.substr(0, name.find('/'))].push_back(name);
+    for (const auto& [kind, names] : kinds)
+        DrawModels(driver, names, 1, 200, fmt::format("{}/models_{}.png", folder, kind));
+}
+
+void DrawClipSheets(Driver& driver, const std::string& folder) {
+    for (std::string name : ModelNames("all")) {
+        if (!LoadModel(name).controller && name != "hero/man") continue;
+        const std::vector<std::string> names{name};
+        std::ranges::replace(name, '/', '_');
+        DrawClips(driver, names, "all", fmt::format("{}/clips_{}.png", folder, name));
+    }
+}
+
+int RunModelVerb(const Arguments& arguments) {
+    DriverOptions options = arguments.options;
+    options.emptyScene = true;
+    Driver driver(options);
+    const std::vector<std::string> names = ModelNames(arguments.Text("names"));
+    if (names.empty()) throw DriverError("no model has such a name");
+    if (arguments.Text("--clips").empty()) {
+        DrawModels(driver, names, std::clamp<int>(arguments.Int("--views"), 1, kViews.size()),
+                   std::max(16, arguments.Int("--cell")), arguments.Text("--out"));
+    } else {
+        DrawClips(driver, names, arguments.Text("--clips"), arguments.Text("--out"));
+    }
+    return 0;
+}
+
+// Loading logs the faults.
+void CheckModels(Driver&) {
+    for (const std::string& name : ListAssets("models")) {
+        if (!name.starts_with("parts/")) LoadModel(name);
+    }
+}
+
+const Listed<Sheet> kModels{{"models", DrawModelSheets}};
+const Listed<Sheet> kClips{{"clips", DrawClipSheets}};
+const Listed<Check> kCheck{{"models", CheckModels}};
+const Listed<Verb> kVerb{{"model",
+                          "Draws models, or their clips as strips",
+                          {{"names", "Models whose name contains one of these, with commas between", "", true},
+                           {"--out", "The PNG file", "models.png"},
+                           {"--clips", "Clips whose name contains one of these, or all", ""},
+                           {"--views", "1 to 3: front, as in play, back", "2"},
+                           {"--cell", "Pixels per picture", "260"}},
+                          RunModelVerb}};
+
+}  // namespace
+}  // namespace ember
