@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+class Body;
+
+// A pooled missile that is shot at the hero and ends at its first contact.
+class MagicMissileDisable : public Component {
+public:
+    MagicMissileDisable() { Handle("Shoot", &MagicMissileDisable::Shoot); }
+
+    void Shoot();
+
+    float timer = 0;
+    float DisableTime = 3;
+    Ref<Body> rg;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { timer = 0; }
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider&) override { End(); }
+
+private:
+    void End();
+};
+
+}  // namespace ember
