@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # No contraction and no fast-math: the same seed must give the same game on every machine.
 # Rows of designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# g++ 12 sees overlaps and overflows inside std::string that are not there.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 
 # The frame's time goes in the platform layer; the rest is built to compile quickly.
@@ -16,7 +18,7 @@ if(EMBERDELVE_SANITIZERS)
     set(EMBER_OPTIMISE_HOT -Og)
 else()
     add_compile_options(-Og)
-    set(EMBER_OPTIMISE_HOT -O2 -Wno-restrict)  # g++ 12 sees overlaps in std::string that are not there.
+    set(EMBER_OPTIMISE_HOT -O2)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,19 @@
+#include "dev/registry.h"
+
+#include "platform/core/number_format.h"
+
+namespace ember {
+
+int Arguments::Int(const std::string& name) const {
+    const auto value = ParseInt(Text(name));
+    if (!value) throw DriverError(name + " takes a whole number");
+    return *value;
+}
+
+float Arguments::Float(const std::string& name) const {
+    const auto value = ParseFloat(Text(name));
+    if (!value) throw DriverError(name + " takes a number");
+    return *value;
+}
+
+}  // namespace ember
