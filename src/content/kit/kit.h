@@ -89,7 +89,7 @@ ui::Text& StatRow(Entity& parent, const std::string& key);
 ui::Text& Amount(Entity& parent, std::string name, Sprite icon, float iconSize = 28);
 
 // Pictures.
-// Drawn sprites: panel well card card-selected plate pill banner ornament slot slot-frame
+// Drawn sprites: panel well card card-selected plate pill capsule banner ornament slot slot-frame
 // slot-selected disc ring round-button glow rays vignette bar-back bar-fill highlight
 // highlight-round arrow-up arrow-down arrow-left arrow-right check cross plus star star-empty
 // gold gem ruby embers.
