@@ -23,7 +23,7 @@ class HeroHealthBar;
 class HeroWeaponInfo;
 class ItemBase;
 class Renderer;
-class RigidBody;
+class Body;
 class SummonBase;
 class Texture;
 enum class Shader;
@@ -76,6 +76,8 @@ public:
     // The weapon worn for the current class, or none.
     std::shared_ptr<ItemBase> WornWeapon() const;
     void DetachWeapon();
+    // Turns on the spot; a direction with nothing level in it changes nothing.
+    void Face(Vec3 direction);
     void SetMoveSpeed(int percentage);
     // Back to the speed that the equipment gives.
     void RestoreMoveSpeed() { SetMoveSpeed(movePercentage); }
@@ -115,6 +117,8 @@ public:
     void ApplyDamage(const EnemyWeaponInfo* record);
 
     // hero_looks.cpp
+    // Switches on one of the hero's own effects, from its beginning if it is still playing.
+    static void PlayEffect(Entity& effect);
     void InitHitRimShader();
     void ApplyFlash();
     void StartBersekShader();
@@ -124,6 +128,8 @@ public:
 
     // hero_vitals.cpp
     void RefillVitals();
+    // A negative amount spends; never above the maximum.
+    void AddMP(float amount);
     void UpdateHPBar();
     void UpdateMPBar();
     void UpdateLevelText();
@@ -175,7 +181,7 @@ public:
 
     Ref<Animator> AnimatorControl;
     AnimatorState stateInfo;
-    Ref<RigidBody> rg;
+    Ref<Body> rg;
     Ref<Entity> Dummy_LeftHand, Dummy_RightHand, Dummy_Wing;
     Vec3 pos{0};
     float fMoveSpeed = 1;
@@ -212,7 +218,7 @@ protected:
 
 private:
     bool MayStartSkill(int slot);
-    bool IsSlotBought(int slot) const;
+    bool IsBought(const IHeroState& skill) const;
     static void _HeroStateCoolTime(IHeroState& state);
     static void ShowMessage(const char* key);
     void EaseHP();

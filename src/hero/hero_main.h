@@ -39,8 +39,6 @@ public:
     // In percentage points.
     void SetAttackSpeed(float fAddSpeed);
     void NansaUP();
-    // Switches on one of the hero's own effects, from its beginning if it is still playing.
-    static void PlayEffect(Entity& effect);
 
     // hero_main_gear.cpp
     void LoadEquipWeaponNShield() override;
@@ -100,7 +98,7 @@ public:
     void Orb_Ice();
     void UniqueMeteoOption();
     // Falls on the target, or ahead of the hero when there is none.
-    void DropMeteor(Pool& pool, Ref<Entity> target, float extraDamageRatio);
+    void DropMeteor(Pool& pool, const Ref<Entity>& target, float extraDamageRatio);
 
     // hero_main_turrets.cpp
     void Turret();
@@ -138,11 +136,14 @@ public:
     float fAddAttackSpeed = 0;
     Vec3 FireBirdScale{1};
 
+protected:
+    void OnDestroy() override;
+
 private:
     void BindEventHandlers();
     bool IsFree() const;
     bool StartSkill(int slot);
-    void FillSlots(eWeaponType weapon);
+    void FillSlots(eWeaponType heroClass);
     Routine _NansaUP();
     void Swing(Entity& slash, float push);
 

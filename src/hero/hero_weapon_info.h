@@ -32,6 +32,9 @@ public:
     bool bCritDamage = false;
     Decimal nDamage;
     bool bThrough = false;
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace ember

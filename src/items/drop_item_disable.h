@@ -20,7 +20,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnCollisionEnter(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnBecameVisible() override;

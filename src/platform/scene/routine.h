@@ -68,7 +68,7 @@ public:
         template <class Self, class... Rest>
         explicit promise_type(Self& object, Rest&...) {
             if constexpr (requires { object.IsAlive(); }) {
-                self = const_cast<std::remove_const_t<Self>*>(&object);
+                self = const_cast<std::remove_cvref_t<Self>*>(&object);
                 hasSelf = true;
             }
         }

@@ -27,7 +27,8 @@ bool SpriteExists(const Sprite& sprite) {
     return SpriteBook::Shared().Find(sprite) != nullptr;
 }
 
-void Image::Paint(Brush& brush, const Box& box) const {
+void Image::Paint(Brush& brush, const Box& whole) const {
+    const Box box{whole.min + inset, whole.max - inset};
     const bool filled = mode >= Mode::FillRight;
     if (color.a <= 0 || (filled && !(fill > 0))) return;
     SpriteMesh mesh =

@@ -39,6 +39,7 @@ public:
     Color color{1, 1, 1, 1};
     Mode mode = Mode::Whole;
     float fill = 1;
+    float inset = 0;  // Draws it this far inside its rectangle: a small icon on a large touch target.
     bool additive = false;
     bool catchesInput = false;
 };

@@ -1,0 +1,81 @@
+#include "combat/combat_text_disable.h"
+
+#include <limits>
+
+#include "combat/object_pool.h"
+#include "items/item_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+constexpr Color kCritical{1, 0.4f, 0, 1};
+constexpr Color kHurt{1, 0, 0, 1};
+constexpr Color kUnharmed{0, 1, 0, 1};
+constexpr int kOnTop = std::numeric_limits<int>::max();
+
+}  // namespace
+
+Ref<CombatTextDisable> CombatTextDisable::Take(Vec3 position) {
+    const Ref<Entity> text = ObjectPool::Instance()->CombatTextPool->Take(position);
+    return text ? text->Get<CombatTextDisable>() : nullptr;
+}
+
+void CombatTextDisable::OnCreate() {
+    CombatText = Sibling<ui::Text>();
+}
+
+void CombatTextDisable::OnEnable() {
+    fAccumtime = 0;
+    GetEntity().SetLocalScale(InitScale);
+    if (const Camera* camera = Camera::Main()) GetEntity().SetRotation(camera->GetEntity().Rotation());
+}
+
+void CombatTextDisable::Show(std::string text, Color color) {
+    bCrit = bAvoid = bInvincible = false;
+    InitPos = GetEntity().LocalPosition();
+    CombatText->SetText(std::move(text));
+    CombatText->color = color;
+}
+
+void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
+    Show(ItemManager::GetCountAlphbat(damage), critical ? kCritical : kWhite);
+    bCrit = critical;
+    GetEntity().SetSiblingIndex(kOnTop);
+}
+
+void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
+    Show(ItemManager::GetCountAlphbat(damage), kHurt);
+}
+
+void CombatTextDisable::SetInvincible() {
+    Show("IMMUNE", kUnharmed);
+    bInvincible = true;
+    GetEntity().SetSiblingIndex(kOnTop);
+}
+
+void CombatTextDisable::SetHeroAvoid() {
+    Show("Dodge", kUnharmed);
+    bAvoid = true;
+}
+
+void CombatTextDisable::OnUpdate() {
+    fAccumtime += Time::Delta();
+    if (fAccumtime >= fEndTime) {
+        GetEntity().SetActive(false);
+        return;
+    }
+    float rise = bCrit ? CriticalheightScale.Evaluate(fAccumtime) * 22 : heightScale.Evaluate(fAccumtime) * 17;
+    float size = (bCrit ? CriticalScale : AlphaScale).Evaluate(fAccumtime);
+    if (bAvoid) {
+        rise -= 1.5f;
+        size *= 0.7f;
+    }
+    if (bInvincible) size *= 0.45f;
+    GetEntity().SetLocalPosition(InitPos + kUp * rise).SetLocalScale(InitScale * size);
+}
+
+}  // namespace ember

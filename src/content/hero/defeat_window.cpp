@@ -1,0 +1,31 @@
+// The window after a death or a time-out. The hero's states choose which of its buttons show.
+#include "content/game_scene/game_scene.h"
+#include "content/hero/hero_content.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+
+void AddDefeatWindow(GameScene& scene) {
+    using namespace kit;
+    Gamemanager& game = scene.manager;
+    Backdrop(scene.hud, "DiePanel").Tint({0.06f, 0, 0, 0.3f}).Hidden();
+
+    auto& window = Dialog(scene.hud, "Die", 440).Hidden();
+    HeadingValue(window, "DieMessage").Tint(kBad);
+    Divider(window);
+    Value(window, "DojunFailMessage");
+
+    auto& video = Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD);
+    Icon(video, "film-projector:white", 30);
+    auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
+    Amount(gold, "RStoneIcon", "gold");
+
+    Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore);
+    Button(window, "Game_Die_Again").Named("Retry").OnClick(game, &Gamemanager::closeDiePanel).OnClick(game, &Gamemanager::RetryLevel);
+    Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector);
+    Button(window, "Game_EpicChect_Giveup", Style::Danger).Named("GiveUp").OnClick(game, &Gamemanager::OpenLevelSelector);
+}
+
+}  // namespace ember

@@ -1,0 +1,113 @@
+// The hero's share of the play screen: portrait and bars top left, the action buttons bottom right.
+#include "content/game_scene/game_scene.h"
+#include "content/hero/hero_content.h"
+#include "content/kit/kit.h"
+#include "hero/hero.h"
+#include "hero/hero_health_bar.h"
+#include "items/inventory.h"
+#include "platform/modelling/model.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/model_view.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr float kAttackSize = 140;
+constexpr float kSkillSize = 84;
+constexpr float kArcRadius = 172;
+const Vec2 kAttackCentre{-112, 108};  // from the bottom right corner
+constexpr Color kShade{0.02f, 0.02f, 0.04f, 0.72f};
+
+Entity& Portrait(Entity& frame, const char* name, std::string_view model) {
+    auto& view = Group(frame, name).Fill(5).GetEntity().Add<ui::ModelView>();
+    view.viewHeight = 0.85f;
+    view.lookHeight = 1.62f;
+    view.yaw = -22;
+    AttachModel(view.Stage(), model);
+    return view;
+}
+
+void AddVitals(Entity& healthBar) {
+    auto& bars = healthBar.Add<HeroHealthBar>();
+    auto& corner = Group(healthBar, "Vitals", {360, 76}).At(Anchor::TopLeft, {16, -12});
+
+    auto& health = Bar(corner, "Health", Color::Hex(0xffb0a0), {280, 28});
+    Frame(health).At(Anchor::TopRight, {0, -6});
+    bars.DestHealthBar = health.Named("Target");
+    Entity& trough = Frame(health).GetEntity();
+    bars.HealthBar = Picture(trough, "Fill", health.sprite).Fill(health.GetRect().margin).Drawn(health.mode).Tint(kHealth);
+    bars.HeathText = HudValue(trough, "Text").Font(18).Fill();
+
+    bars.ManaBar = Bar(corner, "Mana", kMana, {248, 24});
+    Entity& manaTrough = Frame(*bars.ManaBar).At(Anchor::TopRight, {-32, -38}).GetEntity();
+    bars.ManaText = HudValue(manaTrough, "Text").Font(kSmallFont).Fill();
+
+    auto& frame = Picture(corner, "Portrait", "slot", Vec2(76)).At(Anchor::Left);
+    bars.man = Portrait(frame, "Man", "hero/man");
+    bars.female = Portrait(frame, "Woman", "hero/woman");
+    Picture(frame, "Edge", "slot-frame").Fill().Tint(kBronze);
+    bars.LevelText = HudValue(frame, "Level").Font(kSmallFont).Tint(kGold).Size({72, 22}).At(Anchor::Bottom, {0, 1});
+}
+
+// A round plate whose child "Button" shows the icon and takes the finger over the whole plate.
+ui::Button& ActionButton(Entity& plate, Sprite icon, float size, Key key) {
+    auto& picture = Picture(plate, "Button", std::move(icon)).Fill();
+    picture.inset = size * 0.19f;
+    auto& button = picture.GetEntity().Add<ui::Button>();
+    ShowKey(button, key);
+    return button;
+}
+
+ui::Image& Cover(Entity& plate, std::string name, Color color) {
+    return Picture(plate, std::move(name), "disc").Fill(5).Tint(color);
+}
+
+void AddCooldownCover(Entity& plate, std::string name) {
+    Cover(plate, std::move(name), kShade).Drawn(ui::Image::Mode::FillAnticlockwise).fill = 0;
+}
+
+ui::Image& Plate(Entity& parent, std::string name, float size, Vec2 centre) {
+    auto& plate = Picture(parent, std::move(name), "round-button", Vec2(size)).At(Anchor::BottomRight, centre);
+    plate.GetRect().pivot = Vec2(0.5f);
+    return plate;
+}
+
+void AddSkillButton(Entity& buttons, int slot) {
+    constexpr Key kKeys[] = {Key::Skill1, Key::Skill2, Key::Skill3, Key::Skill4, Key::Skill5};
+    const float angle = (196 - 31 * static_cast<float>(slot - 1)) * kDegToRad;
+    const Vec2 centre = kAttackCentre + Vec2(std::cos(angle), std::sin(angle)) * kArcRadius;
+    auto& plate = Plate(buttons, "SkillButton0" + std::to_string(slot), kSkillSize, centre);
+
+    auto& icon = Area(plate, "icon");
+    ActionButton(icon, "", kSkillSize, kKeys[slot - 1]);
+    Cover(icon, "NoMana", {0.08f, 0.2f, 0.75f, 0.6f}).Hidden();
+    AddCooldownCover(icon, "Cooltime");
+    HudValue(icon, "Text").Font(24).Fill().Hidden();
+    if (slot == 1) return;
+    auto& lock = Cover(plate, "Lock", kShade.WithAlpha(0.45f)).Hidden();
+    Icon(lock, "padlock:#7c8494", 32);
+}
+
+void AddActionButtons(GameScene& scene) {
+    auto& buttons = Area(scene.hud, "SkillButtons");
+    ActionButton(Area(Plate(buttons, "NormalButton", kAttackSize, kAttackCentre), "icon"), "", kAttackSize, Key::Attack);
+    for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) AddSkillButton(buttons, slot);
+
+    constexpr float kPotionSize = 72;
+    auto& potion = Plate(buttons, "HealingPotion", kPotionSize, {-378, 56});
+    ActionButton(potion, "health-potion:ruby", kPotionSize, Key::Potion);
+    AddCooldownCover(potion, "CoolTime");
+    auto& count = HudValue(potion, "Count", "0").Font(18).Align(Anchor::Right).Size({56, 24}).At(Anchor::TopRight, {2, 2});
+    scene.root.GetInChildren<Inventory>(true)->textHealingPosionCount = count;
+}
+
+}  // namespace
+
+void AddHeroHud(GameScene& scene) {
+    AddVitals(scene.healthBar);
+    AddActionButtons(scene);
+}
+
+}  // namespace ember

@@ -1,0 +1,139 @@
+#include "hero/hero_action.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/record/my_info.h"
+#include "hero/hero_main.h"
+#include "hero/skill_rules.h"
+#include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/image.h"
+#include "platform/ui/stick.h"
+
+namespace ember {
+
+std::optional<Vec3> HeroAction::StickDirection(float deadZone) {
+    const Vec3 stick(ui::StickAxes(), 0);
+    if (SqrLength(stick) <= deadZone) return std::nullopt;
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return Normalized(Flat(camera->GetEntity().Rotation() * stick));
+}
+
+void HeroAction::FaceStick(float deadZone) const {
+    if (const auto direction = StickDirection(deadZone)) hero.Face(*direction);
+}
+
+void HeroAction::Push(float force) const {
+    hero.rg->AddForce(hero.GetEntity().Forward() * force);
+}
+
+void HeroAction::Halt() const {
+    hero.rg->SetVelocity(kZero);
+}
+
+void HeroAction::SetLayer(std::string_view layer) const {
+    hero.GetEntity().SetLayer(layer);
+}
+
+Entity& HeroAction::Child(std::string_view path) const {
+    return *hero.GetEntity().Find(path);
+}
+
+void HeroAction::Animate(int code) const {
+    hero.AnimatorControl->SetInteger("state", code);
+}
+
+bool HeroAction::Playing(std::string_view tag) const {
+    hero.stateInfo = hero.AnimatorControl->State();
+    return hero.stateInfo.IsTag(tag);
+}
+
+bool HeroAction::Ended(std::string_view tag) const {
+    return Playing(tag) && hero.stateInfo.normalizedTime >= 1;
+}
+
+void HeroAction::GoIdle() const {
+    hero.RequestState(*hero.state_Idle);
+}
+
+HeroSkill::HeroSkill(Hero_Main& hero, float baseCooldown, std::string_view endTag)
+    : HeroAction(hero), baseCooldown(baseCooldown), endTag(endTag) {
+    skillInfo.fCoolTime = baseCooldown;
+}
+
+void HeroSkill::UpdateState() {
+    if (Ended(endTag)) GoIdle();
+}
+
+void HeroSkill::BeginSkill(float ownReductionPercent) {
+    hero.AddMP(static_cast<float>(-skillInfo.nNeedMP));
+    skillInfo.fCoolTime = SkillCooldown(baseCooldown, ownReductionPercent);
+    MarkCooling();
+}
+
+void HeroSkill::BeginEvasion() {
+    if (WearsSet(eItemSetType_SET01, 2)) hero.AddMP(0.2f * Record().stat.fMaxMP);
+    skillInfo.fCoolTime = EvasionCooldown(baseCooldown);
+    MarkCooling();
+}
+
+void HeroSkill::MarkCooling() {
+    skillInfo.cooltime->fill = 1;
+    isCoolTime = true;
+}
+
+void HeroSkill::StartCountdown() {
+    fAccumCooltime = skillInfo.fCoolTime;
+}
+
+void HeroCombo::InitState() {
+    Animate(kFirstStep);
+    Targeting();
+    hero.UniqueMeteoOption();
+}
+
+void HeroCombo::UpdateState() {
+    if (hero.AnimatorControl->InTransition()) return;
+    const int step = hero.AnimatorControl->GetInteger("state") - kFirstStep + 1;
+    if (!Ended("Combo" + std::to_string(step))) return;
+    if (!hero.bPressed_NormalAttack) return GoIdle();
+    Animate(kFirstStep + (step < StepCount() ? step : 0));
+    Aim();
+    hero.UniqueMeteoOption();
+}
+
+void HeroCombo::Aim() {
+    if (!Targeting()) SetDirection();
+}
+
+bool HeroCombo::Targeting() {
+    return FaceWithin(NearestTarget(), 160);
+}
+
+Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
+    auto& targets = hero.PossibleTarget;
+    std::erase_if(targets, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
+    const bool anyEnemy = enemiesFirst &&
+        std::ranges::any_of(targets, [](const Ref<Entity>& target) { return target->IsOnLayer("Coll_Enemy"); });
+
+    Ref<Entity> nearest;
+    float least = INFINITY;
+    for (const Ref<Entity>& target : targets) {
+        const float distance = SqrDistance(target->Position(), hero.Position());
+        if (distance >= least || (anyEnemy && target->IsOnLayer("BreakableObj"))) continue;
+        least = distance;
+        nearest = target;
+    }
+    return nearest;
+}
+
+bool HeroCombo::FaceWithin(const Ref<Entity>& target, float squaredReach) const {
+    if (!target || SqrDistance(target->Position(), hero.Position()) > squaredReach) return false;
+    hero.Face(target->Position() - hero.Position());
+    return true;
+}
+
+}  // namespace ember

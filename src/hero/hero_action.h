@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "hero/hero_state.h"
+
+namespace ember {
+
+class Hero_Main;
+
+// The steps that the hero's states are made of.
+class HeroAction : public IHeroState {
+public:
+    explicit HeroAction(Hero_Main& hero) : hero(hero) {}
+
+protected:
+    // Squared length up to which the stick counts as let go.
+    static constexpr float kDeadZone = 0.001f;
+
+    // Where the stick points on the ground, as seen by the camera; none while it rests.
+    static std::optional<Vec3> StickDirection(float deadZone = kDeadZone);
+    void FaceStick(float deadZone = kDeadZone) const;
+    void Push(float force) const;  // along the hero's facing
+    void Halt() const;
+    void SetLayer(std::string_view layer) const;
+    Entity& Child(std::string_view path) const;
+
+    void Animate(int code) const;
+    // Both refresh Hero::stateInfo.
+    bool Playing(std::string_view tag) const;
+    bool Ended(std::string_view tag) const;
+    void GoIdle() const;
+
+    Hero_Main& hero;
+};
+
+// An action on a skill button. Unless it overrides them, it ends with the clip tagged `endTag` and then cools down.
+class HeroSkill : public HeroAction {
+public:
+    HeroSkill(Hero_Main& hero, float baseCooldown, std::string_view endTag = "Attack");
+
+    void UpdateState() override;
+    void EndState() override { StartCountdown(); }
+
+protected:
+    // Pays the mana, blocks the button and works out the cooldown.
+    void BeginSkill(float ownReductionPercent = 0);
+    // The same for the evasion on the first button, which is free and refunds mana with two pieces of the first set.
+    void BeginEvasion();
+    void StartCountdown();
+
+    const float baseCooldown;
+
+private:
+    void MarkCooling();
+
+    std::string_view endTag;
+};
+
+// A normal attack: steps 10, 11, 12 and so on follow each other for as long as the button is held.
+class HeroCombo : public HeroAction {
+public:
+    using HeroAction::HeroAction;
+
+    void InitState() override;
+    void UpdateState() override;
+    void EndState() override { Halt(); }
+
+    // Turns the hero to the nearest target in reach; false when there is none.
+    virtual bool Targeting();
+    virtual void SetDirection() { FaceStick(); }
+
+protected:
+    static constexpr int kFirstStep = 10;
+
+    virtual int StepCount() const = 0;
+    // Before every step but the first.
+    virtual void Aim();
+    // With `enemiesFirst`, breakable props count only when no enemy is listed.
+    Ref<Entity> NearestTarget(bool enemiesFirst = true) const;
+    bool FaceWithin(const Ref<Entity>& target, float squaredReach) const;
+};
+
+}  // namespace ember

@@ -1,0 +1,77 @@
+#include "hero/shared_states.h"
+
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero_main.h"
+#include "items/inventory.h"
+#include "platform/physics/body.h"
+
+namespace ember {
+namespace {
+
+constexpr float kRunSpeed = 9;
+
+}  // namespace
+
+// A button that is still held starts its action again.
+void Hero_State_Idle::InitState() {
+    Animate(0);
+    if (hero.bPressed_NormalAttack) return hero.RequestState(*hero.NormalSlot);
+    for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) {
+        if (!hero.SkillPressed(slot)) continue;
+        hero.PressSkill(slot);
+        return;
+    }
+}
+
+void Hero_State_Idle::UpdateState() {
+    if (Record().stat.fCurHP == 0) return hero.Die();
+    if (hero.bPause) return;
+    if (hero.ReserveWeaponChange != eWeaponType_NONE)
+        hero.RequestState(*hero.state_ChangeWeapon);
+    else if (hero.bPressed_NormalAttack)
+        hero.RequestState(*hero.NormalSlot);
+    else if (StickDirection())
+        hero.RequestState(*hero.state_Movement);
+}
+
+void Hero_State_Movement::InitState() {
+    Animate(1);
+    hero.rg->WakeUp();
+}
+
+void Hero_State_Movement::EndState() {
+    hero.rg->Sleep();
+}
+
+void Hero_State_Movement::FixedUpdate() {
+    if (hero.bPause) return;
+    if (hero.ReserveWeaponChange != eWeaponType_NONE) return hero.RequestState(*hero.state_ChangeWeapon);
+    const auto direction = StickDirection();
+    if (!direction) return GoIdle();
+    hero.Face(*direction);
+    hero.rg->SetVelocity(*direction * kRunSpeed * hero.fMoveSpeed);
+}
+
+void Hero_State_ChangeWeapon::InitState() {
+    Animate(2);
+    bChangeWeapon = false;
+}
+
+void Hero_State_ChangeWeapon::UpdateState() {
+    if (hero.bPause) return;
+    if (bChangeWeapon) return GoIdle();
+    if (hero.AnimatorControl->InTransition() || !Ended("CW")) return;
+    bChangeWeapon = true;
+    Animate(0);
+    hero.fAddAttackSpeed = 0;
+    Gamemanager::Instance()->ChangeWeapon();
+    MyInfo::Instance().UpdateStat();
+}
+
+// A change that was cut short is still reserved, and is played again from the idle state.
+void Hero_State_ChangeWeapon::EndState() {
+    if (bChangeWeapon) Inventory::Instance()->WeaponTabEnabled(true);
+}
+
+}  // namespace ember
