@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/color.h"
 #include "platform/scene/component.h"
 
 namespace ember {
@@ -23,7 +24,7 @@ public:
 
     Ref<ui::Image> BackImage, TimerImage;
     Ref<ui::Text> TimeMinText, TimeSecText, TimeColonText;
-    Ref<ui::Image> StepBar01, StepBar02, StepBar03;
+    Ref<ui::Image> StepBar01, StepBar02, StepBar03, StepBubble;
     int TimeLeft_Sec = 0;
     int CanClearTime_Sec = 0;
     bool bPause = false;

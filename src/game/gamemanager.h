@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +42,7 @@ public:
     void LevelUPItem(const std::shared_ptr<ItemBase>& item, int nNeedXp);
     Routine LevelUP(int nNeedXp);
     void ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber);
-    Routine ScrollStatUpRoutine(StatUpElement elem);
+    Routine ScrollStatUpRoutine();
 
     // gamemanager_travel.cpp: the ways from one level to another.
     void BuildNextLevel();
@@ -106,8 +105,8 @@ public:
     void _ShowBoostADCall(bool result);
     void SaveCloudGame();
     void LoadCloudGame();
-    void LoadSaveDelegate();
-    void SaveQuitDelegate();
+    static void LoadSaveDelegate();
+    static void SaveQuitDelegate();
     void GetLeatherList();
     void OpenQuitDialog();
     void QuitGame();
@@ -228,6 +227,7 @@ public:
 
 private:
     Routine LeaveForCharacterSelect();
+    static int NeededXP();
     void DrawXPBar(int need);
     Routine UnlockSkills();
 
@@ -236,11 +236,13 @@ private:
     Routine cBuildWaveMode();
     void ForgetDungeon();
     void ClearDefeat();
+
     void DismissWaveParty();
     void EndWaveRun();
 
     Routine _LoadEndAndContinue();
     Routine TitleTween();
+    void BeginPlay();
     Routine DKGen();
     Routine DKGen_Light();
     Routine _WaveSpawn();
@@ -248,7 +250,9 @@ private:
 
     void ShowPlayInterface(bool shown);
     Routine cSortTooltip();
-    void ExchangeWithCloud(bool restore, std::function<void()> done);
+    void SaveBeforeLeaving();
+
+    bool lightIsDipping = false;
 };
 
 }  // namespace ember

@@ -1,0 +1,62 @@
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "ui/windows/message_box.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+void AddQuitDialog(GameScene& scene) {
+    Gamemanager& manager = scene.manager;
+    auto& shade = Backdrop(scene.windows, "QuitGame").Hidden();
+    manager.quitDialog = shade.GetEntity();
+    auto& dialog = Dialog(shade, "Panel", 700);
+    Heading(dialog, "QuitGame_Title");
+    Label(dialog, "QuitGame_Content").Align(Anchor::Center);
+    auto& row = ButtonRow(dialog);
+    Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame);
+    Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame);
+    Button(row, "Common_Cancel", Style::Primary).Shortcut(Key::Back).OnClick(manager, &Gamemanager::CancelQuitGame);
+}
+
+void AddNotice(UIMessageBox& box) {
+    auto& dialog = Dialog(box.GetEntity(), "Notice").Hidden();
+    box.notice_Root = dialog.GetEntity();
+    box.notice_Title = HeadingValue(dialog, "Title");
+    box.notice_Content = Value(dialog, "Content").Align(Anchor::Center);
+    auto& ok = Button(ButtonRow(dialog), "", Style::Primary).Named("OK").Shortcut(Key::Confirm);
+    box.notice_OK = ok.OnClick(box, &UIMessageBox::Close_Notice).Label();
+}
+
+void AddLoadWarning(UIMessageBox& box, Gamemanager& manager) {
+    auto& dialog = Dialog(box.GetEntity(), "WarningLoad").Hidden();
+    box.warningLoad_Root = dialog.GetEntity();
+    box.warningLoad_Title = HeadingValue(dialog, "Title");
+    box.warningLoad_Content = Value(dialog, "Content").Align(Anchor::Center);
+    auto& row = ButtonRow(dialog);
+    auto& cancel = Button(row, "").Named("Cancel").Shortcut(Key::Back);
+    box.warningLoad_Cancel = cancel.OnClick(box, &UIMessageBox::Close_warningLoad).Label();
+    auto& ok = Button(row, "", Style::Primary).Named("OK").OnClick(box, &UIMessageBox::Close_warningLoad);
+    box.warningLoad_OK = ok.OnClick(manager, &Gamemanager::LoadCloudGame).Label();
+}
+
+void AddLoadingAnimation(Entity& canvas) {
+    auto& shade = Backdrop(canvas, "LoadingAnimation").Hidden();
+    Animate(Icon(shade, "vortex:fire", 96), "whirl");
+}
+
+}  // namespace
+
+void AddDialogs(GameScene& scene) {
+    AddQuitDialog(scene);
+    AddLoadingAnimation(scene.notices);
+
+    auto& box = Backdrop(scene.notices, "MessageBox").Hidden().GetEntity().Add<UIMessageBox>();
+    AddNotice(box);
+    AddLoadWarning(box, scene.manager);
+    scene.manager.MessageBox = box;
+}
+
+}  // namespace ember

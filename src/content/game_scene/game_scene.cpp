@@ -1,0 +1,86 @@
+#include "content/game_scene/game_scene.h"
+
+#include "content/enemies/enemies.h"
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "content/sound/sound_content.h"
+#include "game/gamemanager.h"
+#include "game/text/localizer.h"
+#include "platform/core/assets.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+// Between the kit's orders. The countdown and the banners have a canvas of their own because they must run on
+// while the play screen is hidden.
+constexpr int kLevelOrder = kit::kHudOrder + 1;
+constexpr int kLoadingOrder = kit::kWindowOrder + 2;
+constexpr int kStatusOrder = kit::kWindowOrder + 4;
+
+Entity& AddCanvas(Entity& root, std::string name, int order) {
+    return kit::Overlay(root.AddChild(std::move(name)), order);
+}
+
+Entity& AddWorldCanvas(Entity& root) {
+    Entity& canvas = kit::WorldCanvas(root.AddChild("Canvas(World)"));
+    canvas.SetLocalPosition({0, 0, 100}).AddChild("HealthBar");
+    return canvas;
+}
+
+Gamemanager& AddManager(Entity& root) {
+    Entity& managers = root.AddChild("Managers");
+    AddInterfaceSounds(managers);
+    managers.Add<Localizer>();
+
+    auto& manager = root.AddChild("Gamemanager").Add<Gamemanager>();
+    const Json curves = LoadAsset("tables/curves.json");
+    manager.ChangeMonAttByLevelCurve = Curve::Read(curves["ChangeMonAttByLevelCurve"]);
+    manager.ItemRarityByFloor_Curve = Curve::Read(curves["ItemRarityByFloor_Curve"]);
+    manager.AttackSpeedByLevel_Curve = Curve::Read(curves["AttackSpeedByLevel_Curve"]);
+    return manager;
+}
+
+void AssembleGameScene(Entity& root) {
+    AddSoundManager(root);
+    Gamemanager& manager = AddManager(root);
+    root.AddChild("Friends");
+
+    Entity& hud = AddCanvas(root, "Canvas(Overlay)", kit::kHudOrder);
+    GameScene scene{
+        .root = root,
+        .manager = manager,
+        .worldCanvas = AddWorldCanvas(root),
+        .hud = hud,
+        .menu = AddMenuFrame(AddCanvas(root, "Canvas(Menu)", kit::kMenuOrder), manager),
+        .status = AddCanvas(root, "Canvas(Status)", kStatusOrder),
+        .windows = AddCanvas(root, "Canvas(Windows)", kit::kWindowOrder),
+        .notices = AddCanvas(root, "Canvas(Overlay2)", kit::kNoticeOrder),
+        .healthBar = kit::Area(hud, "HealthBar"),
+        .loadingScreen = AddLoadingScreen(AddCanvas(root, "Canvas(Loading)", kLoadingOrder), manager),
+    };
+    manager.Canvas_Overlay = hud;
+    manager.Canvas_World = scene.worldCanvas;
+    manager.FadeImage =
+        kit::Picture(AddCanvas(root, "Canvas(Fade)", kit::kFadeOrder), "Fade", "").Fill().Tint(kBlack).Blocking();
+
+    Entity& level = AddCanvas(root, "Canvas(Level)", kLevelOrder);
+    AddCountdown(level, manager);
+    AddBanners(level, manager);
+    AddDialogs(scene);
+    AddResultWindows(scene);
+    AddLevelSelector(scene);
+    WaveMode& waveWindow = AddWaveWindow(scene);
+    AddPlayScreen(scene, waveWindow, AddChallengeWindow(scene));
+
+    AddEnemiesToGameScene(scene);
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+    RegisterLevelObjects();
+    Scenes::Register("Game", AssembleGameScene);
+}
+
+}  // namespace ember

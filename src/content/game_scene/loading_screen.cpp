@@ -1,0 +1,51 @@
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "game/text/localized_label.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+// A gate between two torches, above the level's number.
+void AddGate(Entity& screen) {
+    auto& gate = Group(screen, "Gate", {460, 190}).At(Anchor::Center, {0, 225});
+    Picture(gate, "Depth", "glow", {620, 460}).Tint(kAccent.WithAlpha(0.2f)).Additive();
+    Icon(gate, "dungeon-gate:bronze", 170);
+    for (const float side : {-1.0f, 1.0f}) {
+        auto& torch = Group(gate, "Torch").At(Anchor::Center, {side * 160, -10});
+        Animate(Picture(torch, "Light", "glow", {220, 220}).At(Anchor::Center, {0, 20}).Tint(kAccent.WithAlpha(0.5f)).Additive(),
+                 "flicker");
+        Icon(torch, "fire-bowl:fire", 76);
+    }
+}
+
+}  // namespace
+
+Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
+    canvas.Add<LabelScreen>().screen = LabelScreen::Name::Loading;
+    auto& screen = Picture(canvas, "Loading", "").Fill().Tint(Color::Hex(0x14121a)).Blocking();
+    manager.LoadingRoot = screen.GetEntity();
+    Picture(screen, "Embers", "embers").Fill().Drawn(ui::Image::Mode::Tiled).Tint(kAccent.WithAlpha(0.35f)).Additive();
+    Picture(screen, "Vignette", "vignette").Fill();
+    AddGate(screen);
+    manager.loadingTitle = HeadingValue(screen, "Title").Font(60).At(Anchor::Center, {0, 96}).Size({600, 76});
+    Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({680, 52});
+
+    ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
+    Frame(progress).At(Anchor::Bottom, {0, 48});
+    manager.loadingAmountImage = progress;
+    manager.loadingText = Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 16}).Size({640, 28});
+
+    // A tap anywhere continues; the plate only says so.
+    auto& area = Area(screen, "Continue").Hidden();
+    auto& anywhere = Tappable(area).Shortcut(Key::Attack).OnClick(manager, &Gamemanager::LoadEndAndContinue);
+    anywhere.showsFeedback = false;
+    auto& plate = Button(area, "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 78}).Size({300, 60});
+    Animate(plate.Shortcut(Key::Confirm).OnClick(manager, &Gamemanager::LoadEndAndContinue), "swell");
+    manager.LoadingContinueBtn = area.GetEntity();
+    return screen;
+}
+
+}  // namespace ember

@@ -1,0 +1,56 @@
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "game/text/localized_label.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+using Screen = LabelScreen::Name;
+
+constexpr float kMargin = 32;
+constexpr float kHeaderHeight = 88;
+
+void AddWallet(Entity& header, Gamemanager& manager) {
+    auto& wallet = Row(header, "Fortune").Spacing(12).Padding({16, 0}).Height(44);
+    Background(wallet, "pill");
+    manager.TextFotune_Gold.emplace_back(Amount(wallet, "Gold", "gold").Font(18));
+    manager.TextFotune_SpGem.emplace_back(Amount(wallet, "Gem", "gem").Font(18));
+    manager.TextFotune_Ruby.emplace_back(Amount(wallet, "Ruby", "ruby").Font(18));
+}
+
+}  // namespace
+
+MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
+    canvas.Add<LabelScreen>().screen = Screen::Menu;
+    auto& cover = Picture(canvas, "Cover", "").Fill().Tint(Color::Hex(0x0f1016, 0.95f)).Blocking().Hidden();
+    Picture(cover, "Vignette", "vignette").Fill();
+    auto& window = Area(cover, "Window").Hidden();
+    manager.menuWindow = window.GetEntity();
+
+    auto& header = Row(window, "Header").Spacing(12).Across(Anchor::Top, kMargin, -20).Height(kButtonHeight);
+    auto& tabs = Row(header, "Menu").Spacing(6);
+    Spacer(header);
+    AddWallet(header, manager);
+    IconButton(header, "Exit", "cross").Shortcut(Key::Back, Key::Menu).OnClick(manager, &Gamemanager::CloseMenuWindow);
+
+    auto& pages = Area(window, "Pages").Fill({kMargin, kHeaderHeight, kMargin, kMargin});
+    const auto page = [&](const char* name, const char* key, Sprite icon, Screen screen) {
+        Entity& body = Area(pages, name);
+        body.Add<LabelScreen>().screen = screen;
+        return MenuPage{body, Tab(tabs, key, std::move(icon)).Named(name).Width(148).Shows(body)};
+    };
+    const MenuPages menu{
+        .window = window,
+        .inventory = page("Inven", "Menu_Inve", "knapsack:leather", Screen::Inven),
+        .shop = page("Shop", "Menu_Shop", "swap-bag:gold", Screen::Shop),
+        .skills = page("Skill", "Menu_Skill", "spell-book:frost", Screen::Skill),
+        .mercenaries = page("Merc", "Menu_Merc", "three-friends:bronze", Screen::Merc),
+        .options = page("Setting", "Menu_Setting", "cog:steel", Screen::Option),
+    };
+    menu.inventory.tab.SetOn(true);
+    return menu;
+}
+
+}  // namespace ember

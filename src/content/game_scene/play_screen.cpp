@@ -1,0 +1,86 @@
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "items/eat_fotune_effect.h"
+#include "ui/windows/chalange_mode.h"
+#include "ui/windows/message_line.h"
+#include "ui/windows/wave_mode.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr int kLogLines = 6;
+constexpr Color kExperience = Color::Hex(0xb07cf0);
+
+ui::Text& Counter(Entity& wallet, std::string name, Sprite sprite) {
+    auto& plate = Picture(wallet, std::move(name), "pill", {116, 30});
+    auto& counter = plate.GetEntity().Add<UI_EatFotuneEffect>();
+    counter.icon = Picture(plate, "Icon", std::move(sprite), {26, 26}).At(Anchor::Left, {4, 0});
+    counter.text = HudValue(plate, "Text").Font(17).OneLine().Align(Anchor::Right).Fill({32, 0, 12, 0});
+    return *counter.text;
+}
+
+void AddWallet(GameScene& scene) {
+    auto& wallet = Row(scene.healthBar, "Fortune").Spacing(6).At(Anchor::TopLeft, {16, -94});
+    scene.manager.TextFotune_Gold.emplace_back(Counter(wallet, "Gold", "gold"));
+    scene.manager.TextFotune_SpGem.emplace_back(Counter(wallet, "Gem", "gem"));
+    scene.manager.TextFotune_Ruby.emplace_back(Counter(wallet, "Ruby", "ruby"));
+}
+
+void AddExperienceBar(GameScene& scene) {
+    ui::Image& fill = Bar(scene.hud, "Experience", kExperience, {0, 16});
+    Frame(fill).Across(Anchor::Bottom, 16, 4);
+    scene.manager.fillXP = fill;
+    scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
+}
+
+void AddMessageLog(GameScene& scene) {
+    auto& log = Group(scene.status, "MessageLog", {460, 24}).At(Anchor::TopLeft, {20, -300});
+    for (int i = 0; i < kLogLines; ++i)
+        HudValue(log, "Line").Font(17).OneLine().Align(Anchor::Left).At(Anchor::Left).Size({460, 24}).Hidden();
+    log.GetEntity().Add<MessageLine>();
+}
+
+ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key) {
+    auto& button = RoundButton(row, std::move(name), std::move(icon), 52);
+    Localized(HudValue(button, "Text"), key).Font(14).OneLine().At(Anchor::Bottom, {0, -17}).Size({72, 20});
+    return button;
+}
+
+void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challengeWindow) {
+    Gamemanager& manager = scene.manager;
+    auto& row = Row(scene.hud, "ModeButtons").Spacing(20).Align(Anchor::Right).At(Anchor::TopRight, {-20, -218});
+    manager.RootModeButton = row.GetEntity();
+    manager.ChalangeModeButton = ModeButton(row, "Challenge", "laurels:gold", "Game_Challenge")
+                                     .OnClick(challengeWindow, &ChalangeMode::Open)
+                                     .GetEntity();
+    ModeButton(row, "Wave", "arena:fire", "Game_WaveButton").OnClick(waveWindow, &WaveMode::Open);
+    manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "Game_FloorsButton")
+                                      .OnClick(manager, &Gamemanager::OpenLevelSelector);
+}
+
+void AddPortalButton(GameScene& scene) {
+    auto& button = Button(scene.hud, "Game_Enter", Style::Primary).Named("NextLevelButton");
+    button.At(Anchor::Bottom, {0, 128}).Size({300, 64}).Hidden().OnClick(scene.manager, &Gamemanager::EnterExitPortal);
+    ShowKey(button, Key::Confirm);
+    Animate(button, "swell");
+    scene.manager.NextLevelButton = button.GetEntity();
+}
+
+}  // namespace
+
+void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challengeWindow) {
+    scene.manager.joystick = Stick(scene.hud);
+    AddWallet(scene);
+    AddExperienceBar(scene);
+    AddMessageLog(scene);
+    AddModeButtons(scene, waveWindow, challengeWindow);
+    AddPortalButton(scene);
+
+    auto& menu = RoundButton(scene.hud, "MenuButton", "knapsack:leather", 68).At(Anchor::TopRight, {-204, -12});
+    ShowKey(menu.OnClick(scene.manager, &Gamemanager::OpenMenuWindow), Key::Menu);
+}
+
+}  // namespace ember

@@ -1,0 +1,100 @@
+#include "content/game_scene/scene_parts.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "ui/windows/chalange_mode.h"
+#include "ui/windows/level_selector.h"
+#include "ui/windows/wave_mode.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kFloorEntrySize{120, 152};
+
+void AssembleFloorEntry(Entity& entry) {
+    ui::Rect::Of(entry).size = kFloorEntrySize;
+    auto& card = Picture(entry, "Bt", "card").Fill();
+    Tappable(card);
+    Icon(card, "dungeon-gate:bronze", 76).At(Anchor::Top, {0, -16});
+    Value(entry, "Text").Face(Typeface::Heading).Font(30).Align(Anchor::Center).Across(Anchor::Bottom, 8, 10).Height(40);
+}
+
+// The window's own object, with its backdrop switched off, and its panel down to the explanation.
+template <class Window>
+Window& AddRunWindow(GameScene& scene, std::string name, const char* titleKey, const char* hintKey, float width) {
+    auto& shade = Backdrop(scene.windows, std::move(name));
+    shade.SetEnabled(false);
+    auto& window = shade.GetEntity().Add<Window>();
+    auto& panel = Panel(shade, "Panel", {width, 0});
+    window.tween = Tweened(panel, {0, -40});
+    Heading(panel, titleKey);
+    Caption(panel, hintKey).Font(18).Align(Anchor::Center);
+    return window;
+}
+
+struct Stepper {
+    ui::Button& down;
+    ui::Text& value;
+    ui::Button& up;
+};
+
+// Pinned, so that the value stays in the middle when an arrow is hidden.
+Stepper AddStepper(Entity& panel) {
+    auto& row = Group(panel, "Stepper", {320, 68});
+    Picture(row, "Well", "well", {176, 68});
+    return {IconButton(row, "Down", "arrow-left").At(Anchor::Left).Shortcut(Key::Left),
+            HeadingValue(row, "Value").Font(38).Size({160, 60}),
+            IconButton(row, "Up", "arrow-right").At(Anchor::Right).Shortcut(Key::Right)};
+}
+
+void AddRunButtons(RunWindow& window, const char* goKey) {
+    auto& row = ButtonRow(*window.tween);
+    window.CloseButton = Button(row, "Menu_Exit").Shortcut(Key::Back).OnClick(window, &RunWindow::Close);
+    window.ChalangeButton =
+        Button(row, goKey, Style::Primary).Named("Go").Shortcut(Key::Confirm).OnClick(window, &RunWindow::GoChalange);
+}
+
+}  // namespace
+
+void AddLevelSelector(GameScene& scene) {
+    auto& shade = Backdrop(scene.windows, "LevelSelector").Hidden();
+    auto& selector = shade.GetEntity().Add<LevelSelector>();
+    auto& dialog = Dialog(shade, "Panel", 900);
+    Heading(dialog, "Game_LevelSelect");
+    selector.scrollbar = SidewaysGrid(dialog, "Floors", kFloorEntrySize, 1).Height(kFloorEntrySize.y + 24);
+    selector.Grid = selector.scrollbar->Content();
+    selector.ElemPrefab = Template("FloorEntry", AssembleFloorEntry);
+    Button(dialog, "Menu_Exit").Width(240).Shortcut(Key::Back).OnClick(selector, &LevelSelector::Close);
+    scene.manager.levelSelector = shade.GetEntity();
+}
+
+WaveMode& AddWaveWindow(GameScene& scene) {
+    auto& window = AddRunWindow<WaveMode>(scene, "WaveWindow", "WaveMode", "Game_Wave_Hint", 720);
+    Entity& panel = *window.tween;
+    const Stepper level = AddStepper(panel);
+    window.Down = level.down.OnClick(window, &WaveMode::MinusWaveLevel);
+    window.Up = level.up.OnClick(window, &WaveMode::PlusWaveLevel);
+    window.text_Wave = level.value;
+
+    // The allies fill both with their slots.
+    Subheading(panel, "ChooseMerc");
+    Row(panel, "Party");
+    window.MercItemGrid = SidewaysGrid(panel, "Roster", Vec2(kSlotSize), 1).Height(kSlotSize + 24).Content();
+    AddRunButtons(window, "Game_Wave_Go");
+    return window;
+}
+
+ChalangeMode& AddChallengeWindow(GameScene& scene) {
+    auto& window = AddRunWindow<ChalangeMode>(scene, "ChallengeWindow", "Game_ChallengeMode", "Game_Challenge_Hint", 600);
+    Entity& panel = *window.tween;
+    window.text_MyMaxFloor = Value(panel, "Record").Face(Typeface::Bold).Align(Anchor::Center);
+    const Stepper level = AddStepper(panel);
+    level.down.OnClick(window, &ChalangeMode::MinusChalangeFlorr);
+    level.up.OnClick(window, &ChalangeMode::PlusChalangeFloor);
+    window.text_ChalangeFloor = level.value;
+    AddRunButtons(window, "Game_Challenge");
+    return window;
+}
+
+}  // namespace ember

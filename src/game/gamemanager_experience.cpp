@@ -1,0 +1,192 @@
+#include "allies/mercenary.h"
+#include "combat/anim_text_disable.h"
+#include "combat/object_pool.h"
+#include "game/gamemanager.h"
+#include "game/level_log.h"
+#include "game/record/my_info.h"
+#include "game/sound/sound_manager.h"
+#include "game/text/localization_text.h"
+#include "hero/hero.h"
+#include "items/boost_manager.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "items/stat_up_element.h"
+#include "items/toasts.h"
+#include "platform/core/number_format.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
+#include "ui/windows/message_line.h"
+
+namespace ember {
+namespace {
+
+constexpr int kXpPerLevel = 1000;
+constexpr int kAttackPerLevel = 10;
+
+struct SkillTier {
+    int level;
+    std::array<size_t, 3> skills;  // positions in MySkillList, one for each class
+    Ref<ui::Tween> Gamemanager::*banner;
+};
+
+constexpr std::array<SkillTier, 4> kSkillTiers{{
+    {5, {0, 7, 8}, &Gamemanager::Lv5Open},
+    {10, {1, 6, 10}, &Gamemanager::Lv10Open},
+    {15, {2, 5, 9}, &Gamemanager::Lv15Open},
+    {20, {3, 4, 11}, &Gamemanager::Lv20Open},
+}};
+
+int Scaled(int xp, float factor) {
+    return ToInt(static_cast<float>(xp) * factor);
+}
+
+int KillExperience(float ratio) {
+    int xp = ToInt((100 + static_cast<float>(CurrentLevel()) * 0.1f) * ratio);
+    if (BoostManager::isBoost(Boost_Experience)) xp = Scaled(xp, 2);
+    if (Inventory::Instance()->GetEquipItem(eEquipType_Avatar)) xp = Scaled(xp, 1.5f);
+    if (const RelicBase* relic = MyInfo::Instance().GetRelic(eItemRelicPropertyType_XP))
+        xp = Scaled(xp, 1 + relic->fXP / 200);
+    return xp;
+}
+
+void WidenParty(_CharacterInfo& record) {
+    for (const auto& [level, slots] : {std::pair{50, 2}, {100, 3}, {200, 4}}) {
+        if (record.nLevel < level || record.nNumCanMerc >= slots) continue;
+        record.nNumCanMerc = slots;
+        Mercenary::Instance()->SlotVisable();
+    }
+}
+
+struct LevelFigures {
+    Decimal dps;
+    float hp;
+    float attackSpeed;
+};
+
+LevelFigures MeasureHero() {
+    const auto inventory = Inventory::Instance();
+    inventory->UpdateStatInfomation();
+    return {inventory->WeaponDPS(), MyInfo::Instance().GetAddHPByLevel(), MyInfo::Instance().GetAttackSpeedByLevel()};
+}
+
+void CelebrateLevel(Hero& hero) {
+    hero.PlayLevelUpEffect();
+    SoundManager::Instance()->PlaySound("LevelUp", true);
+    if (const auto text = ObjectPool::Instance()->AnimTextPool->Take(hero.Position()))
+        text->Get<AnimTextDisable>()->LevelUp();
+}
+
+}  // namespace
+
+int Gamemanager::NeededXP() {
+    return Record().nLevel * kXpPerLevel;
+}
+
+// One level at most: experience beyond the next need waits for the next kill.
+void Gamemanager::AddXP(float fRatio) {
+    _CharacterInfo& record = Record();
+    const int xp = KillExperience(fRatio);
+    record.nXp += xp;
+    for (const ItemPtr& item : std::vector(record.MyEquipedList)) AddUniqueItemXP(item, xp);
+
+    const int need = NeededXP();
+    if (record.nXp >= need) Start(LevelUP(need));
+    DrawXPBar(need);
+}
+
+void Gamemanager::DrawXPBar(int need) {
+    const float fill = static_cast<float>(Record().nXp) / static_cast<float>(need);
+    fillXP->fill = fill;
+    stringXP->SetText("xp " + FormatNumber(fill * 100, "0.00") + " %");
+}
+
+void Gamemanager::AddUniqueItemXP(const ItemPtr& item, int xp) {
+    if (item->Rarity != eRarity_Unique || item->nMagicChanceRatio >= item->nAddDmg) return;
+    item->nDropGoldIncRatio += xp;
+    const int need = item->ShownLevel() * kXpPerLevel;
+    if (item->nDropGoldIncRatio >= need) LevelUPItem(item, need);
+}
+
+void Gamemanager::LevelUPItem(const ItemPtr& item, int nNeedXp) {
+    item->nMagicChanceRatio += 1;
+    item->nDropGoldIncRatio -= nNeedXp;
+    ItemManager::ReCalcItemStat(*item);
+
+    const auto inventory = Inventory::Instance();
+    inventory->UpdateEquipSlot(item);
+    inventory->UpdateItemSlot(item);
+    inventory->UpdateStatInfomation();
+    MyInfo::Instance().UpdateStat();
+    inventory->ShowScrollLevelUPItem(item);
+}
+
+Routine Gamemanager::LevelUP(int nNeedXp) {
+    const LevelFigures before = MeasureHero();
+    Record().nLevel += 1;
+    Record().nXp -= nNeedXp;
+    WidenParty(Record());
+    MyInfo::Instance().Save_currentCharInfo();
+    const LevelFigures after = MeasureHero();
+    Hero::Instance()->UpdateLevelText();
+    co_await Seconds(0.5f);
+
+    CelebrateLevel(*Hero::Instance());
+    const std::array<std::pair<const char*, Decimal>, 3> gains{{
+        {"Bag_Attack", after.dps - before.dps + kAttackPerLevel},
+        {"Item_Option_AS", Decimal((after.attackSpeed - before.attackSpeed) * 100)},
+        {"Bag_Max", Decimal(after.hp - before.hp)},
+    }};
+    for (const auto& gain : gains) {
+        if (gain.second <= 0) continue;
+        co_await Seconds(1);
+        ShowScrollStatUp(LocalizationText::GetText(gain.first), true, gain.second);
+    }
+    MyInfo::Instance().UpdateStat();
+
+    co_await UnlockSkills();
+    if (Record().nLevel == 50 || Record().nLevel == 200) {
+        co_await Seconds(2);
+        MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_MercSlot"), 0);
+    }
+}
+
+Routine Gamemanager::UnlockSkills() {
+    for (const SkillTier& tier : kSkillTiers) {
+        std::vector<SkillBase>& skills = Record().MySkillList;
+        if (Record().nLevel < tier.level || skills.at(tier.skills[0]).bBuySkill) continue;
+        for (const size_t position : tier.skills) skills.at(position).bBuySkill = true;
+        MyInfo::Instance().Save_currentCharInfo();
+
+        const Ref<ui::Tween> banner = this->*tier.banner;
+        co_await Seconds(1.5f);
+        banner->GetEntity().Parent()->SetActive(true);
+        banner->Open();
+        co_await Seconds(0.5f);
+        Hero::Instance()->LockSkillIcon();
+        co_await Seconds(2);
+        banner->Close();
+        co_await Seconds(0.5f);
+        banner->GetEntity().Parent()->SetActive(false);
+    }
+}
+
+void Gamemanager::ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber) {
+    scroll_StatUps.push_back({strTitle, bIncrease, nNumber});
+    if (!bShowScrollStatUp) Start(ScrollStatUpRoutine());
+}
+
+Routine Gamemanager::ScrollStatUpRoutine() {
+    bShowScrollStatUp = true;
+    while (!scroll_StatUps.empty()) {
+        scrollStatUp->GetEntity().SetActive(true);
+        scrollStatUp->Show(scroll_StatUps.front());
+        while (scrollStatUp->GetEntity().IsActiveSelf()) co_await NextFrame();
+        scroll_StatUps.erase(scroll_StatUps.begin());
+    }
+    bShowScrollStatUp = false;
+}
+
+}  // namespace ember

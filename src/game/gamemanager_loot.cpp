@@ -1,0 +1,71 @@
+#include "combat/object_pool.h"
+#include "game/gamemanager.h"
+#include "hero/hero.h"
+#include "items/drop_item_disable.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
+
+namespace ember {
+namespace {
+
+using Drops = std::vector<Ref<DropItemDisable>>;
+
+bool Holds(const Drops& drops, const Ref<DropItemDisable>& drop) {
+    return std::ranges::find(drops, drop) != drops.end();
+}
+
+// Only the first: an item left and re-entered within one frame is listed twice, and must stay listed once.
+void RemoveOnce(Drops& drops, const Ref<DropItemDisable>& drop) {
+    if (const auto found = std::ranges::find(drops, drop); found != drops.end()) drops.erase(found);
+}
+
+}  // namespace
+
+void Gamemanager::AddDropItem(DropItemDisable& d) {
+    if (!Holds(DropItems, d)) DropItems.emplace_back(d);
+}
+
+void Gamemanager::SortColliDropedItem(DropItemDisable& d) {
+    ColliDropedItem.emplace_back(d);
+    if (SortTooltipRoutine) return;
+    StopRoutine("cSortTooltip");  // a teardown clears the flag, but the routine ends only at its next pass
+    Start("cSortTooltip", cSortTooltip());
+}
+
+void Gamemanager::RemoveTooltip(DropItemDisable& d) {
+    if (Holds(ColliDropedItem, d)) RemovingToolTip.emplace_back(d);
+}
+
+void Gamemanager::InitDropedItem(DropItemDisable& d) {
+    std::erase(ColliDropedItem, Ref(d));
+    std::erase(RemovingToolTip, Ref(d));
+}
+
+void Gamemanager::RefreshDropedItems() {
+    for (const auto& drop : ObjectPool::Instance()->DropItem_Armor->InUse()) drop->Get<DropItemDisable>()->Reevaluate();
+}
+
+// Gives the focus to the nearest of the items in whose reach the hero stands.
+Routine Gamemanager::cSortTooltip() {
+    SortTooltipRoutine = true;
+    while (true) {
+        for (const auto& left : std::exchange(RemovingToolTip, {})) {
+            if (!Holds(ColliDropedItem, left)) continue;
+            left->StopZoom();
+            left->ZoomOutTooltip();
+            RemoveOnce(ColliDropedItem, left);
+        }
+        if (ColliDropedItem.empty()) break;
+
+        const Vec3 hero = Hero::Instance()->Position();
+        const auto nearest = *std::ranges::min_element(
+            ColliDropedItem, {}, [&](const auto& drop) { return SqrDistance(hero, drop->Position()); });
+        for (const auto& drop : Drops(ColliDropedItem))
+            if (drop != nearest) drop->ZoomOutTooltip();
+        nearest->ZoomInTooltip();
+        co_await NextFrame();
+    }
+    SortTooltipRoutine = false;
+}
+
+}  // namespace ember

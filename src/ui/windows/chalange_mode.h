@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/windows/run_window.h"
+
+namespace ember {
+
+namespace ui {
+class Text;
+}
+
+// Chooses a challenge level, from 5 to 25 levels below the deepest one reached. Its figures are levels.
+class ChalangeMode : public RunWindow {
+public:
+    static constexpr int nAddFloor = 5;
+
+    void Open();
+    void PlusChalangeFloor() { Choose(nChalangeFloor + nAddFloor); }
+    void MinusChalangeFlorr() { Choose(nChalangeFloor - nAddFloor); }
+
+    int nMaxFloor = 0;
+    int nCurrentFloor = 0;
+    int nMinChalangeFloor = 0;
+    int nMaxChalangeFloor = 0;
+    int nChalangeFloor = 0;
+    Ref<ui::Text> text_MyMaxFloor, text_ChalangeFloor;
+
+private:
+    void Choose(int level);
+    void StartRun() override;
+};
+
+}  // namespace ember

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+
+namespace ui {
+class ScrollView;
+}
+
+// Lists the levels that the player may start from. Activating its object opens it and stops play.
+class LevelSelector : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override { DestroyLevels(); }
+
+    // Leaves play stopped: the level build takes over.
+    void ClickLevel(const std::string& strFloor);
+    void Close();
+
+    Ref<Entity> Grid;
+    Template ElemPrefab;  // with the children "Text" and "Bt"
+    Ref<ui::ScrollView> scrollbar;
+    int nMaxDownFloor = 0;  // the width of the listed band, in stored floors
+    Color currentFloorColor{1, 0.5f, 0, 1};
+
+private:
+    Routine CreateLevels();
+    void DestroyLevels();
+};
+
+}  // namespace ember

@@ -1,0 +1,75 @@
+#include "ui/windows/wave_mode.h"
+
+#include "allies/merc_slots.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "items/item_base.h"
+#include "items/item_manager.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+int LowestWave() {
+    return std::max(Record().nMaxWave - 3, 1);
+}
+
+bool InWaveParty(const ItemPtr& merc) {
+    return merc && merc->bDoubleHand;
+}
+
+}  // namespace
+
+void WaveMode::Open() {
+    Show();
+    ReloadContent();
+}
+
+void WaveMode::ReloadContent() {
+    ReloadMercSlot();
+    LoadMyMercs();
+    Step(0);
+}
+
+void WaveMode::ReloadMercSlot() {
+    for (const auto& slot : slot_waveMercs) slot->Unassign();
+    auto slot = slot_waveMercs.begin();
+    for (const ItemPtr& merc : Record().MyMercenaryList)
+        if (InWaveParty(merc) && slot != slot_waveMercs.end()) (*slot++)->Assign(merc);
+}
+
+void WaveMode::LoadMyMercs() {
+    for (const auto& slot : UIMercSlotList) slot->Unassign();
+    UIMercSlotList = MercItemGrid->GetAllInChildren<UIMercSlot>(true);
+    for (const ItemPtr& merc : Record().MyMercenaryList) InsertUIItemSlot(merc);
+    for (const auto& slot : UIMercSlotList)
+        if (InWaveParty(slot->GetItemInfo())) slot->EquipSlot();
+}
+
+bool WaveMode::InsertUIItemSlot(const ItemPtr& item) {
+    if (item->Icon.empty()) ItemManager::Instance().LoadIcon(*item);
+    const auto free = std::ranges::find_if(UIMercSlotList, [](const auto& slot) { return !slot->IsAssigned(); });
+    return free != UIMercSlotList.end() && (*free)->Assign(item);
+}
+
+void WaveMode::DisableUpDownButton() {
+    Up->GetEntity().SetActive(Record().nCurrentWave < Record().nMaxWave);
+    Down->GetEntity().SetActive(Record().nCurrentWave > LowestWave());
+}
+
+void WaveMode::Step(int by) {
+    int& wave = Record().nCurrentWave;
+    wave = std::max(std::min(wave + by, Record().nMaxWave), LowestWave());
+    text_Wave->SetText(std::to_string(wave) + " L");
+    DisableUpDownButton();
+}
+
+void WaveMode::StartRun() {
+    const auto manager = Gamemanager::Instance();
+    manager->closeDiePanel();
+    manager->BuildWaveMode();
+}
+
+}  // namespace ember

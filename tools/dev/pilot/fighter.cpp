@@ -1,0 +1,184 @@
+#include "dev/pilot/fighter.h"
+
+#include "dev/driver.h"
+#include "dev/pilot/hands.h"
+#include "enemies/enemy_base.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "hero/hero_state.h"
+#include "items/drop_item_disable.h"
+#include "items/inventory.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/control.h"
+
+namespace ember {
+namespace {
+
+constexpr float kSwordReach = 2.6f;
+constexpr float kShotReach = 8;
+constexpr float kDangerRange = 9;
+constexpr float kLootRange = 16;
+constexpr float kThinkSeconds = 0.4f;
+constexpr size_t kRoutesCompared = 5;
+
+constexpr std::array kAttackSkills{Key::Skill2, Key::Skill3, Key::Skill4, Key::Skill5};
+
+Vec3 HeroPosition() {
+    return Hero::Instance()->Position();
+}
+
+float DistanceTo(const Component& object) {
+    return Distance(HeroPosition(), object.Position());
+}
+
+float WalkingDistance(Vec3 goal) {
+    const NavPath route = Navigation::FindPath(HeroPosition(), goal);
+    float length = route.status == PathStatus::Complete ? 0 : 1000;
+    for (size_t i = 1; i < route.corners.size(); ++i) length += Distance(route.corners[i - 1], route.corners[i]);
+    return length;
+}
+
+bool IsInSight(Vec3 point) {
+    const Vec3 line = point - HeroPosition();
+    return !Physics::Raycast(HeroPosition() + kUp, Normalized(line), Length(line), MaskOf({"Wall"}));
+}
+
+// Enemies asleep at their waypoint count, since walking there wakes them; the keeper only once it is called.
+std::vector<Ref<EnemyBase>> LivingEnemies() {
+    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
+    std::vector<Ref<EnemyBase>> enemies;
+    for (const auto& child : FindEntity("Enemies")->Children()) {
+        const auto enemy = child->Get<EnemyBase>();
+        if (enemy && !enemy->IsDead() && (enemy != keeper || child->IsActive())) enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+bool IsReady(const IHeroState& skill) {
+    return !skill.isCoolTime && !skill.skillInfo.lockNode->IsActiveSelf() &&
+           Record().stat.fCurMP >= static_cast<float>(skill.skillInfo.nNeedMP);
+}
+
+}  // namespace
+
+void Fighter::Act() {
+    if (Time::Now() >= nextSurvey || (quarry && quarry->IsDead())) Survey();
+    DrinkIfHurt();
+    if (IsInDanger()) return Fight(*quarry);
+
+    hands.Hold(Key::Attack, false);
+    if (Loot()) return;
+    if (const auto portal = FindEntity("ExitPortal")) return WalkTo(portal->Position());
+    if (quarry) return Fight(*quarry);
+    hands.Steer(kZero);
+}
+
+bool Fighter::IsInDanger() const {
+    return quarry && quarry->GetEntity().IsActive() && DistanceTo(*quarry) < kDangerRange && IsInSight(quarry->Position());
+}
+
+void Fighter::Survey() {
+    nextSurvey = Time::Now() + kThinkSeconds;
+    kills += static_cast<int>(std::ranges::count_if(living, [](const auto& enemy) { return enemy && enemy->IsDead(); }));
+    living = LivingEnemies();
+    std::ranges::sort(living, {}, [](const auto& enemy) { return DistanceTo(*enemy); });
+
+    // The nearest as the crow flies may stand behind a wall, so the last choice keeps its chance.
+    std::vector<Ref<EnemyBase>> candidates(living.begin(), living.begin() + std::min(living.size(), kRoutesCompared));
+    if (quarry && !quarry->IsDead()) candidates.push_back(quarry);
+    quarry = nullptr;
+    float best = INFINITY;
+    for (const auto& enemy : candidates)
+        if (const float length = WalkingDistance(enemy->Position()); length < best) best = length, quarry = enemy;
+
+    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
+    if (keeper && keeper->GetEntity().IsActive() && !keeper->IsDead() && !IsInDanger()) quarry = keeper;
+}
+
+void Fighter::Fight(EnemyBase& enemy) {
+    const auto hero = Hero::Instance();
+    const float reach = hero->WeaponType == eWeaponType_DoubleHand ? kSwordReach : kShotReach;
+    const float bulk = enemy.collider ? enemy.collider->WorldBounds().Size().x / 2 : 0;
+    const bool inReach = enemy.GetEntity().IsActive() && DistanceTo(enemy) < reach + bulk && IsInSight(enemy.Position());
+    // With a drop in focus the button picks it up, and must be pressed anew to attack.
+    hands.Hold(Key::Attack, inReach && (hero->bPressed_NormalAttack || Time::Frame() % 8 != 0));
+    if (!inReach) return WalkTo(enemy.Position());
+
+    hands.Steer(hero->bPressed_NormalAttack ? kZero : Normalized(Flat(enemy.Position() - HeroPosition())));
+    UseSkills();
+}
+
+// A skill starts only between attacks, so the attack is let go until the hero stands.
+void Fighter::UseSkills() {
+    if (Time::Now() < nextSkill) return;
+    const auto hero = Hero::Instance();
+    for (int slot = Hero::kSkillSlots; slot >= 2; --slot) {
+        if (!IsReady(hero->SkillSlot(slot))) continue;
+        const Key key = kAttackSkills[slot - 2];
+        hands.LetGo();
+        hands.driver.WaitUntil([&] { return hero->currentState == hero->state_Idle.get(); }, 1);
+        hands.Hold(key, true);
+        hands.driver.Wait(&hero->SkillSlot(slot) == hero->state_Whirlwind.get() ? 2 : 0.1f);
+        hands.Hold(key, false);
+        nextSkill = Time::Now() + 2;
+        return;
+    }
+}
+
+void Fighter::DrinkIfHurt() {
+    const heroStat& stat = Record().stat;
+    if (stat.fDestHP > 0.45f * stat.fMaxHP || Time::Now() < nextPotion) return;
+    nextPotion = Time::Now() + 1;
+    hands.Tap(Hands::ControlFor(Key::Potion));
+}
+
+bool Fighter::Loot() {
+    if (Inventory::Instance()->GetRemainingNumNoramlSlot() == 0) return false;
+    if (wantedDrop && !wantedDrop->GetEntity().IsActive()) wantedDrop = nullptr;
+    if (wantedDrop && Time::Now() > giveUpDrop) unreachableDrops.push_back(std::exchange(wantedDrop, nullptr));
+    for (const auto& drop : Gamemanager::Instance()->DropItems) {
+        if (wantedDrop) break;
+        if (!drop || !drop->GetEntity().IsActive() || DistanceTo(*drop) > kLootRange) continue;
+        if (std::ranges::count(unreachableDrops, drop) > 0) continue;
+        wantedDrop = drop;
+        giveUpDrop = Time::Now() + 6;
+    }
+    if (!wantedDrop) return false;
+
+    if (Hero::Instance()->FocusDropItem) {
+        hands.Steer(kZero);
+        hands.Tap(Hands::ControlFor(Key::Attack));
+    } else {
+        WalkTo(wantedDrop->Position());
+    }
+    return true;
+}
+
+void Fighter::WalkTo(Vec3 goal) {
+    const Vec3 here = HeroPosition();
+    const float now = Time::Now();
+    if (now >= nextPath) {
+        const auto hero = Hero::Instance();
+        const bool keptWalking = now < nextPath + kThinkSeconds && hero->currentState == hero->state_Movement.get();
+        // Bodies and small props are not in the navigation mesh.
+        if (keptWalking && Distance(here, lastPosition) < 0.4f) {
+            sidestep = Euler(0, static_cast<float>(Time::Frame() * 97 % 360), 0) * kForward;
+            sidestepUntil = now + 0.3f;
+        }
+        lastPosition = here;
+        nextPath = now + kThinkSeconds;
+        path = Navigation::FindPath(here, goal).corners;
+        if (!path.empty()) path.erase(path.begin());
+    }
+    while (!path.empty() && Length(Flat(path.front() - here)) < 0.35f) path.erase(path.begin());
+    const Vec3 next = path.size() > 1 ? path.front() : goal;
+    hands.Steer(now < sidestepUntil ? sidestep : Normalized(Flat(next - here)));
+}
+
+}  // namespace ember

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/ref.h"
+
+namespace ember {
+
+class DropItemDisable;
+class EnemyBase;
+class Hands;
+
+// Plays a level, one frame's decision at a time: fights what is near, loots, seeks the rest, and walks to the portal.
+class Fighter {
+public:
+    explicit Fighter(Hands& hands) : hands(hands) {}
+
+    void Act();
+    bool IsInDanger() const;
+    bool IsBusy() const { return IsInDanger() || wantedDrop; }
+    int Kills() const { return kills; }
+
+private:
+    void Survey();
+    void Fight(EnemyBase& enemy);
+    bool Loot();
+    void UseSkills();
+    void DrinkIfHurt();
+    void WalkTo(Vec3 goal);
+
+    Hands& hands;
+    std::vector<Ref<EnemyBase>> living;
+    Ref<EnemyBase> quarry;
+    int kills = 0;
+    float nextSurvey = 0;
+    float nextSkill = 0;
+    float nextPotion = 0;
+
+    Ref<DropItemDisable> wantedDrop;
+    float giveUpDrop = 0;
+    std::vector<Ref<DropItemDisable>> unreachableDrops;
+
+    std::vector<Vec3> path;  // the corners still ahead
+    float nextPath = 0;
+    Vec3 lastPosition{0};
+    float sidestepUntil = 0;
+    Vec3 sidestep{0};
+};
+
+}  // namespace ember

@@ -1,0 +1,117 @@
+#include "dev/pilot/pilot.h"
+
+#include <fmt/format.h>
+
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/fighter.h"
+#include "game/dungeon_timer.h"
+#include "game/gamemanager.h"
+#include "game/level_log.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "ui/windows/level_result_window.h"
+#include "ui/windows/level_wave_result_window.h"
+
+namespace ember {
+namespace {
+
+// The countdown stops with the boss's death, so it does not bound a level.
+constexpr float kLongestLevelSeconds = 900;
+constexpr float kSecondsBetweenShots = 15;
+
+Ref<ResultWindow> OpenResult() {
+    const auto manager = Gamemanager::Instance();
+    if (manager->FloorlevelResultWindow->IsActiveAndEnabled()) return manager->FloorlevelResultWindow;
+    if (manager->WavelevelResultWindow->IsActiveAndEnabled()) return manager->WavelevelResultWindow;
+    return nullptr;
+}
+
+Ref<ui::Control> DefeatButton(const char* name) {
+    for (const char* panel : {"DiePanel", "Die"})
+        if (const auto button = Gamemanager::Instance()->Canvas_Overlay->Find(panel)->FindDescendant(name))
+            return button->Get<ui::Control>();
+    return nullptr;
+}
+
+}  // namespace
+
+Attempt Pilot::PlayLevel() {
+    const auto manager = Gamemanager::Instance();
+    const auto hero = Hero::Instance();
+    Attempt attempt{.level = CurrentLevel(), .arena = manager->currentGameMode == GameMode_Wave};
+    Fighter fighter(hands);
+    const float deadline = Time::RealNow() + kLongestLevelSeconds;
+    float nextShot = 0;
+
+    while (!OpenResult() && !hero->bTimeFail) {
+        if (Time::RealNow() > deadline) throw DriverError(fmt::format("stranded on level {}", attempt.level));
+        if (Time::RealNow() >= nextShot) {
+            Shoot("play");
+            nextShot = Time::RealNow() + kSecondsBetweenShots;
+        }
+        if (hero->bDie) {
+            ++attempt.deaths;
+            if (!TryRevival()) break;
+        } else if (!HeroCanAct()) {
+            hands.LetGo();
+            DismissWindow(hands);
+        } else if (manager->NextLevelButton->IsActive() && !fighter.IsBusy()) {
+            TakePortal();
+        } else if (!fighter.IsInDanger() && steward.HasUrgentWork()) {
+            steward.VisitMenu();
+        } else {
+            steward.TakeUpClass();
+            fighter.Act();
+        }
+        hands.driver.Step();
+    }
+    hands.LetGo();
+    hands.driver.Wait(3);
+    Shoot("end");
+
+    attempt.cleared = OpenResult() && !hero->bTimeFail;
+    attempt.seconds = manager->dungeonTimer->GetPassedTime();
+    attempt.kills = fighter.Kills();
+    return attempt;
+}
+
+// Only the revival that gold pays for: the pilot watches no videos.
+bool Pilot::TryRevival() {
+    const auto hero = Hero::Instance();
+    hands.LetGo();
+    hands.driver.WaitUntil([] { return Gamemanager::Instance()->Canvas_Overlay->Find("DiePanel")->IsActive(); }, 10);
+    if (hero->nCanNumGoldRevival == 0 || Record().nMoney < Gamemanager::Instance()->numDropFortune() / 2) return false;
+    hands.MustTap(DefeatButton("RStone"));
+    return hands.driver.WaitUntil([&] { return !hero->bDie; }, 10);
+}
+
+void Pilot::TakePortal() {
+    steward.VisitMenu();
+    hands.driver.Wait(0.2f);
+    while (!HeroCanAct() && DismissWindow(hands)) hands.driver.Wait(0.2f);
+    Shoot("portal");
+    hands.Tap(Gamemanager::Instance()->NextLevelButton->Get<ui::Control>());
+}
+
+void Pilot::GoOn() {
+    hands.MustTap(OpenResult()->NextLevelButton);
+    EnterLevel(hands.driver);
+}
+
+void Pilot::GoTo(int level) {
+    const auto result = OpenResult();
+    hands.MustTap(result ? Ref<ui::Control>(result->FloorSelectButton) : DefeatButton("anotherFloor"));
+    hands.MustTap(Gamemanager::Instance()->levelSelector->FindDescendant(std::to_string(level))->Find("Bt")->Get<ui::Control>());
+    EnterLevel(hands.driver);
+}
+
+void Pilot::Shoot(const std::string& moment) {
+    if (shotFolder.empty()) return;
+    hands.driver.Shot(fmt::format("{}/{:03}-level-{}-{}.png", shotFolder, ++shots, CurrentLevel(), moment));
+}
+
+}  // namespace ember

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "dev/pilot/hands.h"
+#include "dev/pilot/steward.h"
+
+namespace ember {
+
+struct Attempt {
+    int level = 0;
+    bool arena = false;
+    bool cleared = false;
+    int seconds = 0;
+    int kills = 0;
+    int deaths = 0;
+};
+
+// Plays the game as a player must: it may read anything, but acts only through the stick and taps.
+class Pilot {
+public:
+    Pilot(Driver& driver, eWeaponType heroClass) : hands(driver), steward(hands, heroClass) {}
+
+    // Plays the level that has begun, until its result window is open or its death or time-out panel has no way on.
+    Attempt PlayLevel();
+
+    // From the end of an attempt to the start of the next.
+    void GoOn();
+    void GoTo(int level);
+
+    std::string shotFolder;  // empty: no pictures
+
+private:
+    bool TryRevival();
+    void TakePortal();
+    void Shoot(const std::string& moment);
+
+    Hands hands;
+    Steward steward;
+    int shots = 0;
+};
+
+}  // namespace ember

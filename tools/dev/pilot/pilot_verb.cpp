@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/pilot.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "game/level_log.h"
+#include "game/record/my_info.h"
+
+namespace ember {
+namespace {
+
+struct HeroClass {
+    std::string_view name;
+    eWeaponType weapon;
+};
+
+constexpr std::array<HeroClass, 3> kClasses{
+    {{"paladin", eWeaponType_DoubleHand}, {"gunner", eWeaponType_Pistol}, {"magician", eWeaponType_Wand}}};
+
+eWeaponType ClassNamed(std::string_view name) {
+    const auto found = std::ranges::find(kClasses, name, &HeroClass::name);
+    if (found == kClasses.end()) throw DriverError("--class must be paladin, gunner or magician");
+    return found->weapon;
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void Print(const Attempt& attempt) {
+    fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},"heroLevel":{},)"
+               R"("class":"{}","rssMb":{}}})"
+               "\n",
+               attempt.level, attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills,
+               attempt.deaths, Record().nLevel, std::ranges::find(kClasses, Record().WeaponType, &HeroClass::weapon)->name,
+               PeakMegabytes());
+    std::fflush(stdout);
+}
+
+int RunPilot(const Arguments& arguments) {
+    const eWeaponType heroClass = ClassNamed(arguments.Text("--class"));
+    Driver driver(arguments.options);
+    if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from, heroClass);
+    Pilot pilot(driver, heroClass);
+    pilot.shotFolder = arguments.Text("--shots");
+    if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
+
+    EnterLevel(driver);
+    const int last = CurrentLevel() + arguments.Int("--levels") - 1;
+    int replays = arguments.Int("--replays");
+    int lastFailed = 0;
+    while (CurrentLevel() <= last) {
+        const Attempt attempt = pilot.PlayLevel();
+        Print(attempt);
+        if (attempt.cleared) {
+            pilot.GoOn();
+            continue;
+        }
+        if (replays-- == 0) return 1;
+        // A level that has failed twice needs better gear, which the one before it drops.
+        const bool again = std::exchange(lastFailed, attempt.level) == attempt.level;
+        pilot.GoTo(again ? std::max(attempt.level - 1, 1) : attempt.level);
+    }
+    return 0;
+}
+
+const Listed<Verb> kPilot{{"pilot",
+                           "Play levels with the stick and taps, and print one JSON line for each attempt",
+                           {{"--class", "paladin, gunner or magician", "paladin"},
+                            {"--levels", "How many levels to clear", "1"},
+                            {"--from", "Start on a prepared record before this level", "0"},
+                            {"--replays", "How often it may retry a level or go back for gear", "3"},
+                            {"--shots", "A folder for pictures of the play", ""}},
+                           RunPilot}};
+
+}  // namespace
+}  // namespace ember

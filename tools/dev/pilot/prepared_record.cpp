@@ -1,0 +1,81 @@
+#include "dev/pilot/prepared_record.h"
+
+#include "game/record/my_info.h"
+#include "game/record/new_character.h"
+#include "game/text/languages.h"
+#include "items/item_manager.h"
+
+namespace ember {
+namespace {
+
+// Level n costs n x 1000, and a floor gives about this much.
+constexpr float kXpPerFloor = 6000;
+
+int TypicalHeroLevel(int level) {
+    return ToInt(0.5f + std::sqrt(0.25f + 2 * kXpPerFloor * static_cast<float>(level - 1) / 1000));
+}
+
+// The first row of the list for that place on the body.
+const ItemDBClass* PlainRow(const ItemDataBase::RowList& rows, eItemType kind, eWeaponType weapon) {
+    const auto found = std::ranges::find_if(rows, [&](const ItemDBClass* row) {
+        return row->nItemID >= 10 && row->ItemType == kind && row->UniquePropertyList.empty() &&
+               (kind != eItemType_Weapon || row->weaponType == weapon);
+    });
+    return found == rows.end() ? nullptr : *found;
+}
+
+void Dress(_CharacterInfo& record, int level) {
+    const ItemDataBase& table = ItemManager::Instance().ItemDB;
+    const auto wear = [&](const ItemDataBase::RowList& rows, eItemType kind, eWeaponType weapon = eWeaponType_NONE) {
+        const int foundOnFloor = std::max(2 * level - 4, 2);
+        const eRarity rarity = kind == eItemType_Weapon && level > 5 ? eRarity_Epic : eRarity_Rare;
+        const ItemPtr item = ItemManager::GenerateItem(PlainRow(rows, kind, weapon), foundOnFloor, rarity, false);
+        item->bEquip = true;
+        record.MyItemList.push_back(item);
+    };
+    std::erase_if(record.MyItemList, [](const ItemPtr& item) { return item->bEquip; });
+    for (const eWeaponType weapon : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand})
+        wear(table.weapon, eItemType_Weapon, weapon);
+    for (const eItemType kind :
+         {eItemType_Armor, eItemType_Leg, eItemType_Helm, eItemType_Gauntlet, eItemType_Belt, eItemType_Boots})
+        wear(table.Armor, kind);
+    for (const eItemType kind : {eItemType_Amulet, eItemType_Ring}) wear(table.Accessory, kind);
+}
+
+void LearnSkills(_CharacterInfo& record) {
+    const std::array<std::array<eSkillTpye, 3>, 4> tiers{{
+        {skillType_Fury, skillType_Grenade, skillType_Orb},
+        {skillType_WhirlWind, skillType_Nansa, skillType_FireBird},
+        {skillType_Earthquake, skillType_FlyingAttack, skillType_Hydra},
+        {skillType_OmniMode, skillType_Sentry, skillType_Meteo},
+    }};
+    for (int tier = 0; tier < std::min(record.nLevel / 5, 4); ++tier)
+        for (const eSkillTpye skill : tiers[tier]) MyInfo::Instance().GetSkill(skill)->bBuySkill = true;
+}
+
+}  // namespace
+
+void SavePreparedRecord(int level, eWeaponType heroClass) {
+    ItemManager::Instance().LoadDB();
+    MyInfo& holder = MyInfo::Instance();
+    auto fresh = std::make_unique<_CharacterInfo>();
+    InitCharacterStat(*fresh, kLanguages.front().number);
+    holder.currentCharInfo = std::move(fresh);
+
+    _CharacterInfo& record = Record();
+    record.nMaxFloor = record.nCurrentFloor = 2 * level;
+    record.nLevel = TypicalHeroLevel(level);
+    record.nMoney = 400 * level;
+    record.nSP = 60 * level;
+    record.WeaponType = heroClass;
+    record.bTutorial_Movement = record.bTutorial_Attack = record.bTutorial_Loot = record.bTutorial_Cloud = true;
+    record.bTutorial_WeaponSlot = record.bTutorial_OpenInven = record.bTutorial_Menu = true;
+    record.bTutorial_LevelSelect = true;
+    Dress(record, level);
+    LearnSkills(record);
+
+    holder.Save_currentCharInfo();
+    holder.currentCharInfo.reset();
+}
+
+}  // namespace ember

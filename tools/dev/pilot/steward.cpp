@@ -1,0 +1,114 @@
+#include "dev/pilot/steward.h"
+
+#include "dev/driver.h"
+#include "dev/pilot/hands.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "items/item_slots.h"
+#include "items/item_tooltip.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/button.h"
+#include "ui/windows/tutorials.h"
+
+namespace ember {
+namespace {
+
+constexpr int kSpareSlots = 4;
+
+bool IsGear(const ItemBase& item) {
+    return item.ItemType >= eItemType_Weapon && item.ItemType <= eItemType_Ring;
+}
+
+float Worth(const ItemPtr& item) {
+    if (!item) return 0;
+    const float attack = ItemManager::CalculateAttackPoint(item.get());
+    return item->ItemType == eItemType_Weapon ? attack : attack * ItemManager::CalculateDefencePoint(item.get());
+}
+
+// Of the worn item that this one would replace.
+float WorthOfRival(const ItemBase& item) {
+    std::vector<float> worths;
+    for (const ItemPtr& worn : Record().MyEquipedList) {
+        const bool sameKind = worn->ItemType == item.ItemType;
+        if (sameKind && (item.ItemType != eItemType_Weapon || isSameWeaponType(worn->weaponType, item.weaponType)))
+            worths.push_back(Worth(worn));
+    }
+    const size_t places = item.ItemType == eItemType_Ring ? 2 : 1;
+    return worths.size() < places ? 0 : std::ranges::min(worths);
+}
+
+// The ring slots choose which ring gives way by a rule of their own, so only a clear gain is taken.
+bool IsUpgrade(const ItemPtr& item) {
+    return IsGear(*item) && !item->bEquip && Worth(item) > 1.02f * WorthOfRival(*item);
+}
+
+}  // namespace
+
+bool Steward::HasUrgentWork() const {
+    if (Inventory::Instance()->GetRemainingNumNoramlSlot() < kSpareSlots) return true;
+    const ItemPtr upgrade = BestUpgrade();
+    return upgrade && upgrade->ItemType == eItemType_Weapon;
+}
+
+ItemPtr Steward::BestUpgrade() const {
+    ItemPtr best;
+    for (const ItemPtr& item : Record().MyItemList) {
+        if (!IsUpgrade(item)) continue;
+        if (item->ItemType == eItemType_Weapon && !isSameWeaponType(item->weaponType, heroClass) &&
+            !isSameWeaponType(item->weaponType, Hero::Instance()->WeaponType))
+            continue;
+        if (Worth(item) > Worth(best)) best = item;
+    }
+    return best;
+}
+
+void Steward::VisitMenu() {
+    hands.LetGo();
+    if (!hands.Tap(Hands::ControlFor(Key::Menu))) return;
+    // The first visit is a guided tour, with a second's pause between its steps.
+    for (int tries = 0; !Record().bTutorial_Menu && tries < 100; ++tries) {
+        hands.Tap(Hands::ControlFor(Key::Confirm));
+        hands.driver.Wait(0.2f);
+    }
+
+    OpenPage("Inven");
+    for (size_t left = Record().MyItemList.size(); left > 0; --left) {
+        const ItemPtr upgrade = BestUpgrade();
+        if (!upgrade) break;
+        UseCarried(upgrade, Inventory::Instance()->InvenTooltip->EquipButton);
+    }
+    SellJunk();
+    SpendSP();
+    hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
+}
+
+void Steward::TakeUpClass() {
+    const auto inventory = Inventory::Instance();
+    if (Hero::Instance()->WeaponType == heroClass || !inventory->GetEquipItem(eEquipType_LHand, heroClass)) return;
+    hands.Tap(inventory->weaponTab.Of(heroClass).button);
+}
+
+void Steward::UseCarried(const ItemPtr& item, const Ref<Entity>& button) {
+    hands.MustTap(Inventory::Instance()->GetItemSlot(item));
+    hands.MustTap(button->Get<ui::Control>());
+}
+
+void Steward::SellJunk() {
+    for (const ItemPtr& item : std::vector(Record().MyItemList)) {
+        if (!IsGear(*item) || !Inventory::Instance()->CanPartWith(item)) continue;
+        UseCarried(item, Inventory::Instance()->InvenTooltip->SellButton);
+        hands.driver.Wait(0.3f);
+        hands.Tap(Hands::ControlFor(Key::Confirm));
+    }
+}
+
+void Steward::SpendSP() {}
+
+void Steward::OpenPage(const char* name) {
+    hands.MustTap(Hands::ControlAt(std::string("Window/Header/Menu/") + name));
+}
+
+}  // namespace ember

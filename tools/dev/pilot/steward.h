@@ -1,0 +1,33 @@
+#pragma once
+
+#include "items/item_base.h"
+#include "platform/scene/ref.h"
+
+namespace ember {
+
+class Entity;
+class Hands;
+
+// The pilot's housekeeping, all of it through the menu: wears better gear, sells the rest and spends SP.
+class Steward {
+public:
+    // `heroClass` is a class's first weapon type.
+    Steward(Hands& hands, eWeaponType heroClass) : hands(hands), heroClass(heroClass) {}
+
+    // Whether a visit to the menu is worth the while in the middle of a level.
+    bool HasUrgentWork() const;
+    void VisitMenu();
+    void TakeUpClass();
+
+private:
+    ItemPtr BestUpgrade() const;
+    void UseCarried(const ItemPtr& item, const Ref<Entity>& button);
+    void SellJunk();
+    void SpendSP();
+    void OpenPage(const char* name);
+
+    Hands& hands;
+    eWeaponType heroClass;
+};
+
+}  // namespace ember
