@@ -1,7 +1,11 @@
 #include "content/content.h"
 
+#include "content/game_scene/game_scene.h"
+
 namespace ember {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterGameScene();
+}
 
 }  // namespace ember
