@@ -1,0 +1,96 @@
+#include "combat/post_effect_grayscale.h"
+#include "flow/level_test.h"
+#include "game/dungeon_timer.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "ui/windows/level_result_window.h"
+
+namespace ember {
+namespace {
+
+using Defeat = LevelTest;
+
+TEST_F(Defeat, BothRevivalsLeadBackToPlayAndTheCountdownWaits) {
+    Begin(2);
+    Record().bNoAds = true;
+    KillHero();
+    const int secondsLeft = Manager().dungeonTimer->TimeLeft_Sec;
+    driver.Wait(3);
+    EXPECT_EQ(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
+
+    const int price = Manager().numDropFortune() / 2;
+    Record().nMoney = price - 1;
+    driver.TapWhenReady("RStone");
+    driver.TapWhenReady("Notice/Buttons/OK");
+    EXPECT_TRUE(TheHero().bDie);
+
+    Record().nMoney = price;
+    driver.TapWhenReady("RStone");
+    EXPECT_EQ(Record().nMoney, 0);
+    ExpectPlay();
+
+    driver.Wait(3);
+    KillHero();
+    EXPECT_FALSE(driver.IsVisible("RStone"));
+    driver.TapWhenReady("Video");
+    ExpectPlay();
+    EXPECT_EQ(TheHero().nCanNumImmRevival, 2);
+    EXPECT_LT(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
+}
+
+TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
+    Begin(3);
+    const std::string dungeon = Manager().curDungeonName;
+    KillHero();
+    driver.TapWhenReady("Retry");
+    EnterLevel(driver);
+
+    EXPECT_EQ(CurrentLevel(), 3);
+    EXPECT_EQ(Manager().curDungeonName, dungeon);
+    EXPECT_EQ(Record().stat.fCurHP, Record().stat.fMaxHP);
+    EXPECT_FALSE(FindComponent<PostEffect_Grayscale>()->IsEnabled());
+    EXPECT_GT(Manager().dungeonTimer->TimeLeft_Sec, 295);
+}
+
+TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingAndIsNotPassed) {
+    Begin(2);
+    Manager().dungeonTimer->TimeLeft_Sec = 2;
+    driver.TapWhenReady("ContinueExplore");
+    ExpectPlay();
+
+    Manager().nGoldInDungeon = Manager().nSPInDungeon = 100;
+    const auto wallet = std::pair(Record().nMoney, Record().nSP);
+    EnterPortal();
+    EXPECT_EQ(std::pair(Record().nMoney, Record().nSP), wallet);
+    EXPECT_FALSE(LevelWasPassed(2));
+    EXPECT_FALSE(driver.IsVisible("Game_Result_Next"));
+
+    // Leaving the selector must return to the result, not to a hero without a play screen.
+    driver.TapWhenReady("Buttons/LevelSelect");
+    driver.TapWhenReady("LevelSelector/Panel/Menu_Exit");
+    driver.TapWhenReady("Buttons/LevelSelect");
+    driver.TapWhenReady("1/Bt");
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 1);
+    EXPECT_TRUE(driver.CanTap("MenuButton"));
+}
+
+TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
+    Begin(1);
+    driver.PressKey(Key::Back);
+    driver.Until("QuitGame");
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.TapWhenReady("Common_Cancel");
+    ExpectPlay();
+
+    Record().nRuby = 77;
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("QuitGame_Quit");
+    EXPECT_TRUE(World::Current().IsQuitting());
+    driver.Restart();
+    EnterLevel(driver);
+    EXPECT_EQ(Record().nRuby, 77);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "game/gamemanager.h"
+#include "game/level_log.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+
+// The real game, with a hero who has seen every tutorial standing at the start of a level.
+class LevelTest : public testing::Test {
+protected:
+    void Begin(int level) {
+        SavePreparedRecord(level);
+        EnterLevel(driver);
+        driver.Wait(2);  // the title sequence ends and the mode buttons return
+    }
+
+    static Gamemanager& Manager() { return *Gamemanager::Instance(); }
+    static Hero& TheHero() { return *Hero::Instance(); }
+
+    // For tests of what follows a level, and not of the fight.
+    static void MakeHeroMighty() {
+        for (const ItemPtr& item : Record().MyEquipedList) {
+            if (item->ItemType == eItemType_Weapon) item->nWeaponDmgMin = item->nWeaponDmgMax = 100'000;
+            item->fAddHPbyLevel = 10'000;
+        }
+        MyInfo::Instance().UpdateStat();
+        TheHero().RefillVitals();
+    }
+
+    void KillHero() {
+        Record().stat.fCurHP = Record().stat.fDestHP = 0;
+        TheHero().Die();
+        driver.Until("DiePanel");
+    }
+
+    void EnterPortal() {
+        Instantiate(LoadTemplate("Dungeons/ExitPortal"), TheHero().Position()).SetName("ExitPortal");
+        driver.TapWhenReady("NextLevelButton");
+    }
+
+    void ExpectPlay() { EXPECT_TRUE(driver.WaitUntil(HeroCanAct, 10)); }
+
+    Driver driver;
+};
+
+}  // namespace ember

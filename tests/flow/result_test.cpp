@@ -1,0 +1,74 @@
+#include "enemies/enemy_base.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "flow/level_test.h"
+#include "platform/scene/scenes.h"
+#include "ui/windows/guardian_menu.h"
+#include "ui/windows/level_result_window.h"
+#include "ui/windows/step_bar.h"
+
+namespace ember {
+namespace {
+
+using LevelEnd = LevelTest;
+
+TEST_F(LevelEnd, StarsFollowTheTimeAndTheRevivalsLeft) {
+    Begin(1);
+    const struct {
+        int revivalsLeft, secondsLeft, stars;
+    } cases[] = {{3, 120, 3}, {3, 119, 2}, {3, 60, 2}, {3, 59, 1}, {2, 150, 2}, {1, 90, 0}, {1, 10, 0}, {0, 299, 0}};
+    for (const auto& [revivalsLeft, secondsLeft, stars] : cases) {
+        TheHero().nCanNumImmRevival = revivalsLeft;
+        EXPECT_EQ(Manager().FloorlevelResultWindow->CalcNumStar(300, secondsLeft), stars)
+            << revivalsLeft << " revivals and " << secondsLeft << " s left";
+    }
+}
+
+TEST_F(LevelEnd, TheResultPaysOnceAndNextSavesTheFollowingLevel) {
+    Begin(3);
+    Record().nMoney = Record().nSP = 0;
+    Manager().nGoldInDungeon = 109;
+    Manager().nSPInDungeon = 10;
+    EnterPortal();
+    EXPECT_TRUE(LevelWasPassed(3));
+    EXPECT_FALSE(driver.CanTap("Game_Result_Next")) << "the buttons wait for the reveal";
+    driver.TapWhenReady("Game_Result_Next");
+    driver.Restart();
+    EnterLevel(driver);
+
+    EXPECT_EQ(CurrentLevel(), 4);
+    EXPECT_EQ(Record().nMoney, 65);
+    EXPECT_EQ(Record().nSP, 6 + 3);
+}
+
+TEST_F(LevelEnd, OnlyTheLastStepCallsTheKeeperAndABarHasAtLeastOne) {
+    Begin(1);
+    const Entity& keeper = Manager().heroAndDKSpawner->DKEnemy->GetEntity();
+    Manager().stepBar->ResetStepBar(2);
+    Manager().IncreaseStepBar();
+    EXPECT_FALSE(keeper.IsActive());
+
+    Manager().stepBar->ResetStepBar(0);
+    Manager().IncreaseStepBar();
+    EXPECT_TRUE(keeper.IsActive());
+    Manager().IncreaseStepBar();
+    EXPECT_EQ(Manager().stepBar->nCurrentStep, 1);
+}
+
+TEST_F(LevelEnd, APaidEnchantArrivesEvenIfTheLevelEndsDuringItsCelebration) {
+    Begin(2);
+    const ItemPtr weapon = TheHero().WornWeapon();
+    const ItemPtr armor = Record().MyEquipedList.back();
+    weapon->Rarity = armor->Rarity = eRarity_Set;
+    weapon->nItemLevel = armor->nItemLevel = 1;
+    Record().nSetWeaponLevel = Record().nSetArmorLevel = 2;
+
+    FindComponent<GuardianMenu>()->Success(true);
+    EXPECT_EQ(weapon->nItemLevel, 1);
+    Manager().reBuildCurrentLevel();
+    driver.Wait(1);
+    EXPECT_EQ(weapon->nItemLevel, 2);
+    EXPECT_EQ(armor->nItemLevel, 1);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,85 @@
+#include "dev/pilot/pilot.h"
+#include "flow/level_test.h"
+#include "ui/windows/level_selector.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+using Runs = LevelTest;
+
+TEST_F(Runs, AWaveRunRaisesTheBestWaveAndTheSelectorLeadsBack) {
+    Begin(3);
+    driver.Tap("ModeButtons/Wave");
+    driver.TapWhenReady("Go");
+    driver.Wait(2);
+    EnterLevel(driver);
+    MakeHeroMighty();
+
+    Pilot pilot(driver, eWeaponType_DoubleHand);
+    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    EXPECT_TRUE(driver.IsVisible("WaveResult"));
+    pilot.GoOn();
+    EXPECT_EQ(Record().nMaxWave, 2);
+    EXPECT_EQ(Manager().currentGameMode, GameMode_Wave);
+    EXPECT_EQ(Record().nMaxFloor, 6);
+    EXPECT_FALSE(LevelWasPassed(3));
+
+    driver.TapWhenReady("ModeButtons/LevelSelect");
+    driver.TapWhenReady("3/Bt");
+    EnterLevel(driver);
+    EXPECT_EQ(Manager().currentGameMode, GameMode_Floor);
+    EXPECT_FALSE(Manager().bWaveRun);
+}
+
+TEST_F(Runs, AClearedChallengeCarriesOnFromItsLevel) {
+    Begin(2);
+    driver.Tap("ModeButtons/Challenge");
+    driver.TapWhenReady("Stepper/Down");
+    driver.TapWhenReady("Go");
+    driver.Wait(2);
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 7);
+    MakeHeroMighty();
+
+    Pilot pilot(driver, eWeaponType_DoubleHand);
+    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    EXPECT_FALSE(driver.IsVisible("ChallengeAgain"));
+    pilot.GoOn();
+    EXPECT_EQ(Record().nMaxFloor, 16);
+    EXPECT_FALSE(Manager().bChalangeMode);
+}
+
+TEST_F(Runs, AChallengeBegunDeadStartsAliveAndGivingUpReturnsToTheDeepestLevel) {
+    Begin(2);
+    KillHero();
+    Manager().BuildChallenge(27);
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 27);
+
+    KillHero();
+    driver.TapWhenReady("GiveUp");
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 2);
+    EXPECT_FALSE(Manager().bChalangeMode);
+}
+
+TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
+    Begin(1);
+    const Entity& grid = *Manager().levelSelector->Get<LevelSelector>()->Grid;
+    const struct {
+        int deepest, first;
+    } cases[] = {{1, 1}, {12, 2}, {50, 39}, {100, 88}, {4549, 4449}, {9000, 8900}};
+    for (const auto& [deepest, first] : cases) {
+        Record().nMaxFloor = 2 * deepest;
+        driver.TapWhenReady("ModeButtons/LevelSelect");
+        driver.Wait(0.5f);
+        ASSERT_EQ(grid.ChildCount(), deepest - first + 1);
+        EXPECT_EQ(grid.Child(0).Name(), std::to_string(first));
+        EXPECT_TRUE(driver.CanTap(std::to_string(deepest) + "/Bt"));
+        driver.TapWhenReady("LevelSelector/Panel/Menu_Exit");
+    }
+}
+
+}  // namespace
+}  // namespace ember
