@@ -1,0 +1,81 @@
+#include "content/content.h"
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "game/text/localization_text.h"
+#include "hero/hero.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "ui/windows/message_box.h"
+#include "ui/windows/message_line.h"
+
+namespace ember {
+namespace {
+
+// The play screen, its banners and the windows of the level loop, each as the player meets it.
+void DrawLevelWindows(Driver& driver, const std::string& folder) {
+    const auto shoot = [&](const char* name, float after = 0.8f) {
+        driver.Wait(after);
+        driver.Shot(folder + "/level-" + name + ".png");
+    };
+    const auto visit = [&](const char* button, const char* name) {
+        driver.TapWhenReady(button);
+        shoot(name);
+        driver.PressKey(Key::Back);
+    };
+
+    SavePreparedRecord(12);
+    Scenes::Load(kFirstScene);
+    driver.WaitUntil([&] {
+        if (!Gamemanager::Instance()) driver.PressKey(Key::Confirm);
+        return driver.IsVisible("Loading_Descend");
+    });
+    shoot("loading");
+    EnterLevel(driver);
+    shoot("title", 0);
+
+    Gamemanager& manager = *Gamemanager::Instance();
+    Hero::Instance()->GetEntity().SetLayer("GSW");
+    visit("ModeButtons/LevelSelect", "floors");
+    visit("ModeButtons/Wave", "wave");
+    visit("ModeButtons/Challenge", "challenge");
+    visit("MenuButton", "menu");
+    manager.OpenQuitDialog();
+    shoot("quit");
+    manager.CancelQuitGame();
+    manager.MessageBox->Open_Notice("Message_Resufailed", "Message_NoGold");
+    shoot("notice");
+    manager.MessageBox->Close_Notice();
+
+    for (int kill = 0; kill < 20; ++kill) manager.IncreaseStepBar();
+    Record().nLevel = 14;
+    manager.AddXP(140);
+    driver.Until("Lv15Open/Banner");
+    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_MercSlot"), 0);
+    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Game_Enchant_sucessWeapon"), 1);
+    shoot("new-skills");
+    driver.Wait(3);
+    manager.DungeonKeeper_Gen();
+    shoot("keeper");
+
+    driver.Wait(4);
+    Hero::Instance()->GetEntity().SetLayer("Player");
+    Instantiate(LoadTemplate("Dungeons/ExitPortal"), Hero::Instance()->Position() + kForward);
+    shoot("portal");
+    manager.nGoldInDungeon = 1240;
+    manager.nSPInDungeon = 86;
+    driver.Tap("NextLevelButton");
+    shoot("result", 3);
+    manager.CloseLevelResultWindow();
+    manager.bWaveRun = true;
+    manager.EnterExitPortal();
+    shoot("wave-result", 3);
+}
+
+const Listed<Sheet> kLevelWindows{{"level", DrawLevelWindows}};
+
+}  // namespace
+}  // namespace ember
