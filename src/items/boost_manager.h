@@ -16,7 +16,9 @@ public:
     struct Display {
         Ref<Entity> MainUI_Image;
         Ref<ui::Text> MainUI_Text;
-        Ref<Entity> MyBoost;  // the loading screen's tile, with the children "SelectImage" and "RemainTimeText"
+        // On its tile of the loading screen.
+        Ref<Entity> SelectImage;
+        Ref<ui::Text> RemainTimeText;
     };
 
     static Ref<BoostManager> Instance();

@@ -27,6 +27,8 @@ public:
     bool InsertUIItemSlot(const ItemPtr& item);
     void DeleteUIItemSlot(ItemPtr item);
     void UpdateItemArrow(UIItemSlot& slot);
+    // Greys the bag's slots that cannot be listed and checks those that are.
+    void MarkListedItems();
     void ExcuteSell();
     void ExecuteDisassemble();
 
@@ -37,7 +39,6 @@ public:
 
 private:
     void SetSwitch(bool& saved, bool on);
-    void MarkListedItems();
     std::vector<ItemPtr> ListedItems() const;
     void FinishAction();
 };

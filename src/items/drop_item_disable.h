@@ -7,7 +7,7 @@
 namespace ember {
 
 class Body;
-class Collider;
+class BoxCollider;
 class ItemNameDisable;
 class Pool;
 
@@ -50,7 +50,7 @@ public:
 
     float DisableTime = 60;
     Ref<Body> rg;
-    Ref<Collider> ItemColl;
+    Ref<BoxCollider> ItemColl;
     Vec3 ItemCollOrgSize{0};
     Ref<Pool> sound;
     Ref<ItemNameDisable> TooltipOBJ;
@@ -63,14 +63,16 @@ public:
     bool bHide = false;
 
 private:
-    void Land();
+    void Land(float groundHeight);
     void Bounce();
     void Leave();
     void DropFocus();
-    void ShowModel();
+    void LoseDisplay();
+    bool PassesFilter() const;
     Routine DrawTooltip();
     Routine cZoominTooltip();
     Routine cZoomOutTooltip();
+    Routine ZoomTo(float zoom);
 };
 
 }  // namespace ember

@@ -8,7 +8,7 @@
 namespace ember {
 
 class Body;
-class Collider;
+class SphereCollider;
 
 // A coin, gem or ruby: it bursts out, comes to rest, and flies to the hero once touched.
 class FotuneEffectDisable : public Component {
@@ -22,6 +22,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     void Drop();
+    // Drop, with the ring of a coin or gem.
+    void Flip();
     // 0, 1 or more: before Drop.
     void BigSize(int nSize);
     // Whether the porter can still fetch it.
@@ -35,7 +37,7 @@ public:
     bool LayerChange = false;  // has come to rest, or fallen out of the level
     bool bFollowHero = false;
     Ref<Collider> boxCollider;
-    Ref<Collider> HeroColl;  // the attraction sphere, on a child
+    Ref<SphereCollider> HeroColl;  // the attraction sphere, on a child
     float faccumTime = 0;
     Curve VelocityScale;
     bool bGem = false;
@@ -48,7 +50,7 @@ private:
     void Settle();
     void Follow();
     void Fly();
-    void Leave();
+    void PayOut();
     Routine CollEnable();
     Routine StartFollowHero();
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "items/item_base.h"
@@ -119,8 +120,20 @@ public:
     // inventory_toasts.cpp
     void ShowScrollItem(ItemPtr item);
     void ShowScrollLevelUPItem(ItemPtr item);
-    // The picture beside a dropped item's name.
-    static std::string DropItemPicture(const ItemBase& item);
+
+    // The pictures beside the names of dropped items.
+    static constexpr std::string_view DropItem_Sword = "broadsword";
+    static constexpr std::string_view DropItem_Gun = "revolver";
+    static constexpr std::string_view DropItem_Magic = "wizard-staff";
+    static constexpr std::string_view DropItem_Armor = "breastplate";
+    static constexpr std::string_view DropItem_Leg = "leg-armor";
+    static constexpr std::string_view DropItem_Helm = "visored-helm";
+    static constexpr std::string_view DropItem_Hand = "gauntlet";
+    static constexpr std::string_view DropItem_Belt = "belt";
+    static constexpr std::string_view DropItem_Boots = "boots";
+    static constexpr std::string_view DropItem_Amulet = "gem-pendant";
+    static constexpr std::string_view DropItem_Ring = "diamond-ring";
+    static constexpr std::string_view DropItem_Relic = "glowing-artifact";
 
     std::vector<Ref<UIEquipSlot>> UIEquipSlotList;
     std::vector<Ref<UIItemSlot>> UIItemSlotList;
@@ -161,13 +174,13 @@ private:
     Ref<UIEquipSlot> FindEquipSlot(eEquipType equipType, eWeaponType weaponType) const;
     ItemPtr DisplacedBy(const ItemBase& item) const;
     ItemPtr WeakerRing() const;
-    void ShowOnHero(const ItemBase& item);
-    void SwitchToRemainingWeapon();
+    void Wear(const ItemPtr& item);
+    void SwitchToRemainingWeapon() const;
     void RefreshStats();
-    void FinishEquipChange();
+    void RestoreSideMarks();
     void SelectWornRing(eEquipType side);
-    Routine ScrollItemRoutine();
-    Routine ScrollLevelUPItemRoutine();
+    template <class ToastType>
+    Routine ShowQueue(Ref<ToastType> toast, std::deque<ItemPtr>* queue, bool* running);
 };
 
 }  // namespace ember

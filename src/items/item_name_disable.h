@@ -14,7 +14,7 @@ public:
 
     // The camera never turns, so once for each showing is enough.
     void Billboard();
-    void Show(const std::string& name, const std::string& picture, Color color);
+    void Show(const std::string& name, std::string_view picture, Color color);
     // Hides the plate but keeps it with its item.
     void SetVisible(bool visible);
     float Zoom() const;

@@ -72,7 +72,7 @@ public:
     ui::Signal<UIEquipSlot&> onAssign, onUnassign;
 
 private:
-    void ShowBackground(bool shown);
+    void RefreshLook();
 };
 
 class UIRelicSlot : public UISlotBase {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 // The toolkit's widgets by name only, so that the items' headers stay light.
@@ -11,3 +13,11 @@ class ScrollView;
 class Text;
 class Toggle;
 }  // namespace ember::ui
+
+namespace ember {
+
+// For the parts that a slot or panel may lack: does nothing for none.
+void ShowIfPresent(const Ref<Entity>& part, bool shown);
+void SetTextIfPresent(const Ref<ui::Text>& label, std::string text);
+
+}  // namespace ember

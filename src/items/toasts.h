@@ -10,6 +10,8 @@
 
 namespace ember {
 
+class SoundSource;
+
 // A banner that opens when it is activated, stays a while, folds up and deactivates itself, all in real time.
 class Toast : public Component {
 public:
@@ -60,9 +62,11 @@ public:
     void Show(const StatUpElement& elem);
 
     Ref<ui::Text> ScrollText;
+    Ref<SoundSource> Score_Up;
 
 private:
     Routine CountUp(StatUpElement elem);
+    void ShowGain(const std::string& title, std::int64_t number);
 };
 
 }  // namespace ember

@@ -18,6 +18,7 @@ public:
     using enum eBoxType;
 
     void OnStart() override;
+    void OnDisable() override { HideMenu(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -43,6 +44,7 @@ public:
 private:
     bool AsksFirst() const { return boxType == Box_Large || boxType == Box_Epic; }
     void SetLoot();
+    void HideMenu();
     Routine DropItem();
     Routine DropFortune(ItemPtr fortune);
     Routine DropFortune();

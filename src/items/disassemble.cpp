@@ -1,0 +1,147 @@
+#include "items/disassemble.h"
+
+#include <algorithm>
+
+#include "game/record/my_info.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "items/item_slots.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+
+namespace ember {
+
+void Disassemble::OnCreate() {
+    UIItemSlotList = ItemGrid->GetAllInChildren<UIDisaseembleSlot>(true);
+    for (const auto& slot : UIItemSlotList) slot->disassemble = this;
+}
+
+void Disassemble::OnEnable() {
+    const _CharacterInfo& record = Record();
+    Inventory::Instance()->CloseItemInfoTooltip();
+    Inventory::Instance()->bDisassembleMode = true;
+    Toggle_Rare->SetOn(record.bSell_RareItem, false);
+    Toggle_Epic->SetOn(record.bSell_EpicItem, false);
+    Toggle_Legend->SetOn(record.bSell_UniqueItem, false);
+    Toggle_Set->SetOn(record.bSell_SetItem, false);
+    AssignItem();
+}
+
+void Disassemble::OnDisable() {
+    const Ref<Inventory> inventory = Inventory::Instance();
+    if (!inventory) return;
+    inventory->bDisassembleMode = false;
+    inventory->UnSetDisassembleItem();
+    inventory->SetUnCheckItemAll();
+}
+
+void Disassemble::ToggleRare(bool on) { SetSwitch(Record().bSell_RareItem, on); }
+
+void Disassemble::ToggleEpic(bool on) { SetSwitch(Record().bSell_EpicItem, on); }
+
+void Disassemble::ToggleLegend(bool on) { SetSwitch(Record().bSell_UniqueItem, on); }
+
+void Disassemble::ToggleSet(bool on) { SetSwitch(Record().bSell_SetItem, on); }
+
+void Disassemble::SetSwitch(bool& saved, bool on) {
+    saved = on;
+    MyInfo::Instance().Save_currentCharInfo();
+    AssignItem();
+}
+
+void Disassemble::Cancel() {
+    if (CancelButton) CancelButton->Press();
+}
+
+void Disassemble::AssignItem() {
+    for (const auto& slot : UIItemSlotList) slot->Unassign();
+    const _CharacterInfo& record = Record();
+    const std::pair<eRarity, bool> passes[] = {
+        {eRarity_Normal, true}, {eRarity_Rare, record.bSell_RareItem}, {eRarity_Epic, record.bSell_EpicItem},
+        {eRarity_Unique, record.bSell_UniqueItem}, {eRarity_Set, record.bSell_SetItem},
+    };
+    for (const auto& [rarity, listed] : passes) {
+        for (const ItemPtr& item : record.MyItemList) {
+            if (listed && item->Rarity == rarity) InsertUIItemSlot(item);
+        }
+    }
+    MarkListedItems();
+}
+
+bool Disassemble::InsertUIItemSlot(const ItemPtr& item) {
+    if (!Inventory::Instance()->CanPartWith(item) || std::ranges::count(ListedItems(), item) > 0) return false;
+    for (const auto& slot : UIItemSlotList) {
+        if (!slot->GetEntity().IsActiveSelf() || slot->IsAssigned()) continue;
+        slot->Assign(item);
+        UpdateItemArrow(*slot);
+        return true;
+    }
+    return false;
+}
+
+void Disassemble::DeleteUIItemSlot(ItemPtr item) {
+    for (const auto& slot : UIItemSlotList) {
+        if (slot->m_ItemInfo == item) slot->Unassign();
+    }
+    MarkListedItems();
+}
+
+void Disassemble::UpdateItemArrow(UIItemSlot& slot) { Inventory::Instance()->UpdateItemArrow(slot); }
+
+void Disassemble::MarkListedItems() {
+    const Ref<Inventory> inventory = Inventory::Instance();
+    inventory->UnSetDisassembleItem();
+    inventory->SetDisassembleItem();
+    inventory->SetUnCheckItemAll();
+    for (const ItemPtr& item : ListedItems()) inventory->SetCheckItem(item);
+}
+
+// An item that has been sold, worn or protected since it was listed no longer counts.
+std::vector<ItemPtr> Disassemble::ListedItems() const {
+    std::vector<ItemPtr> items;
+    for (const auto& slot : UIItemSlotList) {
+        if (Inventory::Instance()->CanPartWith(slot->m_ItemInfo)) items.push_back(slot->m_ItemInfo);
+    }
+    return items;
+}
+
+void Disassemble::ExcuteSell() {
+    const Ref<Inventory> inventory = Inventory::Instance();
+    SalePrice total;
+    for (const ItemPtr& item : ListedItems()) {
+        total.gold += SalePriceOf(item->Rarity).gold;
+        total.gems += SalePriceOf(item->Rarity).gems;
+        inventory->DeleteItem(item);
+    }
+    if (total.gold == 0) return;
+    inventory->PaySale(total.gold, total.gems);
+    FinishAction();
+}
+
+// There is no stone for set items, so they stay in the bag.
+void Disassemble::ExecuteDisassemble() {
+    const Ref<Inventory> inventory = Inventory::Instance();
+    const std::vector<ItemPtr> listed = ListedItems();
+    if (listed.empty()) return;
+    for (int stoneId = item_id::kFirstSmeltStone; const eRarity rarity : {eRarity_Normal, eRarity_Rare, eRarity_Epic, eRarity_Unique}) {
+        const ItemPtr stones = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(stoneId++), 1, eRarity_NONE, false);
+        stones->nStack = 0;
+        for (const ItemPtr& item : listed) {
+            if (item->Rarity != rarity) continue;
+            inventory->DeleteItem(item);
+            ++stones->nStack;
+        }
+        if (stones->nStack == 0) continue;
+        inventory->AddItem(stones, true);
+        inventory->ShowScrollItem(stones);
+    }
+    FinishAction();
+}
+
+void Disassemble::FinishAction() {
+    Inventory::Instance()->SortInven();
+    AssignItem();
+}
+
+}  // namespace ember

@@ -1,0 +1,37 @@
+#include "items/open_item_window.h"
+
+#include "items/inventory.h"
+#include "items/item_tooltip.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+
+namespace ember {
+
+void OpenItemWindow::OnEnable() {
+    BackRay->color = InitBackColor;
+    Start(StartShow());
+}
+
+void OpenItemWindow::Open(ItemPtr item) {
+    Item = std::move(item);
+    contentWindow->Show(Item, true);
+    GetEntity().SetActive(true);
+}
+
+void OpenItemWindow::Close() {
+    if (Item) Inventory::Instance()->ShowScrollItem(Item);
+    contentWindow->Show(nullptr, false);
+    GetEntity().SetActive(false);
+}
+
+// Half a second up to the peak, and half a second back.
+Routine OpenItemWindow::StartShow() {
+    for (float time = 0; time < 1; time += Time::RealDelta()) {
+        BackRay->color = Lerp(InitBackColor, DestBackColor, PingPong(2 * time, 1));
+        co_await NextFrame();
+    }
+    BackRay->color = InitBackColor;
+}
+
+}  // namespace ember

@@ -1,0 +1,81 @@
+#include "items/toasts.h"
+
+#include <fmt/format.h>
+
+#include "items/item_manager.h"
+#include "items/item_rules.h"
+#include "platform/audio/sound_source.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+constexpr float kClosingsPerSecond = 4;
+constexpr std::int64_t kMostCountSteps = 7;
+
+}  // namespace
+
+void Toast::OnEnable() {
+    timer = fShowTimer = 0;
+    bEndShow = false;
+    scale = kOne;
+    scale[openingAxis] = 0;
+    GetEntity().SetLocalScale(scale);
+}
+
+void Toast::OnUpdate() {
+    const float seconds = Time::RealDelta();
+    timer += seconds;
+    if (!bEndShow) {
+        fShowTimer += openingRate * seconds;
+        bEndShow = fShowTimer > 1;
+        scale[openingAxis] = bEndShow ? 1 : ShowScaleCurve.Evaluate(fShowTimer);
+        if (bEndShow) fShowTimer = 0;
+    }
+    const bool closing = timer > DisableTime;
+    if (closing) {
+        fShowTimer += kClosingsPerSecond * seconds;
+        scale.y = HideScaleCurve.Evaluate(fShowTimer);
+    }
+    GetEntity().SetLocalScale(scale);
+    if (closing && fShowTimer > 1) GetEntity().SetActive(false);
+}
+
+void ScrollItemDisable::Show(const ItemBase& item) {
+    const auto* gems = dynamic_cast<const Item_Gem*>(&item);
+    const bool money = gems || item.ItemType == eItemType_Gold;
+    if (gems) icon->sprite = gems->bRuby ? rubySprite : sapaSprite;
+    else icon->sprite = money ? goldSprite : item.Icon;
+    ItemName->SetText(money ? item.ItemName : DisplayName(item));
+    Stack->SetText(item.nStack > 1 ? std::to_string(item.nStack) : "");
+    rarity->color = ItemName->color = ItemManager::GetItemColor(item);
+}
+
+void ScrollLevelUPItemDisable::Show(const ItemBase& item) { icon->sprite = item.Icon; }
+
+void ScrollStatUpDisable::Show(const StatUpElement& elem) { Start(CountUp(elem)); }
+
+Routine ScrollStatUpDisable::CountUp(StatUpElement elem) {
+    const std::int64_t target = std::max<std::int64_t>(elem.nNumber.ToInt64(), 0);
+    const std::int64_t steps = std::clamp<std::int64_t>(target, 1, kMostCountSteps);
+    std::int64_t number = 0;
+    ShowGain(elem.strTitle, number);
+    Score_Up->Play();
+    co_await RealSeconds(0.2f);
+    for (std::int64_t step = 0;; ++step) {
+        number = step == steps ? target : number + target / steps;
+        ShowGain(elem.strTitle, number);
+        if (number == target) break;
+        co_await RealSeconds(0.1f);
+    }
+    Score_Up->Stop();
+}
+
+void ScrollStatUpDisable::ShowGain(const std::string& title, std::int64_t number) {
+    ScrollText->SetText(fmt::format("{} : <color=#00ff00ff>+{}</color>", title, number));
+}
+
+}  // namespace ember

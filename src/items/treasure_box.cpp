@@ -1,0 +1,149 @@
+#include "items/treasure_box.h"
+
+#include "combat/hit_effect_pool.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "game/sound/sound_manager.h"
+#include "items/item_manager.h"
+#include "items/item_widgets.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/entity.h"
+#include "services/reward_ads_helper.h"
+
+namespace ember {
+namespace {
+
+constexpr int kGemRainRolls = 30;
+constexpr int kMostWavePicks = 25;
+
+bool IsMoney(const ItemBase& item) { return item.ItemType == eItemType_Gold || item.ItemType == eItemType_Gem; }
+
+// One more than the most pieces of a spray; relics of experience raise it.
+int SprayLimit(const ItemBase& money) {
+    const int relics = MyInfo::Instance().RelicStack(eItemRelicPropertyType_XP);
+    if (relics >= 100) return 10;
+    return relics >= (money.ItemType == eItemType_Gold ? 10 : 50) ? 8 : 6;
+}
+
+}  // namespace
+
+void TreasureBox::OnStart() {
+    SetLoot();
+    if (AsksFirst()) {
+        UI_ChestMenu = Gamemanager::Instance()->Canvas_Overlay->Find(boxType == Box_Large ? "LargeChestMenu" : "EpicChestMenu");
+    }
+    // The level's lamps paint their light into the mesh.
+    for (const auto& renderer : Renderers) renderer->OwnMesh();
+}
+
+// Where a figure is taken from TC itself, the chest's template decides it.
+void TreasureBox::SetLoot() {
+    switch (boxType) {
+        case Box_Small:
+        case Box_Medium:
+            TC = {.NoDrop = 100, .Gold = 500, .Weapon = 100, .Armor = 120, .Accessory = 40, .Enchant = boxType == Box_Small ? 3 : 4,
+                  .nNormal = 260, .nRare = 175, .nEpic = 25, .nUnique = 15, .nSet = 5, .nAddLevel = TC.nAddLevel};
+            nNumTCPick = boxType == Box_Small ? 2 : 4;
+            break;
+        case Box_Large:
+            TC = {.Weapon = 15, .Armor = 30, .Accessory = 6, .Enchant = 1,
+                  .nNormal = TC.nNormal, .nRare = TC.nRare, .nUnique = 100, .nSet = TC.nSet, .nAddLevel = 20};
+            nNumTCPick = 2;
+            break;
+        case Box_Epic:
+            TC = {.Weapon = 15, .Armor = 30, .Accessory = 6, .Enchant = 3,
+                  .nNormal = TC.nNormal, .nRare = TC.nRare, .nEpic = 10, .nUnique = 110, .nSet = 30, .nAddLevel = 20};
+            nNumTCPick = 5;
+            break;
+        case Box_Wave:
+            TC = {.Weapon = 100, .Armor = 120, .Accessory = 40, .Enchant = 4,
+                  .nNormal = 200, .nRare = 150, .nEpic = 30, .nUnique = 20, .nSet = 6, .nAddLevel = 20};
+            nNumTCPick = std::min(8 + Record().nCurrentFloor / 10, kMostWavePicks);
+            break;
+    }
+}
+
+void TreasureBox::OnTriggerEnter(Collider&) {
+    if (isOpen) return;
+    if (AsksFirst()) ShowIfPresent(UI_ChestMenu, true);
+    else Open();
+}
+
+void TreasureBox::OnTriggerExit(Collider&) {
+    if (!isOpen) HideMenu();
+}
+
+void TreasureBox::Open() {
+    if (isOpen) return;
+    // A chest that appears around the hero is touched before its first update.
+    SetLoot();
+    Close();
+    Sibling<Animator>()->Play("open");
+    SoundManager::Instance()->PlaySound("Chest_Open");
+    ShowIfPresent(Effect_Open, true);
+    Start(DropItem());
+    if (AsksFirst()) Start(DropFortune());
+}
+
+Routine TreasureBox::Open2() {
+    co_await Seconds(0.5f);
+    Open();
+}
+
+void TreasureBox::Close() {
+    isOpen = true;
+    ShowIfPresent(Effect_Aura, false);
+    HideMenu();
+}
+
+void TreasureBox::HideMenu() { ShowIfPresent(UI_ChestMenu, false); }
+
+void TreasureBox::ViewVideo() { RewardAdsHelper::Instance()->ShowTreasureBoxAD(*this); }
+
+// Each piece is thrown a little farther than the last.
+Routine TreasureBox::DropItem() {
+    float force = boxType == Box_Wave || boxType == Box_Epic ? 1.5f : 1;
+    for (int pick = 0; pick < nNumTCPick; ++pick) {
+        co_await Seconds(0.2f);
+        if (pick == 0) ShowIfPresent(Sound_Open, true);
+        force += 0.055f;
+        const ItemPtr loot = ItemManager::Instance().RandomGenerateItem(TC);
+        if (loot && IsMoney(*loot)) Start(DropFortune(loot));
+        else ItemManager::Drop(loot, Position(), force);
+    }
+}
+
+Routine TreasureBox::DropFortune(ItemPtr fortune) {
+    for (int pieces = Random::Range(1, SprayLimit(*fortune)); pieces > 0; --pieces) {
+        ItemManager::Drop(fortune, Position(), 1);
+        co_await Seconds(0.15f);
+    }
+}
+
+// The gem rain: of its rolls, only gems fall.
+Routine TreasureBox::DropFortune() {
+    for (int roll = 0; roll < kGemRainRolls; ++roll) {
+        co_await Seconds(boxType == Box_Wave ? 0.2f : 0.1f);
+        const ItemPtr money = ItemManager::Instance().RandomGenerateItem({.Gold = 100});
+        if (money->ItemType == eItemType_Gem) Start(DropFortune(money));
+    }
+}
+
+void TreasureBox::Hit() {
+    SoundManager::Instance()->PlaySound("Chest_Hit");
+    HitEffectPool::Instance()->Play_HitEffect(HitEffectType::HitType_Fire, *HitPosition, true);
+    Start(Shake());
+}
+
+// By offsets, so that shakes that overlap still leave the chest where it stood.
+Routine TreasureBox::Shake() {
+    dir = Normalized(Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)});
+    const Vec3 offset = dir * 0.15f;
+    GetEntity().Move(offset);
+    co_await Seconds(0.04f);
+    GetEntity().Move(-offset);
+}
+
+}  // namespace ember
