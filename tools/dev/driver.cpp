@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/painter.h"
 
 namespace ember {
 namespace {
@@ -62,6 +63,7 @@ Display& Driver::GetDisplay() {
     if (!display) {
         display = std::make_unique<Display>(DisplaySettings{
             .width = options.size.x, .height = options.size.y, .offscreen = true, .smoothEdges = SmoothEdges::Always});
+        ui::PaintInterfaceOn(*display);
     }
     return *display;
 }

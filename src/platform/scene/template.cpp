@@ -13,12 +13,28 @@ struct Catalogue {
     std::map<std::string, Template, std::less<>> templates;
 };
 
+struct MadeFrom : Component {
+    explicit MadeFrom(Template what) : what(std::move(what)) {}
+    Template what;
+};
+
 template <class Finish>
 Entity& Make(const Template& what, const Ref<Entity>& parent, Finish finish) {
     return Assembly::AddChild(parent ? *parent : Scenes::MainRoot(), what.Name(), [&](Entity& entity) {
         what.ApplyTo(entity);
         finish(entity);
+        entity.Add<MadeFrom>(what);
     });
+}
+
+void CopyAttachments(const Entity& original, Entity& copy) {
+    for (const Ref<Entity>& child : original.Children()) {
+        if (const Ref<Entity> twin = copy.Find(child->Name())) {
+            CopyAttachments(*child, *twin);
+        } else if (child->Get<MadeFrom>()) {
+            InstantiateCopy(*child, copy);
+        }
+    }
 }
 
 }  // namespace
@@ -69,6 +85,13 @@ Entity& Instantiate(const Template& what, const Ref<Entity>& parent) {
 
 Entity& Instantiate(const Template& what, Vec3 position, Quat rotation, const Ref<Entity>& parent) {
     return Make(what, parent, [&](Entity& entity) { entity.SetPosition(position).SetRotation(rotation); });
+}
+
+Entity& InstantiateCopy(const Entity& original, Entity& parent) {
+    Entity& copy = Instantiate(original.Get<MadeFrom>()->what, parent).SetName(original.Name());
+    copy.SetLocalPose(original.LocalPosition(), original.LocalRotation(), original.LocalScale());
+    CopyAttachments(original, copy);
+    return copy;
 }
 
 Entity& InstantiateInactive(const Template& what, const Ref<Entity>& parent) {

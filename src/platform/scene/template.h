@@ -46,6 +46,9 @@ std::vector<std::string> TemplatePaths();
 Entity& Instantiate(const Template& what, const Ref<Entity>& parent = {});
 // This one takes a world pose.
 Entity& Instantiate(const Template& what, Vec3 position, Quat rotation = kNoRotation, const Ref<Entity>& parent = {});
+// A fresh instance of the template that made `original`, with its name and local pose, and likewise of every
+// instance that has been attached below it since.
+Entity& InstantiateCopy(const Entity& original, Entity& parent);
 // Switched off, so that no hook runs yet.
 Entity& InstantiateInactive(const Template& what, const Ref<Entity>& parent = {});
 

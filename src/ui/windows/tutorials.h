@@ -67,7 +67,8 @@ private:
     Routine Run(eType_Tutorial step);
     void SetShown(eType_Tutorial step, bool shown);
 
-    unsigned due = 0;  // One bit for each step that is on screen or waiting for its turn.
+    bool wasStopped = false;  // A window had stopped the game already, and will start it again itself.
+    unsigned due = 0;         // One bit for each step that is on screen or waiting for its turn.
 };
 
 }  // namespace ember

@@ -1,0 +1,133 @@
+#include "content/menu/skill_panel_view.h"
+
+#include <fmt/format.h>
+
+#include "content/kit/kit.h"
+#include "platform/ui/raw_image.h"
+#include "ui/skills/active_skill_panel.h"
+#include "ui/skills/skill_sheet.h"
+#include "ui/windows/scrolling_raw_image.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+void AddRisingEmbers(Entity& well) {
+    auto& embers = Group(well, "Embers").Fill(2).GetEntity().Add<ui::RawImage>();
+    embers.pattern = "embers";
+    embers.uvSize = {3.4f, 0.6f};
+    embers.color = kWhite.WithAlpha(0.45f);
+    auto& scrolling = embers.GetEntity().Add<ScrollingRawImage>();
+    scrolling.horizontalSpeed = 0.02f;
+    scrolling.verticalSpeed = 0.07f;
+}
+
+void AddHeader(SkillPanel& panel, ActiveSkillPanel* active) {
+    auto& header = Row(panel.GetEntity(), "Header").Height(144).Padding({20, 12}).Spacing(20);
+    Background(header, "well");
+    AddRisingEmbers(header);
+    SkillMedal(header, panel.Sheet().icon, 108);
+
+    auto& words = Column(header, "Words").Grow().Spacing(4);
+    auto& titleLine = Row(words, "Title").Height(44).Spacing(16);
+    Subheading(titleLine, panel.Sheet().nameKey).Font(kHeadingFont).Align(Anchor::Left).Grow();
+    if (active) {
+        active->manaCostText = Amount(titleLine, "Mana", "water-drop:sapphire", 24).Tint(kGem);
+    } else {
+        Label(titleLine, "Skill_Passive").Face(Typeface::Bold).Tint(kMuted).OneLine();
+    }
+    panel.skillInfoText = Value(words, "Info").Font(18).Align(Anchor::TopLeft);
+}
+
+void AddSubSkillRow(Entity& list, SkillPanel& panel, int index) {
+    auto& row = Row(list, fmt::format("Row{}", index)).Height(64).Padding({18, 4}).Spacing(12);
+    Background(row, "card");
+    panel.SelectionOverlay.emplace_back(Picture(row, "Selected", "card-selected").Fill().Hidden().GetEntity());
+    panel.skillTitle.emplace_back(Value(row, "Title").Face(Typeface::Bold).Align(Anchor::Left).Grow());
+    panel.statPointText.emplace_back(HudValue(row, "Level").Font(22).Tint(kGold).Width(84));
+    panel.subSkillPrice.emplace_back(Amount(row, "Price", "gem", 24).Align(Anchor::Left).Width(62));
+    Tappable(row).OnClick(panel, &SkillPanel::ClickSubSkill, index);
+}
+
+ui::Text& Effect(Entity& parent, const std::string& captionKey) {
+    auto& well = Well(parent, captionKey).Grow().Spacing(2).Padding({14, 10});
+    Caption(well, captionKey).OneLine();
+    return Value(well, "Value").Face(Typeface::Bold).Font(21).Grow();
+}
+
+Entity& AddUpgrades(SkillPanel& panel) {
+    auto& body = Row(panel.GetEntity(), "Upgrades").Grow().Spacing(20);
+    auto& list = Column(body, "Rows").Grow().Align(Anchor::Top);
+    Caption(list, "Skill_Title_Info").Align(Anchor::Left).OneLine();
+    for (int i = 0; i < std::ssize(panel.Sheet().rows); ++i) AddSubSkillRow(list, panel, i);
+
+    auto& side = Column(body, "Detail").Width(328);
+    panel.curSubSkillText = Effect(side, "Skill_Title_Cur");
+    Picture(side, "Arrow", "arrow-down", Vec2(18)).Tint(kBronze);
+    panel.nextSubSkillText = Effect(side, "Skill_Title_Next").Tint(kGood);
+    auto& raise = Button(side, "Skill_Title_SkillUp", Style::Primary).Named("SkillUp").Height(64);
+    raise.Shortcut(Key::Confirm).OnClick(panel, &SkillPanel::SkillUp);
+    Button(side, "Skill_Title_SkillReset").Named("Reset").Height(48).OnClick(panel, &SkillPanel::OpenSkillResetBox);
+    return body;
+}
+
+Entity& AddLockedView(ActiveSkillPanel& panel) {
+    auto& view = Column(panel.GetEntity(), "Locked").Grow().Spacing(20);
+    Icon(view, "padlock:bronze", 112);
+    Localized(HeadingValue(view, "Level").Font(26), "Skill_LevelOpen", fmt::format("{} ", panel.Sheet().heroLevel));
+    panel.unlockButton = Button(view, "Skill_Unlock", Style::Primary)
+                             .Named("Unlock")
+                             .Width(280)
+                             .OnClick(panel, &ActiveSkillPanel::BuySkill)
+                             .GetEntity();
+    return view;
+}
+
+}  // namespace
+
+Entity& SkillMedal(Entity& parent, const std::string& icon, float size) {
+    auto& medal = Picture(parent, "Medal", "round-button", Vec2(size));
+    Icon(medal, icon, std::round(size * 0.64f));
+    return medal;
+}
+
+void DressSkillPanel(SkillPanel& panel) {
+    auto* active = dynamic_cast<ActiveSkillPanel*>(&panel);
+    AddHeader(panel, active);
+    Entity& upgrades = AddUpgrades(panel);
+    if (!active) return;
+    active->SkillListObjs = {upgrades};
+    active->LearnSkillObjs = {AddLockedView(*active)};
+}
+
+void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels) {
+    // A canvas of its own, so that it covers the menu's tabs too.
+    Entity& box = Overlay(parent.AddChild("ResetBox").SetActive(false), kMenuOrder + 1);
+    Backdrop(box);
+    auto& dialog = Dialog(box, "Dialog", 640);
+    Heading(dialog, "SR_Title");
+    auto& name = HeadingValue(dialog, "SkillName").Font(26).Tint(kInk);
+    auto& refundLine = Row(Well(dialog, "Refund"), "Line").Spacing(16);
+    Label(refundLine, "SR_ReturnPoint");
+    auto& refund = Amount(refundLine, "Gems", "gem").Font(24).Tint(kGem);
+
+    auto& buttons = ButtonRow(dialog);
+    Button(buttons, "Common_Cancel").Shortcut(Key::Back).OnClick([box = Ref(box)] { box->SetActive(false); });
+    auto& video = Button(buttons, "SR_Video", Style::Positive).Named("Video");
+    Icon(video, "film-projector", 28).GetEntity().SetSiblingIndex(0);
+    auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
+    Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);
+
+    for (const Ref<SkillPanel>& panel : panels) {
+        panel->SkillBox_Root = box;
+        panel->ResetBox_SkillName = name;
+        panel->ResetBox_BackSpGem = refund;
+        panel->ResetBox_Price = gold.Label();
+        panel->ResetBox_OKButton = gold;
+        panel->ResetBox_OKButton_Video = video;
+    }
+    panels.front()->TakeResetBox();
+}
+
+}  // namespace ember

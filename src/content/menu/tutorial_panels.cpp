@@ -1,0 +1,146 @@
+#include "content/game_scene/game_scene.h"
+#include "content/kit/kit.h"
+#include "content/menu/menu_content.h"
+#include "game/gamemanager.h"
+#include "ui/windows/spotlight.h"
+#include "ui/windows/tutorials.h"
+#include "ui/windows/ui_scaler.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+// Calls back whenever its object is shown.
+class OnShown : public Component {
+public:
+    explicit OnShown(std::function<void()> action) : action(std::move(action)) {}
+    void OnEnable() override { action(); }
+
+private:
+    std::function<void()> action;
+};
+
+class TutorialBuilder {
+public:
+    explicit TutorialBuilder(Entity& canvas)
+        : canvas(canvas), tutorials(canvas.Add<Tutorials>()), spotlight(AddSpotlight()) {}
+
+    ui::Image& Highlight(std::string name, std::string controlPath) {
+        auto& frame = Picture(canvas, std::move(name), "highlight");
+        Animate(frame, "pulse");
+        spotlight.subjects.push_back({frame, std::move(controlPath)});
+        return frame;
+    }
+
+    Entity& HiddenHighlight(std::string name, std::string controlPath) {
+        return Highlight(std::move(name), std::move(controlPath)).Hidden();
+    }
+
+    ui::Image& TabHighlight(std::string name, const MenuPage& page) {
+        return Highlight(std::move(name), "Header/Menu/" + page.tab.GetEntity().Name()).Tint(kWhite.WithAlpha(0));
+    }
+
+    Entity& Message(std::string name, Sprite icon, const std::string& titleKey, const std::string& bodyKey,
+                    const std::string& leadKey = "") {
+        auto& dialog = Dialog(canvas, std::move(name), 600).At(Anchor::Center, {0, 40}).Hidden();
+        dialog.GetEntity().Add<UI_Scaler>();
+        Heading(dialog, titleKey);
+        auto& body = Row(dialog, "Body").Spacing(20);
+        Icon(body, std::move(icon), 80);
+        auto& words = Column(body, "Words").Grow().Spacing(4);
+        if (!leadKey.empty()) Label(words, leadKey).Face(Typeface::Bold).Tint(kGold).Align(Anchor::Left);
+        Label(words, bodyKey).Align(Anchor::Left);
+        ShowKey(Button(dialog, "OK", Style::Primary).Width(220).OnClick(tutorials, &Tutorials::OKButton), Key::Confirm);
+        return dialog;
+    }
+
+    Entity& canvas;
+    Tutorials& tutorials;
+
+private:
+    Spotlight& AddSpotlight() {
+        auto& mask = Backdrop(canvas, "Mask").Tint(kClear).Hidden();
+        tutorials.mask = mask.GetEntity();
+        auto& light = mask.GetEntity().Add<Spotlight>();
+        for (Ref<ui::Image>& shade : light.shades) shade = Backdrop(mask, "Shade");
+        return light;
+    }
+
+    Spotlight& spotlight;
+};
+
+void AddMovementKeys(Entity& frame) {
+    auto& keys = Grid(frame, "Keys", Vec2(36), 3).Spacing(4).At(Anchor::Top, {0, -12});
+    keys.GetEntity().Add<UI_GridScaler>();
+    for (const Key key : {Key::None, Key::Up, Key::None, Key::Left, Key::Down, Key::Right}) {
+        auto& cap = Group(keys, "Key");
+        if (key == Key::None) continue;
+        Background(cap, "key-cap");
+        HudValue(cap, "Caption", std::string(KeyCaption(key))).Tint(kGold).Fill();
+    }
+}
+
+void AddMovementStep(TutorialBuilder& build) {
+    Tutorials& tutorials = build.tutorials;
+    auto& frame = build.Highlight("Mask_Movement", "").At(Anchor::BottomLeft, {24, 28}).Size({208, 272}).Hidden();
+    auto& base =
+        Picture(build.canvas, "JoystickBase", "stick-base", Vec2(160)).At(Anchor::BottomLeft, {48, 40}).Hidden();
+    auto& knob = Picture(base, "JoystickStick", "knob", Vec2(68)).Hidden();
+    Animate(knob, "sweep");
+    AddMovementKeys(frame);
+    tutorials.Mask_Movement = frame.GetEntity();
+    tutorials.JoystickBase = base.GetEntity();
+    tutorials.JoystickStick = knob.GetEntity();
+    tutorials.Mess_Movement =
+        build.Message("Mess_Movement", "walking-boot:leather", "Game_Tuto_Movement", "Game_Tuto_ConMovement");
+}
+
+void AddPlaySteps(TutorialBuilder& build) {
+    Tutorials& tutorials = build.tutorials;
+    tutorials.Mask_Attack = build.HiddenHighlight("Mask_Attack", "SkillButtons/NormalButton");
+    tutorials.Mess_Attack =
+        build.Message("Mess_Attack", "crossed-swords:steel", "Game_Tuto_Attack", "Game_Tuto_ConAttack");
+    tutorials.Mask_Loot = build.HiddenHighlight("Mask_Loot", "SkillButtons/NormalButton");
+    tutorials.Mess_Loot = build.Message("Mess_Loot", "open-treasure-chest:gold", "Game_Tuto_Loot", "Game_Tuto_ConLoot");
+    tutorials.Mask_OpenMenu = build.HiddenHighlight("Mask_OpenMenu", "Canvas(Overlay)/MenuButton");
+    tutorials.Mess_OpenMenu = build.Message("Mess_OpenMenu", "knapsack:leather", "Game_Tuto_Inven",
+                                            "Game_Tuto_ConInven", "Game_Tuto_EatItem");
+    tutorials.Mask_WeaponSlot = build.HiddenHighlight("Mask_WeaponSlot", "Canvas(Overlay)/WeaponTab");
+    tutorials.Mess_WeaponSlot =
+        build.Message("Mess_WeaponSlot", "switch-weapon:steel", "Game_Tuto_WeaponSlot", "Game_Tuto_ConWeaponSlot");
+    tutorials.Mask_LvSelect = build.HiddenHighlight("Mask_LvSelect", "ModeButtons/LevelSelect");
+    tutorials.Mess_LvSelect =
+        build.Message("Mess_LvSelect", "3d-stairs:steel", "Game_LevelSelect", "Game_Tuto_ConLvSelect");
+    tutorials.Mess_CloudSave =
+        build.Message("Mess_CloudSave", "cloud-upload:frost", "Game_Tuto_Cloud", "Game_Tuto_ConCloud");
+}
+
+void AddMenuSteps(TutorialBuilder& build, const MenuPages& menu) {
+    Tutorials& tutorials = build.tutorials;
+    tutorials.Mask_Menu_Inven = build.TabHighlight("Mask_Menu_Inven", menu.inventory);
+    tutorials.Mask_Menu_Shop = build.TabHighlight("Mask_Menu_Shop", menu.shop);
+    tutorials.Mask_Menu_Skill = build.TabHighlight("Mask_Menu_Skill", menu.skills);
+    tutorials.Mask_Menu_Merc = build.TabHighlight("Mask_Menu_Merc", menu.mercenaries);
+    tutorials.Mess_Menu_Inven = build.Message("Mess_Menu_Inven", "knapsack:leather", "Menu_Inve", "Game_Tuto_ConBag");
+    tutorials.Mess_Menu_Shop = build.Message("Mess_Menu_Shop", "swap-bag:gold", "Menu_Shop", "Game_Tuto_ConShop");
+    tutorials.Mess_Menu_Skill =
+        build.Message("Mess_Menu_Skill", "spell-book:frost", "Menu_Skill", "Game_Tuto_ConSkill");
+    tutorials.Mess_Menu_Merc =
+        build.Message("Mess_Menu_Merc", "three-friends:bronze", "Menu_Merc", "Game_Tuto_ConMerc");
+    menu.window.Add<OnShown>(ui::Call(tutorials, &Tutorials::CheckMenuTutorial));
+}
+
+}  // namespace
+
+void AddTutorials(GameScene& scene) {
+    auto& canvas = Overlay(scene.root.AddChild("Canvas(Tutorial)"), kTutorialOrder);
+    canvas.fit = ui::Canvas::Fit::Height;
+    TutorialBuilder build(canvas);
+    build.tutorials.joystickScript = scene.manager.joystick;
+    AddMovementStep(build);
+    AddPlaySteps(build);
+    AddMenuSteps(build, scene.menu);
+}
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+#include "ui/skills/passive_skill_panel.h"
+
+#include <fmt/format.h>
+
+#include "game/record/my_info.h"
+
+namespace ember {
+
+std::string PassiveSkillPanel::LevelText(const subSkillstat& row) const {
+    const int level = row.nCurStat + BonusLevels();
+    return row.nMaxStat < 0 ? fmt::format("{}", level) : fmt::format("{}/{}", level, row.nMaxStat + BonusLevels());
+}
+
+int PassiveSkillPanel::BonusLevels() const {
+    return Record().stat.nAllSkillIncrease;
+}
+
+void PassiveSkillPanel::OnLevelsChanged() {
+    MyInfo::Instance().UpdateStat();
+}
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+namespace ui {
+class RawImage;
+}
+
+// Slides the repeating picture on the same entity, in real time.
+class ScrollingRawImage : public Component {
+public:
+    void OnStart() override;
+
+    // Pictures per second.
+    float horizontalSpeed = 0;
+    float verticalSpeed = 0;
+
+private:
+    void OnUpdate() override;
+
+    Ref<ui::RawImage> myRawImage;
+};
+
+}  // namespace ember

@@ -1,0 +1,98 @@
+#include "ui/windows/tutorials.h"
+
+#include "game/record/my_info.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/stick.h"
+
+namespace ember {
+namespace {
+
+using Step = Tutorials::eType_Tutorial;
+
+unsigned BitOf(Step step) {
+    return 1u << static_cast<unsigned>(step);
+}
+
+void MarkSeen(Step step) {
+    _CharacterInfo& record = Record();
+    switch (step) {
+        case Step::TUTORIAL_MOVEMENT: record.bTutorial_Movement = true; break;
+        case Step::TUTORIAL_ATTACK: record.bTutorial_Attack = true; break;
+        case Step::TUTORIAL_OPENMENU: record.bTutorial_OpenInven = true; break;
+        case Step::TUTORIAL_LOOT: record.bTutorial_Loot = true; break;
+        case Step::TUTORIAL_WEAPONSLOT: record.bTutorial_WeaponSlot = true; break;
+        case Step::TUTORIAL_LEVELSELECT: record.bTutorial_LevelSelect = true; break;
+        case Step::TUTORIAL_CLOUDSAVE: record.bTutorial_Cloud = true; break;
+        case Step::TUTORIAL_MENU_MERC: record.bTutorial_Menu = true; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+Ref<Tutorials> Tutorials::Instance() {
+    return FindSingleton<Tutorials>();
+}
+
+void Tutorials::CheckMenuTutorial() {
+    if (!Record().bTutorial_Menu) Start_Menu_Inven();
+}
+
+Routine Tutorials::Run(eType_Tutorial step) {
+    if (due & BitOf(step)) co_return;
+    due |= BitOf(step);
+    if (step == TUTORIAL_WEAPONSLOT) co_await Seconds(0.1f);
+    while (current_Tutorial != TUTORIAL_NONE) co_await NextFrame();
+
+    current_Tutorial = step;
+    if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(false);
+    if (step == TUTORIAL_MOVEMENT || step == TUTORIAL_OPENMENU) co_await RealSeconds(1);
+    if (!mask->IsActiveSelf()) wasStopped = Time::Scale() == 0;
+    mask->SetActive(true);
+    SetShown(step, true);
+    Time::SetScale(0);
+
+    while (current_Tutorial == step) co_await NextFrame();
+    co_await Seconds(0.01f);
+}
+
+void Tutorials::SetShown(eType_Tutorial step, bool shown) {
+    const auto show = [shown](const auto&... objects) { (objects->SetActive(shown), ...); };
+    const auto showTab = [&](ui::Image& highlight, const Ref<Entity>& message) {
+        highlight.color = kWhite.WithAlpha(shown ? 1 : 0);
+        show(message);
+    };
+    switch (step) {
+        case TUTORIAL_NONE: break;
+        case TUTORIAL_MOVEMENT: return show(JoystickBase, JoystickStick, Mask_Movement, Mess_Movement);
+        case TUTORIAL_ATTACK: return show(Mask_Attack, Mess_Attack);
+        case TUTORIAL_OPENMENU: return show(Mask_OpenMenu, Mess_OpenMenu);
+        case TUTORIAL_LOOT: return show(Mask_Loot, Mess_Loot);
+        case TUTORIAL_WEAPONSLOT: return show(Mask_WeaponSlot, Mess_WeaponSlot);
+        case TUTORIAL_LEVELSELECT: return show(Mask_LvSelect, Mess_LvSelect);
+        case TUTORIAL_CLOUDSAVE: return show(Mess_CloudSave);
+        case TUTORIAL_MENU_INVEN: return showTab(*Mask_Menu_Inven, Mess_Menu_Inven);
+        case TUTORIAL_MENU_SHOP: return showTab(*Mask_Menu_Shop, Mess_Menu_Shop);
+        case TUTORIAL_MENU_SKILL: return showTab(*Mask_Menu_Skill, Mess_Menu_Skill);
+        case TUTORIAL_MENU_MERC: return showTab(*Mask_Menu_Merc, Mess_Menu_Merc);
+    }
+}
+
+void Tutorials::OKButton() {
+    const eType_Tutorial step = std::exchange(current_Tutorial, TUTORIAL_NONE);
+    due &= ~BitOf(step);
+    SetShown(step, false);
+    if (step == TUTORIAL_MENU_INVEN) return Start_Menu_Shop();
+    if (step == TUTORIAL_MENU_SHOP) return Start_Menu_Skill();
+    if (step == TUTORIAL_MENU_SKILL) return Start_Menu_Merc();
+    if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(true);
+
+    MarkSeen(step);
+    MyInfo::Instance().Save_currentCharInfo();
+    mask->SetActive(false);
+    if (!std::exchange(wasStopped, false)) Time::SetScale(1);
+}
+
+}  // namespace ember

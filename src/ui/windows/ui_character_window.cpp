@@ -1,0 +1,61 @@
+#include "ui/windows/ui_character_window.h"
+
+#include "hero/hero.h"
+#include "items/item_base.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+namespace {
+
+Ref<Entity> HeroModel() {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero ? hero->GetEntity().Find("Model") : nullptr;
+}
+
+void ListParts(Entity& part, std::vector<Ref<Entity>>& parts) {
+    parts.emplace_back(part);
+    for (int i = 0; i < part.ChildCount(); ++i) ListParts(part.Child(i), parts);
+}
+
+std::vector<Ref<Entity>> HeroParts() {
+    std::vector<Ref<Entity>> parts;
+    if (const Ref<Entity> model = HeroModel()) ListParts(*model, parts);
+    return parts;
+}
+
+}  // namespace
+
+void UI_CharacterWindow::OnEnable() {
+    MakeCopy();
+}
+
+void UI_CharacterWindow::OnDisable() {
+    RemoveCopy();
+}
+
+void UI_CharacterWindow::OnLateUpdate() {
+    if (HeroParts() != copiedParts) MakeCopy();
+}
+
+void UI_CharacterWindow::RemoveCopy() {
+    if (const Ref<Entity> copy = nodeModel ? nodeModel->Find("Model") : nullptr) copy->DestroyNow();
+}
+
+void UI_CharacterWindow::MakeCopy() {
+    RemoveCopy();
+    copiedParts = HeroParts();
+    if (copiedParts.empty()) return;
+    InstantiateCopy(*HeroModel(), *nodeModel).SetLocalPose(kZero, kNoRotation, Vec3(kModelScale));
+    for (const Ref<Animator>& animator : nodeModel->GetAllInChildren<Animator>(true)) animator->unscaledTime = true;
+
+    const Hero& hero = *Hero::Instance();
+    const ItemPtr weapon = hero.WornWeapon();
+    Animator& animator = *nodeModel->Get<Animator>();
+    animator.Rebind();
+    animator.SetInteger("state", 0);
+    animator.SetInteger("WeaponType", std::max(static_cast<int>(weapon ? weapon->weaponType : hero.WeaponType) - 1, 0));
+}
+
+}  // namespace ember
