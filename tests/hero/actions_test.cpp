@@ -1,0 +1,140 @@
+// Every button with every weapon type, pressed on the screen and played out against a standing enemy.
+#include "hero/hero_weapon_info.h"
+#include "training_test.h"
+
+namespace ember {
+namespace {
+
+enum class Result { Hurts, Stuns, Moves, Enrages };
+
+struct Action {
+    Hero::State Hero::*state;
+    Result result;
+    float enemyAt;   // metres ahead
+    float cooldown;  // seconds
+};
+
+using enum Result;
+const Action kActions[3][6] = {
+    {{&Hero::state_Melee_NormalAttack, Hurts, 2.5f, 0},
+     {&Hero::state_Avoid, Moves, 2.5f, 5},
+     {&Hero::state_PillarFire, Hurts, 2, 16},
+     {&Hero::state_Whirlwind, Hurts, 2.5f, 0},
+     {&Hero::state_Earthquake, Stuns, 3.5f, 10},
+     {&Hero::state_OmniSlash, Enrages, 2.5f, 20}},
+    {{&Hero::state_Gunner_NormalAttack, Hurts, 7, 0},
+     {&Hero::state_Sliding, Moves, 2.5f, 4},
+     {&Hero::state_Grenade, Stuns, 6, 12},
+     {&Hero::state_Nansa, Hurts, 2, 10},
+     {&Hero::state_JumpAttack, Hurts, 3, 12},
+     {&Hero::state_Turret, Hurts, 8, 1}},
+    {{&Hero::state_Magician_NormalAttack, Hurts, 7, 0},
+     {&Hero::state_Teleport, Moves, 2.5f, 10},
+     {&Hero::state_Orb, Hurts, 6, 3},
+     {&Hero::state_FireBird, Stuns, 7, 10},
+     {&Hero::state_Hydra, Hurts, 9, 1},
+     {&Hero::state_Meteo, Hurts, 6, 12}},
+};
+
+class Actions : public TrainingTest, public testing::WithParamInterface<eWeaponType> {
+protected:
+    Actions() { ground.Wield(GetParam()); }
+
+    const Action& ActionOn(int button) const { return kActions[(static_cast<int>(GetParam()) - 1) / 2][button]; }
+
+    void PlayOnce(int button) {
+        const Action& action = ActionOn(button);
+        const Hero::State& state = hero.*action.state;
+        ground.Reset();
+        const EnemyBase& enemy = ground.AddDummy(action.enemyAt);
+        const Vec3 start = hero.Position();
+        stat.nRecoveryMANA = 0;
+
+        driver.Tap(button == 0 ? "NormalButton/icon/Button" : SkillButtonPath(button) + "/icon/Button");
+        ASSERT_TRUE(In(state)) << "it must start in the frame of the press";
+        EXPECT_FLOAT_EQ(stat.fMaxMP - stat.fCurMP, static_cast<float>(state->skillInfo.nNeedMP));
+        EXPECT_EQ(state->skillInfo.nNeedMP > 0, button >= 2);
+        ASSERT_TRUE(WaitFor(hero.state_Idle, 4));
+        EXPECT_TRUE(hero.GetEntity().IsOnLayer("Player"));
+
+        const auto shows = [&] {
+            switch (action.result) {
+                case Hurts: return enemy.currentHP < enemy.stat.nMaxHP;
+                case Stuns: return enemy.currentHP < enemy.stat.nMaxHP && enemy.state == EnemyBase::State_Stun;
+                case Moves: return glm::dot(hero.Position() - start, TrainingGround::Ahead()) > 4;
+                default: return hero.bBersekShader;
+            }
+        };
+        EXPECT_TRUE(driver.WaitUntil(shows, 4));
+        EXPECT_FLOAT_EQ(state->skillInfo.fCoolTime, action.cooldown);
+        if (action.cooldown > 5) {
+            Press(button);
+            EXPECT_TRUE(In(hero.state_Idle)) << "it must be refused while it cools";
+        }
+        EXPECT_TRUE(driver.WaitUntil([&] { return !state->isCoolTime; }, action.cooldown + 11));
+        for (const auto& record : hero.GetEntity().GetAllInChildren<HeroWeaponInfo>())
+            ADD_FAILURE() << record->GetEntity().Name() << " was left on";
+    }
+};
+
+TEST_P(Actions, EveryButtonPlaysCostsStrikesAndCools) {
+    for (int button = 0; button <= Hero::kSkillSlots; ++button) {
+        // More often than any pool has prepared objects for it.
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(testing::Message() << "button " << button << ", round " << round);
+            PlayOnce(button);
+        }
+    }
+}
+
+TEST_P(Actions, AHeldAttackRunsThroughItsComboAndEveryStepHits) {
+    constexpr int kSteps[] = {4, 3, 5, 3, 4, 3};
+    const int steps = kSteps[static_cast<int>(GetParam()) - 1];
+    EnemyBase& enemy = ground.AddDummy(2);
+    enemy.stat.fDebuffResist = 1;
+    const auto code = [&] { return hero.AnimatorControl->GetInteger("state"); };
+
+    Hold(0);
+    driver.Step();
+    for (int played = 0; played < 2 * steps; ++played) {
+        const int step = 10 + played % steps;
+        const Decimal before = enemy.currentHP;
+        ASSERT_EQ(code(), step);
+        ASSERT_TRUE(driver.WaitUntil([&] { return code() != step; }, 2));
+        EXPECT_LT(enemy.currentHP, before) << "step " << step;
+    }
+    Hold(0, false);
+    driver.Step();
+    EXPECT_FALSE(In(hero.state_Idle)) << "the step plays to its end";
+    EXPECT_TRUE(WaitFor(hero.state_Idle, 2));
+}
+
+TEST_P(Actions, AHeldSkillStartsAgainAtTheNextRestAfterItsCooldown) {
+    for (int button = 1; button <= Hero::kSkillSlots; ++button) {
+        SCOPED_TRACE(button);
+        const Hero::State& state = hero.*ActionOn(button).state;
+        if (&state == &hero.state_Whirlwind) continue;  // lasts while it is held
+        ground.Reset();
+        Hold(button);
+        ASSERT_TRUE(WaitFor(state));
+        ASSERT_TRUE(WaitFor(hero.state_Idle));
+        ASSERT_TRUE(driver.WaitUntil([&] { return !state->isCoolTime || In(state); }));
+        hero.RefillVitals();
+        driver.SetStick({1, 0});
+        driver.Wait(0.1f);
+        driver.SetStick({0, 0});
+        EXPECT_TRUE(WaitFor(state, 0.2f));
+        Hold(button, false);
+        EXPECT_TRUE(WaitFor(hero.state_Idle));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, Actions,
+                         testing::Values(eWeaponType_DoubleHand, eWeaponType_TwoHand, eWeaponType_Pistol,
+                                         eWeaponType_HeavyGun, eWeaponType_Wand, eWeaponType_Staff),
+                         [](const auto& info) {
+                             return std::array{"Dual", "TwoHanded", "Pistols", "HeavyGun", "Wand", "Staff"}[info.index];
+                         });
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,139 @@
+// What sets, options and interruptions do to the skills.
+#include "combat/magician_object_pool.h"
+#include "combat/object_pool.h"
+#include "platform/physics/collider.h"
+#include "training_test.h"
+
+namespace ember {
+namespace {
+
+using Skills = TrainingTest;
+
+TEST_F(Skills, ThePaladinChargesAtADistantEnemyAndHitsIt) {
+    for (const float distance : {5.2f, 7.3f}) {
+        ground.Reset();
+        const EnemyBase& enemy = ground.AddDummy(distance);
+        Press(0);
+        ASSERT_TRUE(WaitFor(hero.state_Charging, 0.1f));
+        ASSERT_TRUE(WaitFor(hero.state_Idle));
+        EXPECT_LT(enemy.currentHP, enemy.stat.nMaxHP) << distance;
+    }
+}
+
+TEST_F(Skills, TheWhirlwindSpinsUntilTheManaRunsOut) {
+    const int cost = hero.state_Whirlwind->skillInfo.nNeedMP;
+    stat.nRecoveryMANA = 0;
+    stat.fCurMP = static_cast<float>(cost + 3 * (cost / 2));
+    Hold(3);
+    driver.Wait(1.4f);
+    EXPECT_TRUE(In(hero.state_Whirlwind));
+    EXPECT_TRUE(WaitFor(hero.state_Idle, 0.3f));
+    EXPECT_EQ(stat.fCurMP, cost / 2) << "a tick needs more than it costs";
+}
+
+TEST_F(Skills, AFreezeEndsTheWhirlwindAndHoldsTheHero) {
+    Hold(3);
+    driver.Wait(0.2f);
+    Strike(1, DeBuffType_Frost);
+    Hold(3, false);
+    ASSERT_TRUE(WaitFor(hero.state_Idle, 0.1f));
+    EXPECT_TRUE(hero.GetEntity().IsOnLayer("Player"));
+    Press(0);
+    EXPECT_TRUE(In(hero.state_Idle));
+    driver.Wait(3);
+    Press(0);
+    EXPECT_TRUE(In(hero.state_Melee_NormalAttack));
+}
+
+TEST_F(Skills, AnInterruptedOmniModeStillCoolsDown) {
+    Press(5);
+    hero.TimeFail();
+    driver.Wait(0.1f);
+    EXPECT_FALSE(hero.bBersekShader);
+    EXPECT_GT(hero.state_OmniSlash->fAccumCooltime, 19);
+}
+
+TEST_F(Skills, TheBerserkEndsOnTheSpeedsOfTheWeaponThenHeld) {
+    ground.Wield(eWeaponType_DoubleHand);
+    const float walk = hero.fMoveSpeed;
+    Press(5);
+    ASSERT_TRUE(WaitFor(hero.state_Idle));
+    EXPECT_FLOAT_EQ(hero.fMoveSpeed, walk * 1.2f);
+    ground.Wield(eWeaponType_Staff);
+    const float staffSpeed = hero.AnimatorControl->GetFloat("ComboSpeed");
+    ASSERT_TRUE(driver.WaitUntil([&] { return !hero.bBersekShader; }));
+    EXPECT_FLOAT_EQ(hero.AnimatorControl->GetFloat("ComboSpeed"), staffSpeed);
+    EXPECT_FLOAT_EQ(hero.fMoveSpeed, walk);
+}
+
+TEST_F(Skills, ASkillKeepsCoolingUnderAnotherClass) {
+    Press(1);
+    ASSERT_TRUE(WaitFor(hero.state_Idle));
+    ground.Wield(eWeaponType_Wand);
+    EXPECT_TRUE(hero.state_Avoid->isCoolTime);
+    EXPECT_FALSE(driver.IsVisible("SkillButton01/icon/Text"));
+    driver.Wait(5);
+    EXPECT_FALSE(hero.state_Avoid->isCoolTime);
+}
+
+TEST_F(Skills, AButtonHeldThroughAClassChangeDoesNotCastAnUnboughtSkill) {
+    MyInfo::Instance().GetSkill(skillType_Orb)->bBuySkill = false;
+    hero.bPressed_Skill02 = true;
+    ground.Wield(eWeaponType_Wand);
+    driver.Wait(0.2f);
+    EXPECT_TRUE(In(hero.state_Idle));
+    EXPECT_TRUE(driver.IsVisible("SkillButton02/Lock"));
+}
+
+TEST_F(Skills, ASlideCutShortLeavesNoColliderOn) {
+    ground.Wield(eWeaponType_Pistol);
+    Press(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.Coll_Sliding->IsActive(); }, 1));
+    hero.TimeFail();
+    driver.Step();
+    EXPECT_FALSE(hero.Coll_Sliding->IsActive());
+}
+
+TEST_F(Skills, ANewTurretRetiresTheOldestAndStopsShortOfAWall) {
+    ground.Wield(eWeaponType_Pistol);
+    MyInfo::Instance().GetSkill(skillType_Sentry)->subSkill[0].nCurStat = 1;
+    Entity& wall = Entity::Create("Wall").SetPosition(hero.GetAroundPoint(11)).SetRotation(hero.GetEntity().Rotation());
+    wall.SetLayer("Wall").Add<BoxCollider>(Vec3(4, 4, 1));
+    driver.Step();
+    for (int i = 0; i < 3; ++i) hero.Turret();
+    EXPECT_EQ(ObjectPool::Instance()->Turret->InUse().size(), 2u);
+    EXPECT_NEAR(Distance(hero.TurretList.back()->Position(), hero.Position()), 1, 0.05f);
+}
+
+TEST_F(Skills, AFrostBallIsSmallAgainForTheFirstStep) {
+    Pool& balls = *hero.heroObjectPool->FrostBall;
+    for (int i = 0; i < 3; ++i) hero.FrostBall(2);
+    balls.DisableAll();
+    hero.FrostBall(1);
+    EXPECT_EQ(balls.InUse().at(0)->LocalScale(), kOne);
+}
+
+// Every bonus of a whole set at once, on every button: each must play out and leave nothing behind.
+class Sets : public TrainingTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Sets, EverySkillPlaysWithTheWholeSet) {
+    ground.WearSet(static_cast<eItemSetType>(GetParam()));
+    for (int button = 0; button <= Hero::kSkillSlots; ++button) {
+        SCOPED_TRACE(button);
+        ground.Reset();
+        ground.AddDummy(3);
+        ground.AddDummy(6, 1);
+        Press(button);
+        EXPECT_FALSE(In(hero.state_Idle));
+        driver.Wait(7);
+        EXPECT_TRUE(In(hero.state_Idle));
+        EXPECT_TRUE(hero.GetEntity().IsOnLayer("Player"));
+        EXPECT_EQ(stat.fDefenceBuff, 0);
+        EXPECT_EQ(hero.fAddAttackSpeed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Sets, testing::Range(1, 7));
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "dev/driver.h"
+#include "dev/training_ground.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_weapon_info.h"
+#include "game/record/my_info.h"
+#include "hero/hero_main.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+
+class TrainingTest : public testing::Test {
+protected:
+    bool In(const Hero::State& state) const { return hero.currentState == state.get(); }
+    bool WaitFor(const Hero::State& state, float limit = 10) {
+        return driver.WaitUntil([&] { return In(state); }, limit);
+    }
+    void Press(int button) { driver.PressKey(TrainingGround::KeyOf(button)); }
+    void Hold(int button, bool held = true) { driver.SetKey(TrainingGround::KeyOf(button), held); }
+
+    // An enemy's skill hit, which cannot be dodged.
+    void Strike(int attack, DeBuffType debuff = DeBuffType_NONE) {
+        if (!striker) striker = ground.AddDummy(-30);
+        striker->stat.nAttackPower = attack;
+        EnemyWeaponInfo blow;
+        blow.enemy = striker;
+        blow.bSkillDamage = true;
+        blow.debuffType = debuff;
+        hero.ApplyDamage(&blow);
+    }
+    void Kill() { Strike(1'000'000'000); }
+
+    Driver driver;
+    TrainingGround ground{driver};
+    Hero_Main& hero = ground.GetHero();
+    heroStat& stat = Record().stat;
+    Ref<EnemyBase> striker;
+};
+
+}  // namespace ember

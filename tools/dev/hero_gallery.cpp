@@ -1,0 +1,121 @@
+// Strips of the hero's actions as played in the game scene, and the check of the hero's content.
+#include <fmt/format.h>
+
+#include "combat/object_pool.h"
+#include "content/hero/hit_records.h"
+#include "dev/contact_sheet.h"
+#include "dev/driver.h"
+#include "dev/registry.h"
+#include "dev/training_ground.h"
+#include "hero/hero_main.h"
+#include "platform/animation/clip.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/entity.h"
+#include "platform/ui/canvas.h"
+
+namespace ember {
+namespace {
+
+constexpr int kFrames = 6;
+
+struct Action {
+    const char* name;
+    std::array<float, kFrames> moments;  // seconds after the press
+    bool held = false;
+};
+using ClassActions = std::array<Action, 1 + Hero::kSkillSlots>;
+
+const ClassActions kActions[] = {
+    {{{"attack", {0.32f, 0.58f, 1.05f, 1.4f, 1.55f, 2.25f}, true},
+      {"dodge", {0.05f, 0.1f, 0.17f, 0.25f, 0.35f, 0.5f}},
+      {"fury", {0.15f, 0.35f, 0.6f, 1, 1.5f, 2.5f}},
+      {"whirlwind", {0.1f, 0.25f, 0.4f, 0.7f, 1, 1.3f}, true},
+      {"earthquake", {0.45f, 0.6f, 0.8f, 1.05f, 1.3f, 1.6f}},
+      {"berserk", {0.3f, 0.55f, 0.7f, 0.9f, 1.3f, 2}}}},
+    {{{"attack", {0.3f, 0.38f, 0.46f, 0.8f, 1.1f, 1.3f}, true},
+      {"slide", {0.1f, 0.25f, 0.45f, 0.65f, 0.75f, 0.95f}},
+      {"grenade", {0.3f, 0.6f, 1.5f, 3.2f, 3.5f, 3.8f}},
+      {"barrage", {0.22f, 0.43f, 0.58f, 0.78f, 0.94f, 1.28f}},
+      {"flying attack", {0.3f, 0.65f, 0.9f, 1.2f, 1.62f, 1.8f}},
+      {"sentry", {0.4f, 0.65f, 0.9f, 1.25f, 1.7f, 9.5f}}}},
+    {{{"attack", {0.45f, 0.6f, 0.75f, 1.35f, 2, 2.3f}, true},
+      {"teleport", {0.05f, 0.15f, 0.3f, 0.55f, 0.65f, 0.85f}},
+      {"orb", {0.25f, 0.45f, 0.7f, 1, 1.5f, 2.2f}},
+      {"bird", {0.5f, 0.72f, 0.85f, 1, 1.2f, 1.5f}},
+      {"hydra", {0.45f, 0.8f, 1.3f, 1.9f, 2.2f, 2.9f}},
+      {"meteors", {0.5f, 1.05f, 1.3f, 1.6f, 2.1f, 2.8f}}}},
+};
+constexpr const char* kWeaponNames[] = {"dual", "twohand", "pistol", "heavygun", "wand", "staff"};
+
+// One row for each button.
+void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngPath) {
+    const int heroClass = (static_cast<int>(ground.GetHero().WeaponType) - 1) / 2;
+    ContactSheet sheet(driver, {320, 200}, kFrames);
+    for (int button = 0; button <= Hero::kSkillSlots; ++button) {
+        const Action& action = kActions[heroClass][button];
+        ground.Reset();
+        ground.AddDummy(heroClass == 0 ? 2.6f : 5);
+        ground.AddDummy(5.5f, -2);
+
+        Entity& eye = Entity::Create("Eye");
+        const Vec3 middle = ground.GetHero().Position() + TrainingGround::Ahead() * 2.0f + kUp;
+        Camera& camera = eye.Add<Camera>();
+        camera.Frame(Bounds::FromCenterSize(middle, {4.5f, 2, 4.5f}), 50, 45);
+        camera.priority = 10;
+
+        driver.SetKey(TrainingGround::KeyOf(button), true);
+        driver.Step();
+        driver.SetKey(TrainingGround::KeyOf(button), action.held);
+        float time = 0;
+        for (const float moment : action.moments) {
+            driver.Wait(moment - std::exchange(time, moment));
+            ground.GetHero().CanvasOverlay->Get<ui::Canvas>()->SetEnabled(false);
+            sheet.Capture(fmt::format("{} {:.2f} s", action.name, moment));
+            ground.GetHero().CanvasOverlay->Get<ui::Canvas>()->SetEnabled(true);
+        }
+        driver.SetKey(TrainingGround::KeyOf(button), false);
+        eye.DestroyNow();
+        driver.Wait(1);
+        driver.WaitUntil([&] { return !ground.GetHero().bBersekShader; });
+    }
+    sheet.Save(pngPath);
+}
+
+Sheet WeaponSheet(eWeaponType type) {
+    const std::string name = fmt::format("skills_{}", kWeaponNames[static_cast<int>(type) - 1]);
+    return {name, [=](Driver& empty, const std::string& folder) {
+                empty.StartAtLogo();
+                TrainingGround ground(empty);
+                ground.Wield(type);
+                DrawActions(empty, ground, fmt::format("{}/{}.png", folder, name));
+            }};
+}
+
+void CheckHero(Driver& driver) {
+    TrainingGround ground(driver);
+    Hero_Main& hero = ground.GetHero();
+    for (const auto& [name, events] : LoadAsset("tables/hero_events.json").Members()) {
+        const Clip& clip = *hero.AnimatorControl->FindClip(name);
+        for (const ClipEvent& event : clip.Events()) {
+            if (event.time >= clip.length) Log::Error("{} ends before its event {}", name, event.handler);
+            if (!hero.Handles(event.handler)) Log::Error("the hero does not handle {} of {}", event.handler, name);
+        }
+    }
+    for (const auto& [name, row] : LoadAsset("tables/pools.json").Members())
+        if (!LoadTemplate(row["template"].AsString())) Log::Error("the pool {} has no template", name);
+    for (const auto& [name, row] : LoadAsset("tables/hit_records.json").Members())
+        AddHitRecord(Entity::Create(name), name);
+}
+
+const Listed<Sheet> kSheets[] = {
+    Listed(WeaponSheet(eWeaponType_DoubleHand)), Listed(WeaponSheet(eWeaponType_TwoHand)),
+    Listed(WeaponSheet(eWeaponType_Pistol)),     Listed(WeaponSheet(eWeaponType_HeavyGun)),
+    Listed(WeaponSheet(eWeaponType_Wand)),       Listed(WeaponSheet(eWeaponType_Staff)),
+};
+const Listed<Check> kCheck{{"hero", CheckHero}};
+
+}  // namespace
+}  // namespace ember
