@@ -129,12 +129,15 @@ TEST_P(Actions, AHeldSkillStartsAgainAtTheNextRestAfterItsCooldown) {
     }
 }
 
+std::string WeaponName(const testing::TestParamInfo<eWeaponType>& info) {
+    constexpr const char* kNames[] = {"Dual", "TwoHanded", "Pistols", "HeavyGun", "Wand", "Staff"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Weapons, Actions,
                          testing::Values(eWeaponType_DoubleHand, eWeaponType_TwoHand, eWeaponType_Pistol,
                                          eWeaponType_HeavyGun, eWeaponType_Wand, eWeaponType_Staff),
-                         [](const auto& info) {
-                             return std::array{"Dual", "TwoHanded", "Pistols", "HeavyGun", "Wand", "Staff"}[info.index];
-                         });
+                         WeaponName);
 
 }  // namespace
 }  // namespace ember

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "combat/object_pool.h"
+#include "content/content.h"
 #include "content/hero/hit_records.h"
 #include "dev/contact_sheet.h"
 #include "dev/driver.h"
@@ -14,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 
 namespace ember {
@@ -86,11 +88,11 @@ void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngP
 
 Sheet WeaponSheet(eWeaponType type) {
     const std::string name = fmt::format("skills_{}", kWeaponNames[static_cast<int>(type) - 1]);
-    return {name, [=](Driver& empty, const std::string& folder) {
-                empty.StartAtLogo();
-                TrainingGround ground(empty);
+    return {name, [=](Driver& driver, const std::string& folder) {
+                Scenes::Load(kFirstScene);
+                TrainingGround ground(driver);
                 ground.Wield(type);
-                DrawActions(empty, ground, fmt::format("{}/{}.png", folder, name));
+                DrawActions(driver, ground, fmt::format("{}/{}.png", folder, name));
             }};
 }
 

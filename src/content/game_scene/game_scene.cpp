@@ -2,6 +2,7 @@
 
 #include "content/enemies/enemies.h"
 #include "content/game_scene/scene_parts.h"
+#include "content/hero/hero_content.h"
 #include "content/kit/kit.h"
 #include "content/sound/sound_content.h"
 #include "game/gamemanager.h"
@@ -74,6 +75,7 @@ void AssembleGameScene(Entity& root) {
     AddPlayScreen(scene, waveWindow, AddChallengeWindow(scene));
 
     AddEnemiesToGameScene(scene);
+    AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
 }
 
 }  // namespace
