@@ -1,0 +1,40 @@
+#include "game/layout/selection_rules.h"
+
+#include "platform/core/random.h"
+#include "platform/dungeon/marker.h"
+#include "platform/dungeon/theme.h"
+
+namespace ember {
+
+bool AlternateSelectionRule::CanSelect(const Marker& socket, const ThemeEntry&, const Mat4&, const DungeonModel*,
+                                       RandomStream&) const {
+    return (socket.gridPosition.x + socket.gridPosition.z) % 2 == 0;
+}
+
+bool RoomSelectionRule::CanSelect(const Marker& socket, const ThemeEntry&, const Mat4&, const DungeonModel* model,
+                                  RandomStream&) const {
+    const GridModel* grid = AsGrid(model);
+    const GridCell* cell = grid ? grid->Cell(socket.cellId) : nullptr;
+    return cell && cell->kind == CellKind::Room;
+}
+
+bool NonDoorTileSelectionRule::CanSelect(const Marker&, const ThemeEntry&, const Mat4& propTransform,
+                                         const DungeonModel* model, RandomStream&) const {
+    const GridModel* grid = AsGrid(model);
+    return grid && !grid->TileUnder(propTransform[3]).containsDoor;
+}
+
+bool NonStairTileSelectorRule::CanSelect(const Marker& socket, const ThemeEntry& prop, const Mat4& propTransform,
+                                         const DungeonModel* model, RandomStream& random) const {
+    const GridModel* grid = AsGrid(model);
+    return FacingRule::CanSelect(socket, prop, propTransform, model, random) && grid &&
+           !grid->TileUnder(propTransform[3]).containsStair;
+}
+
+bool DirectionPairRule::CanSelect(const Marker& socket, const ThemeEntry& prop, const Mat4&, const DungeonModel*,
+                                  RandomStream&) const {
+    if (affinity == Affinity::Rolled && Random::Value() > prop.affinity) return false;
+    return FacingRule::Faces(socket, validDirections);
+}
+
+}  // namespace ember
