@@ -81,7 +81,7 @@ Routine BreakableObject::DropItem() {
     co_await Seconds(kDropInterval);
     for (int pick = 0; pick < nNumTCPick; ++pick) {
         if (const ItemPtr item = ItemManager::Instance().RandomGenerateItem(TC)) {
-            if (item->m_ItemType == eItemType_Gold || item->m_ItemType == eItemType_Gem) {
+            if (item->ItemType == eItemType_Gold || item->ItemType == eItemType_Gem) {
                 Start(DropFortune(item));
             } else {
                 ItemManager::Drop(item, Position(), 1);
@@ -92,7 +92,7 @@ Routine BreakableObject::DropItem() {
 }
 
 Routine BreakableObject::DropFortune(ItemPtr item) {
-    for (int left = Random::Range(1, FortuneBound(item->m_ItemType == eItemType_Gold)); left > 0; --left) {
+    for (int left = Random::Range(1, FortuneBound(item->ItemType == eItemType_Gold)); left > 0; --left) {
         ItemManager::Drop(item, Position(), 1);
         co_await Seconds(kDropInterval);
     }

@@ -113,7 +113,7 @@ public:
     void SaveQuitGame();
     void CancelQuitGame();
 
-    // gamemanager_build.cpp
+    // gamemanager_build*.cpp and gamemanager_teardown.cpp
     void Build();
     Routine RebuildDungeonLevel();
     Routine LoadWaveLevel();
@@ -122,6 +122,8 @@ public:
     void DestoryLevelData();
     Routine DestroyData();
     void BuildNavigationMesh();
+    static void AddNavigationSrc(Entity& trans, std::vector<NavSource>& source);
+    static void _AddNavigationSrc(Entity& trans, std::vector<NavSource>& source);  // its mesh, not its collider
     void newColor(Entity& obj);
     void CombineMesh(const std::string& strNodeName, int gridSize, bool bMinimap);
 
@@ -253,6 +255,27 @@ private:
     void SaveBeforeLeaving();
 
     bool lightIsDipping = false;
+
+    Routine BeginLoading();
+    void CreateDungeon();
+    void ChooseDungeon(int level);
+    std::uint32_t ChooseSeed(int level);
+    static void ScaleLevel(Vec3 scale);
+    Routine WalkFloor();
+    bool FloorIsConnected();
+    void TryAnotherFloor();
+    void PopulateFloor();
+    Routine CallBossAtOnce(Ref<Dungeon> floor);
+    void PaintAmbient(const char* rootName);
+    void BakeLights();
+    void RetireTempColliders();
+    void StopAllies();
+    void GatherParty();
+    Routine AwaitContinue();
+    void ShowProgress(float fill, const char* stepKey);
+    void NameLevelOnMinimap(const std::string& nameKey);
+
+    int nFailedBuilds = 0;  // layouts of this level that failed the path test
 };
 
 }  // namespace ember

@@ -8,6 +8,7 @@ class Collider;
 class Decimal;
 class Dungeon;
 class NavAgent;
+struct NavSource;
 
 namespace ui {
 class Button;

@@ -30,8 +30,8 @@ std::vector<const ThemeEntry*> EntriesFor(const Marker& marker, std::span<const 
     return entries;
 }
 
-PropPlacement Place(const Marker& marker, const ThemeEntry& entry, const Mat4& propTransform,
-                    const DungeonModel* model, RandomStream& random) {
+PropPlacement Place(const Marker& marker, const ThemeEntry& entry, const Mat4& propTransform, const DungeonModel* model,
+                    RandomStream& random) {
     PropPlacement placement{&entry, &entry.props[random.Between(0, static_cast<int>(entry.props.size()) - 1)],
                             propTransform[3], glm::quat_cast(propTransform), entry.scale};
     if (entry.sizeSpread > 0) placement.scale *= 1 + random.Range(-entry.sizeSpread, entry.sizeSpread);
@@ -58,8 +58,7 @@ std::vector<PropPlacement> Decorate(std::span<const Marker> markers, std::span<c
         RandomStream random(seed, ++branch);
         for (const ThemeEntry* entry : EntriesFor(marker, themes, overrides)) {
             if (!random.Chance(entry->chance)) continue;
-            const Mat4 propTransform =
-                glm::translate(marker.transform, entry->offset) * glm::mat4_cast(entry->rotation);
+            const Mat4 propTransform = marker.transform * ComposeMatrix(entry->offset, entry->rotation, kOne);
             const auto accepts = [&](const auto& rule) {
                 return rule->CanSelect(marker, *entry, propTransform, model, random);
             };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/dungeon/marker.h"
+
 namespace ember {
 namespace {
 
@@ -80,16 +82,19 @@ std::optional<std::pair<const GridCell*, const GridCell*>> GridModel::FurthestRo
     return furthest;
 }
 
-GridBounds GridModel::Extent() const {
-    if (cells.empty()) return {};
-    GridVector low = cells.front().bounds.location;
-    GridVector high = low;
-    for (const GridCell& cell : cells) {
-        low = glm::min(low, cell.bounds.location);
-        high = glm::max(high, cell.bounds.location + cell.bounds.size * GridVector{1, 0, 1});
-    }
-    low.y = 0;
-    return {low, high - low};
+Bounds GridModel::FloorBounds() const {
+    Bounds bounds;
+    for (const GridCell& cell : cells) bounds.Include(FloorOf(cell));
+    return bounds;
+}
+
+Bounds GridModel::FloorOf(const GridCell& cell) const {
+    const Vec3 corner = Vec3(cell.bounds.location) * config.cellSize;
+    return {corner, corner + Flat(cell.bounds.size) * config.cellSize};
+}
+
+std::vector<Marker> GridModel::EmitMarkers() const {
+    return EmitGridMarkers(*this);
 }
 
 int GridModel::AddCell(CellKind kind, const GridBounds& bounds) {

@@ -102,8 +102,12 @@ public:
     bool HasStairBetween(int cellA, int cellB) const;
     // The two rooms with the longest walk between them; none with fewer than two connected rooms.
     std::optional<std::pair<const GridCell*, const GridCell*>> FurthestRooms() const;
-    // Encloses every cell; the size's y is the highest floor.
-    GridBounds Extent() const;
+
+    // In grid-scaled space.
+    Bounds FloorOf(const GridCell& cell) const;
+    Bounds FloorBounds() const override;
+    // marker.h lists them.
+    std::vector<Marker> EmitMarkers() const override;
 
     // Returns the new cell's id; ids count from 1 in the order of adding.
     int AddCell(CellKind kind, const GridBounds& bounds);
@@ -118,6 +122,11 @@ private:
     std::vector<GridStair> stairs;
     std::map<std::pair<int, int>, GridTile> tiles;
 };
+
+// None for no model, or one of another kind.
+inline const GridModel* AsGrid(const DungeonModel* model) {
+    return dynamic_cast<const GridModel*>(model);
+}
 
 // The tiles of an area, row by row, at its height.
 std::vector<GridVector> TilesOf(const GridBounds& area);

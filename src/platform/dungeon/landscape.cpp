@@ -11,13 +11,10 @@ constexpr float kHillFoot = 1.5f;
 constexpr float kHillTop = 9;
 
 std::vector<Bounds> FloorAreas(const DungeonModel& model) {
-    const auto* grid = dynamic_cast<const GridModel*>(&model);
+    const GridModel* grid = AsGrid(&model);
     if (!grid) return {model.FloorBounds()};
     std::vector<Bounds> areas;
-    for (const GridCell& cell : grid->Cells()) {
-        const Vec3 corner = Vec3(cell.bounds.location) * grid->CellSize();
-        areas.push_back({corner, corner + Flat(cell.bounds.size) * grid->CellSize()});
-    }
+    for (const GridCell& cell : grid->Cells()) areas.push_back(grid->FloorOf(cell));
     return areas;
 }
 

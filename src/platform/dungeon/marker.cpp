@@ -37,6 +37,7 @@ public:
             const Vec3 middle = Vec3(door.tiles.location) + Vec3(door.tiles.size) * kTileMiddle;
             Emit("Door", middle + Vec3(door.outward) * 0.5f, door.outward, door.tiles.location, door.room);
         }
+        Emit("Centre", Flat(model.FloorBounds().Center()) / model.CellSize(), kGridDirections[0], {}, 0);
         return std::move(markers);
     }
 

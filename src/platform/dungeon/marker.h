@@ -27,6 +27,7 @@ struct Marker {
 //   Door              the middle of an opening; X points from the room into the corridor
 //   Nook              the tile in a room's corner; the walls lie toward +X and +Z of the marker
 //   Pillar            one tile in from each corner of a large room
+//   Centre            the middle of the whole layout, at height 0
 //   Outside           the middle of an empty tile beside the floor; X points away from the floor
 std::vector<Marker> EmitGridMarkers(const GridModel& model);
 
