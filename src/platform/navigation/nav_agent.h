@@ -23,7 +23,7 @@ protected:
 
 private:
     virtual void BeforeCrowd(float seconds) = 0;
-    virtual void AfterCrowd(float seconds) = 0;
+    virtual void AfterCrowd(float /*seconds*/) {}
     virtual void LeftCrowd() {}
 };
 
@@ -73,8 +73,6 @@ private:
 class NavObstacle : public CrowdMember {
 private:
     void BeforeCrowd(float seconds) override;
-    void AfterCrowd(float seconds) override;
-    Vec3 anchor{0};
 };
 
 }  // namespace ember

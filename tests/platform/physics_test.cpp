@@ -1,0 +1,132 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/entity.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+struct Witness : Component {
+    void OnTriggerEnter(Collider& other) override {
+        ++entries;
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++collisions; }
+    int entries = 0, exits = 0, collisions = 0;
+    std::function<void(Collider&)> onEnter;
+};
+
+class PhysicsTest : public WorldTest {
+protected:
+    static Entity& Box(std::string_view layer, Vec3 position, Vec3 size, bool trigger = false) {
+        Entity& entity = Entity::Create(std::string(layer)).SetLayer(layer).SetPosition(position);
+        entity.Add<BoxCollider>(size).SetTrigger(trigger);
+        return entity;
+    }
+    void FixedStep() { world.Step(0.0201f); }
+};
+
+TEST_F(PhysicsTest, EverySwitchOnOrLayerChangeIsAFreshEntry) {
+    Entity& enemy = Box("Coll_Enemy", kZero, kOne);
+    enemy.Add<Body>(Body::Setup{.kinematic = true});
+    Entity& weapon = Box("Coll_PlayerWeapon", {0.5f, 0, 0}, kOne, true);
+    Witness &struck = enemy.Add<Witness>(), &striker = weapon.Add<Witness>();
+    world.Run(0.2f);
+    EXPECT_EQ(struck.entries, 1);
+    EXPECT_EQ(striker.entries, 1);
+
+    weapon.SetActive(false).SetActive(true);
+    FixedStep();
+    EXPECT_EQ(struck.entries, 2);
+    enemy.SetLayer("Ragdoll");
+    FixedStep();
+    EXPECT_EQ(struck.entries, 3);
+    EXPECT_EQ(struck.exits, 0);
+
+    enemy.SetLayer("GSW");
+    FixedStep();
+    EXPECT_EQ(striker.exits, 1);
+    EXPECT_EQ(struck.entries, 3);
+}
+
+TEST_F(PhysicsTest, TriggersFollowTrueShapesAndAParentsScale) {
+    Entity& parent = Entity::Create("Parent");
+    Witness& owner = parent.Add<Witness>();
+    parent.Add<Body>(Body::Setup{.kinematic = true});
+    parent.AddChild("Reach").SetLayer("Targeting").Add<SphereCollider>(2.0f).SetTrigger();
+    Box("Coll_Enemy", {2.2f, 0, 2.2f}, kOne, true);  // Inside the sphere's bounds, outside the sphere.
+    FixedStep();
+    EXPECT_EQ(owner.entries, 0);
+    parent.SetLocalScale({1.5f, 1, 1});
+    FixedStep();
+    EXPECT_EQ(owner.entries, 1);
+}
+
+TEST_F(PhysicsTest, AFastShotMeetsAThinWallBeforeWhatIsBehindIt) {
+    Witness& wall = Box("Wall", {10, 0, 0}, {0.1f, 5, 5}).Add<Witness>();
+    Witness& enemy = Box("Coll_Enemy", {10.5f, 0, 0}, {0.4f, 1, 1}).Add<Witness>();
+    Entity& shot = Box("Coll_PlayerWeapon", kZero, Vec3(0.15f), true);
+    Body& body = shot.Add<Body>(Body::Setup{.gravity = false});
+    shot.Add<Witness>().onEnter = [&](Collider&) { shot.SetActive(false); };
+    for (int i = 0; i < 9; ++i) {
+        shot.SetPosition({i * 0.1f, 0, 0}).SetActive(true);
+        EXPECT_EQ(body.Velocity(), kZero);
+        body.SetVelocity({45, 0, 0});
+        world.Run(0.5f);
+    }
+    EXPECT_EQ(wall.entries, 9);
+    EXPECT_EQ(enemy.entries, 0);
+}
+
+TEST_F(PhysicsTest, AThrownBodyLandsAndFallsAsleep) {
+    Box("Ground", {0, -0.5f, 0}, {50, 1, 50});
+    Entity& coin = Box("Fotune", {0, 1, 0}, Vec3(0.3f));
+    Witness& witness = coin.Add<Witness>();
+    Body& body = coin.Add<Body>(Body::Setup{.mass = 2});
+    body.AddForce({300, 0, 0});
+    body.AddTorque({0, 0, 6000});
+    FixedStep();
+    EXPECT_FLOAT_EQ(body.Velocity().x, 3);
+    EXPECT_NEAR(Length(body.AngularVelocity()), Body::kMaxSpin, 0.01);
+    world.Run(4);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_GE(witness.collisions, 1);
+    EXPECT_NEAR(coin.Position().y, 0.15f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ARunnerCrossesSeamsAndADashStopsAtAWall) {
+    for (int i = 0; i < 12; ++i) Box("Ground", {i * 3, -0.25f, 0}, {3, 0.5f, 3});
+    Box("Wall", {30, 1.5f, 0}, {0.4f, 3, 3});
+    Entity& hero = Entity::Create("Hero").SetLayer("Player");
+    hero.Add<CapsuleCollider>(0.4f, 2.0f, kUp);
+    Body& body = hero.Add<Body>(Body::Setup{.friction = 0, .freezeRotation = true});
+    for (int i = 0; i < 100; ++i) {
+        body.SetVelocity({9, 0, 0});
+        FixedStep();
+        ASSERT_NEAR(hero.Position().y, 0, 0.05f);
+    }
+    EXPECT_NEAR(hero.Position().x, 18, 0.4f);
+    body.AddForce({2800, 0, 0});
+    world.Run(1);
+    EXPECT_NEAR(hero.Position().x, 29.4f, 0.3f);
+    EXPECT_NEAR(hero.Position().y, 0, 0.05f);
+}
+
+TEST_F(PhysicsTest, RaysKeepToTheirLengthAndMask) {
+    Box("Ground", {2, 0, 0}, kOne);
+    Entity& wall = Box("Wall", {5, 0, 0}, kOne);
+    const LayerMask walls = MaskOf({"Wall"});
+    EXPECT_EQ(walls, 0x20000u);
+    EXPECT_FALSE(Physics::Raycast(kZero, kRight, 4, walls));
+    const auto hit = Physics::Raycast(kZero, kRight, 6, walls);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 4.5f, 0.02f);
+    EXPECT_EQ(&hit->collider->GetEntity(), &wall);
+    EXPECT_EQ(Physics::OverlapSphere({3.5f, 0, 0}, 1.1f).size(), 2u);
+}
+
+}  // namespace
+}  // namespace ember
