@@ -14,14 +14,12 @@ public:
     void SetHero(Hero_Main& hMain);
 
     std::vector<Ref<Entity>> Enemies;
-    int nBreakableobjLayer = 0;
     Ref<Hero_Main> heroMain;
 
 protected:
     // Turns `head` level towards a random enemy in reach. False when there is none.
     bool Aim(Entity& head);
 
-    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 };
