@@ -61,7 +61,7 @@ ProjectileMissileDisable& AddMissile(Entity& root, const Shot& shot) {
 
 // Harmless itself: it goes off on enemies, walls and the floor, and its explosion hurts.
 void Missile(Entity& root, const Shot& shot) {
-    AddFlight(root.SetLayer("Shell"));
+    AddFlight(root.SetLayer("AllyShell"));
     AddTriggerSphere(root, shot.radius);
     Entity& explosion = AddBurst(root, "Explosion", shot.burst, shot.burstSound);
     AddTriggerSphere(explosion, shot.burstRadius);
