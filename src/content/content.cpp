@@ -1,11 +1,13 @@
 #include "content/content.h"
 
+#include "content/combat/combat_content.h"
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hero_content.h"
 
 namespace ember {
 
 void RegisterContent() {
+    RegisterCombat();
     RegisterHero();
     RegisterGameScene();
 }
