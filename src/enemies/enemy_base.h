@@ -234,6 +234,7 @@ protected:
     // Counts the leg's time; true when it is over.
     bool RunChaseLeg();
     void StartChaseLeg();
+    void BreakOffChase(eEnemyState next);
 
     // enemy_base_target.cpp. Both choose a target if there is none.
     Vec3 TargetPosition();
@@ -274,7 +275,7 @@ private:
     Routine Process_NONE();
     void End_NONE();
     void Begin_Patrol();
-    void Process_Patrol();
+    Routine Process_Patrol();
     void Begin_Rest();
     void StartRest();
     void DrawRanges();

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "combat/combat_text_disable.h"
+#include "combat/heavy_gun_disable.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_health_bar.h"
+#include "enemies/surroundings.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "hero/hero_weapon_info.h"
+#include "items/item_base.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+constexpr float kTextHeight = 1.5f;
+constexpr float kStunnedDamageFactor = 1.2f;
+constexpr float kBerserkStunSeconds = 2;
+
+std::string_view HitSound(HitSoundType type) {
+    switch (type) {
+        case HitSoundType_Sword:
+        case HitSoundType_Pistol: return "Hit_Normal";
+        case HitSoundType_Axe: return "Hit_Axe";
+        case HitSoundType_Fire: return "Hit_Fire";
+        case HitSoundType_Arrow: return "Hit_NormalArrow";
+        case HitSoundType_Cold: return "Hit_Cold";
+        case HitSoundType_Lightning: return "Hit_Lightning";
+        case HitSoundType_None: break;
+    }
+    return {};
+}
+
+bool IsBerserkWithSet(eItemSetType set, int pieces) {
+    return Hero::Instance()->bBersekShader && MyInfo::Instance().nNumSetItem(set) >= pieces;
+}
+
+// Ten faces of this die stun. Slow weapons strike less often, so theirs has fewer faces.
+int BerserkStunDie(const ItemPtr& weapon) {
+    switch (weapon ? weapon->WeaponSpeedType : eWeaponSpeedType_VeryFast) {
+        case eWeaponSpeedType_Fast: return 92;
+        case eWeaponSpeedType_Normal: return 83;
+        case eWeaponSpeedType_Slow: return 75;
+        case eWeaponSpeedType_VerySlow: return 66;
+        case eWeaponSpeedType_VeryVerySlow: return 58;
+        default: return 100;
+    }
+}
+
+void RestoreHeroFrom(const HeroWeaponInfo& hit) {
+    heroStat& vitals = Record().stat;
+    if (hit.bSkillDamage) {
+        const auto has = [&](SkillType skill, eItemUniquePropertyType option) {
+            return hit.skillType == skill && MyInfo::Instance().IsUniqueOption(option);
+        };
+        vitals.fDestHP += vitals.fMaxHP * hit.fHitRecoveryHP;
+        vitals.fCurMP += vitals.fMaxMP * hit.fHitRecoveryMP;
+        if (has(SkillType_Meteo, eItemUniquePropertyType_MeteoHitHPRecovery) ||
+            has(SkillType_Hydra, eItemUniquePropertyType_HydraHitHPRecovery))
+            vitals.fDestHP += 0.05f * vitals.fMaxHP;
+        if (has(SkillType_FireBird, eItemUniquePropertyType_BirdStunMPRecovery)) vitals.fCurMP += 0.03f * vitals.fMaxMP;
+    } else {
+        Hero::Instance()->ApplyHitHPAndMANA();
+    }
+    vitals.fDestHP = std::min(vitals.fDestHP, vitals.fMaxHP);
+    vitals.fCurMP = std::min(vitals.fCurMP, vitals.fMaxMP);
+    Hero::Instance()->UpdateMPBar();
+}
+
+bool CausesReaction(const HeroWeaponInfo& hit, float hitResist) {
+    const float roll = hit.bSkillDamage ? Random::Value() : 1;
+    if (hit.bFriendWeapon || roll <= 0.5f || !hit.bCritDamage) return false;
+    return hitResist <= 0 || Random::Value() >= hitResist;
+}
+
+}  // namespace
+
+void EnemyBase::OnTriggerEnter(Collider& other) {
+    Entity& weapon = other.GetEntity();
+    if (!weapon.IsOnLayer("Coll_PlayerWeapon")) return;
+    const Ref<HeroWeaponInfo> hit = weapon.Get<HeroWeaponInfo>();
+    if (!hit) return;
+    if (weapon.Get<HeavyGunDisable>() && !TakesHeavyGunBullet(weapon)) return;
+    SetDamage(*hit);
+    Start(ApplyFlash());
+}
+
+// An enemy takes one bullet of each volley, and that bullet may stop in it.
+bool EnemyBase::TakesHeavyGunBullet(Entity& bullet) {
+    const Ref<Hero> hero = Hero::Instance();
+    if (nHeavyGun_Index >= hero->nIndex_HeavyGun) return false;
+    nHeavyGun_Index = hero->nIndex_HeavyGun;
+    const ItemPtr gun = hero->WornWeapon();
+    if (!gun) return false;
+    if (gun->nThroughRatio < Random::Range(1, 100)) bullet.SetActive(false);
+    return true;
+}
+
+bool EnemyBase::IsImmune() const {
+    return Invincible && !IsBerserkWithSet(eItemSetType_SET04, 2);
+}
+
+void EnemyBase::SetDamage(HeroWeaponInfo& hit) {
+    heroWeaponInfo = hit;
+    if (currentHP == 0 || !HeroIsInPlay()) return;
+    if (IsImmune()) {
+        if (const auto text = CombatTextDisable::Take(Position() + kUp * kTextHeight)) text->SetInvincible();
+        return;
+    }
+
+    CalcDamage(hit);
+    if (!hit.bFriendWeapon && !hit.bSummonWeapon) RestoreHeroFrom(hit);
+    PlayEnemySound(HitSound(hit.hitSoundType));
+    if (hit.fWeaponDmgRatio != 0) ShowDamage(hit);
+    if (currentHP <= hit.nDamage) return Die();
+
+    currentHP -= hit.nDamage;
+    ApplyAggro(hit);
+    SetTargetByAggro();
+    ReactTo(hit);
+    if (HealthBar) HealthBar->SetHPRatio(HPRatio());
+}
+
+void EnemyBase::CalcDamage(HeroWeaponInfo& hit) const {
+    const bool unhurt = currentHP == stat.nMaxHP;
+    if (hit.bFriendWeapon) {
+        Hero::Instance()->nCalcFriendAttackDamage(hit, stat.nPhixDefRtioByFloor, unhurt);
+    } else {
+        Hero::Instance()->nCalcAttackDamage(hit, stat.nPhixDefRtioByFloor, unhurt);
+        if (hit.bSummonWeapon) hit.nDamage *= Decimal(hit.fWeaponDmgRatio);
+    }
+    if (state == State_Stun) hit.nDamage = Decimal(hit.nDamage.ToFloat() * kStunnedDamageFactor);
+}
+
+void EnemyBase::ShowDamage(const HeroWeaponInfo& hit) {
+    if (!IsWaveLevel() && !Record().bDamgeHide) {
+        if (const auto text = CombatTextDisable::Take(Position() + kUp * kTextHeight))
+            text->SetDamage(hit.nDamage, hit.bCritDamage);
+    }
+    if (HealthBar) {
+        BillboardHealthBar();
+        HealthBar->GetEntity().SetActive(true);
+    }
+}
+
+void EnemyBase::ReactTo(HeroWeaponInfo& hit) {
+    // The record is shared by everything that the same swing strikes, so a berserk stun is only lent to it.
+    const DeBuffType ownDebuff = hit.debuffType;
+    const float ownStunTime = hit.fStunTime;
+    if (IsBerserkWithSet(eItemSetType_SET01, 4) &&
+        Random::Range(0, BerserkStunDie(Hero::Instance()->currentWeapon)) <= 9) {
+        hit.debuffType = DeBuffType_Stun;
+        hit.fStunTime = kBerserkStunSeconds;
+    }
+
+    SetDebuff(hit);
+    if (state == State_Stun) {
+        if (hit.debuffType == DeBuffType_Stun) fAccumTime_Stun = 0;
+    } else if (CausesReaction(hit, stat.fHitResist)) {
+        state = state == State_Hit ? State_HitNHit : State_Hit;
+    }
+
+    hit.debuffType = ownDebuff;
+    hit.fStunTime = ownStunTime;
+}
+
+}  // namespace ember

@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "combat/hit_effect_pool.h"
+#include "enemies/enemy_base.h"
+#include "hero/hero_weapon_info.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+
+namespace ember {
+namespace {
+
+constexpr Color kFlashRed{0.65f, 0, 0, 1};
+constexpr Color kFlashGrey{0.67f, 0.67f, 0.67f, 1};
+
+HitEffectType EffectShownFor(HitEffectType struckBy) {
+    switch (struckBy) {
+        case HitType_Normal: return HitType_Fire;
+        case HitType_Cold:
+        case HitType_Bullet:
+        case HitType_Arrow:
+        case HitType_ArmorPiercing: return struckBy;
+        default: return HitType_None;
+    }
+}
+
+}  // namespace
+
+void EnemyBase::SetOrgShaers() {
+    // Shadows, effects and loose debris keep their own look.
+    std::erase_if(renderers, [](const Ref<Renderer>& renderer) {
+        return !renderer || renderer->IsEffect() || renderer->Sibling<RigidBody>();
+    });
+    orgShaders.clear();
+    for (const auto& renderer : renderers) orgShaders.emplace(renderer->material.name, renderer->material.shader);
+}
+
+void EnemyBase::SetShader(Shader shader) {
+    for (const auto& renderer : renderers) renderer->material.shader = shader;
+}
+
+void EnemyBase::RestoreShaders() {
+    for (const auto& renderer : renderers) renderer->material.shader = orgShaders.at(renderer->material.name);
+}
+
+void EnemyBase::SetRimLight(Shader shader, Color color, float power) {
+    SetShader(shader);
+    for (const auto& renderer : renderers) {
+        renderer->material.rimColor = color;
+        renderer->material.rimPower = power;
+    }
+    // A body that bursts leaves no rim to fade.
+    useRimShader = !GetEntity().Find("Fragments");
+    SetOrgShaers();
+}
+
+Routine EnemyBase::ApplyFlash() {
+    if (!heroWeaponInfo || IsImmune()) co_return;
+    isFlashing = true;
+    HitEffectPool::Instance()->Play_HitEffect(EffectShownFor(heroWeaponInfo->hitEffectType), *HitPostion, true);
+
+    SetShader(flashShader);
+    for (const auto& renderer : renderers) renderer->material.hitColor = kFlashRed;
+    co_await Seconds(0.033f);
+    for (const auto& renderer : renderers) renderer->material.hitColor = kFlashGrey;
+    co_await Seconds(0.09f);
+
+    if (isDebuf_Slow && currentHP > 0)
+        SetShader(ColdShader);
+    else
+        RestoreShaders();
+    isFlashing = false;
+}
+
+Routine EnemyBase::RimSlowOff() {
+    while (bRimSlowOff) {
+        for (const auto& renderer : renderers) {
+            if (isFlashing) break;
+            const Color dimmed = renderer->material.rimColor * (1 - 0.5f * Time::Delta());
+            if (std::max({dimmed.r, dimmed.g, dimmed.b}) < 0.01f)
+                bRimSlowOff = false;
+            else
+                renderer->material.rimColor = dimmed;
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,77 @@
+#include "enemies/surroundings.h"
+
+#include <string>
+
+#include "game/gamemanager.h"
+#include "game/sound/sound_manager.h"
+#include "hero/hero.h"
+#include "platform/audio/sound_source.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+namespace {
+
+constexpr LayerMask kWallMask = 1u << 17;
+
+Ref<SoundSource> InterfaceSound(std::string_view name) {
+    return LevelNode("Managers/UISound")->Find(name)->Get<SoundSource>();
+}
+
+}  // namespace
+
+std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach) {
+    return NavMesh::Sample(position, reach);
+}
+
+std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length) {
+    const auto hit = Physics::Raycast(origin, direction, length, kWallMask);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+Ref<Entity> LevelNode(std::string_view name) {
+    return Scenes::MainRoot().Find(name);
+}
+
+Entity& CreateEnemy(const Template& kind, Vec3 position) {
+    return Instantiate(kind, position, kNoRotation, LevelNode("Enemies"));
+}
+
+Template EnemyTemplate(std::string_view name) {
+    return LoadTemplate("Enemy/" + std::string(name));
+}
+
+Entity& CreateEpicChest(Vec3 position, float yaw) {
+    return Instantiate(LoadTemplate("Item/chest_Epic"), position, Euler(0, yaw, 0), LevelNode("DungeonItems"))
+        .SetName("EpicBox");
+}
+
+Vec3 HeroPosition() {
+    return Hero::Instance()->Position();
+}
+
+bool HeroIsInPlay() {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && !hero->bDie && !hero->bNonAttacking;
+}
+
+bool IsWaveLevel() {
+    return Gamemanager::Instance()->currentGameMode == GameMode_Wave;
+}
+
+void PlayEnemySound(std::string_view name) {
+    if (!name.empty()) SoundManager::Instance()->PlaySound(name, true);
+}
+
+void PlayVictorySound() {
+    InterfaceSound("Boss_Die")->Play();
+}
+
+void StopBossTheme() {
+    InterfaceSound("Boss_Apear")->Stop();
+}
+
+}  // namespace ember

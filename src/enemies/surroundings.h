@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/scene/ref.h"
+
+// What enemies and their spawners ask of the level around them.
+namespace ember {
+
+class Entity;
+class Template;
+
+// The nearest point of the navigation mesh, if there is one within reach.
+std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach = 1);
+// Where a ray first meets a wall.
+std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length);
+
+// An object at the top of the game scene, such as "Enemies", whether or not it is switched on.
+Ref<Entity> LevelNode(std::string_view name);
+// Makes an enemy under "Enemies". Its creation hook has run; it starts on the next frame unless it is switched off.
+Entity& CreateEnemy(const Template& kind, Vec3 position);
+Template EnemyTemplate(std::string_view name);
+// The chest "EpicBox", under "DungeonItems".
+Entity& CreateEpicChest(Vec3 position, float yaw);
+
+Vec3 HeroPosition();
+// False while the hero is dead or may not be attacked.
+bool HeroIsInPlay();
+bool IsWaveLevel();
+
+// With the repeat guard, so that a crowd does not play one sound twenty times over. An empty name is silence.
+void PlayEnemySound(std::string_view name);
+// The cues of a won level: the fanfare starts, and the boss's theme ends.
+void PlayVictorySound();
+void StopBossTheme();
+
+}  // namespace ember
