@@ -1,15 +1,15 @@
 #include "enemies/enemy_base.h"
 
 #include "enemies/enemy_health_bar.h"
+#include "enemies/enemy_weapon_info.h"
 #include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/physics/body.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/layers.h"
@@ -41,7 +41,7 @@ void EnemyBase::OnCreate() {
     AnimatorControl->SetEnabled(false);
     agent = self.Get<NavAgent>();
     fInitAgentSpeed = agent->speed;
-    rg = self.Get<RigidBody>();
+    rg = self.Get<Body>();
     shadow = self.Find("shadow");
     DrawRanges();
     obstacle = self.Get<NavObstacle>();
@@ -55,6 +55,7 @@ void EnemyBase::OnCreate() {
     nEnemyLayer = LayerIndex("Coll_Enemy");
     renderers = self.GetAllInChildren<Renderer>(true);
     SetOrgShaers();
+    EnemyWeaponInfo::Bind(self, *this);
 
     TC = IsWaveLevel() ? kWaveLoot : kFloorLoot;
     if (IsWaveLevel()) fFindRange = kWholeArena;
@@ -107,6 +108,14 @@ void EnemyBase::SetSpeed(float factor) {
 
 void EnemyBase::SetAtackSpeed(float factor) {
     AnimatorControl->SetFloat("AttackSpeed", factor);
+}
+
+void EnemyBase::Arm(const Ref<Entity>& hitArea) const {
+    if (hitArea && !IsDead()) hitArea->SetActive(true);
+}
+
+void EnemyBase::Disarm(const Ref<Entity>& hitArea) {
+    if (hitArea) hitArea->SetActive(false);
 }
 
 void EnemyBase::CreateHealthBar() {

@@ -22,7 +22,7 @@ class HeroWeaponInfo;
 class NavAgent;
 class NavObstacle;
 class Renderer;
-class RigidBody;
+class Body;
 class Waypoint;
 enum class Shader;
 
@@ -163,7 +163,7 @@ public:
     Ref<Animator> AnimatorControl;
     Ref<NavAgent> agent;
     Ref<NavObstacle> obstacle;  // on while it stands and fights, so that others walk around it
-    Ref<RigidBody> rg;
+    Ref<Body> rg;
     Ref<Collider> collider;
     Ref<Entity> shadow;
     Ref<EnemyHealthBar> HealthBar;
@@ -193,6 +193,10 @@ public:
     bool isFlashing = false;
 
 protected:
+    // enemy_base.cpp. Both accept a missing hit area. A late clip event never arms a corpse.
+    void Arm(const Ref<Entity>& hitArea) const;
+    static void Disarm(const Ref<Entity>& hitArea);
+
     // enemy_base_states.cpp. The start routine is named apart from its state, State_Init.
     virtual Routine Process_Init();
     virtual void Begin_Attack();

@@ -4,6 +4,7 @@
 #include "combat/heavy_gun_disable.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_health_bar.h"
+#include "enemies/enemy_top_bar.h"
 #include "enemies/surroundings.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -144,6 +145,7 @@ void EnemyBase::ShowDamage(const HeroWeaponInfo& hit) {
         BillboardHealthBar();
         HealthBar->GetEntity().SetActive(true);
     }
+    if (useChampSkill && !hit.bFriendWeapon && !hit.bSummonWeapon) EnemyTopBar::Instance()->SetEnemy(this);
 }
 
 void EnemyBase::ReactTo(HeroWeaponInfo& hit) {

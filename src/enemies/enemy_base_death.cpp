@@ -13,7 +13,7 @@
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/physics/body.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 

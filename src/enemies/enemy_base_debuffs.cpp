@@ -7,7 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/physics/body.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 

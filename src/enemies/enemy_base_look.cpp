@@ -3,7 +3,7 @@
 #include "combat/hit_effect_pool.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero_weapon_info.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/physics/body.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -30,7 +30,7 @@ HitEffectType EffectShownFor(HitEffectType struckBy) {
 void EnemyBase::SetOrgShaers() {
     // Shadows, effects and loose debris keep their own look.
     std::erase_if(renderers, [](const Ref<Renderer>& renderer) {
-        return !renderer || renderer->IsEffect() || renderer->Sibling<RigidBody>();
+        return !renderer || renderer->IsEffect() || renderer->Sibling<Body>();
     });
     orgShaders.clear();
     for (const auto& renderer : renderers) orgShaders.emplace(renderer->material.name, renderer->material.shader);

@@ -5,7 +5,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_obstacle.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 

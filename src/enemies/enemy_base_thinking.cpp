@@ -4,7 +4,6 @@
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
-#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/time.h"
 

@@ -6,7 +6,7 @@ namespace ember {
 
 class HeroWeaponInfo;
 class ParticleSystem;
-class RigidBody;
+class Body;
 
 // A pooled rocket that flies level, homes on a target and explodes on contact or when its time is up.
 class EnemyRocketDisable : public Component {
@@ -32,7 +32,7 @@ private:
     Vec3 DirectionToTarget() const;
 
     float timer = 0;
-    Ref<RigidBody> rg;
+    Ref<Body> rg;
     Ref<Entity> target;
 };
 

@@ -53,6 +53,7 @@ public:
     Ref<Waypoint> EndWayPoint;
 
 private:
+    static bool IsRoom(const Waypoint& way);
     void ThinCorridors(const Waypoints& all);
     Waypoints SortOutUsable(const Waypoints& all);
     bool PlaceChest(Waypoint& way);
@@ -62,7 +63,6 @@ private:
     bool PlaceGroup(Waypoint& way, int floor);
     void Enlist(Waypoint& way, Entity& enemy);
 
-    Ref<Entity> parentNode;
     std::vector<Vec3> SpwanPosList;  // the offsets that the group being placed has not used
 };
 

@@ -17,6 +17,7 @@ public:
 
     void SetEnemy(const Ref<EnemyBase>& shown);
     void DisableBar();
+    void OnEnable() override;
 
     Ref<ui::Image> HealthBar;
     Ref<ui::Image> HealthBarBack;
@@ -26,6 +27,7 @@ public:
 
 private:
     Routine UpdateHP();
+    bool bUpdate() const { return update.IsRunning(); }
 
     RoutineHandle update;
 };

@@ -10,7 +10,7 @@ class EnemyBase;
 // The hit record on every damaging collider of the enemy side. Its receiver computes the damage.
 class EnemyWeaponInfo : public Component {
 public:
-    // Makes `owner` the owner of the record on `carrier`, if there is one.
+    // Makes `owner` the owner of every record on and below `carrier`, which may be none.
     static void Bind(const Ref<Entity>& carrier, EnemyBase& owner);
 
     bool bSkillDamage = false;  // cannot be dodged

@@ -24,7 +24,7 @@ Ref<SoundSource> InterfaceSound(std::string_view name) {
 }  // namespace
 
 std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach) {
-    return NavMesh::Sample(position, reach);
+    return Navigation::Sample(position, reach);
 }
 
 std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length) {
@@ -64,6 +64,10 @@ bool IsWaveLevel() {
 
 void PlayEnemySound(std::string_view name) {
     if (!name.empty()) SoundManager::Instance()->PlaySound(name, true);
+}
+
+void PlayNumberedSound(int number, std::initializer_list<Ref<Entity>> sounds) {
+    if (number >= 1 && number <= std::ssize(sounds)) sounds.begin()[number - 1]->SetActive(true);
 }
 
 void PlayVictorySound() {

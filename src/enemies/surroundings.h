@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +33,8 @@ bool IsWaveLevel();
 
 // With the repeat guard, so that a crowd does not play one sound twenty times over. An empty name is silence.
 void PlayEnemySound(std::string_view name);
+// Switches on the sound object with that number, counted from 1. Any other number is silence.
+void PlayNumberedSound(int number, std::initializer_list<Ref<Entity>> sounds);
 // The cues of a won level: the fanfare starts, and the boss's theme ends.
 void PlayVictorySound();
 void StopBossTheme();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "items/item_kinds.h"
+#include "platform/scene/routine.h"
+
+namespace ember {
+
+class Entity;
+
+inline constexpr int kFirstRelicFloor = 7;
+
+// The relic that a boss or a unique monster guards.
+struct GuardedRelic {
+    eItemRelicPropertyType kind;
+    int itemId;
+};
+
+// One roll on the deepest floor reached, one more for each level beyond it and none above it, 0.15 s apart, and never
+// more than fit under `cap` relics of the kind. A relic that is won falls at `source`, or is held back.
+Routine RollRelics(GuardedRelic relic, int cap, bool holdBack, Ref<Entity> source);
+
+// Ends a challenge run's wait: what was held back falls at `spot`, 0.15 s apart. A relic that is won later falls at
+// once: at `spot` too with `gatherLate`, otherwise at its source.
+Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate);
+
+// A won challenge makes its floor the deepest reached, and saves.
+void RecordChallengeFloor();
+
+}  // namespace ember

@@ -1,0 +1,60 @@
+#include "enemies/spawn_enemy_portal.h"
+
+#include "enemies/draw.h"
+#include "enemies/escort_leaders.h"
+#include "enemies/surroundings.h"
+#include "enemies/wave_manager.h"
+#include "game/minimap_markers.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
+
+namespace ember {
+namespace {
+
+constexpr int kEnemiesPerPortal = 20;
+constexpr int kUniquePhase = 3;
+constexpr int kChampionJuniors = 4;
+
+bool IsChampion(int phase, int index) {
+    return (phase == 2 && (index == 5 || index == 10)) || (phase == 4 && index % 7 == 0);
+}
+
+}  // namespace
+
+void SpawnEnemyPortal::Spawn(int nPhase) {
+    phase = nPhase;
+    GetEntity().SetActive(phase >= 1 && phase <= WaveManager::kPhases);
+    Start(_Spawn());
+}
+
+Routine SpawnEnemyPortal::_Spawn() {
+    const Ref<WaveManager> wave = WaveManager::Instance();
+    const bool lastPhase = phase == WaveManager::kPhases;
+    const int uniqueIndex = phase == kUniquePhase ? Random::Range(0, 15) : -1;
+
+    for (int i = 0; i < kEnemiesPerPortal; ++i) {
+        while (wave->bPause) co_await NextFrame();
+        if (i == uniqueIndex) {
+            auto& unique = dynamic_cast<EnemyDKBase&>(Release(EnemyTemplate(DrawFrom(wave->UniqueMonList))));
+            unique.CreateSpawnJunior(spawn_dummy->Position());
+        } else {
+            EnemyBase& enemy = Release(DrawFrom(wave->enemy_melee_prefabs));
+            if (IsChampion(phase, i))
+                enemy.ChangeChampionMonster(DrawFrom(wave->enemy_melee_prefabs), nullptr, kChampionJuniors);
+        }
+        co_await Seconds(Random::Range(0.6f, lastPhase ? 1.0f : 1.3f));
+    }
+    if (lastPhase) Release(EnemyTemplate(DrawFrom(wave->DKNameList)));
+    GetEntity().SetActive(false);
+}
+
+EnemyBase& SpawnEnemyPortal::Release(const Template& kind) {
+    const Ref<EnemyBase> enemy = CreateEnemy(kind, spawn_dummy->Position()).Get<EnemyBase>();
+    enemy->wave_phase = phase;
+    WaveManager::Instance()->spawnEnemies.push_back(enemy);
+    if (const Ref<Entity> dot = LevelNode("MiniMap/WaveMode/Enemies")->Get<Pool>()->Take(kZero))
+        dot->Get<MiniMapEnemyDots>()->trackingTransform = enemy;
+    return *enemy;
+}
+
+}  // namespace ember

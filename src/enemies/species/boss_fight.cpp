@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "enemies/draw.h"
+#include "enemies/species/boss.h"
+#include "enemies/surroundings.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/scene/time.h"
+
+namespace ember {
+
+const Boss::Tactics& Boss::CurrentTactics() const {
+    return plan.at(std::max(static_cast<int>(phaseState), 1) - 1);
+}
+
+bool Boss::StartsRaging() {
+    if (phaseState != PhaseState_03 || bRage) return false;
+    bRage = true;
+    return true;
+}
+
+bool Boss::RagesWith(eEnemyState outburst) {
+    if (!StartsRaging()) return false;
+    ChangeState(outburst);
+    return true;
+}
+
+Boss::eEnemyState Boss::Throw(const TimedDie& die) {
+    if (die.faces.empty() || fSkillAccumTime <= die.seconds) return kPass;
+    fSkillAccumTime = 0;
+    return DrawFrom(die.faces);
+}
+
+Routine Boss::Process_Idle() {
+    while (state == State_Idle) {
+        const float distance = SqrDistanceToTarget();
+        fSkillAccumTime += Time::Delta();
+        if (phaseState == PhaseState_00)
+            co_await Approach(distance);
+        else if (!Interrupt(false))
+            co_await Decide(distance);
+        co_await NextFrame();
+    }
+}
+
+// Until it first sights its target, it walks towards the hero.
+Routine Boss::Approach(float sqrDistance) {
+    co_await Seconds(0.1f);
+    if (sqrDistance >= fFindRange) {
+        SetFooting(Footing::Walking);
+        agent->SetDestination(HeroPosition());
+    } else if (phaseState == PhaseState_00) {
+        phaseState = PhaseState_01;
+    }
+}
+
+Routine Boss::Decide(float sqrDistance) {
+    const Tactics& tactics = CurrentTactics();
+    if (const eEnemyState special = Throw(tactics.whileIdle); special != kPass && bCombating) {
+        BreakOffChase(special);
+    } else if (InRange(sqrDistance)) {
+        ChangeState(DrawFrom(tactics.inRange));
+        JoinCombat();
+    } else if (sqrDistance < fFindRange) {
+        if (tactics.longestChaseDelay > 0) co_await Seconds(Random::Range(0.0f, tactics.longestChaseDelay));
+        obstacle->SetEnabled(false);
+        ChangeState(State_Chase);
+        JoinCombat();
+    }
+}
+
+void Boss::Begin_Chase() {
+    EnemyBase::Begin_Chase();
+    fSkillAccumTime = 0;
+}
+
+void Boss::Process_Chase() {
+    BillboardHealthBar();
+    const float distance = SqrDistanceToTarget();
+    fSkillAccumTime += Time::Delta();
+    if (Interrupt(true)) return;
+
+    if (const eEnemyState special = Throw(CurrentTactics().whileChasing); special != kPass)
+        BreakOffChase(special);
+    else if (InRange(distance))
+        BreakOffChase(State_Attack);
+    else if (RunChaseLeg())
+        StartChaseLeg();
+}
+
+Routine Boss::Process_Attack() {
+    while (state == State_Attack) {
+        fSkillAccumTime += Time::Delta();
+        if (AttackClipEnded()) ChangeState(State_Idle);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "combat/object_pool.h"
+#include "enemies/species/ranged_bosses.h"
+#include "enemies/surroundings.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/body.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
+
+namespace ember {
+
+Demon_Wolf::Demon_Wolf() : Boss({Tactics{}, Tactics{}, Tactics{.longestChaseDelay = 0.25f}}, kPowerRelic) {
+    Handle("Summon", &Demon_Wolf::Summon);
+    Handle("Rage", &Demon_Wolf::Rage);
+}
+
+void Demon_Wolf::SetDamage(HeroWeaponInfo& hit) {
+    Boss::SetDamage(hit);
+    if (phaseState == PhaseState_02) fSummonTime = 4;
+    if (phaseState == PhaseState_03) fSummonTime = 3;
+}
+
+bool Demon_Wolf::Interrupt(bool chasing) {
+    if (RagesWith(kSpecial2)) return true;
+    // Unhurt, it would rather catch its prey than call for help.
+    if ((chasing && currentHP == stat.nMaxHP) || fSkillAccumTime <= fSummonTime) return false;
+    fSkillAccumTime = 0;
+    if (GetNumSummonedWolf() >= nMaxSummonWolf) return false;
+    ChangeState(kSpecial1);
+    return true;
+}
+
+int Demon_Wolf::GetNumSummonedWolf() const {
+    return static_cast<int>(
+        std::ranges::count_if(listSummonWolfs, [](const Ref<EnemyBase>& wolf) { return wolf && !wolf->IsDead(); }));
+}
+
+void Demon_Wolf::Begin_Attack() {
+    const int code = StartSwing(2);
+    if (code < kSkillAttackCode) (code == kAttackCode ? sound_Bite : sound_Attack)->SetActive(true);
+}
+
+void Demon_Wolf::Begin_SpecialAttack02() {
+    Boss::Begin_SpecialAttack02();
+    sound_Buff->SetActive(true);
+    SetRageSpeed(1.5f, agent->speed * 1.5f);
+}
+
+void Demon_Wolf::Summon() {
+    sound_Howl->SetActive(true);
+    Start(_Summon());
+}
+
+Routine Demon_Wolf::_Summon() {
+    PlaceWolf(4);
+    co_await Seconds(0.5f);
+    PlaceWolf(2);
+}
+
+void Demon_Wolf::PlaceWolf(float wallReach) {
+    const Vec3 lift = kUp * 0.3f;
+    const Vec3 ahead = GetEntity().Forward();
+    const auto wall = FindWall(Position() + lift, ahead, wallReach);
+    const Vec3 wanted = wall ? *wall - ahead - lift : Position() + ahead * 5.0f;
+    // Five steps ahead may lie beyond a wall that the short ray did not reach.
+    const Vec3 place = GetValidPointOnNavMesh(wanted, 5).value_or(Position());
+
+    const Ref<EnemyBase> wolf = CreateEnemy(SummonWolfPrefab, place).Get<EnemyBase>();
+    wolf->isSummon = true;
+    listSummonWolfs.push_back(wolf);
+    ObjectPool::Instance()->Demon_Summon->Take(place);
+}
+
+void Demon_Wolf::Fall() {
+    GetEntity().SetLayer("GSW");
+    ThrowCorpse(800, 1200);
+    PlayEnemySound("Orc_Die");
+}
+
+// It does not dissolve.
+Routine Demon_Wolf::Process_Die() {
+    while (!rg->IsAsleep()) co_await NextFrame();
+    co_await Seconds(5);
+    while (IsDropping()) co_await NextFrame();
+    GetEntity().SetActive(false);
+}
+
+}  // namespace ember

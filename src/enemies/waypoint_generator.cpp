@@ -1,0 +1,63 @@
+#include "enemies/waypoint_generator.h"
+
+#include <map>
+
+#include "game/waypoint.h"
+#include "platform/dungeon/grid_model.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+bool SamePlace(Vec3 a, Vec3 b) {
+    return SqrDistance(a, b) < 1e-6f;
+}
+
+bool HasDirectPath(const GridModel& grid, const GridCell& a, const GridCell& b) {
+    if (a.kind == CellKind::Room || b.kind == CellKind::Room) return grid.HasDoorBetween(a.id, b.id);
+    return a.bounds.location.y == b.bounds.location.y || grid.HasStairBetween(a.id, b.id);
+}
+
+}  // namespace
+
+void WaypointGenerator::BuildWaypoints(const DungeonModel& model, const std::vector<Marker>& /*markers*/, Vec3 heroPos,
+                                       Vec3 DKPos, Vec3 vWorldSclae) {
+    vScale = vWorldSclae;
+    heroPosition = heroPos;
+    dkPosition = DKPos;
+    const auto& grid = dynamic_cast<const GridModel&>(model);
+
+    std::map<int, Ref<Waypoint>> byCell;
+    int nextId = 1;
+    int paddingCells = 0;
+    for (const GridCell& cell : grid.Cells()) {
+        // A corridor has a padding cell on either side, and needs a waypoint for only one.
+        const bool useless =
+            grid.Config().corridorPadding == 1 && cell.kind == CellKind::CorridorPadding && paddingCells++ % 2 == 0;
+        const Vec3 position = cell.Centre() * grid.CellSize() * vScale;
+        if (SamePlace(position, heroPosition)) continue;
+
+        const Ref<Waypoint> way =
+            Instantiate(waypointTemplate, position + waypointOffset, kNoRotation, waypointParent).Get<Waypoint>();
+        way->id = nextId++;
+        way->type = cell.kind;
+        way->bUseless = useless;
+        way->bEndPoint = SamePlace(position, dkPosition);
+        byCell[cell.id] = way;
+    }
+
+    for (const auto& [cellId, way] : byCell) {
+        const GridCell& cell = *grid.Cell(cellId);
+        for (const int otherId : cell.adjacent) {
+            const auto other = byCell.find(otherId);
+            if (other != byCell.end() && HasDirectPath(grid, cell, *grid.Cell(otherId)))
+                way->adjacentWaypoints.push_back(other->second);
+        }
+    }
+}
+
+void WaypointGenerator::DestroyAllWaypoints() {
+    for (const Ref<Entity>& way : waypointParent->Children()) way->DestroyNow();
+}
+
+}  // namespace ember
