@@ -5,9 +5,16 @@
 #include "platform/ui/image.h"
 
 namespace ember {
+namespace {
+
+constexpr float kUnitsPerMetre = 100;
+
+}  // namespace
 
 void EnemyHealthBar::OnCreate() {
     m_Camera = Camera::Main();
+    Entity& bar = GetEntity();
+    bar.SetLocalScale(bar.LocalScale() / bar.WorldScale() / kUnitsPerMetre);
 }
 
 void EnemyHealthBar::SetNoramlBar() {
@@ -23,7 +30,7 @@ void EnemyHealthBar::SetChampionBar() {
 }
 
 void EnemyHealthBar::SetSize(float fSize) {
-    ui::Rect::Of(GetEntity()).size.x = fSize / GetEntity().WorldScale().x;
+    ui::Rect::Of(GetEntity()).size.x = fSize * kUnitsPerMetre;
 }
 
 void EnemyHealthBar::SetHPRatio(float FillAmount) {

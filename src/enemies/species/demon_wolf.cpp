@@ -80,7 +80,7 @@ void Demon_Wolf::Fall() {
 
 // It does not dissolve.
 Routine Demon_Wolf::Process_Die() {
-    while (!rg->IsAsleep()) co_await NextFrame();
+    while (!rg->IsSleeping()) co_await NextFrame();
     co_await Seconds(5);
     while (IsDropping()) co_await NextFrame();
     GetEntity().SetActive(false);

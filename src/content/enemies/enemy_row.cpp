@@ -1,0 +1,55 @@
+#include "content/enemies/enemy_row.h"
+
+#include <array>
+
+#include "platform/core/json.h"
+
+namespace ember {
+namespace {
+
+HitAreaRow ReadHitArea(const Json& row) {
+    static constexpr std::array kSounds{HitSoundType_Sword, HitSoundType_Axe, HitSoundType_Fire, HitSoundType_Cold,
+                                        HitSoundType_Lightning};
+    row.AllowKeys({"reach", "width", "ratio", "sound", "skill", "frost"});
+    HitAreaRow area{row["reach"].AsFloat(), row.Get("width", 0.0f), {}};
+    area.harm.ratio = row.Get("ratio", area.harm.ratio);
+    area.harm.skill = row.Get("skill", area.harm.skill);
+    area.harm.frost = row.Get("frost", area.harm.frost);
+    if (row.Has("sound")) area.harm.sound = kSounds[row["sound"].AsChoice({"Sword", "Axe", "Fire", "Cold", "Lightning"})];
+    return area;
+}
+
+RangedRow ReadRanged(const Json& row) {
+    row.AllowKeys({"range", "pause", "chance"});
+    return {row["range"].AsVec2(), row["pause"].AsVec2(), row["chance"].AsFloat()};
+}
+
+}  // namespace
+
+EnemyRow ReadEnemyRow(std::string name, const Json& row) {
+    row.AllowKeys({"height", "radius", "speed", "mass", "crush", "findRange", "chaseTime", "attackRange", "attackDelay",
+                   "skillChance", "ranged", "dissolveWait", "escort", "rim", "areas", "points"});
+    EnemyRow kind;
+    kind.name = std::move(name);
+    kind.height = row["height"].AsFloat();
+    kind.radius = row["radius"].AsFloat();
+    kind.speed = row["speed"].AsFloat();
+    kind.mass = row["mass"].AsFloat();
+    kind.crush = static_cast<CrushEffectType>(row["crush"].AsChoice({"None", "Blood", "Dust", "Ice", "Stone"}));
+
+    if (row.Has("findRange")) kind.findRange = row["findRange"].AsFloat();
+    kind.chaseTime = row.Get("chaseTime", kind.chaseTime);
+    kind.attackRange = row["attackRange"].AsVec2();
+    kind.attackDelay = row.Get("attackDelay", kind.attackDelay);
+    kind.skillChance = row.Get("skillChance", kind.skillChance);
+    if (row.Has("ranged")) kind.ranged = ReadRanged(row["ranged"]);
+    kind.dissolveWait = row.Get("dissolveWait", kind.dissolveWait);
+
+    if (row.Has("escort")) kind.escort = row["escort"].AsStrings();
+    if (row.Has("rim")) kind.rim = row["rim"].AsColor();
+    for (const auto& [area, values] : row["areas"].Members()) kind.areas[area] = ReadHitArea(values);
+    for (const auto& [point, place] : row["points"].Members()) kind.points[point] = place.AsVec3();
+    return kind;
+}
+
+}  // namespace ember

@@ -1,0 +1,190 @@
+#include "combat/arrow_enemy_disable.h"
+#include "combat/effect_lifetimes.h"
+#include "combat/fade_disable.h"
+#include "combat/projectile_missile_disable.h"
+#include "content/enemies/enemy_parts.h"
+#include "content/hero/hit_records.h"
+#include "enemies/enemy_bomb_disable.h"
+#include "enemies/enemy_rocket_disable.h"
+#include "enemies/monster_die.h"
+#include "hero/hero_weapon_info.h"
+#include "platform/audio/sound_source.h"
+#include "platform/modelling/model.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/ribbon.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/entity.h"
+
+// The pooled things that enemies throw, call down or leave behind.
+namespace ember {
+namespace {
+
+// The radii of the warning signs at size 1. Each blast is as wide as the sign that announces it.
+constexpr float kMagicSignRadius = 1.85f;
+constexpr float kScopeSignRadius = 2.6f;
+
+struct BoltRow {
+    const char* pool;
+    const char* effect;  // and the same with "_hit"
+    float radius;
+    float seconds;
+    Harm harm;
+};
+
+constexpr BoltRow kBolts[]{
+    {"RedBatShot", "bat_spit", 0.25f, 2.2f, {0.7f, HitSoundType_Fire}},
+    {"GoblinWizardShot", "goblin_bolt", 0.3f, 1.4f, {0.9f, HitSoundType_Lightning}},
+    {"Lich_Magic", "lich_bolt", 0.5f, 1.4f, {1.1f, HitSoundType_Cold}},
+    {"Puple_Fireball", "queen_fireball", 0.35f, 1, {1.1f, HitSoundType_Fire}},
+    {"Demon_FireBall", "necromancer_fireball", 0.6f, 1.4f, {2, HitSoundType_Fire, true}},
+    {"Demon_Punch", "juggernaut_punch", 0.7f, 1.2f, {1.8f, HitSoundType_Axe, true}},
+    {"Bullet_Enemy01", "gatling_bullet", 0.2f, 0.9f, {0.4f, HitSoundType_Sword, true}},
+};
+
+void RegisterPooled(const std::string& pool, Template::Assemble assemble) {
+    RegisterTemplate("Pool/" + pool, std::move(assemble));
+}
+
+Collider& AddFlyingSphere(Entity& shot, float radius, bool falls = false) {
+    shot.Add<Body>(Body::Setup{.gravity = falls});
+    return shot.Add<SphereCollider>(radius).SetTrigger();
+}
+
+ProjectileMissileDisable& AddMissile(Entity& shot, const std::string& effect, float seconds, const char* blastName) {
+    auto& missile = shot.Add<ProjectileMissileDisable>();
+    missile.DisableTime = seconds;
+    missile.ProjectileEffect = AddEffect(shot, effect).GetEntity();
+    missile.ExpolsionEffect = AddEffect(shot, effect + "_hit", blastName).GetEntity().SetActive(false);
+    return missile;
+}
+
+void BuildBolt(Entity& shot, const BoltRow& row) {
+    MakeHarmful(AddFlyingSphere(shot, row.radius), row.harm);
+    AddMissile(shot, row.effect, row.seconds, "Explosion");
+}
+
+void BuildArrow(Entity& arrow) {
+    MakeHarmful(AddFlyingSphere(arrow, 0.2f), {0.85f, HitSoundType_Sword});
+    AttachModel(arrow, "enemy_gear/arrow");
+    arrow.AddChild("Trail").Add<TrailRenderer>(Color{1, 0.35f, 0.2f, 0.8f}, 0.14f, 0.15f);
+    arrow.Add<ArrowEnemyDisable>().DisableTime = 0.9f;
+}
+
+// Harmless in flight; what hurts is its blast, wherever it first touches.
+ProjectileMissileDisable& BuildShell(Entity& shell, const char* effect, const char* blastName, float blastRadius,
+                                     const Harm& harm, bool falls) {
+    AddFlyingSphere(shell.SetLayer("EnemyShell"), 0.4f, falls);
+    auto& missile = AddMissile(shell, effect, 3, blastName);
+    MakeHarmful(missile.ExpolsionEffect->Add<SphereCollider>(blastRadius), harm);
+    missile.ExpolsionEffect->Add<SoundSource>("Explo01").volume = 0.7f;
+    return missile;
+}
+
+void BuildMeteor(Entity& meteor, const char* effect, const Harm& harm) {
+    BuildShell(meteor, effect, "Coll_Weapon", kMagicSignRadius, harm, true).bCameraShake = true;
+}
+
+// Gives the blast the hit record of the side that threw it, and returns that when it is an ally's.
+Ref<HeroWeaponInfo> ArmBlast(Entity& shell, Collider& blast, const char* allyRecord, const Harm& enemyHarm) {
+    shell.SetLayer(allyRecord ? "AllyShell" : "EnemyShell");
+    if (allyRecord) return AddHitRecord(blast.SetTrigger().GetEntity(), allyRecord);
+    MakeHarmful(blast, enemyHarm);
+    return nullptr;
+}
+
+void BuildBomb(Entity& bomb, const char* allyRecord) {
+    bomb.Add<SphereCollider>(0.25f).SetTrigger();
+    Entity& body = bomb.AddChild("BombType").AddChild("Mouse_Bomb");
+    AttachModel(body, "enemy_gear/bomb");
+    AddEffect(body, "bomb_fuse").GetEntity().SetLocalPosition(kUp * 0.4f);
+
+    Entity& blast = AddEffect(bomb.AddChild("ExplosionType"), "bomb_blast", "explosion01").GetEntity();
+    bomb.Add<EnemyBombDisable>().heroweaponinfo =
+        ArmBlast(bomb, blast.Add<SphereCollider>(kScopeSignRadius * 0.7f), allyRecord, {1.4f, HitSoundType_Fire, true});
+}
+
+void BuildRocket(Entity& shell, const char* allyRecord) {
+    AddFlyingSphere(shell, 0.3f);
+    auto& rocket = shell.Add<EnemyRocketDisable>();
+    rocket.DisableTime = 1.6f;
+    rocket.part = AddEffect(shell, "rocket_exhaust");
+    rocket.RocketMesh = shell.AddChild("RocketMesh").SetLocalScale(Vec3(allyRecord ? 0.6f : 1));
+    AttachModel(*rocket.RocketMesh, "enemy_gear/rocket");
+    rocket.Explo = AddEffect(shell, "bomb_blast", "Explosion").GetEntity().SetActive(false);
+    rocket.Explo->Add<SoundSource>("Explo01").volume = 0.7f;
+    rocket.heroweaponinfo =
+        ArmBlast(shell, rocket.Explo->Add<SphereCollider>(1.8f), allyRecord, {2, HitSoundType_Fire, true});
+}
+
+void BuildDevilHorse(Entity& trap) {
+    AddEffect(trap, "devil_pit");
+    Entity& hand = AddEffect(trap, "devil_hand", "hand").GetEntity();
+    hand.Add<SoundSource>("Boss_Spike");
+    AddAnimator(hand, "enemy_gear/devil_hand");
+    AttachModel(hand, "enemy_gear/devil_hand");
+    MakeHarmful(trap.AddChild("coll").SetActive(false).Add<SphereCollider>(kMagicSignRadius),
+                {2.6f, HitSoundType_Axe, true});
+    trap.Add<TimedHitDisable>(3.0f);
+}
+
+void BuildSpike(Entity& spike, const char* effect, const Harm& harm) {
+    spike.Add<ParticleSystem>(effect);
+    MakeHarmful(spike.Add<SphereCollider>(0.9f, kUp), harm);
+}
+
+void BuildSign(Entity& sign, const char* figure, float radius) {
+    auto& fade = sign.Add<FadeDisable>();
+    fade.fFadeSpeed = 1.5f;
+    const auto layer = [&](const char* texture, Shader shader) -> SpriteRenderer& {
+        auto& sprite = sign.AddChild(texture).Add<SpriteRenderer>(texture, SpriteFacing::Ground, Vec2(2 * radius), shader);
+        fade.Rend.emplace_back(sprite);
+        return sprite;
+    };
+    layer("glow", Shader::Tint).material.alpha = 0.6f;
+    layer("ring", Shader::Additive);
+    layer(figure, Shader::Additive).spin = 40;
+}
+
+void RegisterPlainEffect(const char* pool, const char* effect) {
+    RegisterPooled(pool, [effect](Entity& entity) {
+        entity.Add<ParticleSystem>(effect);
+        entity.Add<MonsterDie>();
+    });
+}
+
+}  // namespace
+
+void RegisterEnemyShots() {
+    for (const BoltRow& row : kBolts) RegisterPooled(row.pool, [&row](Entity& e) { BuildBolt(e, row); });
+    RegisterPooled("Brave_Arrow", BuildArrow);
+    RegisterPooled("RocketMissileFire", [](Entity& e) {
+        BuildShell(e, "guardian_missile", "Explosion", kScopeSignRadius * 0.6f, {1.4f, HitSoundType_Fire, true}, false);
+    });
+    RegisterPooled("Demon_Meteo", [](Entity& e) { BuildMeteor(e, "boss_meteor", {2, HitSoundType_Fire, true}); });
+    RegisterPooled("Demon_IceMeteo",
+                   [](Entity& e) { BuildMeteor(e, "boss_ice_meteor", {1.6f, HitSoundType_Cold, true, 0.5f}); });
+    RegisterPooled("Enemy_Bomb", [](Entity& e) { BuildBomb(e, nullptr); });
+    RegisterPooled("Friend_Bomb", [](Entity& e) { BuildBomb(e, "Friend_Bomb"); });
+    RegisterPooled("Enemy_Rocket", [](Entity& e) { BuildRocket(e, nullptr); });
+    RegisterPooled("Friend_Rocket", [](Entity& e) { BuildRocket(e, "Friend_Rocket"); });
+    RegisterPooled("DevilHorse", BuildDevilHorse);
+
+    RegisterTemplate("Enemy/Spikes/Rock", [](Entity& e) { BuildSpike(e, "spike_rock", {1.6f, HitSoundType_Axe, true}); });
+    RegisterTemplate("Enemy/Spikes/Hellfire",
+                     [](Entity& e) { BuildSpike(e, "spike_hellfire", {1.6f, HitSoundType_Fire, true}); });
+    RegisterTemplate("Enemy/Spikes/Ice",
+                     [](Entity& e) { BuildSpike(e, "spike_ice", {1.3f, HitSoundType_Cold, true, 1}); });
+
+    RegisterPooled("Sign_Magic", [](Entity& e) { BuildSign(e, "runes", kMagicSignRadius); });
+    RegisterPooled("Sign_Scope", [](Entity& e) { BuildSign(e, "scope", kScopeSignRadius); });
+
+    RegisterPlainEffect("Splat_Blood", "splat_blood");
+    RegisterPlainEffect("Splat_Dust", "splat_dust");
+    RegisterPlainEffect("Splat_Ice", "splat_ice");
+    RegisterPlainEffect("Demon_JumpAttack", "leap_landing");
+    RegisterPlainEffect("Demon_Summon", "wolf_summon");
+}
+
+}  // namespace ember
