@@ -203,7 +203,8 @@ void Wire(Demon_Wolf& boss, Entity& root) {
 // Each kind's class names its row.
 template <class Kind>
 void RegisterKind(const Json& table) {
-    const std::string name = TypeName(Kind());
+    const std::string qualified = TypeName(Kind());
+    const std::string name = qualified.substr(qualified.rfind(':') + 1);
     RegisterTemplate("Enemy/" + name, [row = ReadEnemyRow(name, table[name])](Entity& root) {
         Kind& kind = root.Add<Kind>();
         BuildEnemyBody(kind, row);
