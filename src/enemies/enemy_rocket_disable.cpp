@@ -43,7 +43,7 @@ void EnemyRocketDisable::SetTarget(const Ref<Entity>& enemy) {
 
 void EnemyRocketDisable::OnFixedUpdate() {
     if (!RocketMesh->IsActiveSelf()) return;
-    timer += kFixedStep;
+    timer += Time::kFixedStep;
     if (target) {
         const float turn = timer < kLockedOnSeconds ? 1 : kTurnPerStep;
         const Vec3 heading = Normalized(Lerp(GetEntity().Forward(), DirectionToTarget(), turn));

@@ -4,7 +4,7 @@
 #include "enemies/escort_leaders.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
-#include "game/minimap_markers.h"
+#include "game/minimap/minimap_markers.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 

@@ -12,7 +12,7 @@
 #include "enemies/wave_progress.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
-#include "game/minimap_markers.h"
+#include "game/minimap/minimap_markers.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/item_base.h"
