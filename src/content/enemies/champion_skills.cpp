@@ -46,14 +46,14 @@ Fader& FadingEffect(Entity& parent, const char* effect, FadeTimes times) {
 void BuildElectroBall(Entity& entity) {
     auto& ball = entity.Add<ESPool_ElectroBall>();
     ball.rg = entity.Add<Body>(Body::Setup{.gravity = false});
-    ball.Particle = AddEffect(entity, "electro_ball");
+    ball.Particle = AddEffect(entity, "enemy/electro_ball");
     ball.Coll = HarmfulSphere(entity, 0.8f, kShock);
 }
 
 void BuildElectroBeam(Entity& entity) {
     constexpr float kLength = 7;
     auto& beam = entity.Add<ESPool_ElectroBeam>();
-    beam.Spark = AddEffect(entity, "electro_ball").GetEntity().SetLocalScale(Vec3(0.6f));
+    beam.Spark = AddEffect(entity, "enemy/electro_ball").GetEntity().SetLocalScale(Vec3(0.6f));
     beam.Line = entity.AddChild("Line");
     const auto addRibbon = [&](const char* texture, float width, Color color) {
         auto& ribbon = beam.Line->AddChild(texture).Add<LineRenderer>();
@@ -73,24 +73,24 @@ void BuildElectroBeam(Entity& entity) {
 void BuildFireShield(Entity& entity) {
     constexpr FadeTimes kImmunity{.in = 0.1f, .hold = 1, .out = 0.2f};
     auto& shield = entity.Add<ESPool_FireShield>();
-    shield.Shield = FadingEffect(entity, "fire_shield", kImmunity);
-    shield.Glow = FadingEffect(entity, "fire_shield_glow", kImmunity);
+    shield.Shield = FadingEffect(entity, "enemy/fire_shield", kImmunity);
+    shield.Glow = FadingEffect(entity, "enemy/fire_shield_glow", kImmunity);
 }
 
 void BuildFrost(Entity& entity) {
     auto& frost = entity.Add<ESPool_Frost>();
-    frost.Core = AddEffect(entity, "frost_core").GetEntity();
-    frost.Explosion = AddEffect(entity, "frost_nova").GetEntity().SetActive(false);
+    frost.Core = AddEffect(entity, "enemy/frost_core").GetEntity();
+    frost.Explosion = AddEffect(entity, "enemy/frost_nova").GetEntity().SetActive(false);
     frost.Explosion->Add<SoundSource>("Crush_Ice");
-    frost.Decal = FadingEffect(entity, "frost_mark", {.in = 0.1f, .hold = 1, .out = 1});
+    frost.Decal = FadingEffect(entity, "enemy/frost_mark", {.in = 0.1f, .hold = 1, .out = 1});
     frost.Coll = HarmfulSphere(entity, 2.4f, kFreeze);
 }
 
 // Its mark's fade is the time for which it burns.
 void BuildGroundFire(Entity& entity) {
     auto& fire = entity.Add<ESPool_GroundFire>();
-    fire.Decal = FadingEffect(entity, "ground_fire_mark", {.in = 0.5f, .hold = 3.2f, .out = 0.4f});
-    fire.FireParticle = AddEffect(entity, "ground_fire");
+    fire.Decal = FadingEffect(entity, "enemy/ground_fire_mark", {.in = 0.5f, .hold = 3.2f, .out = 0.4f});
+    fire.FireParticle = AddEffect(entity, "enemy/ground_fire");
     fire.FireParticle->playOnEnable = false;
     fire.Coll = HarmfulSphere(entity, 1.3f, kBurn);
 }
@@ -103,9 +103,9 @@ void RegisterChampionSkills() {
     RegisterSkill<EnemySkill_FireShield>("FireShield", 5, 8);
     RegisterSkill<EnemySkill_Frost>("Frost", 3, 5);
     RegisterSkill<EnemySkill_GroundFire>("GroundFire", 3, 5);
-    RegisterPassive<EnemySkill_HealthUP>("HealthUP", "Aura_HealthUP", "aura_health");
-    RegisterPassive<EnemySkill_PowerUP>("PowerUP", "Aura_AttackUP", "aura_attack");
-    RegisterPassive<EnemySkill_SpeedUP>("SpeedUP", "Aura_SpeedUP", "aura_speed");
+    RegisterPassive<EnemySkill_HealthUP>("HealthUP", "Aura_HealthUP", "enemy/aura_health");
+    RegisterPassive<EnemySkill_PowerUP>("PowerUP", "Aura_AttackUP", "enemy/aura_attack");
+    RegisterPassive<EnemySkill_SpeedUP>("SpeedUP", "Aura_SpeedUP", "enemy/aura_speed");
 
     RegisterTemplate("Pool/ES_ElectroBall", BuildElectroBall);
     RegisterTemplate("Pool/ES_ElectroBeam", BuildElectroBeam);

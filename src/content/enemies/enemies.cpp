@@ -52,7 +52,7 @@ void BuildWavePortal(Entity& portal) {
     // Turned to face the camera.
     Entity& gate = portal.AddChild("Gate").SetLocalRotation(Euler(0, 225, 0));
     AttachModel(gate, "props/wave_portal");
-    AddEffect(gate, "wave_portal");
+    AddEffect(gate, "enemy/wave_portal");
     portal.Add<SpawnEnemyPortal>().spawn_dummy = portal.AddChild("spawn_dummy");
 }
 

@@ -91,7 +91,7 @@ void Wire(Enemy_Vulcan& vulcan, Entity& root) {
 }
 
 void WireLeap(LeapingUnique& leaper, Entity& root) {
-    Entity& landing = AddEffect(root, "leap_landing").GetEntity().SetActive(false);
+    Entity& landing = AddEffect(root, "enemy/leap_landing").GetEntity().SetActive(false);
     const Ref<Entity> shock = root.Find("JumpAttack");
     shock->SetParent(landing, false);
     landing.Add<Explosion01Disable>().Coll = shock;
@@ -101,7 +101,7 @@ void WireLeap(LeapingUnique& leaper, Entity& root) {
 
 void Wire(Enemy_DK_DarkDragon& dragon, Entity& root) {
     WireLeap(dragon, root);
-    dragon.FireParticle = IdleEffect(*root.Find("Maw"), "dragon_breath");
+    dragon.FireParticle = IdleEffect(*root.Find("Maw"), "enemy/dragon_breath");
     dragon.coll_Fire = root.Find("Coll_Fire")->SetActive(true).Get<Collider>();
     dragon.coll_Fire->SetEnabled(false);
     dragon.wingSound = Sound(root, "Dragon_Wing");
@@ -121,7 +121,7 @@ void Wire(Enemy_DK_HumanBear& bear, Entity& root) {
 }
 
 void Wire(Enemy_DK_NightSinger& singer, Entity& root) {
-    singer.Effect = IdleEffect(root, "singer_song");
+    singer.Effect = IdleEffect(root, "enemy/singer_song");
     singer.AttackSound = Sound(root, "Singer_Song");
 }
 
@@ -160,8 +160,8 @@ void Wire(Demon_Cyclops& boss, Entity& root) {
 void Wire(Demon_Evil& boss, Entity& root) {
     boss.Coll_WhirlWind = root.Find("Coll_WhirlWind");
     boss.spike = SpikeLine(boss, "Spikes/Hellfire");
-    boss.effect_WhirlWind = Flourish(root, "evil_whirlwind");
-    boss.effect_WarCry = Flourish(root, "evil_war_cry");
+    boss.effect_WhirlWind = Flourish(root, "enemy/evil_whirlwind");
+    boss.effect_WarCry = Flourish(root, "enemy/evil_war_cry");
     boss.sound_Swing01 = Sound(root, "Boss_Swing01");
     boss.sound_Swing02 = Sound(root, "Boss_Swing02");
     boss.sound_Swing03 = Sound(root, "Boss_Whirl");
@@ -172,7 +172,7 @@ void Wire(Demon_Evil& boss, Entity& root) {
 void Wire(Demon_Necromancer& boss, Entity& root) {
     boss.Left_Hand = root.Find("Left_Hand");
     boss.Coll_StaffStrike = root.Find("Coll_StaffStrike");
-    boss.effect_SttafStrike = Flourish(root, "staff_strike").SetLocalPosition(kForward * 2.0f);
+    boss.effect_SttafStrike = Flourish(root, "enemy/staff_strike").SetLocalPosition(kForward * 2.0f);
     boss.sound_Attack01 = Sound(root, "Boss_Swing01");
     boss.sound_Skill01 = Sound(root, "Boss_Cast");
     boss.sound_Die = Sound(root, "Boss_Fall");

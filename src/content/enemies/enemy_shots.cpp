@@ -34,13 +34,13 @@ struct BoltRow {
 };
 
 constexpr BoltRow kBolts[]{
-    {"RedBatShot", "bat_spit", 0.25f, 2.2f, {0.7f, HitSoundType_Fire}},
-    {"GoblinWizardShot", "goblin_bolt", 0.3f, 1.4f, {0.9f, HitSoundType_Lightning}},
-    {"Lich_Magic", "lich_bolt", 0.5f, 1.4f, {1.1f, HitSoundType_Cold}},
-    {"Puple_Fireball", "queen_fireball", 0.35f, 1, {1.1f, HitSoundType_Fire}},
-    {"Demon_FireBall", "necromancer_fireball", 0.6f, 1.4f, {2, HitSoundType_Fire, true}},
-    {"Demon_Punch", "juggernaut_punch", 0.7f, 1.2f, {1.8f, HitSoundType_Axe, true}},
-    {"Bullet_Enemy01", "gatling_bullet", 0.2f, 0.9f, {0.4f, HitSoundType_Sword, true}},
+    {"RedBatShot", "enemy/bat_spit", 0.25f, 2.2f, {0.7f, HitSoundType_Fire}},
+    {"GoblinWizardShot", "enemy/goblin_bolt", 0.3f, 1.4f, {0.9f, HitSoundType_Lightning}},
+    {"Lich_Magic", "enemy/lich_bolt", 0.5f, 1.4f, {1.1f, HitSoundType_Cold}},
+    {"Puple_Fireball", "enemy/queen_fireball", 0.35f, 1, {1.1f, HitSoundType_Fire}},
+    {"Demon_FireBall", "enemy/necromancer_fireball", 0.6f, 1.4f, {2, HitSoundType_Fire, true}},
+    {"Demon_Punch", "enemy/juggernaut_punch", 0.7f, 1.2f, {1.8f, HitSoundType_Axe, true}},
+    {"Bullet_Enemy01", "enemy/gatling_bullet", 0.2f, 0.9f, {0.4f, HitSoundType_Sword, true}},
 };
 
 void RegisterPooled(const std::string& pool, Template::Assemble assemble) {
@@ -98,9 +98,9 @@ void BuildBomb(Entity& bomb, const char* allyRecord) {
     bomb.Add<SphereCollider>(0.25f).SetTrigger();
     Entity& body = bomb.AddChild("BombType").AddChild("Mouse_Bomb");
     AttachModel(body, "enemy_gear/bomb");
-    AddEffect(body, "bomb_fuse").GetEntity().SetLocalPosition(kUp * 0.4f);
+    AddEffect(body, "grenade_fuse").GetEntity().SetLocalPosition(kUp * 0.4f);
 
-    Entity& blast = AddEffect(bomb.AddChild("ExplosionType"), "bomb_blast", "explosion01").GetEntity();
+    Entity& blast = AddEffect(bomb.AddChild("ExplosionType"), "enemy/bomb_blast", "explosion01").GetEntity();
     bomb.Add<EnemyBombDisable>().heroweaponinfo =
         ArmBlast(bomb, blast.Add<SphereCollider>(kScopeSignRadius * 0.7f), allyRecord, {1.4f, HitSoundType_Fire, true});
 }
@@ -109,18 +109,18 @@ void BuildRocket(Entity& shell, const char* allyRecord) {
     AddFlyingSphere(shell, 0.3f);
     auto& rocket = shell.Add<EnemyRocketDisable>();
     rocket.DisableTime = 1.6f;
-    rocket.part = AddEffect(shell, "rocket_exhaust");
+    rocket.part = AddEffect(shell, "enemy/rocket_exhaust");
     rocket.RocketMesh = shell.AddChild("RocketMesh").SetLocalScale(Vec3(allyRecord ? 0.6f : 1));
     AttachModel(*rocket.RocketMesh, "enemy_gear/rocket");
-    rocket.Explo = AddEffect(shell, "bomb_blast", "Explosion").GetEntity().SetActive(false);
+    rocket.Explo = AddEffect(shell, "enemy/bomb_blast", "Explosion").GetEntity().SetActive(false);
     rocket.Explo->Add<SoundSource>("Explo01").volume = 0.7f;
     rocket.heroweaponinfo =
         ArmBlast(shell, rocket.Explo->Add<SphereCollider>(1.8f), allyRecord, {2, HitSoundType_Fire, true});
 }
 
 void BuildDevilHorse(Entity& trap) {
-    AddEffect(trap, "devil_pit");
-    Entity& hand = AddEffect(trap, "devil_hand", "hand").GetEntity();
+    AddEffect(trap, "enemy/devil_pit");
+    Entity& hand = AddEffect(trap, "enemy/devil_hand", "hand").GetEntity();
     hand.Add<SoundSource>("Boss_Spike");
     AddAnimator(hand, "enemy_gear/devil_hand");
     AttachModel(hand, "enemy_gear/devil_hand");
@@ -160,22 +160,22 @@ void RegisterEnemyShots() {
     for (const BoltRow& row : kBolts) RegisterPooled(row.pool, [&row](Entity& e) { BuildBolt(e, row); });
     RegisterPooled("Brave_Arrow", BuildArrow);
     RegisterPooled("RocketMissileFire", [](Entity& e) {
-        BuildShell(e, "guardian_missile", "Explosion", kScopeSignRadius * 0.6f, {1.4f, HitSoundType_Fire, true}, false);
+        BuildShell(e, "enemy/guardian_missile", "Explosion", kScopeSignRadius * 0.6f, {1.4f, HitSoundType_Fire, true}, false);
     });
-    RegisterPooled("Demon_Meteo", [](Entity& e) { BuildMeteor(e, "boss_meteor", {2, HitSoundType_Fire, true}); });
+    RegisterPooled("Demon_Meteo", [](Entity& e) { BuildMeteor(e, "enemy/meteor", {2, HitSoundType_Fire, true}); });
     RegisterPooled("Demon_IceMeteo",
-                   [](Entity& e) { BuildMeteor(e, "boss_ice_meteor", {1.6f, HitSoundType_Cold, true, 0.5f}); });
+                   [](Entity& e) { BuildMeteor(e, "enemy/ice_meteor", {1.6f, HitSoundType_Cold, true, 0.5f}); });
     RegisterPooled("Enemy_Bomb", [](Entity& e) { BuildBomb(e, nullptr); });
     RegisterPooled("Friend_Bomb", [](Entity& e) { BuildBomb(e, "Friend_Bomb"); });
     RegisterPooled("Enemy_Rocket", [](Entity& e) { BuildRocket(e, nullptr); });
     RegisterPooled("Friend_Rocket", [](Entity& e) { BuildRocket(e, "Friend_Rocket"); });
     RegisterPooled("DevilHorse", BuildDevilHorse);
 
-    RegisterTemplate("Enemy/Spikes/Rock", [](Entity& e) { BuildSpike(e, "spike_rock", {1.6f, HitSoundType_Axe, true}); });
+    RegisterTemplate("Enemy/Spikes/Rock", [](Entity& e) { BuildSpike(e, "enemy/spike_rock", {1.6f, HitSoundType_Axe, true}); });
     RegisterTemplate("Enemy/Spikes/Hellfire",
-                     [](Entity& e) { BuildSpike(e, "spike_hellfire", {1.6f, HitSoundType_Fire, true}); });
+                     [](Entity& e) { BuildSpike(e, "enemy/spike_hellfire", {1.6f, HitSoundType_Fire, true}); });
     RegisterTemplate("Enemy/Spikes/Ice",
-                     [](Entity& e) { BuildSpike(e, "spike_ice", {1.3f, HitSoundType_Cold, true, 1}); });
+                     [](Entity& e) { BuildSpike(e, "enemy/spike_ice", {1.3f, HitSoundType_Cold, true, 1}); });
 
     RegisterPooled("Sign_Magic", [](Entity& e) { BuildSign(e, "runes", kMagicSignRadius); });
     RegisterPooled("Sign_Scope", [](Entity& e) { BuildSign(e, "scope", kScopeSignRadius); });
@@ -183,8 +183,8 @@ void RegisterEnemyShots() {
     RegisterPlainEffect("Splat_Blood", "splat_blood");
     RegisterPlainEffect("Splat_Dust", "splat_dust");
     RegisterPlainEffect("Splat_Ice", "splat_ice");
-    RegisterPlainEffect("Demon_JumpAttack", "leap_landing");
-    RegisterPlainEffect("Demon_Summon", "wolf_summon");
+    RegisterPlainEffect("Demon_JumpAttack", "enemy/leap_landing");
+    RegisterPlainEffect("Demon_Summon", "enemy/wolf_summon");
 }
 
 }  // namespace ember
