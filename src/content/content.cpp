@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/combat/combat_content.h"
+#include "content/enemies/enemies.h"
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hero_content.h"
 
@@ -9,6 +10,7 @@ namespace ember {
 void RegisterContent() {
     RegisterCombat();
     RegisterHero();
+    RegisterEnemies();
     RegisterGameScene();
 }
 

@@ -48,7 +48,7 @@ void EnemyBase::ChangeChampionMonster(const Template& JuniorPrefab, Ref<Waypoint
 
 void EnemyBase::CreateJuniors(const Template& JuniorPrefab, int nNumJunior) {
     const int count = std::min(ToInt(static_cast<float>(nNumJunior) * 1.4f), kEscortGridSize);
-    for (const Vec3 offset : EscortGrid(count)) {
+    for (const Vec3& offset : EscortGrid(count)) {
         const auto place = EscortPlace(Position() + offset);
         if (!place) continue;
         Entity& junior = CreateEnemy(JuniorPrefab, *place);
@@ -69,7 +69,8 @@ void EnemyBase::ChangeJuniorMonster(bool bRimLight) {
 }
 
 void EnemyBase::CreateSkills(bool bPassive) {
-    static const std::vector<std::string_view> active{"ElectroBall", "ElectroBeam", "FireShield", "Frost", "GroundFire"};
+    static const std::vector<std::string_view> active{"ElectroBall", "ElectroBeam", "FireShield", "Frost",
+                                                      "GroundFire"};
     static const std::vector<std::string_view> passive{"HealthUP", "PowerUP", "SpeedUP"};
     const auto learn = [this](std::string_view name) {
         const Ref<EnemySkillBase> skill = Instantiate(EnemySkillTemplate(name), GetEntity()).Get<EnemySkillBase>();

@@ -164,7 +164,7 @@ void WaveManager::CreateMercendary() {
         if (!item->bDoubleHand || party.size() == kWavePartySize) continue;
         const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item->nItemID);
         if (!row) continue;
-        Entity& body = Instantiate(LoadTemplate(row->prefabPath), LevelNode("WaveFriends"));
+        Entity& body = Instantiate(LoadTemplate(row->Template), LevelNode("WaveFriends"));
         const Ref<FriendBase> mercenary = body.SetName(std::to_string(item->nUniqueID)).Get<FriendBase>();
         mercenary->SetItem(item);
         mercenary->nPosition = static_cast<int>(party.size());

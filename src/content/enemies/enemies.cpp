@@ -108,7 +108,7 @@ void AddWaveManager(Entity& arenaRoot, int arenaIndex, const ArenaSpots& spots) 
     wave.dummy_portals = dummies.AddChild("dummy_portals");
     for (const std::vector<Vec3>& places : spots.portalGroups) {
         Entity& group = wave.dummy_portals->AddChild("Group");
-        for (const Vec3 place : places) group.AddChild("Portal").SetPosition(place);
+        for (const Vec3& place : places) group.AddChild("Portal").SetPosition(place);
     }
 }
 
