@@ -1,0 +1,197 @@
+#include "enemies/hero_and_dk_spawn.h"
+#include "enemies/wave_manager.h"
+#include "game/dungeon_timer.h"
+#include "game/gamemanager.h"
+#include "game/level_log.h"
+#include "game/minimap/minimap_markers.h"
+#include "game/record/my_info.h"
+#include "game/sound/ui_sound.h"
+#include "game/text/localization_text.h"
+#include "game/title.h"
+#include "hero/hero.h"
+#include "items/boost_manager.h"
+#include "platform/render/camera_shake.h"
+#include "platform/render/lighting.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
+#include "ui/windows/level_result_window.h"
+#include "ui/windows/level_wave_result_window.h"
+#include "ui/windows/step_bar.h"
+#include "ui/windows/tutorials.h"
+
+namespace ember {
+namespace {
+
+constexpr int kCloudTutorialLevel = 11;
+constexpr float kBannerSeconds = 4;
+constexpr float kDippedLight = 0.45f;
+
+Routine RunDueTutorials(bool challenge) {
+    const auto tutorials = Tutorials::Instance();
+    if (!Record().bTutorial_Movement) co_await tutorials->_Start_Tuto_Movement();
+    if (challenge && !Record().bTutorial_LevelSelect) co_await tutorials->_Start_Tuto_LevelSelect();
+    if (!Record().bTutorial_Cloud && CurrentLevel() >= kCloudTutorialLevel) co_await tutorials->_Start_Tuto_CloudSave();
+}
+
+Routine ShowBanner(Ref<ui::Tween> banner) {
+    banner->Open();
+    PlayUISound("Boss_Apear");
+    co_await Seconds(kBannerSeconds);
+    banner->Close();
+}
+
+void Activate(ResultWindow& window) {
+    window.ParentNode->SetActive(true);
+    window.GetEntity().SetActive(true);
+}
+
+}  // namespace
+
+void Gamemanager::LoadEndAndContinue() {
+    LogFirstAttempt("EnterLevel", CurrentLevel());
+    LoadingContinueBtn->SetActive(false);  // the build has been waiting for this
+    Start(_LoadEndAndContinue());
+}
+
+Routine Gamemanager::_LoadEndAndContinue() {
+    RootModeButton->SetActive(false);
+    ButtonLevelSelector->interactable = false;
+    co_await FadeIn();
+    if (bWaveRun) WaveManager::Instance()->CreateMercendary();
+    LoadingRoot->SetActive(false);
+    co_await FadeOut();
+    Start(TitleTween());
+}
+
+Routine Gamemanager::TitleTween() {
+    co_await RunDueTutorials(bChalangeMode);
+    BeginPlay();
+
+    const bool onFloor = currentGameMode == GameMode_Floor;
+    title->textDungeonName->SetText(LocalizationText::GetText(onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode"));
+    title->textFloor->SetText(std::to_string(CurrentLevel()) + LocalizationText::GetText("Game_Die_Floor"));
+    title->EndTween->Snap(true);
+    title->StartTween->Snap(false);
+    title->StartTween->Open();
+    if (onFloor)
+        FindEntity("SoundManager/BGM")->Find("BGM_" + std::to_string(nBGMNumber.at(nSelectDungeonIndex)))->SetActive(true);
+
+    co_await Seconds(1);
+    bStartGame = true;
+    if (bChalangeMode) title->ChallangeTween->Open();
+    co_await Seconds(1);
+    title->ChallangeTween->Close();
+    co_await Seconds(0.4f);
+    title->EndTween->Close();
+    RootModeButton->SetActive(true);
+    ChalangeModeButton->SetActive(!bChalangeMode);
+    ButtonLevelSelector->interactable = true;
+}
+
+void Gamemanager::BeginPlay() {
+    dungeonTimer->StartTimer(kLevelSeconds);
+    if (currentGameMode == GameMode_Wave) {
+        dungeonTimer->HideTimer();  // the arena shows its own timeline
+        WaveManager::Instance()->StartWave();
+    }
+    Hero::Instance()->bNonAttacking = false;
+
+    const auto boosts = BoostManager::Instance();
+    if (std::exchange(bClickBuyBoostPack, false)) {
+        boosts->OpenBoostShop();
+        OpenMenuWindow();
+    }
+    boosts->bPause = false;
+}
+
+void Gamemanager::IncreaseStepBar() {
+    if (currentGameMode != GameMode_Wave) stepBar->IncreaseStep();
+}
+
+void Gamemanager::DungeonKeeper_Gen() {
+    Start(DKGen());
+    Start(DKGen_Light());
+}
+
+Routine Gamemanager::DKGen() {
+    heroAndDKSpawner->ShowDK();
+    minimapEnemy->trackingTransform = heroAndDKSpawner->DKEnemy;
+    minimapEnemy->GetEntity().SetActive(true);
+    if (currentGameMode != GameMode_Floor) co_return;
+    StopMusic();
+    co_await ShowBanner(DKAppearText);
+}
+
+Routine Gamemanager::DKGen_Light() {
+    // A second dip would take the dimmed light for the normal one, and leave it so.
+    if (std::exchange(lightIsDipping, true)) co_return;
+    Color& ambient = Global<Lighting>().ambient;
+    const Color normal = ambient;
+    for (float factor = 1; factor >= kDippedLight;) {
+        factor -= Time::Delta();
+        ambient = normal * factor;
+        co_await NextFrame();
+    }
+    co_await Seconds(1);
+    for (float factor = kDippedLight; factor < 1;) {
+        factor = std::min(factor + Time::Delta(), 1.0f);
+        ambient = normal * factor;
+        co_await NextFrame();
+    }
+    lightIsDipping = false;
+}
+
+void Gamemanager::Black_Light() {
+    Start(DKGen_Light());
+}
+
+void Gamemanager::WaveSpawn() {
+    Start(_WaveSpawn());
+}
+
+Routine Gamemanager::_WaveSpawn() {
+    Start(DKGen_Light());
+    ShakeCamera({.magnitude = 2,
+                 .roughness = 5,
+                 .fadeIn = 0.1f,
+                 .fadeOut = 1.5f,
+                 .positionInfluence = {0.15f, 0.3f, 0.15f},
+                 .rotationInfluence = {0.5f, 0.35f, 0.5f}});
+    co_await ShowBanner(WaveText);
+}
+
+void Gamemanager::EnterExitPortal() {
+    if (!bWaveRun) return OpenLevelResultWindow();
+    if (Hero::Instance()->bDie) return;
+    RetireHero();
+    Activate(*WavelevelResultWindow);
+    WavelevelResultWindow->Open();
+}
+
+void Gamemanager::OpenLevelResultWindow() {
+    const auto hero = Hero::Instance();
+    if (hero->bDie) return;
+    if (!hero->bTimeFail) MarkLevelPassed(CurrentLevel());
+    RetireHero();
+    Activate(*FloorlevelResultWindow);
+    FloorlevelResultWindow->Open();
+}
+
+void Gamemanager::CloseLevelResultWindow() {
+    FloorlevelResultWindow->Close();
+}
+
+// Time runs on under a result window, so the hero is taken out of the fight instead.
+void Gamemanager::RetireHero() {
+    const auto hero = Hero::Instance();
+    hero->CombatEnemies.clear();
+    hero->DisableAllWeaponColl();
+    hero->GetEntity().SetLayer("GSW");
+    hero->bNonAttacking = true;
+    ShowPlayInterface(false);
+}
+
+}  // namespace ember
