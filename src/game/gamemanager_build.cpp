@@ -164,7 +164,8 @@ Routine Gamemanager::BeginLoading() {
 
     Time::SetScale(1);
     Hero::Instance()->bNonAttacking = true;
-    if (!Record().bNoAds && CurrentLevel() > kLastLevelWithoutAds) AdMob::Instance()->ShowImageAD();
+    const auto ads = AdMob::Instance();
+    if (ads && !Record().bNoAds && CurrentLevel() > kLastLevelWithoutAds) ads->ShowImageAD();
 }
 
 void Gamemanager::TryAnotherFloor() {

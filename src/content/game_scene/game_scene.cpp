@@ -69,13 +69,14 @@ void AssembleGameScene(Entity& root) {
     AddCountdown(level, manager);
     AddBanners(level, manager);
     AddDialogs(scene);
-    AddResultWindows(scene);
-    AddLevelSelector(scene);
     WaveMode& waveWindow = AddWaveWindow(scene);
     AddPlayScreen(scene, waveWindow, AddChallengeWindow(scene));
 
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
+
+    AddResultWindows(scene);  // they hide the name plates of the hero's pools
+    AddLevelSelector(scene);  // opens over a result
 }
 
 }  // namespace
