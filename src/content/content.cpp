@@ -4,6 +4,7 @@
 #include "content/enemies/enemies.h"
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hero_content.h"
+#include "content/menu/menu_content.h"
 
 namespace ember {
 
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterCombat();
     RegisterHero();
     RegisterEnemies();
+    RegisterSkillPage();
     RegisterGameScene();
 }
 

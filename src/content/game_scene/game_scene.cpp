@@ -4,6 +4,7 @@
 #include "content/game_scene/scene_parts.h"
 #include "content/hero/hero_content.h"
 #include "content/kit/kit.h"
+#include "content/menu/menu_content.h"
 #include "content/sound/sound_content.h"
 #include "game/gamemanager.h"
 #include "game/text/localizer.h"
@@ -72,6 +73,8 @@ void AssembleGameScene(Entity& root) {
     WaveMode& waveWindow = AddWaveWindow(scene);
     AddPlayScreen(scene, waveWindow, AddChallengeWindow(scene));
 
+    AddSkillPage(scene);
+    AddTutorials(scene);
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
 

@@ -82,6 +82,7 @@ ui::Stack& Dialog(Entity& parent, std::string name, float width) {
     auto& tween = Tweened(dialog);
     tween.seconds = 0.18f;
     tween.opensOnEnable = true;
+    if (tween.IsActiveAndEnabled()) tween.Open();
     return dialog;
 }
 

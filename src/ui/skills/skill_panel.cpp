@@ -1,15 +1,15 @@
 #include "ui/skills/skill_panel.h"
 
 #include "game/gamemanager.h"
+#include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/sound/ui_sound.h"
 #include "game/text/localization_text.h"
 #include "items/inventory.h"
-#include "platform/audio/sound_source.h"
 #include "platform/core/number_format.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "services/pay_and_ad_utils.h"
+#include "services/reward_video.h"
 #include "ui/skills/skill_sheet.h"
 #include "ui/windows/message_box.h"
 
@@ -106,7 +106,7 @@ void SkillPanel::SkillUp() {
     UpdateSubSkillDescText(Skill());
     Gamemanager::Instance()->UpdateFotuneText();
     OnLevelsChanged();
-    FindEntity("Managers/UISound/LearnSkill")->Get<SoundSource>()->Play();
+    PlayUISound("LearnSkill");
 }
 
 void SkillPanel::OpenSkillResetBox() {
@@ -133,10 +133,8 @@ void SkillPanel::OKSkillReset() {
 }
 
 void SkillPanel::OKSkillReset_Video() {
-    SDKTool::PayAndAdUtils& gateway = *SDKTool::PayAndAdUtils::Instance();
-    gateway.doSendPageLog(false, "Click", "AdResetSkill", "1");
-    if (Record().bNoAds) return FreeSkillReset();
-    gateway.doPlayVideo(kResetVideoPosition, [self = Ref(this)](bool result) {
+    LogClick("AdResetSkill");
+    OfferRewardVideo(kResetVideoPosition, [self = Ref(this)](bool result) {
         if (self) self->OKSkillReset_VideoCall(result);
     });
 }

@@ -1,0 +1,194 @@
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/slot.h"
+#include "platform/ui/stick.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/tween.h"
+#include "screen_test.h"
+
+namespace ember::ui {
+namespace {
+
+using enum Touch::Kind;
+
+class Input : public ScreenTest {
+protected:
+    // Writes "v" for down, "^" for up and "!" for a click.
+    Button& LoggingButton(Entity& parent) {
+        auto& button = Add<Button>(parent, {100, 100});
+        button.onDown.Add([this] { events += 'v'; });
+        button.onUp.Add([this] { events += '^'; });
+        return button.OnClick([this] { events += '!'; });
+    }
+    std::string Taken() { return std::exchange(events, {}); }
+
+    std::string events;
+};
+
+TEST_F(Input, AButtonClicksOnlyWhereAndWhileItCanBeReached) {
+    auto& button = LoggingButton(canvas);
+    Tap(kMiddle);
+    EXPECT_EQ(Taken(), "v^!");
+    Finger(Down, kMiddle);
+    Finger(Up, {10, 10});
+    EXPECT_EQ(Taken(), "v^");
+
+    auto& cover = Add<Image>(canvas).Fill().Blocking();
+    Tap(kMiddle);
+    cover.SetEnabled(false);
+    button.interactable = false;
+    Tap(kMiddle);
+    EXPECT_EQ(Taken(), "");
+    button.interactable = true;
+    Tap(kMiddle);
+    EXPECT_EQ(Taken(), "v^!");
+}
+
+TEST_F(Input, WhatIsHeldIsReleasedWhenHiddenOrWhenTheFocusGoes) {
+    auto& button = LoggingButton(canvas).Shortcut(Key::Attack);
+    SetKey(Key::Attack, true);
+    InputFrame blur;
+    blur.focusLost = true;
+    Send(blur);
+    SetKey(Key::Attack, false);
+    EXPECT_EQ(Taken(), "v^");
+
+    Finger(Down, kMiddle);
+    button.Hidden();
+    world.Step();
+    EXPECT_EQ(Taken(), "v^");
+    Finger(Up, kMiddle);
+    EXPECT_EQ(Taken(), "");
+}
+
+TEST_F(Input, AKeyActsOnlyThroughAReachableButton) {
+    LoggingButton(canvas).Shortcut(Key::Back);
+    SetKey(Key::Back, true);
+    EXPECT_FALSE(BackPressed());
+    SetKey(Key::Back, false);
+    EXPECT_EQ(Taken(), "v^!");
+
+    Add<Image>(canvas).Fill().Blocking();
+    SetKey(Key::Back, true);
+    EXPECT_TRUE(BackPressed());
+    SetKey(Key::Back, false);
+    EXPECT_FALSE(BackPressed());
+    EXPECT_EQ(Taken(), "");
+}
+
+TEST_F(Input, OneFingerSteersWhileAnotherPresses) {
+    LoggingButton(canvas);
+    auto& stick = Add<Stick>(canvas, {400, 300}).At(Anchor::BottomLeft);
+    Finger(Down, {100, 600}, 1);
+    Finger(Move, {132, 600}, 1);
+    Tap(kMiddle);
+    EXPECT_EQ(Taken(), "v^!");
+    EXPECT_NEAR(StickAxes().x, 0.5f, 1e-3f);
+    Finger(Move, {100, 100}, 1);
+    EXPECT_NEAR(glm::length(StickAxes()), 1, 1e-3f);
+    EXPECT_GT(StickAxes().y, 0.9f);
+
+    stick.Release();
+    Finger(Move, {300, 600}, 1);
+    EXPECT_EQ(StickAxes(), Vec2(0));
+}
+
+TEST_F(Input, TheKeysLeanTheStickUntilAWindowCoversIt) {
+    Add<Stick>(canvas, {400, 300}).At(Anchor::BottomLeft);
+    SetKey(Key::Left, true);
+    SetKey(Key::Up, true);
+    EXPECT_NEAR(glm::distance(StickAxes(), Normalized(Vec2(-1, 1))), 0, 1e-3f);
+    Add<Image>(canvas).Fill().Blocking();
+    world.Step();
+    EXPECT_EQ(StickAxes(), Vec2(0));
+}
+
+TEST_F(Input, ADragBeyondTheThresholdScrollsInsteadOfClicking) {
+    auto& view = Add<ScrollView>(canvas, {100, 100});
+    auto& content = Add<Stack>(view).Spacing(0);
+    auto& first = LoggingButton(content);
+    auto& second = LoggingButton(content);
+    EXPECT_FALSE(Interface::Get().CanReach(second));
+
+    Finger(Down, kMiddle);
+    Finger(Up, kMiddle - Vec2(0, 5));
+    EXPECT_EQ(Taken(), "v^!");
+    Finger(Down, kMiddle);
+    Finger(Up, kMiddle - Vec2(0, 500));
+    EXPECT_EQ(Taken(), "v^");
+    EXPECT_TRUE(Interface::Get().CanReach(second));
+
+    InputFrame wheel;
+    wheel.mouse = kMiddle;
+    wheel.wheel = 5;
+    view.ScrollTo(1);
+    Send(wheel);
+    EXPECT_TRUE(Interface::Get().CanReach(first));
+}
+
+TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {
+    Entity &firstPage = canvas.AddChild("First"), &secondPage = canvas.AddChild("Second");
+    auto& first = Add<Toggle>(canvas, {100, 100}).At(Anchor::TopLeft).Shows(firstPage);
+    auto& second = Add<Toggle>(canvas, {100, 100}).Shows(secondPage);
+    first.exclusive = second.exclusive = true;
+    first.SetOn(true);
+    Tap(kMiddle);
+    Tap(kMiddle);
+    EXPECT_FALSE(firstPage.IsActive());
+    EXPECT_TRUE(secondPage.IsActive());
+}
+
+TEST_F(Input, ASliderFollowsTheFingerAndStopsAtItsEnds) {
+    auto& slider = Add<Slider>(canvas, {200, 40});
+    Finger(Down, kMiddle + Vec2(50, 0));
+    EXPECT_NEAR(slider.Value(), 0.75f, 1e-3f);
+    Finger(Move, {0, 0});
+    EXPECT_EQ(slider.Value(), 0);
+}
+
+TEST_F(Input, AFocusedFieldTakesTheKeysFromTheButtons) {
+    LoggingButton(canvas).At(Anchor::TopLeft).Shortcut(Key::Potion);
+    auto& field = Add<TextField>(canvas, {200, 40});
+    Tap(kMiddle);
+    InputFrame typing;
+    typing.typed = "qé";
+    typing.keys = {{Key::Potion, true}, {Key::Potion, false}, {Key::Erase, true}};
+    Send(typing);
+    EXPECT_EQ(field.GetText(), "q");
+    EXPECT_EQ(Taken(), "");
+}
+
+TEST_F(Input, ADraggedSlotSwapsWithTheOneItIsDroppedOn) {
+    struct Holder : Slot {
+        bool IsAssigned() const override { return thing != 0; }
+        bool CanSwapWith(const Slot&) const override { return true; }
+        void SwapWith(Slot& other) override { std::swap(thing, static_cast<Holder&>(other).thing); }
+        int thing = 0;
+    };
+    auto &from = canvas.AddChild("From").Add<Holder>(), &to = canvas.AddChild("To").Add<Holder>();
+    from.Size({100, 100}).draggable = true;
+    to.Size({100, 100}).At(Anchor::TopLeft);
+    from.thing = 7;
+    Finger(Down, kMiddle);
+    Finger(Up, {50, 50});
+    EXPECT_EQ(to.thing, 7);
+}
+
+TEST_F(Input, ATweenAlternatesWhileTimeStandsStillAndTakesNoTapWhenClosed) {
+    auto& button = LoggingButton(canvas);
+    auto& tween = button.GetEntity().Add<Tween>();
+    Time::SetScale(0);
+    for (const bool reachable : {true, false, true}) {
+        tween.OpenClose();
+        world.Run(0.5f);
+        EXPECT_EQ(Interface::Get().CanReach(button), reachable);
+    }
+    EXPECT_NEAR(BoxOf(button).Size().x, 100, 1e-2f);
+}
+
+}  // namespace
+}  // namespace ember::ui
