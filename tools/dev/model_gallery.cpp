@@ -22,7 +22,10 @@ constexpr int kSheetWidth = 1600;
 constexpr IVec2 kStripCell{130, 140};
 constexpr int kStripLength = 6;
 constexpr int kStripsAcross = 2;
-constexpr std::array<Vec2, 3> kViews{{{14, 205}, {50, 135}, {30, 30}}};  // pitch and yaw: front, as in play, back
+// The camera keeps the game's yaw, so that the sun falls as it does in play, and the model turns.
+constexpr float kCameraYaw = 45;
+constexpr std::array<Vec2, 3> kViews{{{14, 200}, {50, 260}, {30, 15}}};  // the camera's pitch and the model's yaw
+constexpr Vec2 kStripView{22, 160};
 
 // Indexed by the hero's "WeaponType".
 struct HeroWeapon {
@@ -77,9 +80,12 @@ public:
         if (name.starts_with("weapons/") || name.starts_with("wings/")) {
             entity.SetPosition({0, 0.2f - renderer.mesh->LocalBounds().min.y, 0});
         }
-        if (name.starts_with("weapons/")) entity.SetRotation(Euler(0, 100, 0));
+        if (animator && animator->GetController().entrance >= 0) animator->Advance(1);
     }
     ~Exhibit() { entity.DestroyNow(); }
+
+    // Weapons show their flat side where others show their face.
+    void Turn(float yaw) { entity.SetRotation(Euler(0, entity.Name().starts_with("weapons/") ? yaw - 55 : yaw, 0)); }
 
     Bounds PosedBounds() const {
         Bounds bounds;
@@ -108,6 +114,11 @@ public:
     Ref<Animator> animator;
 };
 
+// A figure never fills the corners of its box, so the picture may be tighter than that.
+void Frame(Camera& camera, const Bounds& bounds, float pitch) {
+    camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * Vec3(0.7f, 0.9f, 0.7f)), pitch, kCameraYaw);
+}
+
 void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide,
                 const std::string& png) {
     Entity& studio = Entity::Create("Studio");
@@ -116,9 +127,10 @@ void DrawModels(Driver& driver, const std::vector<std::string>& names, int views
     const int across = std::clamp(kSheetWidth / cellSide / views, 1, std::max<int>(1, names.size()));
     ContactSheet sheet(driver, IVec2(cellSide), across * views);
     for (const std::string& name : names) {
-        const Exhibit exhibit(name, 0);
+        Exhibit exhibit(name, 0);
         for (int view = 0; view < views; ++view) {
-            camera.Frame(exhibit.PosedBounds(), kViews[view].x, kViews[view].y);
+            exhibit.Turn(kViews[view].y);
+            Frame(camera, exhibit.PosedBounds(), kViews[view].x);
             sheet.Capture(view == 0 ? name.substr(name.find('/') + 1)
                                     : fmt::format("{} triangles, {:.1f} m", LoadModel(name).mesh->TriangleCount(),
                                                   exhibit.PosedBounds().max.y));
@@ -130,12 +142,13 @@ void DrawModels(Driver& driver, const std::vector<std::string>& names, int views
 
 void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const ControllerState& state) {
     const auto moment = [&](int i) { return state.clip->length * (i + 0.9f) / kStripLength; };
+    exhibit.Turn(kStripView.y);
     Bounds bounds;
     for (int i = 0; i < kStripLength; ++i) {
         exhibit.Pose(state, moment(i));
         bounds.Include(exhibit.PosedBounds());
     }
-    camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * 0.8f), 22, 240);
+    Frame(camera, bounds, kStripView.x);
     for (int i = 0; i < kStripLength; ++i) {
         exhibit.Pose(state, moment(i));
         sheet.Capture(i == 0 ? state.clip->name : fmt::format("{:.2f} s", moment(i)));

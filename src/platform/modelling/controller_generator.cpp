@@ -10,8 +10,8 @@ namespace {
 void AddConditions(ControllerState& state, const Json& when) {
     for (const auto& [parameter, codes] : when.Members()) {
         StateCondition& condition = state.conditions.emplace_back(StateCondition{parameter, {}});
-        if (!codes.IsArray()) condition.codes.push_back(codes.AsInt());
-        for (const Json& code : codes.Items()) condition.codes.push_back(code.AsInt());
+        for (const Json& code : codes.IsArray() ? codes.Items() : std::vector{codes})
+            condition.codes.push_back(code.AsInt());
     }
 }
 
