@@ -1,0 +1,138 @@
+// What drawing code must get right without a display, since play depends on it.
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_shake.h"
+#include "platform/render/fader.h"
+#include "platform/render/formula.h"
+#include "platform/render/mesh_combiner.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+using Effects = WorldTest;
+
+TEST_F(Effects, ABurstIsAliveFromActivationUntilItsLastParticleAndPlaysAgain) {
+    Entity& entity = Entity::Create("Hit");
+    const auto& particles = entity.Add<ParticleSystem>("hit_fire");
+    for (int use = 0; use < 2; ++use) {
+        EXPECT_TRUE(particles.IsAlive());
+        world.Run(0.1f);
+        EXPECT_GT(particles.ParticleCount(), 0);
+        world.Run(1);
+        EXPECT_FALSE(particles.IsAlive());
+        entity.SetActive(false).SetActive(true);
+    }
+}
+
+TEST_F(Effects, ALoopStopsPlayingAtOnceButLivesOnUntilItsParticlesAreGone) {
+    auto& particles = Entity::Create("Ball").Add<ParticleSystem>("fire_ball");
+    world.Run(5);
+    ASSERT_TRUE(particles.IsPlaying());
+    particles.Stop();
+    EXPECT_FALSE(particles.IsPlaying());
+    EXPECT_TRUE(particles.IsAlive());
+    world.Run(1);
+    EXPECT_FALSE(particles.IsAlive()) << "held particles end too";
+}
+
+TEST_F(Effects, OnlyAnUnscaledEffectRunsInAPause) {
+    Time::SetScale(0);
+    const auto& scaled = Entity::Create("Scaled").Add<ParticleSystem>("explosion");
+    auto& unscaled = Entity::Create("Unscaled").Add<ParticleSystem>("explosion");
+    unscaled.unscaledTime = true;
+    world.Run(3);
+    EXPECT_TRUE(scaled.IsAlive());
+    EXPECT_FALSE(unscaled.IsAlive());
+}
+
+TEST_F(Effects, AMissingEffectOrShaderValueIsReported) {
+    Log::Capture log;
+    const auto& particles = Entity::Create("Nothing").Add<ParticleSystem>("no_such_effect");
+    Material().SetFloat("_Misspelt", 1);
+    world.Step();
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_FALSE(particles.IsAlive());
+}
+
+TEST_F(Effects, AFaderRunsItsCourseAndRestarts) {
+    Entity& entity = Entity::Create("Mark");
+    const Material& material = entity.AddChild("Part").Add<MeshRenderer>().material;
+    auto& fader = entity.Add<Fader>(FadeTimes{.delay = 0.5f, .in = 1, .hold = 1, .out = 1});
+    for (const float expected : {0.0f, 0.5f, 1.0f, 1.0f, 1.0f, 0.5f}) {
+        world.Run(0.5f);
+        EXPECT_NEAR(material.tint.a, expected, 0.03f);
+        EXPECT_FALSE(fader.FadedOut());
+    }
+    world.Run(0.6f);
+    EXPECT_TRUE(fader.FadedOut());
+    fader.Restart();
+    EXPECT_FALSE(fader.FadedOut());
+}
+
+struct Watcher : Component {
+    void OnBecameVisible() override { heard += '+'; }
+    void OnBecameInvisible() override { heard += '-'; }
+    std::string heard;
+};
+
+TEST_F(Effects, VisibilityIsReportedOnEveryCrossingAndEveryReuse) {
+    Entity::Create("Camera").Add<Camera>();
+    Entity& loot = Entity::Create("Loot");
+    loot.Add<MeshRenderer>(QuadMesh()).ReportVisibility();
+    const auto& watcher = loot.Add<Watcher>();
+    for (const Vec3& place : {Vec3(0, 0, -9), Vec3(0, 0, 9), Vec3(1, 0, 9), Vec3(40, 0, 9), Vec3(0, 0, 9)}) {
+        loot.SetPosition(place);
+        world.Step();
+    }
+    loot.SetActive(false).SetActive(true);
+    world.Step();
+    EXPECT_EQ(watcher.heard, "+-++");
+}
+
+TEST_F(Effects, AShakeMovesTheViewButNotTheCameraAndDiesAway) {
+    const Camera& camera = Entity::Create("Camera").Add<Camera>();
+    const Mat4 rest = camera.View();
+    ShakeCamera({.magnitude = 2, .fadeOut = 0.5f});
+    world.Run(0.2f);
+    EXPECT_NE(camera.View(), rest);
+    EXPECT_EQ(camera.Position(), kZero);
+    world.Run(0.5f);
+    EXPECT_EQ(camera.View(), rest);
+}
+
+TEST_F(Effects, TheCombinerMergesPerCellInPlaceAndCanBeUndone) {
+    std::vector<Entity*> sources{nullptr};
+    for (const float x : {1.0f, 3.0f, 21.0f}) {
+        sources.push_back(&Entity::Create("Tile").SetPosition({x, 0, 1}).Add<MeshRenderer>(PlaneMesh()).GetEntity());
+    }
+    MeshCombiner combiner;
+    combiner.container = Entity::Create("Container").SetPosition({0, 50, 0});
+    combiner.Combine(sources, {.cellSize = 10});
+
+    Entity& combined = *combiner.Parents().at(0);
+    ASSERT_EQ(combined.ChildCount(), 2);
+    EXPECT_EQ(combined.Child(0).Get<MeshRenderer>()->WorldBounds().Center(), Vec3(2, 0, 1));
+    EXPECT_FALSE(sources[1]->Get<MeshRenderer>()->IsEnabled());
+    combiner.Remove(combined);
+    EXPECT_TRUE(sources[1]->Get<MeshRenderer>()->IsEnabled());
+}
+
+TEST(Formula, FollowsPrecedenceAndRejectsWhatItCannotRead) {
+    const std::string names[] = {"x"};
+    const Formula::Row values[] = {{3}};
+    for (const auto& [text, expected] : {std::pair("1 + 2 * x", 7.0f), {"8 - x - 1", 4}, {"-(x - 1) / 4", -0.5f},
+                                         {"smooth(4, 2, x) + max(x, 5)", 5.5f}}) {
+        EXPECT_FLOAT_EQ(Formula(text, names).Evaluate(values)[0], expected) << text;
+    }
+    for (const char* text : {"", "y", "x +", "(x", "x x", "max(x)", "nothing(x)"}) {
+        EXPECT_THROW(Formula(text, names), FormulaError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace ember

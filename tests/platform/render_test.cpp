@@ -1,0 +1,171 @@
+// Real pictures from the off-screen display.
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/entity.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kRed{1, 0, 0, 1};
+
+// The camera looks along +Z at the square from -2 to 2.
+class Picture : public WorldTest {
+protected:
+    Picture() {
+        Global<Lighting>().vignette = 0;
+        Aim(camera);
+    }
+
+    static void Aim(Camera& eye) {
+        eye.GetEntity().SetPosition({0, 0, -5});
+        eye.orthographic = true;
+        eye.orthographicSize = 2;
+        eye.background = kBlack;
+    }
+
+    template <class Kind = MeshRenderer>
+    static Kind& AddSquare(Vec3 position, Color paint) {
+        const MeshPtr mesh = QuadMesh();
+        mesh->paint.assign(4, paint);
+        return Entity::Create("Square").SetPosition(position).Add<Kind>(mesh);
+    }
+
+    Color Seen(float x = 0, float y = 0) {
+        const Bitmap picture = display.Capture();
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    }
+
+    Display display{{.width = kSide, .height = kSide, .offscreen = true}};
+    Camera& camera = Entity::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Picture, ShowsFrontsWhereTheyAreAndSkipsTheRest) {
+    AddSquare({1, 1, 0}, kRed).material.shader = Shader::Unlit;
+    AddSquare({-1, 1, 0}, kRed).GetEntity().Rotate({0, 180, 0});
+    AddSquare({-1, -1, 0}, kRed).GetEntity().SetLayer(5);
+    AddSquare({1, -1, 0}, kRed).GetEntity().SetLocalScale({-1, 1, 1});
+    AddSquare({30, 0, 0}, kRed);
+    camera.layerMask = 1;
+
+    EXPECT_EQ(display.Capture().At(kSide * 3 / 4, kSide / 4), kRed) << "+X is right and +Y up";
+    EXPECT_EQ(Seen(-1, 1), kBlack);
+    EXPECT_EQ(Seen(-1, -1), kBlack);
+    EXPECT_GT(Seen(1, -1).r, 0.2f) << "a mirrored mesh keeps its front";
+    EXPECT_EQ(display.LastFrame().drawCalls, 3);
+}
+
+TEST_F(Picture, BakedLightMayExceedOneAndFollowsEditsAndTheAmbient) {
+    MeshRenderer& square = AddSquare(kZero, {0.25f, 0.25f, 0.25f});
+    const auto bake = [&](float light) {
+        square.OwnMesh().colors.assign(4, kWhite.Shaded(light));
+        square.mesh->Changed();
+        return Seen().r;
+    };
+    const float plain = bake(1);
+    EXPECT_NEAR(bake(2), 2 * plain, 0.01f);
+    Global<Lighting>().ambient = kWhite.Shaded(0.5f);
+    EXPECT_NEAR(Seen().r, plain, 0.01f);
+
+    auto& lamp = Entity::Create("Lamp").SetPosition({0, 0, -1}).Add<PointLight>(kWhite, 5.0f);
+    EXPECT_GT(Seen().r, plain + 0.1f);
+    lamp.baked = true;
+    EXPECT_NEAR(Seen().r, plain, 0.01f);
+}
+
+TEST_F(Picture, BonesMoveASkinnedMesh) {
+    auto& square = AddSquare<SkinnedRenderer>(kZero, kRed);
+    square.mesh->weights.assign(4, {{1, 0}, 0.5f});
+    square.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1), ComposeMatrix({2, 0, 0}, kNoRotation, kOne)}; };
+    EXPECT_EQ(Seen(0, 0), kBlack);
+    EXPECT_GT(Seen(1, 0).r, 0.2f);
+}
+
+TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {
+    const Color grey{0.4f, 0.4f, 0.4f};
+    MeshRenderer& square = AddSquare(kZero, grey);
+    Entity::Create("Twin").SetPosition({1.2f, 0, 0}).Add<MeshRenderer>(square.mesh);
+    const Color plain = Seen();
+    Material& material = square.material;
+
+    material.SetColor("_HitColor", kRed);
+    material.shader = FindShader("Corvane/FlashShader");
+    EXPECT_GT(Seen().r, 0.8f);
+    EXPECT_EQ(Seen(1.2f), plain);
+
+    material.shader = FindShader("Corvane/ColdShader");
+    EXPECT_GT(Seen().b, Seen().r + 0.2f);
+
+    material.shader = Shader::Fade;
+    material.SetFloat("_TexAlpha", 0.5f);
+    EXPECT_NEAR(Seen().g, plain.g / 2, 0.01f);
+
+    material.shader = Shader::Dissolve;
+    material.SetTexture("_DissolveTex", Texture::Load("dissolve"));
+    EXPECT_EQ(Seen(), plain);
+    material.SetFloat("_DissolvePower", 0.2f);
+    EXPECT_EQ(display.Capture().At(kSide / 2, kSide / 2), kBlack);
+}
+
+TEST_F(Picture, TheSplatMapWeighsTheLayers) {
+    Material& material = AddSquare(kZero, kWhite).material;
+    material.shader = Shader::Splat;
+    material.SetTexture("_Control", Texture::FromBitmap(Bitmap(1, 1, {0, 0, 0, 1})));
+    material.SetTexture("_Splat3", Texture::FromBitmap(Bitmap(1, 1, {0, 1, 0, 1})));
+    EXPECT_GT(Seen().g, Seen().r + 0.3f);
+}
+
+TEST_F(Picture, ATargetIsUprightAndKeepsItsPictureWhenNotCleared) {
+    Camera& second = Entity::Create("Second").Add<Camera>();
+    Aim(second);
+    second.target = Texture::Target(16, 16);
+    second.layerMask = 1 << 5;
+    camera.layerMask = 1;
+    MeshRenderer& mark = AddSquare({1, 1, 0}, kRed);
+    mark.material.shader = Shader::Unlit;
+    mark.GetEntity().SetLayer(5);
+    MeshRenderer& screen = AddSquare(kZero, kWhite);
+    screen.GetEntity().SetLocalScale(Vec3(4));
+    screen.material = {.shader = Shader::Unlit, .main = {second.target}};
+
+    second.clears = false;
+    EXPECT_EQ(Seen(1, 1), kRed);
+    mark.GetEntity().SetPosition({-1, -1, 0});
+    EXPECT_EQ(Seen(1, 1), kRed);
+    second.clears = true;
+    EXPECT_EQ(Seen(1, 1), kBlack);
+    EXPECT_EQ(Seen(-1, -1), kRed);
+}
+
+TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {
+    AddSquare({1, 1, 0}, kRed).material.shader = Shader::Unlit;
+    display.SetSmoothEdges(SmoothEdges::Always);
+    EXPECT_EQ(Seen(1, 1), kRed);
+    camera.grey = 1;
+    const Color grey = Seen(1, 1);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_NEAR(grey.r, 0.3f, 0.01f);
+}
+
+TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
+    for (int i = 0; i < 50; ++i) Entity::Create("Glow").Add<SpriteRenderer>("glow", SpriteFacing::Camera, Vec2(1));
+    EXPECT_GT(Seen().r, 0.9f);
+    EXPECT_EQ(display.LastFrame().drawCalls, 1);
+}
+
+TEST_F(WorldTest, MeshesAndTexturesOutliveADisplay) {
+    Entity::Create("Camera").SetPosition({0, 0, -1}).Add<Camera>();
+    Entity::Create("Square").Add<MeshRenderer>(QuadMesh()).material.main.texture = Texture::Load("stone");
+    const auto draw = [] { return Display({.width = 8, .height = 8, .offscreen = true}).Capture().At(4, 4); };
+    const Color first = draw();
+    EXPECT_GT(first.r, 0.2f);
+    EXPECT_EQ(draw(), first);
+}
+
+}  // namespace
+}  // namespace ember
