@@ -28,12 +28,12 @@ void Turret(Entity& root) {
 
 void Hydra(Entity& root, bool ofFire) {
     AddTriggerColumn(root.SetLayer("Targeting"), kReach);
-    AttachCharacter(root, ofFire ? "combat/hydra" : "combat/frost_hydra");
+    AttachCharacter(root, ofFire ? "summons/hydra_fire" : "summons/hydra_frost");
     AddEffect(root, ofFire ? "hydra_fire_pool" : "hydra_frost_pool");
-    root.Add<PlaySoundScript>("spawn", "Hydra_Spawn");
+    root.Add<PlaySoundScript>("Spawn", "Hydra_Spawn");
     auto& hydra = root.Add<FireHydra>();
     hydra.bFireHydra = ofFire;
-    hydra.ShotDummy = root.AddChild("ShotDummy").SetLocalPosition({0, 1.4f, 1});
+    hydra.ShotDummy = root.FindDescendant("ShotDummy");
 }
 
 }  // namespace

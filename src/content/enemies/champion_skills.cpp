@@ -62,7 +62,7 @@ void BuildElectroBeam(Entity& entity) {
         ribbon.startWidth = ribbon.endWidth = width;
         ribbon.startColor = ribbon.endColor = color;
     };
-    addRibbon("beam", 1.0f, Color::Hex(0x8a40ff));
+    addRibbon("streak", 1.0f, Color::Hex(0x8a40ff));
     addRibbon("lightning", 0.9f, Color::Hex(0xf0e0ff));
 
     beam.Coll = entity.AddChild("Coll").SetActive(false);
