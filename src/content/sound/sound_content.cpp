@@ -1,0 +1,47 @@
+#include "content/sound/sound_content.h"
+
+#include "game/sound/sound_manager.h"
+#include "platform/audio/recipe.h"
+#include "platform/audio/sound_source.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
+
+namespace ember {
+namespace {
+
+// BGM_1 to BGM_7.
+constexpr const char* kDungeonTracks[] = {"cellars", "crypt", "ruins", "frozen", "forge", "tomb", "abyss"};
+
+// Enough copies for a sound to start as often as the repeat guard allows, up to a crowd that stays clear.
+int CopiesOf(const Recipe& recipe) {
+    return std::clamp(ToInt(recipe.Seconds() / 0.1f), 2, 6);
+}
+
+void AddSoundPool(Entity& parent, const std::string& name, const Recipe& recipe) {
+    const Channel channel = recipe.onInterface ? Channel::Interface : Channel::Effect;
+    const Template sound(
+        name, [name, channel](Entity& entity) { entity.Add<SoundSource>(name, channel).deactivateWhenDone = true; });
+    parent.AddChild(name).Add<Pool>(sound, CopiesOf(recipe), false);
+}
+
+}  // namespace
+
+void AddSoundManager(Entity& sceneRoot) {
+    Entity& manager = sceneRoot.AddChild("SoundManager");
+    manager.Add<SoundManager>();
+    Entity& pools = manager.AddChild("Sounds");
+    for (const auto& [name, recipe] : Recipes())
+        if (recipe.loopSeconds == 0) AddSoundPool(pools, name, recipe);
+    Entity& music = manager.AddChild("BGM");
+    for (int number = 1; const char* track : kDungeonTracks)
+        AddMusic(music, "BGM_" + std::to_string(number++), track).SetActive(false);
+}
+
+void AddInterfaceSounds(Entity& managers) {
+    Entity& sounds = managers.AddChild("UISound");
+    for (const char* name : {"Boss_Apear", "Boss_Die", "BuyItem", "LearnSkill", "Select_Sword", "Select_Pistol",
+                             "Select_Staff", "Charging", "ChargingExplo", "Sliding"})
+        sounds.AddChild(name).Add<SoundSource>(name, Channel::Interface).playOnEnable = false;
+}
+
+}  // namespace ember

@@ -1,0 +1,161 @@
+#include "platform/audio/audio_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <map>
+
+#include "platform/audio/recipe.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+
+namespace ember {
+namespace {
+
+constexpr int kVoices = 48;
+constexpr float kFullVolumeDistance = 12;
+
+AudioOutput* current = nullptr;
+
+ALuint LoadBuffer(const std::string& bakedName) {
+    const std::string path = BakedPath(bakedName + ".wav");
+    const auto file = ReadFile(path);
+    const auto wav = file ? ViewWav(*file) : std::nullopt;
+    if (!wav) {
+        Log::Warning("{} cannot be read", path);
+        return 0;
+    }
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, wav->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav->pcm.data(),
+                 static_cast<ALsizei>(wav->pcm.size()), kSampleRate);
+    return buffer;
+}
+
+}  // namespace
+
+struct AudioOutput::State {
+    struct Voice {
+        ALuint source = 0;
+        ALuint ownBuffer = 0;  // Music is large, so it is held only while it plays.
+        int number = 0;
+        bool loop = false;
+        Playing how;
+    };
+
+    Voice* Find(int number) {
+        const auto found = std::ranges::find(voices, number, &Voice::number);
+        return number == 0 || found == voices.end() ? nullptr : &*found;
+    }
+
+    // One that has ended, or else the oldest that does not loop.
+    Voice& Spare() {
+        return *std::ranges::min_element(voices, {}, [](const Voice& voice) {
+            ALint status = 0;
+            alGetSourcei(voice.source, AL_SOURCE_STATE, &status);
+            return std::tuple(status == AL_PLAYING, voice.loop, voice.number);
+        });
+    }
+
+    void Apply(const Voice& voice) const {
+        const Vec3 position = voice.how.position.value_or(kZero);
+        alSourcef(voice.source, AL_GAIN, voice.how.gain * channelGains[static_cast<size_t>(voice.how.channel)]);
+        alSourcef(voice.source, AL_PITCH, std::max(voice.how.pitch, 0.01f));
+        alSource3f(voice.source, AL_POSITION, position.x, position.y, -position.z);  // OpenAL looks down -Z.
+    }
+
+    static void Release(Voice& voice) {
+        alSourceStop(voice.source);
+        alSourcei(voice.source, AL_BUFFER, 0);
+        if (voice.ownBuffer) alDeleteBuffers(1, &voice.ownBuffer);
+        voice = {.source = voice.source};
+    }
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::array<Voice, kVoices> voices;
+    std::map<std::string, ALuint> effects;
+    std::array<float, 3> channelGains{1, 1, 1};
+    int lastNumber = 0;
+};
+
+AudioOutput::AudioOutput(Kind kind) : state(std::make_unique<State>()) {
+    constexpr ALCint kLoopbackFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
+    state->device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (state->device)
+        state->context = alcCreateContext(state->device, kind == Kind::Loopback ? kLoopbackFormat : nullptr);
+    if (!state->context) {
+        Log::Info("There is no sound card; playing in silence");
+        return;
+    }
+    alcMakeContextCurrent(state->context);
+    for (State::Voice& voice : state->voices) {
+        alGenSources(1, &voice.source);
+        alSourcef(voice.source, AL_REFERENCE_DISTANCE, kFullVolumeDistance);
+    }
+    for (const auto& entry : Recipes()) state->effects[entry.first] = LoadBuffer("sounds/" + entry.first);
+    current = this;
+}
+
+AudioOutput::~AudioOutput() {
+    current = nullptr;
+    if (state->context) {
+        for (State::Voice& voice : state->voices) {
+            State::Release(voice);
+            alDeleteSources(1, &voice.source);
+        }
+        for (const auto& entry : state->effects) alDeleteBuffers(1, &entry.second);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state->context);
+    }
+    if (state->device) alcCloseDevice(state->device);
+}
+
+AudioOutput* AudioOutput::Current() {
+    return current;
+}
+
+int AudioOutput::Play(const std::string& clip, bool loop, const Playing& how) {
+    const auto effect = state->effects.find(clip);
+    const bool isEffect = effect != state->effects.end();
+    const ALuint buffer = isEffect ? effect->second : LoadBuffer(clip);
+    if (buffer == 0) return 0;
+    State::Voice& voice = state->Spare();
+    State::Release(voice);
+    voice = {voice.source, isEffect ? 0 : buffer, ++state->lastNumber, loop, how};
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice.source, AL_LOOPING, loop);
+    state->Apply(voice);
+    alSourcePlay(voice.source);
+    return voice.number;
+}
+
+void AudioOutput::Adjust(int number, const Playing& how) {
+    State::Voice* voice = state->Find(number);
+    if (!voice) return;
+    voice->how = how;
+    state->Apply(*voice);
+}
+
+void AudioOutput::Stop(int number) {
+    if (State::Voice* voice = state->Find(number)) State::Release(*voice);
+}
+
+void AudioOutput::SetChannelGain(Channel channel, float gain) {
+    state->channelGains[static_cast<size_t>(channel)] = gain;
+    for (const State::Voice& voice : state->voices) state->Apply(voice);
+}
+
+Samples AudioOutput::Render(float seconds) {
+    const int frames = RoundToInt(seconds * kSampleRate);
+    Samples mix{.channels = 2, .values = std::vector<float>(2 * frames)};
+    alcRenderSamplesSOFT(state->device, mix.values.data(), frames);
+    return mix;
+}
+
+}  // namespace ember

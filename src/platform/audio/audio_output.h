@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/samples.h"
+#include "platform/core/math.h"
+
+namespace ember {
+
+// The sound card. While none exists, or none could be opened, the game plays in silence. One at a time.
+class AudioOutput {
+public:
+    enum class Kind {
+        Speakers,
+        Loopback,  // Heard only through Render().
+    };
+    struct Playing {
+        Channel channel = Channel::Effect;
+        float gain = 1;
+        float pitch = 1;
+        std::optional<Vec3> position;  // As seen from the listener.
+    };
+
+    explicit AudioOutput(Kind kind = Kind::Speakers);
+    ~AudioOutput();
+    // Null when nothing can be heard.
+    static AudioOutput* Current();
+
+    // Gives the voice's number, or 0 when the clip is not baked.
+    int Play(const std::string& clip, bool loop, const Playing& how);
+    // Both ignore a voice that has ended.
+    void Adjust(int voice, const Playing& how);
+    void Stop(int voice);
+    void SetChannelGain(Channel channel, float gain);
+
+    // The next stretch of the mix, in stereo.
+    Samples Render(float seconds);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace ember
