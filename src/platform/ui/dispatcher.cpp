@@ -109,10 +109,7 @@ void Dispatcher::LetGo(Finger& finger) {
 }
 
 void Dispatcher::ApplyKey(KeyEvent event) {
-    if (IsArrow(event.key)) {
-        heldArrows[event.key] = std::max(0, heldArrows[event.key] + (event.down ? 1 : -1));
-        return;
-    }
+    if (IsArrow(event.key)) heldArrows[event.key] = std::max(0, heldArrows[event.key] + (event.down ? 1 : -1));
     Lift(FingerOf(event.key), !event.down);
     if (!event.down) return;
     if (focus && event.key == Key::Erase) focus->EraseLast();

@@ -144,6 +144,7 @@ TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {
 
 TEST_F(Input, ASliderFollowsTheFingerAndStopsAtItsEnds) {
     auto& slider = Add<Slider>(canvas, {200, 40});
+    slider.showsFeedback = false;
     Finger(Down, kMiddle + Vec2(50, 0));
     EXPECT_NEAR(slider.Value(), 0.75f, 1e-3f);
     Finger(Move, {0, 0});

@@ -1,0 +1,149 @@
+#include "flow/level_test.h"
+#include "game/text/localization_text.h"
+#include "hero/hero_state.h"
+#include "platform/ui/text.h"
+#include "ui/skills/skill_panel.h"
+#include "ui/skills/skill_sheet.h"
+
+namespace ember {
+namespace {
+
+class Skills : public LevelTest {
+protected:
+    Skills() {
+        Begin(1);
+        Record().nSP = 0;
+        Record().nMoney = 0;
+        driver.PressKey(Key::Menu);
+    }
+
+    static SkillBase& Skill(eSkillTpye kind) { return *MyInfo::Instance().GetSkillList(kind); }
+
+    void Show(const char* heroClass, eSkillTpye kind, bool unlocked = true) {
+        Skill(kind).bBuySkill = unlocked;
+        driver.TapWhenReady("Menu/Inven");
+        driver.Tap("Menu/Skill");
+        driver.Tap(std::string("Classes/") + heroClass);
+        driver.Tap("List/" + SheetOf(kind).nameKey);
+    }
+    std::string Read(const std::string& path) { return driver.FindVisible(path)->Get<ui::Text>()->GetText(); }
+    void ExpectNotice(const char* key) {
+        const std::vector<ScreenItem> texts = driver.Texts();
+        EXPECT_NE(std::ranges::find(texts, LocalizationText::GetText(key), &ScreenItem::label), texts.end()) << key;
+        driver.TapWhenReady("Notice/Buttons/OK");
+    }
+};
+
+TEST_F(Skills, EverySheetHasARowForEachSubSkill) {
+    ASSERT_EQ(Record().MySkillList.size(), 14u);
+    for (const SkillBase& skill : Record().MySkillList) {
+        const SkillSheet& sheet = SheetOf(skill.skillType);
+        EXPECT_EQ(sheet.rows.size(), skill.subSkill.size()) << sheet.nameKey;
+        EXPECT_TRUE(LocalizationText::HasText(sheet.infoKey)) << sheet.infoKey;
+        for (const SkillSheet::Row& row : sheet.rows) {
+            EXPECT_TRUE(LocalizationText::HasText(row.titleKey)) << row.titleKey;
+            EXPECT_NE(LocalizationText::GetText(row.valueKey).find("{0}"), std::string::npos) << row.valueKey;
+        }
+    }
+}
+
+TEST_F(Skills, ALevelCostsItsPriceRaisesTheManaCostAndIsSaved) {
+    Show("Paladin", skillType_Earthquake);
+    EXPECT_EQ(Read("Skill_Title_Cur/Value"), "-");
+    Record().nSP = 199;
+    driver.Tap("SkillUp");
+    ExpectNotice("Message_NoGem");
+
+    Record().nSP = 200;
+    driver.Tap("SkillUp");
+    EXPECT_EQ(Record().nSP, 0);
+    EXPECT_EQ(Read("Row0/Level"), "1/20");
+    EXPECT_EQ(Read("Row0/Price/Text"), "220");
+    EXPECT_EQ(Read("Skill_Title_Next/Value"), "Damage +10%");
+    EXPECT_EQ(TheHero().state_Earthquake->skillInfo.nNeedMP, 61);
+
+    driver.Restart();
+    EnterLevel(driver);
+    EXPECT_EQ(Skill(skillType_Earthquake).subSkill[0].nCurStat, 1);
+}
+
+TEST_F(Skills, ARowAtItsCapTakesNothing) {
+    Record().nSP = 5000;
+    for (const auto& [kind, notice] :
+         {std::pair(skillType_Hydra, "Message_MaxSkill"), {skillType_Meteo, "Message_NoSP"}}) {
+        subSkillstat& row = Skill(kind).subSkill[0];
+        row.nCurStat = row.nMaxStat;
+        Show("Magician", kind);
+        EXPECT_EQ(Read("Row0/Price/Text"), "MAX");
+        EXPECT_EQ(Read("Skill_Title_Cur/Value"), kind == skillType_Hydra ? "Hydras at once: 3" : "12 more meteors");
+        EXPECT_EQ(Read("Skill_Title_Next/Value"), "-");
+        driver.Tap("SkillUp");
+        ExpectNotice(notice);
+    }
+    EXPECT_EQ(Record().nSP, 5000);
+}
+
+TEST_F(Skills, AResetReturnsEveryGemForAFifthInGold) {
+    Show("Paladin", skillType_Earthquake);
+    driver.Tap("Reset");
+    ExpectNotice("Message_NoSP");
+
+    Skill(skillType_Earthquake).subSkill[0].nCurStat = 3;
+    Record().nMoney = 131;
+    driver.Tap("Reset");
+    driver.TapWhenReady("Buttons/Gold");
+    ExpectNotice("Message_NoGold");
+    EXPECT_EQ(Skill(skillType_Earthquake).subSkill[0].nCurStat, 3);
+
+    Record().nMoney = 132;
+    driver.Tap("Reset");
+    driver.TapWhenReady("Buttons/Gold");
+    EXPECT_EQ(Record().nMoney, 0);
+    EXPECT_EQ(Record().nSP, 660);
+    EXPECT_EQ(Read("Row0/Level"), "0/20");
+}
+
+TEST_F(Skills, ALateVideoRefundsTheLevelsBoughtMeanwhileToo) {
+    Record().nSP = 420;
+    Show("Paladin", skillType_Earthquake);
+    driver.Tap("SkillUp");
+    driver.Tap("Reset");
+    driver.PressKey(Key::Back);
+    driver.Tap("SkillUp");
+    driver.FindVisible("Panels/Skill_Name_Earthquake")->Get<SkillPanel>()->OKSkillReset_VideoCall(true);
+    EXPECT_EQ(Record().nSP, 420);
+}
+
+TEST_F(Skills, APassiveCountsTheEquipmentsBonusAndFeedsTheStatsBothWays) {
+    Record().stat.nAllSkillIncrease = 2;
+    Skill(SkillType_Passive_Defence).subSkill[0].nCurStat = 3;
+    Show("Gunner", SkillType_Passive_Defence);
+    EXPECT_EQ(Read("Row0/Level"), "5/102");
+    EXPECT_EQ(Read("Row0/Price/Text"), "520");
+    EXPECT_EQ(Read("Skill_Title_Cur/Value"), "Damage taken -2.5%");
+
+    MyInfo::Instance().UpdateStat();
+    const float health = Record().stat.fMaxHP;
+    Record().nSP = Record().nMoney = 1000;
+    driver.Tap("Row1");
+    driver.Tap("SkillUp");
+    EXPECT_GT(Record().stat.fMaxHP, health);
+    driver.Tap("Reset");
+    driver.TapWhenReady("Buttons/Gold");
+    EXPECT_EQ(Record().stat.fMaxHP, health);
+}
+
+TEST_F(Skills, TheUnlockButtonComesWithTheHerosLevel) {
+    Record().nLevel = 9;
+    Show("Paladin", skillType_WhirlWind, false);
+    EXPECT_FALSE(driver.IsVisible("Unlock"));
+    EXPECT_FALSE(driver.IsVisible("SkillUp"));
+    Record().nLevel = 10;
+    Show("Paladin", skillType_WhirlWind, false);
+    driver.Tap("Unlock");
+    EXPECT_TRUE(Skill(skillType_WhirlWind).bBuySkill);
+    EXPECT_TRUE(driver.CanTap("SkillUp"));
+}
+
+}  // namespace
+}  // namespace ember

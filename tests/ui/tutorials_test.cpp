@@ -1,0 +1,79 @@
+#include "ui/windows/tutorials.h"
+
+#include "flow/level_test.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+
+namespace ember {
+namespace {
+
+class Tutorial : public LevelTest {
+protected:
+    static Tutorials& Steps() { return *Tutorials::Instance(); }
+
+    void Dismiss(const std::string& step) {
+        driver.Until("Mess_" + step, 5);
+        EXPECT_EQ(Time::Scale(), 0) << step;
+        driver.TapWhenReady("Mess_" + step + "/OK");
+    }
+    void DismissMenuChain() {
+        for (const char* step : {"Menu_Inven", "Menu_Shop", "Menu_Skill"}) Dismiss(step);
+        EXPECT_FALSE(Record().bTutorial_Menu);
+        Dismiss("Menu_Merc");
+    }
+};
+
+TEST_F(Tutorial, ANewCharacterLearnsToMoveOnceBeforePlayBegins) {
+    while (!driver.IsVisible("Mess_Movement")) {
+        ASSERT_LT(Time::RealNow(), 60);
+        ASSERT_FALSE(HeroCanAct());
+        driver.PressKey(Key::Confirm);
+        driver.Wait(0.2f);
+    }
+    Dismiss("Movement");
+    ExpectPlay();
+    driver.SetStick({1, 0});
+    const Vec3 start = TheHero().Position();
+    driver.Wait(0.3f);
+    EXPECT_GT(Distance(TheHero().Position(), start), 0.3f);
+
+    driver.Restart();
+    driver.WaitUntil([] { return MyInfo::Instance().currentCharInfo != nullptr; });
+    EXPECT_TRUE(Record().bTutorial_Movement);
+}
+
+TEST_F(Tutorial, StepsThatFallDueTogetherTakeTurnsAndEachMarksItsControl) {
+    Begin(1);
+    Record().bTutorial_OpenInven = Record().bTutorial_Attack = Record().bTutorial_WeaponSlot = false;
+    Steps().Start_Tuto_Menu();
+    Steps().Start_Tuto_Attack();
+    Steps().Start_Tuto_Attack();
+    Steps().Start_Tuto_WeaponSlot();
+    for (const std::string step : {"OpenMenu", "Attack", "WeaponSlot"}) {
+        driver.Until("Mask_" + step, 5);
+        driver.Step();
+        EXPECT_TRUE(driver.FindVisible("Mask_" + step)->Get<ui::Image>()->IsEnabled()) << step;
+        Dismiss(step);
+    }
+    driver.Wait(2);
+    EXPECT_TRUE(HeroCanAct());
+    EXPECT_TRUE(Record().bTutorial_OpenInven && Record().bTutorial_Attack && Record().bTutorial_WeaponSlot);
+}
+
+TEST_F(Tutorial, TheMenuKeepsTheGameStoppedThroughEveryStepShownOverIt) {
+    Begin(1);
+    Record().bTutorial_Menu = false;
+    Steps().Start_Tuto_Menu();
+    driver.PressKey(Key::Menu);
+    Dismiss("OpenMenu");
+    EXPECT_EQ(Time::Scale(), 0);
+    DismissMenuChain();
+    EXPECT_TRUE(Record().bTutorial_Menu);
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.PressKey(Key::Back);
+    ExpectPlay();
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,79 @@
+#include "content/kit/kit.h"
+#include "flow/level_test.h"
+#include "game/text/localizer.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/raw_image.h"
+#include "support/world_test.h"
+#include "ui/windows/scrolling_raw_image.h"
+#include "ui/windows/text_font_gradient.h"
+#include "ui/windows/tutorials.h"
+#include "ui/windows/ui_character_window.h"
+#include "ui/windows/ui_scaler.h"
+
+namespace ember {
+namespace {
+
+using Widgets = WorldTest;
+using MenuWidgets = LevelTest;
+
+TEST_F(Widgets, AGradientRunsFromTopToBottomAndLeavesAFlatMeshAlone) {
+    auto& gradient = Entity::Create("Title").Add<TextFontGradient>();
+    const Color red{1, 0, 0, 1};
+    std::vector<ui::Vertex> vertices{{{0, -4}, {}, red}, {{0, 4}, {}, red}, {{0, 12}, {}, red}};
+    gradient.ModifyMesh(std::span(vertices).first(1));
+    EXPECT_EQ(vertices[0].color, red);
+    gradient.ModifyMesh(vertices);
+    EXPECT_EQ(vertices[0].color, kBlack);
+    EXPECT_FLOAT_EQ(vertices[1].color.g, 0.5f);
+    EXPECT_EQ(vertices[2].color, kWhite);
+}
+
+TEST_F(Widgets, ScalersShrinkOnlyOnScreensNarrowerThanTheDesign) {
+    for (const auto& [screen, factor] :
+         {std::pair(Screen{1920, 1080}, 1.0f), {{2048, 1536}, 0.75f}, {{2340, 1080}, 1.0f}}) {
+        Global<Screen>() = screen;
+        auto& grid = kit::Grid(Entity::Create("Window"), "Grid", Vec2(100));
+        grid.GetEntity().Add<UI_Scaler>();
+        grid.GetEntity().Add<UI_GridScaler>();
+        EXPECT_EQ(grid.GetEntity().LocalScale(), Vec3(factor, factor, 1));
+        EXPECT_EQ(grid.cellSize, Vec2(100 * factor));
+    }
+}
+
+TEST_F(Widgets, APictureScrollsWhileTimeStandsStillAndStartsOver) {
+    auto& image = Entity::Create("Picture").Add<ui::RawImage>();
+    image.GetEntity().Add<ScrollingRawImage>().horizontalSpeed = 0.5f;
+    Time::SetScale(0);
+    world.Run(1);
+    EXPECT_NEAR(image.uvOffset.x, -0.5f, 0.02f);
+    world.Run(1.2f);
+    EXPECT_NEAR(image.uvOffset.x, -0.1f, 0.02f);
+}
+
+TEST_F(MenuWidgets, ThePreviewIsOneArmedCopyOfTheHeroHoweverOftenItOpens) {
+    Begin(1);
+    const Ref<Entity> node = FindComponent<UI_CharacterWindow>(true)->nodeModel;
+    const size_t parts = TheHero().GetEntity().Find("Model")->GetAllInChildren<MeshRenderer>().size();
+    for (int visit = 0; visit < 2; ++visit) {
+        driver.PressKey(Key::Menu);
+        EXPECT_EQ(node->GetAllInChildren<MeshRenderer>().size(), parts);
+        driver.PressKey(Key::Back);
+        EXPECT_EQ(node->ChildCount(), 0);
+    }
+}
+
+TEST_F(MenuWidgets, ALanguageChangeReachesHiddenLabelsAndIsKept) {
+    constexpr int kGerman = 15;
+    Begin(1);
+    Localizer::Instance()->SetLanguage(kGerman);
+    EXPECT_EQ(Tutorials::Instance()->Mess_Attack->Find("Game_Tuto_Attack")->Get<ui::Text>()->GetText(), "Angriff");
+    driver.Restart();
+    EnterLevel(driver);
+    EXPECT_EQ(Record().nLanguage, kGerman);
+}
+
+}  // namespace
+}  // namespace ember

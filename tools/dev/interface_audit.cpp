@@ -1,0 +1,86 @@
+#include "dev/interface_audit.h"
+
+#include <fmt/format.h>
+
+#include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
+#include "platform/ui/image.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text/font_library.h"
+
+namespace ember {
+namespace {
+
+constexpr float kSmallestFont = 11;
+constexpr float kOverhang = 2;
+
+bool HasUnknownSprite(const ui::Image& image) {
+    return !image.sprite.empty() && !ui::SpriteExists(image.sprite);
+}
+
+bool HangsOut(const ui::Box& inner, const ui::Box& outer) {
+    return glm::any(glm::lessThan(inner.min, outer.min - kOverhang)) ||
+           glm::any(glm::greaterThan(inner.max, outer.max + kOverhang));
+}
+
+bool IsScrolled(const ui::LayoutNode& node) {
+    return node.parent && (node.parent->scroller || IsScrolled(*node.parent));
+}
+
+}  // namespace
+
+std::vector<std::string> WiringFaults(Entity& root) {
+    std::vector<std::string> faults;
+    for (const Ref<ui::Control>& control : root.GetAllInChildren<ui::Control>(true)) {
+        if (!control->IsBound()) faults.push_back(control->GetEntity().Path() + " is bound to nothing");
+    }
+    for (const Ref<ui::Image>& image : root.GetAllInChildren<ui::Image>(true)) {
+        if (HasUnknownSprite(*image))
+            faults.push_back(fmt::format("{} has the unknown sprite {}", image->GetEntity().Path(), image->sprite));
+    }
+    for (const Ref<LocalizedLabel>& label : root.GetAllInChildren<LocalizedLabel>(true)) {
+        if (!LocalizationText::HasText(label->key))
+            faults.push_back(fmt::format("{} has the unknown key {}", label->GetEntity().Path(), label->key));
+    }
+    return faults;
+}
+
+std::vector<std::string> ContentFaults() {
+    std::vector<std::string> faults;
+    for (const ui::LayoutNode* node : ui::Interface::Get().Layout(true).Nodes()) {
+        for (const ui::Element* element : node->elements) {
+            if (const auto* image = dynamic_cast<const ui::Image*>(element); image && HasUnknownSprite(*image)) {
+                faults.push_back(fmt::format("{} shows the unknown sprite {}", node->entity->Path(), image->sprite));
+            }
+            const auto* text = dynamic_cast<const ui::Text*>(element);
+            if (!text) continue;
+            const std::string& shown = text->GetText();
+            const bool unfinished = shown.find("No Text") != shown.npos || shown.find("{0}") != shown.npos;
+            if (unfinished || !ui::MissingGlyphs(shown, LocalizationText::GetLanguage()).empty()) {
+                faults.push_back(fmt::format("{} shows \"{}\"", node->entity->Path(), shown));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LayoutFaults() {
+    std::vector<std::string> faults;
+    for (const ui::LayoutNode* node : ui::Interface::Get().Layout().Nodes()) {
+        if (node->look.tint.a <= 0) continue;
+        const Ref<ui::Text> text = node->entity->Get<ui::Text>();
+        if (node->placedByParent && !node->parent->scroller && HangsOut(node->slot, node->parent->box)) {
+            faults.push_back(node->entity->Path() + " hangs out of its parent");
+        } else if ((node->control || text) && !IsScrolled(*node) && HangsOut(node->ScreenBox(), node->clip)) {
+            faults.push_back(node->entity->Path() + " hangs off the screen");
+        }
+        const float font = text ? text->fontSize * text->ShrinkIn(node->box.Size()) : kSmallestFont;
+        if (font < kSmallestFont)
+            faults.push_back(fmt::format("{} has shrunk to {:.0f}: {}", node->entity->Path(), font, text->PlainText()));
+    }
+    return faults;
+}
+
+}  // namespace ember

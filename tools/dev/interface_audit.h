@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ember {
+
+class Entity;
+
+// Controls bound to nothing, unknown sprites and unknown text keys, in hidden objects too.
+std::vector<std::string> WiringFaults(Entity& root);
+
+// Of what is on screen now: missing texts, glyphs and sprites.
+std::vector<std::string> ContentFaults();
+
+// Of what is on screen now: what hangs out of its row, column or the screen, and text shrunk beyond reading.
+std::vector<std::string> LayoutFaults();
+
+}  // namespace ember
