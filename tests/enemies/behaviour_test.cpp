@@ -1,0 +1,168 @@
+#include "enemies/yard_test.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+
+namespace ember {
+namespace {
+
+class BehaviourTest : public YardTest {
+protected:
+    EnemyBase& OrcInMidSwing() {
+        EnemyBase& orc = yard.Spawn("Enemy_MaskedOrc", 2);
+        EXPECT_TRUE(driver.WaitUntil([&] { return HitArea(orc).IsActive(); }, 5));
+        return orc;
+    }
+
+    void Debuff(EnemyBase& enemy, DeBuffType debuff) {
+        yard.Hit().debuffType = debuff;
+        enemy.SetDebuff(yard.Hit());
+    }
+
+    static Entity& HitArea(EnemyBase& enemy) { return *enemy.GetEntity().Find("Coll_Weapon"); }
+    static float DistanceToHero(const EnemyBase& enemy) { return Distance(enemy.Position(), HeroPosition()); }
+};
+
+TEST_F(BehaviourTest, SleepsUntilTheHeroComesNearAndGivesUpWhenLeftBehind) {
+    const Vec3 start = HeroPosition();
+    EnemyBase& orc = yard.Spawn("Enemy_MaskedOrc", 26);
+    driver.Wait(3);
+    EXPECT_EQ(orc.state, State_NONE);
+    EXPECT_FALSE(orc.collider->IsEnabled());
+
+    yard.MoveHero(start + TrainingGround::Ahead() * 8.0f);
+    EXPECT_TRUE(Reaches(orc, State_Patrol, 30));
+    EXPECT_FALSE(orc.bCombating);
+
+    yard.MoveHero(orc.Position() - TrainingGround::Ahead() * 7.0f);
+    EXPECT_TRUE(Reaches(orc, State_Chase));
+    yard.MoveHero(start - TrainingGround::Ahead() * 20.0f);
+    EXPECT_TRUE(Reaches(orc, State_NONE, 1));
+    driver.Wait(0.1f);
+    EXPECT_TRUE(Hero::Instance()->CombatEnemies.empty());
+}
+
+TEST_F(BehaviourTest, AShooterWalksAroundAWallBeforeItShoots) {
+    Entity& ground = *FindEntity("TrainingGround");
+    Entity& wall = ground.AddChild("Wall").SetLayer("Wall").SetRotation(LookRotation(TrainingGround::Ahead()));
+    wall.Add<BoxCollider>(Vec3(10, 3, 1), Vec3(0, 1.5f, 2));
+    ground.Get<NavSurface>()->SetEnabled(false);
+    ground.Get<NavSurface>()->SetEnabled(true);
+
+    EnemyBase& bat = yard.Spawn("Enemy_RedBat", 4.5f);
+    const Vec3 start = bat.Position();
+    ASSERT_TRUE(Reaches(bat, State_Attack));
+    EXPECT_GT(Distance(bat.Position(), start), 4);
+}
+
+TEST_F(BehaviourTest, TargetsWhoeverHasHurtItMostAndFallsBackWhenTheyAreGone) {
+    EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 5);
+    const Ref<Entity> hero = Hero::Instance()->GetEntity();
+    const Ref<Entity> ally = Entity::Create("Ally");
+    const auto hurtBy = [&](const Ref<Entity>& attacker, int damage) {
+        yard.Hit().Attacker = attacker;
+        yard.Hit().nDamage = damage;
+        orc.ApplyAggro(yard.Hit());
+        orc.SetTargetByAggro();
+        return orc.Target;
+    };
+    EXPECT_EQ(hurtBy(hero, 10), hero);
+    EXPECT_EQ(hurtBy(ally, 10), hero) << "a tie keeps the earlier attacker";
+    EXPECT_EQ(hurtBy(ally, 1), ally);
+    orc.AttackerDie(*ally);
+    EXPECT_EQ(orc.Target, hero);
+
+    orc.aggroTable.clear();
+    EXPECT_EQ(hurtBy(ally, 1), ally);
+    ally->DestroyNow();
+    orc.SetTargetByAggro();
+    EXPECT_EQ(orc.Target, hero);
+}
+
+TEST_F(BehaviourTest, AStunClosesTheHitAreaAndNoCriticalHitBreaksIt) {
+    EnemyBase& orc = OrcInMidSwing();
+    yard.Hit().fStunTime = 2;
+    Debuff(orc, DeBuffType_Stun);
+    driver.Wait(0.05f);
+    EXPECT_FALSE(HitArea(orc).IsActive());
+
+    Record().stat.fCritProb = 1000;
+    yard.Hit().debuffType = DeBuffType_NONE;
+    yard.StrikeDownTo(orc, 0.9f);
+    ASSERT_TRUE(yard.Hit().bCritDamage);
+    driver.Wait(1.7f);
+    EXPECT_EQ(orc.state, State_Stun);
+    ASSERT_TRUE(Reaches(orc, State_Attack, 2));
+
+    yard.StrikeDownTo(orc, 0.9f);
+    EXPECT_EQ(orc.state, State_Hit);
+    driver.Wait(0.1f);
+    yard.StrikeDownTo(orc, 0.9f);
+    EXPECT_EQ(orc.state, State_HitNHit);
+    EXPECT_TRUE(Reaches(orc, State_Idle, 1));
+}
+
+TEST_F(BehaviourTest, ASlowChillsAndWearsOff) {
+    EnemyBase& orc = OrcInMidSwing();
+    const float speed = orc.agent->speed;
+    const Shader ownLook = orc.renderers.front()->material.shader;
+    Record().stat.fColdEffectProb = 100;
+    Debuff(orc, DeBuffType_Slow);
+    driver.Wait(2);
+    Debuff(orc, DeBuffType_Slow);
+    driver.Wait(2);
+    EXPECT_FLOAT_EQ(orc.agent->speed, speed / 2) << "a second slow starts the first over, and does not add to it";
+    EXPECT_EQ(orc.renderers.front()->material.shader, Shader::Cold);
+    driver.Wait(1.2f);
+    EXPECT_FLOAT_EQ(orc.agent->speed, speed);
+    EXPECT_EQ(orc.renderers.front()->material.shader, ownLook);
+}
+
+TEST_F(BehaviourTest, AKnockBackShovesVisiblyUnlessItIsImmune) {
+    EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 3);
+    Debuff(orc, DeBuffType_NuckbackConstat);
+    driver.Wait(0.5f);
+    const float shovedTo = DistanceToHero(orc);
+    EXPECT_GT(shovedTo, 3.6f);
+    EXPECT_TRUE(orc.rg->IsKinematic());
+    EXPECT_TRUE(orc.GetEntity().IsOnLayer("Coll_Enemy"));
+
+    orc.stat.fDebuffResist = 1;
+    Debuff(orc, DeBuffType_NuckbackConstat);
+    driver.Wait(0.5f);
+    EXPECT_FLOAT_EQ(DistanceToHero(orc), shovedTo);
+}
+
+TEST_F(BehaviourTest, APullWhoseReactionIsLostStillEnds) {
+    EnemyBase& orc = yard.Spawn("Enemy_MaskedOrc", 1.8f);
+    orc.fAttackDelay = 3;
+    ASSERT_TRUE(Reaches(orc, State_Idle));
+    driver.Wait(0.1f);
+    Debuff(orc, DeBuffType_Magnet);
+    EXPECT_FALSE(orc.rg->IsKinematic());
+    ASSERT_TRUE(Reaches(orc, State_Attack));
+    driver.Step();
+    EXPECT_TRUE(orc.rg->IsKinematic());
+    EXPECT_TRUE(orc.GetEntity().IsOnLayer("Coll_Enemy"));
+}
+
+TEST_F(BehaviourTest, LateClipEventsNeitherArmNorReviveACorpse) {
+    const std::pair<const char*, const char*> lateEvents[]{
+        {"Enemy_MaskedOrc", "Enable_Coll_NormalAttack"}, {"Enemy_TreeScorpion", "Defense"},
+        {"Enemy_DK_DarkDragon", "StartFire"},            {"Enemy_DK_HumanBear", "StartJumpAttack"},
+        {"Enemy_DK_NightSinger", "Shot"},                {"Demon_Evil", "WhirlWind"}};
+    for (const auto& [kind, event] : lateEvents) {
+        yard.Clear();
+        EnemyBase& enemy = yard.SpawnStill(kind, 1.5f);
+        yard.StrikeDownTo(enemy, 0);
+        enemy.rg->SetKinematic(true);
+        EXPECT_TRUE(enemy.GetEntity().Send(event));
+        EXPECT_FALSE(HeroGetsHurt(2)) << kind;
+        EXPECT_TRUE(enemy.IsDead()) << kind;
+    }
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,126 @@
+#include <map>
+#include <set>
+
+#include "enemies/species/ranged_bosses.h"
+#include "enemies/yard_test.h"
+#include "items/item_base.h"
+#include "platform/animation/clip.h"
+#include "platform/animation/controller.h"
+#include "ui/windows/step_bar.h"
+
+namespace ember {
+namespace {
+
+using KindsTest = YardTest;
+
+bool IsBoss(const std::string& kind) {
+    return kind.starts_with("Demon_");
+}
+
+TEST_F(KindsTest, EveryKindWakesFightsDiesPaysAndDisappears) {
+    for (const std::string& kind : EnemyKindNames()) {
+        SCOPED_TRACE(kind);
+        yard.Clear();
+        EnemyBase& enemy = yard.Spawn(kind, 11);
+        enemy.useChampSkill = false;
+        EXPECT_TRUE(HeroGetsHurt(20));
+        EXPECT_TRUE(enemy.bCombating);
+        EXPECT_TRUE(Reaches(enemy, State_Idle)) << "hangs in " << EnemyBase::StateName(enemy.state);
+
+        if (!IsBoss(kind)) {
+            EXPECT_TRUE(Reaches(enemy, State_Attack, 20));
+            enemy.state = State_Hit;
+            EXPECT_TRUE(Reaches(enemy, State_Idle, 2));
+        }
+
+        Record().nLevel = 100;
+        Record().nXp = 0;
+        yard.StrikeDownTo(enemy, 0);
+        EXPECT_TRUE(enemy.IsDead());
+        const int xpRatio = IsBoss(kind) ? 15 : kind.starts_with("Enemy_DK_") ? 10 : 1;
+        EXPECT_NEAR(Record().nXp, 100.1 * xpRatio, 1);
+        EXPECT_EQ(Gamemanager::Instance()->stepBar->nCurrentStep, 1);
+        EXPECT_EQ(std::ranges::count(Hero::Instance()->CombatEnemies, Ref(enemy)), 0);
+
+        EXPECT_TRUE(driver.WaitUntil([&] { return !enemy.GetEntity().IsActive(); }, 16));
+        EXPECT_TRUE(enemy.IsDead());
+        EXPECT_EQ(static_cast<bool>(FindEntity("ExitPortal")), IsBoss(kind));
+    }
+}
+
+TEST_F(KindsTest, EveryAttackHurtsFromTheFurthestRangeAtWhichItStarts) {
+    // Howls and roars, and a stance.
+    const std::set<std::pair<std::string, int>> harmless{
+        {"Demon_Wolf", 50}, {"Demon_Wolf", 60}, {"Demon_Cyclops", 90}, {"Demon_Evil", 90}, {"Enemy_TreeScorpion", 50}};
+    for (const std::string& kind : EnemyKindNames()) {
+        const Controller& clips = yard.SpawnStill(kind, 10).AnimatorControl->GetController();
+        for (int code = EnemyBase::kAttackCode; code < EnemyBase::kHitCode; ++code) {
+            if (!clips.HasCode("state", code) || harmless.contains({kind, code})) continue;
+            yard.Clear();
+            EnemyBase& enemy = yard.SpawnStill(kind, 10);
+            const float range = code == EnemyBase::kRangeAttackCode ? enemy.fRangeAttackMaxRange : enemy.fAttackMaxRange;
+            enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * std::sqrt(range));
+            enemy.AnimatorControl->SetInteger("state", code);
+            EXPECT_TRUE(HeroGetsHurt(5)) << kind << " code " << code;
+        }
+    }
+}
+
+TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {
+    const std::map<std::string, std::set<int>> specials{
+        {"Demon_Juggernaut", {50, 60, 70}}, {"Demon_Necromancer", {50, 60, 70}}, {"Demon_Wolf", {50, 60}},
+        {"Demon_Cyclops", {50, 60, 90}},    {"Demon_Evil", {50, 60, 80, 90}},    {"Demon_FrozenMage", {50, 60}},
+        {"Demon_GatlingGiant", {50, 60}}};
+    const std::pair<float, EnemyBase::ePhaseState> phases[]{
+        {0.86f, EnemyBase::PhaseState_01}, {0.84f, EnemyBase::PhaseState_02}, {0.5f, EnemyBase::PhaseState_03}};
+
+    for (const std::string& kind : EnemyKindNames()) {
+        if (!IsBoss(kind)) continue;
+        SCOPED_TRACE(kind);
+        yard.Clear();
+        const Vec3 centre = HeroPosition();
+        EnemyBase& boss = yard.Spawn(kind, 11);
+        driver.Wait(0.5f);
+        std::set<int> used;
+        const auto fightFor = [&](float seconds) {
+            driver.WaitUntil(
+                [&] {
+                    if (Code(boss) >= EnemyBase::kSpecial01Code) used.insert(Code(boss));
+                    return false;
+                },
+                seconds);
+        };
+
+        for (const auto& [share, phase] : phases) {
+            yard.StrikeDownTo(boss, share);
+            EXPECT_EQ(boss.phaseState, phase);
+            // The hero changes sides, so that the boss must both chase and brawl.
+            for (int round = 0; round < 8 && (round < 2 || used != specials.at(kind)); ++round) {
+                yard.MoveHero(centre + kRight * (round % 2 ? 12.0f : -12.0f));
+                fightFor(14);
+            }
+        }
+        EXPECT_EQ(used, specials.at(kind));
+        EXPECT_TRUE(Reaches(boss, State_Idle));
+    }
+}
+
+TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
+    Gamemanager::Instance()->bChalangeMode = true;
+    Record().nCurrentFloor = Record().nMaxFloor = 10;
+    auto& boss = dynamic_cast<Demon_Wolf&>(yard.Spawn("Demon_Wolf", 3));
+    ASSERT_TRUE(driver.WaitUntil([&] { return boss.GetNumSummonedWolf() == 2; }, 30));
+    driver.Wait(0.5f);
+    yard.StrikeDownTo(*boss.listSummonWolfs.front(), 0);
+    EXPECT_EQ(boss.GetNumSummonedWolf(), 1);
+    EXPECT_EQ(Gamemanager::Instance()->stepBar->nCurrentStep, 0);
+
+    auto& heldBack = Gamemanager::Instance()->delayDropItems;
+    heldBack.assign(70, std::make_shared<Item_Gold>(1));
+    yard.StrikeDownTo(boss, 0);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !boss.GetEntity().IsActive(); }, 20));
+    EXPECT_TRUE(heldBack.empty());
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "enemies/enemy_spawner.h"
+#include "enemies/escort_leaders.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "enemies/surroundings.h"
+#include "enemies/wave_manager.h"
+#include "enemies/yard_test.h"
+#include "flow/level_test.h"
+#include "game/waypoint.h"
+
+namespace ember {
+namespace {
+
+using PopulationTest = LevelTest;
+
+std::vector<Ref<EnemyBase>> AllEnemies() {
+    return LevelNode("Enemies")->GetAllInChildren<EnemyBase>(true);
+}
+
+TEST_F(PopulationTest, AFloorHasItsRanksAndCountsOnlyLeaders) {
+    Begin(4);
+    int leaders = 0, champions = 0, uniques = 0;
+    for (const Ref<EnemyBase>& enemy : AllEnemies()) {
+        if (enemy == Manager().heroAndDKSpawner->DKEnemy || enemy->stat.fXpRatio == 2) continue;
+        EXPECT_TRUE(GetValidPointOnNavMesh(enemy->Position()));
+        ++leaders;
+        if (enemy->useChampSkill) ++(enemy.As<EnemyDKBase>() ? uniques : champions);
+    }
+    EXPECT_EQ(leaders, Manager().enemySpawner->AllEnemyCount);
+    EXPECT_EQ(uniques, 1);
+    EXPECT_TRUE(champions == 1 || champions == 2) << champions;
+    EXPECT_EQ(Manager().enemySpawner->EndWayPoint->GetEnemyCount(), 0);
+    EXPECT_FALSE(Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive());
+}
+
+TEST_F(PopulationTest, ATinyFloorOrAnEmptyTableIsNoError) {
+    Begin(1);
+    EnemySpawner& spawner = *Manager().enemySpawner;
+    Record().nCurrentFloor = 80;
+    for (const auto& way : FindComponents<Waypoint>()) way->bUseless = true;
+    spawner.BuildEnemy();
+    EXPECT_EQ(spawner.AllEnemyCount, 0);
+
+    spawner.AllEnemyCount = 7;
+    spawner.SpwanInfo.clear();
+    spawner.BuildEnemy();
+    EXPECT_EQ(spawner.AllEnemyCount, 0);
+}
+
+TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
+    Begin(5);
+    MakeHeroMighty();
+    WaveManager& wave = *WaveManager::Instance();
+    auto& strike = Entity::Create("Strike").Add<HeroWeaponInfo>();
+    strike.Attacker = TheHero().GetEntity();
+
+    // The first phase stays open for as long as one of its enemies lives.
+    ASSERT_TRUE(driver.WaitUntil([&] { return wave.currentPhase == 1 && wave.GetEndSpawn(1); }, 40));
+    driver.Wait(3);
+    EXPECT_EQ(wave.currentPhase, 1);
+    EXPECT_EQ(wave.GetNumEnemy(1), 20);
+
+    wave.bPause = true;
+    const int pausedAt = wave.currentTimeSec;
+    driver.Wait(3);
+    EXPECT_EQ(wave.currentTimeSec, pausedAt);
+    wave.bPause = false;
+
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            for (const Ref<EnemyBase>& enemy : wave.spawnEnemies) enemy->SetDamage(strike);
+            return wave.BomulBox->IsActive();
+        },
+        200));
+    EXPECT_TRUE(FindEntity("ExitPortal"));
+
+    std::array<int, 6> released{}, skilled{};
+    for (const Ref<EnemyBase>& enemy : AllEnemies()) {
+        ++released[enemy->wave_phase];
+        skilled[enemy->wave_phase] += enemy->useChampSkill;
+    }
+    released[0] = 0;  // juniors
+    EXPECT_EQ(released, (std::array{0, 20, 20, 20, 20, 21}));
+    EXPECT_EQ(skilled, (std::array{0, 0, 2, 1, 3, 1}));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "enemies/enemy_skills.h"
+#include "enemies/escort_grid.h"
+#include "enemies/escort_leaders.h"
+#include "enemies/relic_drop.h"
+#include "enemies/yard_test.h"
+#include "items/item_base.h"
+
+namespace ember {
+namespace {
+
+using RanksTest = YardTest;
+
+template <class Skill>
+bool Has(const EnemyBase& enemy) {
+    return static_cast<bool>(enemy.GetEntity().GetInChildren<Skill>());
+}
+
+// As it would be without its passive skill, which is drawn at random.
+float PlainHP(const EnemyBase& enemy) {
+    return enemy.stat.nMaxHP.ToFloat() / (Has<EnemySkill_HealthUP>(enemy) ? 2 : 1);
+}
+
+TEST_F(RanksTest, NumbersGrowWithTheFloor) {
+    const EnemyBase& first = yard.Spawn("Enemy_Spider", 5);
+    EXPECT_NEAR(first.stat.nMaxHP.ToFloat(), 51.771f, 0.001f);
+    EXPECT_NEAR(first.stat.nAttackPower.ToFloat(),
+                287.84f * Gamemanager::Instance()->ChangeMonAttByLevelCurve.Evaluate(0.02f), 0.001f);
+
+    Record().nCurrentFloor = 200;
+    EXPECT_NEAR(yard.Spawn("Enemy_Spider", 5).stat.nAttackPower.ToFloat(), 1064, 0.01f);
+}
+
+TEST_F(RanksTest, ChampionsUniquesAndBossesAreTougherAndRicher) {
+    const float hp = PlainHP(yard.Spawn("Enemy_Spider", 5));
+    EnemyBase& champion = yard.Spawn("Enemy_Spider", 15);
+    champion.ChangeChampionMonster(EnemyTemplate("Enemy_Spider"), nullptr, 3);
+    ASSERT_EQ(champion.juniorList.size(), 4u);
+
+    struct Rank {
+        const EnemyBase& enemy;
+        float hpFactor;
+        int rolls, noDrop, weapon;
+        std::size_t skills;
+    };
+    for (const Rank& rank : {Rank{*champion.juniorList.front()->Get<EnemyBase>(), 1.5f, 2, 1600, 150, 0},
+                             Rank{champion, 4, 5, 1600, 450, 2},
+                             Rank{yard.Spawn("Enemy_DK_Mermaid", 5), 10, 8, 800, 450, 2},
+                             Rank{yard.Spawn("Demon_Juggernaut", 5), 25, 15, 800, 450, 1}}) {
+        SCOPED_TRACE(rank.hpFactor);
+        EXPECT_NEAR(PlainHP(rank.enemy), hp * rank.hpFactor, 0.01f);
+        EXPECT_EQ(rank.enemy.nNumTCPick, rank.rolls);
+        EXPECT_EQ(rank.enemy.TC.NoDrop, rank.noDrop);
+        EXPECT_EQ(rank.enemy.TC.Weapon, rank.weapon);
+        EXPECT_EQ(rank.enemy.Skills.size(), rank.skills);
+    }
+}
+
+TEST(EscortGridTest, StepsOverTheLeader) {
+    const std::vector<Vec3> grid = EscortGrid();
+    EXPECT_EQ(std::ranges::count(grid, kZero), 0);
+    EXPECT_EQ(grid[0], Vec3(-3, 0, 3));
+    EXPECT_EQ(grid[14], Vec3(4.5f, 0, 0));
+    EXPECT_EQ(grid[23], Vec3(1.5f, 0, -3));
+}
+
+TEST_F(RanksTest, AUniqueMonstersEscortWakesWithIt) {
+    auto& unique = dynamic_cast<EnemyDKBase&>(yard.Spawn("Enemy_DK_DualBlade", 15));
+    unique.CreateSpawnJunior(unique.Position());
+    unique.GetEntity().SetActive(false);
+    const auto awake = [&] { return std::ranges::count_if(unique.juniorList, [](auto& j) { return j->IsActive(); }); };
+    EXPECT_EQ(awake(), 0);
+    unique.GetEntity().SetActive(true);
+    EXPECT_EQ(awake(), 4);
+}
+
+TEST_F(RanksTest, EveryHarmfulSkillHurtsAHeroWhoStandsInIt) {
+    const std::pair<const char*, Vec3> skills[]{
+        {"ElectroBall", kZero}, {"ElectroBeam", kForward * 3.0f}, {"Frost", kZero}, {"GroundFire", kZero}};
+    for (const auto& [name, offset] : skills) {
+        yard.Clear();
+        yard.CastOnce(yard.SpawnStill("Enemy_MaskedOrc", 20), name);
+        const Ref<Entity> effect = FindEntity(fmt::format("ES_{0}/ES_{0}", name));
+        ASSERT_TRUE(effect) << name;
+        yard.MoveHero(Flat(effect->ToWorld(offset)));
+        EXPECT_TRUE(HeroGetsHurt(4)) << name;
+        EXPECT_TRUE(driver.WaitUntil([&] { return !effect->IsActive(); }, 7)) << name;
+    }
+}
+
+TEST_F(RanksTest, TheFireShieldProtectsBriefly) {
+    EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 5);
+    yard.CastOnce(orc, "FireShield");
+    orc.SetDamage(yard.Hit());
+    EXPECT_EQ(orc.HPRatio(), 1);
+    driver.Wait(1.5f);
+    orc.SetDamage(yard.Hit());
+    EXPECT_LT(orc.HPRatio(), 1);
+}
+
+TEST_F(RanksTest, RelicsAreHeldBackOnlyUntilTheChallengeIsWon) {
+    EnemyBase& source = yard.SpawnStill("Enemy_Spider", 20);
+    auto& heldBack = Gamemanager::Instance()->delayDropItems;
+    const auto roll = [&](int cap) {
+        source.Start(RollRelics({eItemRelicPropertyType_HP, 16001}, cap, true, source.GetEntity()));
+        driver.Wait(3);
+        return heldBack.size();
+    };
+
+    Record().nMaxFloor = 40;
+    Record().nCurrentFloor = 38;
+    EXPECT_EQ(roll(3000), 0u) << "above the deepest floor reached";
+    Record().nCurrentFloor = 64;  // twelve levels beyond: thirteen certain rolls
+    EXPECT_EQ(roll(3000), 13u);
+    MyInfo::Instance().GetRelic(eItemRelicPropertyType_HP)->nStack = 2999;
+    EXPECT_EQ(roll(3000), 14u);
+
+    source.Start(DropHeldBackItems(source.GetEntity(), false));
+    EXPECT_EQ(roll(3000), 0u) << "won during the drop";
+    EXPECT_EQ(roll(3000), 0u) << "won after it";
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,160 @@
+// Pictures of the enemies as they fight, and a script command that calls one in.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "content/content.h"
+#include "dev/contact_sheet.h"
+#include "dev/enemy_yard.h"
+#include "dev/registry.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_skills.h"
+#include "enemies/surroundings.h"
+#include "game/gamemanager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
+#include "platform/render/camera.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+
+namespace ember {
+namespace {
+
+constexpr IVec2 kCell{320, 200};
+constexpr int kColumns = 6;
+
+// The yard, seen as in play but closer, and without the HUD.
+class Stage {
+public:
+    explicit Stage(Driver& driver) : driver(driver), yard((Scenes::Load(kFirstScene), driver)) {
+        Gamemanager::Instance()->Canvas_Overlay->Get<ui::Canvas>()->SetEnabled(false);
+        if (const Ref<Entity> countdown = LevelNode("Canvas(Level)")) countdown->Get<ui::Canvas>()->SetEnabled(false);
+        camera.priority = 10;
+    }
+
+    void Watch(float ahead, float width) {
+        camera.Frame(Bounds::FromCenterSize(HeroPosition() + TrainingGround::Ahead() * ahead + kUp, {width, 2, width}),
+                     50, 45);
+    }
+
+    // One row: a picture now, and then one every so many seconds.
+    void Film(ContactSheet& sheet, const std::string& label, float secondsApart) {
+        for (int frame = 0; frame < kColumns; ++frame) {
+            driver.Wait(secondsApart);
+            sheet.Capture(frame == 0 ? label : "");
+        }
+    }
+
+    Driver& driver;
+    EnemyYard yard;
+    Camera& camera = Entity::Create("Eye").Add<Camera>();
+};
+
+// Each attack clip of each kind, played at a hero who stands still.
+void DrawAttacks(Stage& stage, const std::vector<std::string>& kinds, const std::string& png) {
+    ContactSheet sheet(stage.driver, kCell, kColumns);
+    for (const std::string& kind : kinds) {
+        for (int code = EnemyBase::kAttackCode; code < EnemyBase::kHitCode; ++code) {
+            stage.yard.Clear();
+            const bool fromAfar = code >= EnemyBase::kRangeAttackCode && code < EnemyBase::kSpecial05Code;
+            EnemyBase& enemy = stage.yard.SpawnStill(kind, 0);
+            if (!enemy.AnimatorControl->GetController().HasCode("state", code)) {
+                code += 9 - code % 10;
+                continue;
+            }
+            const float distance = fromAfar ? 7 : std::sqrt(enemy.fAttackMinRange);
+            enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * distance);
+            enemy.LookAtTarget();
+            enemy.AnimatorControl->SetInteger("state", code);
+            stage.Watch(distance / 2, 2.5f + distance * 0.5f + enemy.HealthBarOffset.y * 0.4f);
+            const Controller& controller = enemy.AnimatorControl->GetController();
+            const float length = controller.states[controller.Match({{"state", code}})].clip->length;
+            stage.Film(sheet, fmt::format("{} {}", kind, code), (length + (fromAfar ? 0.7f : 0)) / kColumns);
+        }
+    }
+    sheet.Save(png);
+}
+
+void DrawAllAttacks(Driver& driver, const std::string& folder) {
+    constexpr int kMonstersPerSheet = 5;
+    Stage stage(driver);
+    std::vector<std::string> monsters;
+    for (const std::string& kind : EnemyKindNames()) {
+        monsters.push_back(kind);
+        if (kind.starts_with("Enemy_") && std::ssize(monsters) < kMonstersPerSheet) continue;
+        DrawAttacks(stage, monsters, fmt::format("{}/attacks_{}.png", folder, monsters.back()));
+        monsters.clear();
+    }
+}
+
+void DrawChampions(Driver& driver, const std::string& folder) {
+    Stage stage(driver);
+    ContactSheet sheet(driver, kCell, kColumns);
+    stage.Watch(1.5f, 7);
+    const std::vector<std::vector<std::string>> loadouts{
+        {"ElectroBall", "HealthUP"}, {"ElectroBeam", "PowerUP"}, {"FireShield", "SpeedUP"}, {"Frost"}, {"GroundFire"}};
+    for (const auto& skills : loadouts) {
+        stage.yard.Clear();
+        EnemyBase& enemy = stage.yard.SpawnStill("Enemy_MaskedOrc", 4);
+        enemy.GetEntity().SetLocalScale(Vec3(1.6f));
+        for (const std::string& name : skills) stage.yard.CastOnce(enemy, name);
+        stage.Film(sheet, skills.front(), skills.front() == "FireShield" ? 0.25f : 0.65f);
+    }
+
+    stage.yard.Clear();
+    stage.Watch(4, 5);
+    EnemyBase& champion = stage.yard.Spawn("Enemy_Skeleton01", 3);
+    champion.ChangeChampionMonster({}, nullptr, 0);
+    driver.Wait(0.5f);
+    stage.yard.StrikeDownTo(champion, 0.6f);
+    stage.Film(sheet, "champion", 0.1f);
+    stage.yard.StrikeDownTo(champion, 0);
+    stage.Film(sheet, "death", 0.15f);
+    driver.Wait(3.6f);
+    stage.Film(sheet, "dissolve", 0.6f);
+    sheet.Save(folder + "/champions.png");
+}
+
+// All kinds at their true sizes, in rows.
+void DrawLineUp(Driver& driver, const std::string& folder) {
+    constexpr int kAcross = 10;
+    Stage stage(driver);
+    Bounds bounds;
+    int index = 0;
+    for (const std::string& kind : EnemyKindNames()) {
+        const int row = index / kAcross;
+        const auto column = static_cast<float>(index++ % kAcross);
+        EnemyBase& enemy = stage.yard.SpawnStill(kind, 8 + column * 4.2f, -6.5f * static_cast<float>(row));
+        enemy.GetEntity().SetRotation(Euler(0, 205, 0));
+        bounds.Include(enemy.Position());
+    }
+    driver.Wait(0.3f);
+    stage.camera.fieldOfView = 20;
+    stage.camera.Frame(Bounds::FromCenterSize(bounds.Center() + kUp, {19, 2, 19}), 40, 45);
+    ContactSheet sheet(driver, {1920, 1000}, 1);
+    sheet.Capture();
+    sheet.Save(folder + "/enemies.png");
+}
+
+// "enemy KIND [AHEAD [RIGHT [champion]]]" puts one beside the hero, who must stand in a level.
+void SpawnCommand(Driver&, const std::string& rest) {
+    std::istringstream words(rest);
+    std::string kind, rank;
+    float ahead = 6, right = 0;
+    words >> kind >> ahead >> right >> rank;
+    const Vec3 wanted = HeroPosition() + LookRotation(TrainingGround::Ahead()) * Vec3(right, 0, ahead);
+    const auto place = GetValidPointOnNavMesh(wanted, 10);
+    if (!place || !EnemyTemplate(kind)) throw DriverError("no such enemy, or no place for it");
+    const Ref<EnemyBase> enemy = CreateEnemy(EnemyTemplate(kind), *place).Get<EnemyBase>();
+    if (rank == "champion") enemy->ChangeChampionMonster({}, nullptr, 0);
+}
+
+const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};
+const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
+const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};
+const Listed<ScriptCommand> kSpawn{{"enemy", SpawnCommand}};
+
+}  // namespace
+}  // namespace ember
