@@ -23,9 +23,15 @@ void AddDefeatWindow(GameScene& scene) {
     Amount(gold, "RStoneIcon", "gold");
 
     Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore);
-    Button(window, "Game_Die_Again").Named("Retry").OnClick(game, &Gamemanager::closeDiePanel).OnClick(game, &Gamemanager::RetryLevel);
+    Button(window, "Game_Die_Again")
+        .Named("Retry")
+        .OnClick(game, &Gamemanager::closeDiePanel)
+        .OnClick(game, &Gamemanager::RetryLevel);
     Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector);
-    Button(window, "Game_EpicChect_Giveup", Style::Danger).Named("GiveUp").OnClick(game, &Gamemanager::OpenLevelSelector);
+    Button(window, "Game_EpicChect_Giveup", Style::Danger)
+        .Named("GiveUp")
+        .OnClick(game, &Gamemanager::closeDiePanel)
+        .OnClick(game, &Gamemanager::BuildCurrentLevel);
 }
 
 }  // namespace ember

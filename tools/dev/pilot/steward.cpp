@@ -1,5 +1,7 @@
 #include "dev/pilot/steward.h"
 
+#include <climits>
+
 #include "dev/driver.h"
 #include "dev/pilot/hands.h"
 #include "game/gamemanager.h"
@@ -9,9 +11,10 @@
 #include "items/item_manager.h"
 #include "items/item_slots.h"
 #include "items/item_tooltip.h"
-#include "platform/scene/entity.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/button.h"
-#include "ui/windows/tutorials.h"
+#include "ui/skills/skill_panel.h"
+#include "ui/skills/skill_sheet.h"
 
 namespace ember {
 namespace {
@@ -43,6 +46,11 @@ float WorthOfRival(const ItemBase& item) {
 // The ring slots choose which ring gives way by a rule of their own, so only a clear gain is taken.
 bool IsUpgrade(const ItemPtr& item) {
     return IsGear(*item) && !item->bEquip && Worth(item) > 1.02f * WorthOfRival(*item);
+}
+
+int NextPrice(eSkillTpye kind) {
+    const subSkillstat& line = MyInfo::Instance().GetSkill(kind)->subSkill.front();
+    return line.nCurStat == line.nMaxStat ? INT_MAX : line.nPrice + line.nCurStat * line.nIncPrice;
 }
 
 }  // namespace
@@ -105,7 +113,22 @@ void Steward::SellJunk() {
     }
 }
 
-void Steward::SpendSP() {}
+// On the first line of each passive skill, which serves every class; always the cheaper of the two.
+void Steward::SpendSP() {
+    while (true) {
+        const eSkillTpye kind = std::ranges::min({SkillType_Passive_Attack, SkillType_Passive_Defence}, {}, NextPrice);
+        const int before = Record().nSP;
+        if (before < NextPrice(kind)) return;
+
+        const std::string& name = SheetOf(kind).nameKey;
+        OpenPage("Skill");
+        hands.driver.TapWhenReady("List/" + name);
+        const Ref<SkillPanel> panel = FindEntity("Panels/" + name)->Get<SkillPanel>();
+        hands.MustTap(panel->SelectionOverlay.front()->GetInParents<ui::Control>());
+        hands.driver.TapWhenReady("SkillUp");
+        if (Record().nSP == before) throw DriverError("the skill page took no SP for " + name);
+    }
+}
 
 void Steward::OpenPage(const char* name) {
     hands.MustTap(Hands::ControlAt(std::string("Window/Header/Menu/") + name));
