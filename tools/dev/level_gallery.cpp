@@ -1,8 +1,7 @@
-#include "content/content.h"
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
-#include "dev/registry.h"
+#include "dev/window_tour.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
@@ -16,11 +15,7 @@ namespace ember {
 namespace {
 
 // The play screen, its banners and the windows of the level loop, each as the player meets it.
-void DrawLevelWindows(Driver& driver, const std::string& folder) {
-    const auto shoot = [&](const char* name, float after = 0.8f) {
-        driver.Wait(after);
-        driver.Shot(folder + "/level-" + name + ".png");
-    };
+void TourLevelWindows(Driver& driver, const Sightseer& shoot) {
     const auto visit = [&](const char* button, const char* name) {
         driver.TapWhenReady(button);
         shoot(name);
@@ -28,7 +23,6 @@ void DrawLevelWindows(Driver& driver, const std::string& folder) {
     };
 
     SavePreparedRecord(12);
-    Scenes::Load(kFirstScene);
     driver.WaitUntil([&] {
         if (!Gamemanager::Instance()) driver.PressKey(Key::Confirm);
         return driver.IsVisible("Loading_Descend");
@@ -75,7 +69,7 @@ void DrawLevelWindows(Driver& driver, const std::string& folder) {
     shoot("wave-result", 3);
 }
 
-const Listed<Sheet> kLevelWindows{{"level", DrawLevelWindows}};
+const Listed<WindowTour> kLevelWindows{{"level", TourLevelWindows}};
 
 }  // namespace
 }  // namespace ember

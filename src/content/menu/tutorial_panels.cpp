@@ -106,7 +106,7 @@ void AddPlaySteps(TutorialBuilder& build) {
     tutorials.Mask_OpenMenu = build.HiddenHighlight("Mask_OpenMenu", "Canvas(Overlay)/MenuButton");
     tutorials.Mess_OpenMenu = build.Message("Mess_OpenMenu", "knapsack:leather", "Game_Tuto_Inven",
                                             "Game_Tuto_ConInven", "Game_Tuto_EatItem");
-    tutorials.Mask_WeaponSlot = build.HiddenHighlight("Mask_WeaponSlot", "Canvas(Overlay)/WeaponTab");
+    tutorials.Mask_WeaponSlot = build.HiddenHighlight("Mask_WeaponSlot", "Canvas(Overlay)/WeaponTabs");
     tutorials.Mess_WeaponSlot =
         build.Message("Mess_WeaponSlot", "switch-weapon:steel", "Game_Tuto_WeaponSlot", "Game_Tuto_ConWeaponSlot");
     tutorials.Mask_LvSelect = build.HiddenHighlight("Mask_LvSelect", "ModeButtons/LevelSelect");

@@ -1,0 +1,62 @@
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/window_tour.h"
+#include "game/record/my_info.h"
+#include "ui/windows/tutorials.h"
+
+namespace ember {
+namespace {
+
+void TourSkills(Driver& driver, const Sightseer& shoot) {
+    SavePreparedRecord(12);
+    EnterLevel(driver);
+    Record().nSP = 2400;
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Skill");
+    driver.Tap("Row2");
+    driver.Tap("SkillUp");
+    shoot("active");
+    driver.Tap("Reset");
+    shoot("reset");
+    driver.PressKey(Key::Back);
+    driver.Tap("Classes/Magician");
+    driver.Tap("List/Skill_Name_Meteo");
+    shoot("locked");
+    driver.Tap("List/Skill_Name_EnhancedAttack");
+    shoot("passive");
+}
+
+void TourTutorials(Driver& driver, const Sightseer& shoot) {
+    SavePreparedRecord(3);
+    EnterLevel(driver);
+    driver.Wait(2);
+    Tutorials& steps = *Tutorials::Instance();
+    const auto read = [&](const std::string& step) {
+        driver.Until("Mess_" + step, 5);
+        shoot(step, 0.4f);
+        driver.PressKey(Key::Confirm);
+    };
+    steps.Start(steps._Start_Tuto_Movement());
+    steps.Start_Tuto_Attack();
+    read("Movement");
+    read("Attack");
+    steps.Start_Tuto_Loot();
+    read("Loot");
+    steps.Start_Tuto_Menu();
+    read("OpenMenu");
+    steps.Start_Tuto_WeaponSlot();
+    read("WeaponSlot");
+    steps.Start(steps._Start_Tuto_LevelSelect());
+    read("LvSelect");
+    steps.Start(steps._Start_Tuto_CloudSave());
+    read("CloudSave");
+    Record().bTutorial_Menu = false;
+    driver.PressKey(Key::Menu);
+    for (const char* step : {"Menu_Inven", "Menu_Shop", "Menu_Skill", "Menu_Merc"}) read(step);
+}
+
+const Listed<WindowTour> kSkillTour{{"skills", TourSkills}};
+const Listed<WindowTour> kTutorialTour{{"tutorial", TourTutorials}};
+
+}  // namespace
+}  // namespace ember

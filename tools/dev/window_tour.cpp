@@ -1,0 +1,102 @@
+#include "dev/window_tour.h"
+
+#include <filesystem>
+#include <set>
+
+#include "content/content.h"
+#include "dev/contact_sheet.h"
+#include "dev/interface_audit.h"
+#include "platform/core/log.h"
+#include "platform/render/display.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+using Look = std::function<void(const std::string& name)>;
+
+// Reports what is missing or does not fit at every stop.
+void TakeTours(Driver& driver, const std::string& only, const Look& look) {
+    const DriverOptions& options = driver.Options();
+    std::set<std::string> reported;
+    for (const auto& [tourName, tour] : Listed<WindowTour>::All()) {
+        if (!tourName.starts_with(only)) continue;
+        driver.Restart();
+        if (options.emptyScene) Scenes::Load(kFirstScene);
+        tour.run(driver, Sightseer(driver, [&](const std::string& stop) {
+                     const std::string name = tour.name + "-" + stop;
+                     for (const auto& faults : {ContentFaults(), LayoutFaults()}) {
+                         for (const std::string& fault : faults) {
+                             if (reported.insert(fault).second)
+                                 Log::Error("{} ({}, {}x{}): {}", name, options.lang, options.size.x, options.size.y,
+                                            fault);
+                         }
+                     }
+                     look(name);
+                 }));
+    }
+}
+
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half(picture.width / 2, picture.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            half.Set(x, y,
+                     (picture.At(2 * x, 2 * y) + picture.At(2 * x + 1, 2 * y) + picture.At(2 * x, 2 * y + 1) +
+                      picture.At(2 * x + 1, 2 * y + 1)) *
+                         0.25f);
+        }
+    }
+    return half;
+}
+
+void Survey(const DriverOptions& options, const std::string& only, const std::string& folder) {
+    Driver driver(options);
+    if (folder.empty()) return TakeTours(driver, only, [](const std::string&) {});
+
+    constexpr int kColumns = 3;
+    std::vector<std::pair<std::string, Bitmap>> pictures;
+    TakeTours(driver, only,
+              [&](const std::string& name) { pictures.emplace_back(name, Halved(driver.GetDisplay().Capture())); });
+    ContactSheet sheet(driver, options.size / 2, kColumns);
+    for (const auto& [name, picture] : pictures) sheet.Add(picture, name);
+    sheet.Save(fmt::format("{}/windows-{}-{}x{}.png", folder, options.lang, options.size.x, options.size.y));
+}
+
+int RunSurvey(const Arguments& arguments) {
+    DriverOptions options = arguments.options;
+    for (const char* language : {"EN", "GR", "RU", "TH", "JP"}) {
+        for (const IVec2& size : {IVec2(1280, 960), IVec2(1680, 720)}) {
+            options.lang = language;
+            options.size = size;
+            Survey(options, arguments.Text("--only"), arguments.Text("folder"));
+        }
+    }
+    return 0;
+}
+
+int RunTour(const Arguments& arguments) {
+    Driver driver(arguments.options);
+    TakeTours(driver, arguments.Text("name"),
+              [&](const std::string& name) { driver.Shot(arguments.Text("folder") + "/" + name + ".png"); });
+    return 0;
+}
+
+void DrawWindows(Driver& driver, const std::string& folder) {
+    TakeTours(driver, "", [&](const std::string& name) { driver.Shot(folder + "/" + name + ".png"); });
+}
+
+const Listed<Check> kCheck{{"windows", [](Driver& driver) { TakeTours(driver, "", [](const std::string&) {}); }}};
+const Listed<Sheet> kSheet{{"windows", DrawWindows}};
+const Listed<Verb> kTour{{"tour",
+                          "Draws the windows of one tour",
+                          {{"name", "The tour", "", true}, {"folder", "Where the pictures go", "", true}},
+                          RunTour}};
+const Listed<Verb> kSurvey{{"windows",
+                            "Opens every window in five languages at 4:3 and 21:9, and reports what does not fit",
+                            {{"folder", "Where the contact sheets go, if any are wanted", ""},
+                             {"--only", "Only the tours whose name begins with this", ""}},
+                            RunSurvey}};
+
+}  // namespace
+}  // namespace ember
