@@ -1,10 +1,10 @@
 #include "items/chest_menus.h"
 
-#include "game/record/my_info.h"
+#include "game/level_log.h"
 #include "items/treasure_box.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
-#include "services/pay_and_ad_utils.h"
+#include "services/reward_video.h"
 
 namespace ember {
 namespace {
@@ -16,8 +16,6 @@ Ref<TreasureBox> FindChest(std::string_view path) {
     return chest ? chest->Get<TreasureBox>() : nullptr;
 }
 
-void LogClick(const std::string& what) { SDKTool::PayAndAdUtils::Instance()->doSendPageLog(true, "Click", what, "1"); }
-
 }  // namespace
 
 void UI_EpicTreasureBox::OnEnable() { EpicBox = FindChest("DungeonItems/EpicBox"); }
@@ -25,8 +23,7 @@ void UI_EpicTreasureBox::OnEnable() { EpicBox = FindChest("DungeonItems/EpicBox"
 void UI_EpicTreasureBox::Accept() {
     if (!EpicBox) return;
     LogClick("AdEpicTreasureBox");
-    if (Record().bNoAds) return EpicTreasureBoxCall(true);
-    SDKTool::PayAndAdUtils::Instance()->doPlayVideo(kChestVideo, [menu = Ref(this)](bool result) {
+    OfferRewardVideo(kChestVideo, [menu = Ref(this)](bool result) {
         if (menu) menu->EpicTreasureBoxCall(result);
     });
 }

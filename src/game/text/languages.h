@@ -8,27 +8,38 @@ namespace ember {
 struct GameLanguage {
     int number;  // the system's language number, which the record stores
     std::string_view code;
+    std::string_view locale;
     std::string_view ownName;
 };
 
 inline constexpr std::array<GameLanguage, 11> kLanguages{{
-    {10, "EN", "English"},
-    {23, "KR", "한국어"},
-    {22, "JP", "日本語"},
-    {40, "CH1", "简体中文"},
-    {41, "CH2", "繁體中文"},
-    {15, "GR", "Deutsch"},
-    {34, "SP", "Español"},
-    {30, "RU", "Русский"},
-    {39, "VN", "Tiếng Việt"},
-    {14, "FR", "Français"},
-    {36, "TH", "ไทย"},
+    {10, "EN", "en", "English"},
+    {23, "KR", "ko", "한국어"},
+    {22, "JP", "ja", "日本語"},
+    {40, "CH1", "zh", "简体中文"},
+    {41, "CH2", "zh_TW", "繁體中文"},
+    {15, "GR", "de", "Deutsch"},
+    {34, "SP", "es", "Español"},
+    {30, "RU", "ru", "Русский"},
+    {39, "VN", "vi", "Tiếng Việt"},
+    {14, "FR", "fr", "Français"},
+    {36, "TH", "th", "ไทย"},
 }};
 
 // English for every number outside the table.
 constexpr const GameLanguage& LanguageByNumber(int number) {
     for (const GameLanguage& language : kLanguages) {
         if (language.number == number) return language;
+    }
+    return kLanguages.front();
+}
+
+// For a locale such as "de_AT"; English for one that the game does not speak.
+constexpr const GameLanguage& LanguageByLocale(std::string_view locale) {
+    const bool traditional = locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
+    const std::string_view wanted = traditional ? "zh_TW" : locale.substr(0, locale.find_first_of("_-."));
+    for (const GameLanguage& language : kLanguages) {
+        if (language.locale == wanted) return language;
     }
     return kLanguages.front();
 }

@@ -1,0 +1,69 @@
+#include "content/game_scene/game_scene.h"
+#include "content/items/items_content.h"
+#include "content/kit/kit.h"
+#include "items/chest_menus.h"
+#include "items/treasure_box.h"
+#include "platform/audio/sound_source.h"
+#include "platform/modelling/model.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+struct ChestKind {
+    const char* path;
+    TreasureBox::eBoxType type;
+    const char* model;
+    const char* aura;
+    float size;  // of its effects and its reach
+};
+
+constexpr ChestKind kChests[] = {
+    {"Item/chest_Small", TreasureBox::Box_Small, "loot/chest_small", "chest_glint", 1},
+    {"Item/chest_Medium", TreasureBox::Box_Medium, "loot/chest_medium", "chest_glint", 1.25f},
+    {"Item/chest_Epic", TreasureBox::Box_Epic, "loot/chest_epic", "chest_aura", 1.8f},
+};
+
+void AssembleChest(Entity& chest, const ChestKind& kind) {
+    chest.SetLayer("HeroOnly").Add<SphereCollider>(1.2f * kind.size, Vec3(0, 0.5f, 0)).SetTrigger();
+    auto& box = chest.Add<TreasureBox>();
+    box.boxType = kind.type;
+    AttachCharacter(chest, kind.model);
+    box.Renderers.push_back(chest.Find("Model")->Get<MeshRenderer>());
+    AddBlobShadow(chest, 0.85f * kind.size);
+    box.HitPosition = chest.AddChild("HitPosition").SetLocalPosition({0, 0.5f * kind.size, 0});
+    box.Effect_Aura = AddEffect(chest, kind.aura, "Effect_Aura").GetEntity().SetLocalScale(Vec3(kind.size));
+    box.Effect_Open = AddEffect(chest, "chest_open", "Effect_Open").GetEntity().SetLocalScale(Vec3(kind.size)).SetActive(false);
+    box.Sound_Open = AddOneShotSound(chest, "Sound_Open", "Chest_Treasure");
+}
+
+// Play goes on behind it, and walking away closes it.
+template <class Menu>
+void AddChestMenu(Entity& hud, std::string name) {
+    auto& dialog = Dialog(hud, std::move(name), 440).At(Anchor::Top, {0, -96}).Spacing(10).Hidden();
+    auto& menu = dialog.GetEntity().Add<Menu>();
+    Heading(dialog, "Game_EpicChect_Title");
+    Label(dialog, "Game_EpicChect_Con");
+    auto& row = ButtonRow(dialog);
+    menu.CancelButton = Button(row, "Game_EpicChect_Giveup").OnClick(menu, &Menu::Decline);
+    menu.OkButton = Button(row, "Game_EpicChect_Open", Style::Primary).OnClick(menu, &Menu::Accept);
+}
+
+}  // namespace
+
+void RegisterChests() {
+    for (const ChestKind& kind : kChests) RegisterTemplate(kind.path, [&kind](Entity& chest) { AssembleChest(chest, kind); });
+}
+
+void AddChestMenus(GameScene& scene) {
+    AddChestMenu<UI_EpicTreasureBox>(scene.hud, "EpicChestMenu");
+    AddChestMenu<UI_LargeTreasureBox>(scene.hud, "LargeChestMenu");
+}
+
+}  // namespace ember

@@ -1,0 +1,43 @@
+#include "content/items/item_cells.h"
+#include "content/items/items_content.h"
+#include "items/disassemble.h"
+#include "items/inventory.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr float kCell = 70;
+constexpr int kListSlots = 55;
+
+}  // namespace
+
+Entity& AddDisassemblyPage(Entity& page, Inventory& inventory) {
+    Entity& root = Area(page, "Disassemble").Hidden();
+    auto& window = root.Add<Disassemble>();
+    inventory.disassemble = window;
+
+    auto& side = Row(root, "Side").Align(Anchor::Left).Fill();
+    auto& panel = Panel(side, "Panel").Width(kEquipmentPanelWidth).Padding(20).Spacing(6);
+    Heading(panel, "Bag_SelSell");
+    auto& switches = Grid(panel, "Switches", {200, 48}, 2).Spacing(0);
+    window.Toggle_Rare = Checkbox(switches, "Common_Rare").OnChange(window, &Disassemble::ToggleRare);
+    window.Toggle_Epic = Checkbox(switches, "Common_Epic").OnChange(window, &Disassemble::ToggleEpic);
+    window.Toggle_Legend = Checkbox(switches, "Common_Legendary").OnChange(window, &Disassemble::ToggleLegend);
+    window.Toggle_Set = Checkbox(switches, "Common_Set").OnChange(window, &Disassemble::ToggleSet);
+    window.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
+    for (int i = 0; i < kListSlots; ++i) AddItemCell<UIDisaseembleSlot>(*window.ItemGrid, kCell);
+
+    Entity& sale = AddConfirmation(root, "ConfirmSale", "Bag_AskSellAll", "Common_Sell", ui::Call(window, &Disassemble::ExcuteSell));
+    Entity& breaking = AddConfirmation(root, "ConfirmDisassembly", "Bag_AskDisassemble", "Bag_Disassemble",
+                                       ui::Call(window, &Disassemble::ExecuteDisassemble));
+    auto& actions = ButtonRow(panel).Spacing(8);
+    window.CancelButton = Button(actions, "Common_Cancel").Shortcut(Key::Back);
+    for (Entity* part : {&sale, &breaking, &root}) window.CancelButton->OnClick(*part, &Entity::SetActive, false);
+    Button(actions, "Bag_Disassemble").OnClick(breaking, &Entity::SetActive, true);
+    Button(actions, "Common_Sell", Style::Primary).OnClick(sale, &Entity::SetActive, true);
+    return root;
+}
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+#include "content/items/item_cells.h"
+
+namespace ember {
+
+using namespace kit;
+
+namespace {
+
+void AddArrow(Entity& column, std::string name, Sprite meaning, bool up, float size) {
+    auto& arrow = Row(column, std::move(name)).Spacing(0).Hidden();
+    const Color color = up ? kGood : kBad;
+    Background(arrow, "").Tint(kBlack.WithAlpha(0.62f));
+    Icon(arrow, std::move(meaning), size).Tint(color);
+    Picture(arrow, "Direction", up ? "arrow-up" : "arrow-down", Vec2(size * 0.9f)).Tint(color);
+}
+
+void AddBadge(Entity& slot, std::string name, const std::string& key, Color color) {
+    auto& badge = Picture(slot, std::move(name), "").Tint(color).Across(Anchor::Top, 4, -4).Height(19).Hidden();
+    Label(badge, key).Named("Text").Face(Typeface::Bold).Font(14).Tint(kWhite).OneLine().Fill({2, 0});
+}
+
+}  // namespace
+
+ui::Stack& AddCompareArrows(Entity& parent, float size) {
+    auto& column = Column(parent, "Arrow").Spacing(0);
+    AddArrow(column, "Arrow_Att_Inc", "gladius:white", true, size);
+    AddArrow(column, "Arrow_Att_Dec", "gladius:white", false, size);
+    AddArrow(column, "Arrow_Def_Inc", "shield:white", true, size);
+    AddArrow(column, "Arrow_Def_Dec", "shield:white", false, size);
+    return column;
+}
+
+ui::Image& AddProtectMark(Entity& parent) {
+    return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::TopLeft, {3, -3}).Hidden();
+}
+
+ui::Text& AddCornerText(Entity& slot, std::string name, Anchor corner) {
+    const float inward = corner == Anchor::BottomLeft ? 6 : -6;
+    return HudValue(slot, std::move(name)).Font(15).OneLine().At(corner, {inward, 2}).Hidden();
+}
+
+void AddItemMarks(UIItemSlot& slot) {
+    RarityFrame(slot, "Rarerity");
+    AddCornerText(Area(slot, "Level"), "itemLevel", Anchor::BottomLeft);
+    AddCornerText(slot, "TextStack", Anchor::BottomRight);
+
+    AddCompareArrows(slot, 15).At(Anchor::TopRight, {-4, -4});
+    Label(slot, "Bag_New").Named("New").Face(Typeface::Bold).Font(14).Tint(kAccent).Outlined().OneLine().At(Anchor::BottomLeft, {6, 2}).Hidden();
+    AddBadge(slot, "EquipImage", "Equip", Color::Hex(0x27548c, 0.95f));
+    AddProtectMark(slot);
+    Picture(slot, "Disabled", "slot").Fill().Tint(kBlack.WithAlpha(0.72f)).Hidden();
+    auto& selected = Picture(slot, "Selected", "slot-selected").Fill().Hidden();
+    Picture(selected, "Check", "check", Vec2(40)).Tint(kGood);
+}
+
+Entity& AddConfirmation(Entity& parent, std::string name, const std::string& questionKey, const std::string& actionKey,
+                        std::function<void()> action) {
+    Entity& shade = Backdrop(parent, std::move(name)).Fill(-400).Hidden();
+    auto& dialog = Dialog(shade, "Panel", 520);
+    Heading(dialog, "Notice");
+    Label(dialog, questionKey);
+    auto& row = ButtonRow(dialog);
+    Button(row, "Notice_Cancel").Shortcut(Key::Back).OnClick(shade, &Entity::SetActive, false);
+    Button(row, actionKey, Style::Danger).Shortcut(Key::Confirm).OnClick(shade, &Entity::SetActive, false).OnClick(std::move(action));
+    return shade;
+}
+
+}  // namespace ember

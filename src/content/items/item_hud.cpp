@@ -1,0 +1,74 @@
+#include "content/game_scene/game_scene.h"
+#include "content/items/items_content.h"
+#include "content/kit/kit.h"
+#include "game/gamemanager.h"
+#include "items/inventory.h"
+#include "items/toasts.h"
+#include "platform/audio/sound_source.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr float kTabSize = 56;
+
+WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, Gamemanager& manager, int number) {
+    auto& cell = Picture(row, std::move(name), "slot", Vec2(kTabSize)).Blocking();
+    const WeaponTab::Tab tab{
+        .button = Tappable(cell).OnClick(manager, &Gamemanager::ReserveChangeWeapon, number),
+        .icon = Picture(cell, "Icon", "").Fill(7).Hidden(),
+        .rarity = RarityFrame(cell, "Rarity").Tint(kBlack),
+        .basic = Icon(cell, std::move(emptyPicture), 34).Named("Basic").Tint(kMuted.WithAlpha(0.4f)).GetEntity(),
+        .active = Picture(cell, "Active", "slot-selected").Fill().Hidden().GetEntity(),
+        .disabled = Picture(cell, "Disabled", "slot").Fill().Tint(kBlack.WithAlpha(0.6f)).Hidden().GetEntity(),
+    };
+    tab.rarity->GetEntity().SetActive(true);
+    tab.button->interactable = false;
+    return tab;
+}
+
+// A plate as wide as its content, `height` above the bottom of the screen.
+template <class ToastType>
+ToastType& AddToast(Entity& canvas, std::string name, float height, float seconds) {
+    auto& plate = Row(canvas, std::move(name)).Spacing(10).Padding({8, 5, 18, 5}).At(Anchor::Bottom, {0, height}).Hidden();
+    Background(plate, "plate");
+    auto& toast = plate.GetEntity().Add<ToastType>();
+    toast.DisableTime = seconds;
+    toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
+    toast.HideScaleCurve = Curve({{0, 1}, {0.3f, 1.1f}, {1, 0}}, Curve::Shape::Smooth);
+    return toast;
+}
+
+}  // namespace
+
+void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
+    auto& row = Row(scene.hud, "WeaponTabs").Spacing(6).At(Anchor::TopRight, {-14, -298});
+    inventory.weaponTab.MeleeTab = AddWeaponTab(row, "Melee", "broadsword", scene.manager, 0);
+    inventory.weaponTab.GunTab = AddWeaponTab(row, "Gun", "revolver", scene.manager, 1);
+    inventory.weaponTab.MagicTab = AddWeaponTab(row, "Magic", "wizard-staff", scene.manager, 2);
+}
+
+void AddToasts(GameScene& scene, Inventory& inventory) {
+    auto& obtained = AddToast<ScrollItemDisable>(scene.status, "ScrollItem", 190, 1.2f);
+    auto& cell = Picture(obtained.GetEntity(), "Cell", "slot", Vec2(44));
+    obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
+    obtained.icon = Picture(cell, "Icon", "").Fill(6);
+    obtained.Stack = HudValue(cell, "Stack").Font(14).OneLine().At(Anchor::BottomRight, {-3, 0});
+    obtained.ItemName = HudValue(obtained.GetEntity(), "Name").Font(22).OneLine();
+    inventory.scrollItem = obtained;
+
+    auto& grown = AddToast<ScrollLevelUPItemDisable>(scene.status, "ScrollLevelUPItem", 250, 1.6f);
+    grown.icon = Picture(grown.GetEntity(), "Icon", "", Vec2(36));
+    Label(grown.GetEntity(), "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
+    inventory.scrollLevelUPItem = grown;
+
+    auto& gain = AddToast<ScrollStatUpDisable>(scene.status, "ScrollStatUp", 440, 1.4f);
+    Icon(gain.GetEntity(), "upgrade:emerald", 30);
+    gain.ScrollText = HudValue(gain.GetEntity(), "Text").Font(22).OneLine();
+    gain.Score_Up = scene.root.AddChild("Score_Up").Add<SoundSource>("Score_Up");
+    gain.Score_Up->playOnEnable = false;
+    scene.manager.scrollStatUp = gain;
+}
+
+}  // namespace ember

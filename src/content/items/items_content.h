@@ -1,0 +1,30 @@
+#pragma once
+
+namespace ember {
+
+class Entity;
+class Inventory;
+struct GameScene;
+
+// The templates of drops, coins, name plates, chests and weapons.
+void RegisterItems();
+
+// The inventory with its page, the weapon tabs, toasts, boosts and item windows. Comes after the message box.
+void AddItemsToGameScene(GameScene& scene);
+
+// The parts of the two above.
+void RegisterDrops();
+void RegisterChests();
+void AddInventoryPage(Entity& page, Inventory& inventory);
+void AddEquipmentPanel(Entity& page, Inventory& inventory);
+// Hidden; it covers the equipment panel.
+Entity& AddDisassemblyPage(Entity& page, Inventory& inventory);
+void AddInventoryTooltips(Entity& page, Inventory& inventory);
+void AddNewItemWindow(GameScene& scene);
+void AddWeaponTabs(GameScene& scene, Inventory& inventory);
+void AddToasts(GameScene& scene, Inventory& inventory);
+void AddBoosts(GameScene& scene);
+void AddChestMenus(GameScene& scene);
+void AddAltarMenu(GameScene& scene);
+
+}  // namespace ember

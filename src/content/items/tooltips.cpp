@@ -1,0 +1,143 @@
+#include <algorithm>
+
+#include "content/game_scene/game_scene.h"
+#include "content/items/item_cells.h"
+#include "content/items/items_content.h"
+#include "game/gamemanager.h"
+#include "items/inventory.h"
+#include "items/item_tooltip.h"
+#include "items/open_item_window.h"
+#include "items/relic_tooltip.h"
+#include "ui/windows/message_box.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kPanelSize{460, 580};
+constexpr int kOptionRows = 36;
+constexpr int kRelicRows = 5;
+constexpr float kActionHeight = 48;
+
+// Keeps the shade behind the panels of its object's row there while any of them is open.
+class ShadeBehindPanels : public Component {
+public:
+    explicit ShadeBehindPanels(Entity& shade) : shade(shade) {}
+    void OnLateUpdate() override {
+        shade->SetActive(std::ranges::any_of(GetEntity().Children(), [](const auto& panel) { return panel->IsActiveSelf(); }));
+    }
+
+private:
+    Ref<Entity> shade;
+};
+
+ui::Text& Line(Entity& parent, std::string name, float font = 18) { return Value(parent, std::move(name)).Font(font).Align(Anchor::Left); }
+
+ui::Text& Title(Entity& parent) { return Line(parent, "Header", 26).Face(Typeface::Heading).Height(40); }
+
+Ref<ui::ScrollView> AddRows(Entity& panel, std::vector<Ref<ui::Text>>& rows, int count) {
+    Divider(panel);
+    auto& list = ScrollList(panel, "Options");
+    list.Content().Get<ui::Stack>()->Spacing(3);
+    for (int i = 0; i < count; ++i) rows.emplace_back(Line(list.Content(), "Option").Hidden());
+    return list;
+}
+
+uItemTooltip& AddItemPanel(Entity& parent, std::string name, Vec2 size = kPanelSize) {
+    auto& panel = Panel(parent, std::move(name), size).Padding({24, 18, 24, 20}).Spacing(6).Hidden();
+    auto& tooltip = panel.GetEntity().Add<uItemTooltip>();
+    tooltip.tooltipHeaderText = Title(panel);
+
+    auto& summary = Row(panel, "Summary").Spacing(14).Height(104);
+    auto& cell = Picture(summary, "Cell", "slot", Vec2(96));
+    tooltip.RarityImage = Picture(cell, "Rarity", "slot-frame").Fill();
+    tooltip.icon = Picture(cell, "Icon", "").Fill(12);
+    tooltip.ItemLevel = HudValue(cell, "Level").Font(17).OneLine().At(Anchor::BottomLeft, {7, 3});
+    tooltip.ProtectImage = AddProtectMark(cell).GetEntity();
+    auto& figures = Column(summary, "Figures").Spacing(0).Grow();
+    tooltip.textRarityNType = Line(figures, "Kind").OneLine();
+    tooltip.textAbility = Line(figures, "Value", 36).Face(Typeface::Bold).Tint(kInk).OneLine().Height(46);
+    tooltip.textDmgDef = Line(figures, "ValueName", kSmallFont).Tint(kMuted).OneLine();
+    tooltip.Arrow_Root = AddCompareArrows(summary, 28).Spacing(4).At(Anchor::Right, {0, -6}).GetEntity();
+
+    tooltip.textWpnAtk = Line(panel, "Attack");
+    tooltip.textWpnSpd = Line(panel, "Speed");
+    tooltip.scrollbar = AddRows(panel, tooltip.textOptions, kOptionRows);
+    return tooltip;
+}
+
+ui::Stack& ActionRow(uItemTooltip& tooltip, std::string name) {
+    return ButtonRow(tooltip.GetEntity()).Named(std::move(name)).Spacing(8).Height(kActionHeight);
+}
+
+template <class Target, class Method, class... Bound>
+Entity& Action(Entity& row, const std::string& key, Style style, Target& target, Method method, Bound... bound) {
+    return Button(row, key, style).Height(kActionHeight).OnClick(target, method, bound...);
+}
+
+void AddCarriedPanel(Entity& row, Entity& page, Inventory& inventory) {
+    auto& tooltip = AddItemPanel(row, "InvenTooltip");
+    inventory.InvenTooltip = tooltip;
+    tooltip.DelWindow = AddConfirmation(page, "ConfirmSale", "Common_RelaySell", "Common_Sell", ui::Call(inventory, &Inventory::SelectedSellItem));
+
+    auto& keeping = ActionRow(tooltip, "Keeping");
+    tooltip.ProtectButton = Action(keeping, "", Style::Normal, inventory, &Inventory::SelectedProtectItem).SetName("Protect").Get<ui::Button>();
+    tooltip.MovePorterButton = Action(keeping, "MovePorter", Style::Normal, tooltip, &uItemTooltip::MovePorter);
+    tooltip.MoveInvenButton = Action(keeping, "MoveInven", Style::Primary, tooltip, &uItemTooltip::MoveInven);
+    auto& actions = ActionRow(tooltip, "Buttons");
+    tooltip.SellButton = Action(actions, "Common_Sell", Style::Normal, *tooltip.DelWindow, &Entity::SetActive, true);
+    tooltip.EquipButton = Action(actions, "Bag_Equip", Style::Primary, inventory, &Inventory::EquipSeletedInvenItem, true);
+}
+
+void AddWornPanel(Entity& row, Inventory& inventory) {
+    auto& tooltip = AddItemPanel(row, "EquipTooltip");
+    inventory.EquipTooltip = tooltip;
+    Entity& panel = tooltip.GetEntity();
+    tooltip.leftRingButton = Action(panel, "Bag_LRing", Style::Normal, inventory, &Inventory::SelectEquipedLeftRing).SetName("Button (ViewLring)");
+    tooltip.rightRingButton = Action(panel, "Bag_RRing", Style::Normal, inventory, &Inventory::SelectEquipedRightRing).SetName("Button (ViewRring)");
+    auto& actions = ActionRow(tooltip, "Buttons");
+    tooltip.ProtectButton = Action(actions, "", Style::Normal, inventory, &Inventory::SelectedProtectEquipItem).SetName("Protect").Get<ui::Button>();
+    Action(actions, "Bag_UnEquip", Style::Normal, inventory, &Inventory::UnEquipSelectedItem);
+}
+
+void AddRelicPanel(Entity& row, Inventory& inventory) {
+    auto& panel = Panel(row, "RelicTooltip", {520, 460}).Spacing(8).Hidden();
+    auto& tooltip = panel.GetEntity().Add<uRelicTooltip>();
+    inventory.RelicTooltip = tooltip;
+    tooltip.tooltipHeaderText = Title(panel).Tint(kGold);
+    auto& summary = Row(panel, "Summary").Spacing(14).Height(100);
+    tooltip.icon = Picture(Picture(summary, "Cell", "slot", Vec2(96)), "Icon", "").Fill(12);
+    auto& figures = Column(summary, "Figures").Spacing(4).Grow();
+    tooltip.RelicText = Line(figures, "Kind").Tint(kAccent);
+    tooltip.strReiteration = Line(figures, "Count", 22).Face(Typeface::Bold);
+    tooltip.strItemContent = Line(panel, "Description").Tint(kMuted);
+    tooltip.Optionscrollbar = AddRows(panel, tooltip.textOptions, kRelicRows);
+}
+
+}  // namespace
+
+void AddInventoryTooltips(Entity& page, Inventory& inventory) {
+    auto& shade = Backdrop(page, "TooltipShade").Fill(-400).Hidden();
+    Tappable(shade).OnClick(inventory, &Inventory::CloseItemInfoTooltip).showsFeedback = false;
+    auto& row = Row(page, "Tooltips").Spacing(20).Fill();
+    row.GetEntity().Add<ShadeBehindPanels>(shade);
+    AddWornPanel(row, inventory);
+    AddCarriedPanel(row, page, inventory);
+    AddRelicPanel(row, inventory);
+    for (const Ref<Entity>& panel : row.GetEntity().Children()) CloseButton(*panel).OnClick(inventory, &Inventory::CloseItemInfoTooltip);
+}
+
+void AddNewItemWindow(GameScene& scene) {
+    auto& shade = Backdrop(scene.windows, "OpenItemWindow").Hidden();
+    auto& window = shade.GetEntity().Add<OpenItemWindow>();
+    scene.manager.MessageBox->openItemWindow = window;
+    window.InitBackColor = {0.3f, 0.2f, 0.12f, 1};
+    window.BackRay = Rays(shade, "BackRay", 1200);
+    auto& column = Column(shade, "Prize").Spacing(12);
+    Heading(column, "Bag_NewItem");
+    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 480});
+    Button(column, "OK", Style::Primary).Width(240).Shortcut(Key::Confirm, Key::Back).OnClick(window, &OpenItemWindow::Close);
+}
+
+}  // namespace ember

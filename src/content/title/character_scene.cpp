@@ -1,0 +1,151 @@
+#include "content/kit/kit.h"
+#include "content/sound/sound_content.h"
+#include "content/title/title_scenes.h"
+#include "game/start/character_select.h"
+#include "game/start/store_version_info.h"
+#include "game/text/languages.h"
+#include "game/text/localized_label.h"
+#include "platform/audio/sound_source.h"
+#include "platform/storage/settings.h"
+
+namespace ember {
+namespace {
+
+using namespace kit;
+
+constexpr float kMenuWidth = 420;
+
+// Keeps an object of the stage switched on exactly while the panel that it is on is.
+class ShowsOnStage : public Component {
+public:
+    explicit ShowsOnStage(Entity& object) : object(object) { object.SetActive(false); }
+    void OnEnable() override { object->SetActive(true); }
+    void OnDisable() override {
+        if (object) object->SetActive(false);
+    }
+
+private:
+    Ref<Entity> object;
+};
+
+struct Prompt {
+    Entity& shade;
+    ui::Stack& dialog;
+};
+
+Prompt AddPrompt(Entity& canvas, std::string name, const std::string& titleKey, float width = 560) {
+    auto& shade = Backdrop(canvas, std::move(name)).Hidden();
+    auto& dialog = Dialog(shade, "Panel", width);
+    Heading(dialog, titleKey);
+    return {shade, dialog};
+}
+
+ui::Button& Closing(Entity& row, const Prompt& prompt, const std::string& key, Style style = Style::Normal) {
+    return Button(row, key, style).OnClick(prompt.shade, &Entity::SetActive, false);
+}
+
+Entity& AddDeletePrompt(Entity& canvas, CharacterSelect& screen) {
+    const Prompt prompt = AddPrompt(canvas, "DeletePrompt", "Notice");
+    Label(prompt.dialog, "Notice_DelChar");
+    auto& row = ButtonRow(prompt.dialog);
+    Closing(row, prompt, "Notice_Cancel").Shortcut(Key::Back);
+    Closing(row, prompt, "OK", Style::Danger).OnClick(screen, &CharacterSelect::ReCreateCharacter);
+    return prompt.shade;
+}
+
+Entity& AddLoadPrompt(Entity& canvas, CharacterSelect& screen) {
+    const Prompt prompt = AddPrompt(canvas, "LoadMenu", "Message_FindSaveData");
+    Label(prompt.dialog, "Message_IsLoad");
+    auto& row = ButtonRow(prompt.dialog);
+    Closing(row, prompt, "Notice_Cancel").Shortcut(Key::Back).OnClick(screen, &CharacterSelect::LoadCancel);
+    Closing(row, prompt, "OK", Style::Primary).Shortcut(Key::Confirm).OnClick(screen, &CharacterSelect::LoadData);
+    return prompt.shade;
+}
+
+Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
+    const Prompt prompt = AddPrompt(canvas, "Lang_Menu", "Language", 680);
+    auto& grid = Grid(prompt.dialog, "Languages", {196, kButtonHeight}, 3);
+    for (const GameLanguage& language : kLanguages) {
+        auto& button = Button(grid, "").Named(std::string(language.code));
+        button.OnClick(screen, &CharacterSelect::SetLanguage, language.number).Label().SetText(std::string(language.ownName));
+        button.Label().language = language.code;
+    }
+    Closing(ButtonRow(prompt.dialog), prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
+    return prompt.shade;
+}
+
+void AddNotices(Entity& canvas, CharacterSelect& screen) {
+    const Prompt trouble = AddPrompt(canvas, "SaveTrouble", "Notice", 620);
+    screen.troubleNotice = trouble.shade;
+    screen.troubleText = Label(trouble.dialog, "Message_SaveUnreadable").Named("Content").Sibling<LocalizedLabel>();
+    Closing(ButtonRow(trouble.dialog), trouble, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
+
+    const Prompt update = AddPrompt(canvas, "NeedUpdate", "Notice");
+    screen.NeedUpdate = update.shade;
+    Label(update.dialog, "Find_Update");
+    Button(ButtonRow(update.dialog), "OK", Style::Primary).OnClick(screen, &CharacterSelect::GoUpdatePage);
+}
+
+void AddSexChoice(Entity& panel, Entity& candidates, CharacterSelect& screen) {
+    auto& row = ButtonRow(panel).Named("Sex");
+    auto& man = Tab(row, "Sex_Man", "male:steel").Shows(AddCandidate(candidates, "Hero/Man/MDress_00"));
+    auto& woman = Tab(row, "Sex_Woman", "female:gold").Shows(AddCandidate(candidates, "Hero/Woman/WDress_00"));
+    man.SetOn(true);
+    woman.OnChange([screen = Ref(screen)](bool on) { on ? screen->SelectWoman() : screen->SelectMan(); });
+}
+
+void AddCreationPanel(Entity& menu, Entity& candidates, Entity& loadPrompt, CharacterSelect& screen) {
+    auto& panel = Panel(menu, "CreateMenu").Spacing(14).Hidden();
+    panel.GetEntity().Add<ShowsOnStage>(candidates);
+    Heading(panel, "CreateCharacter");
+    AddSexChoice(panel, candidates, screen);
+    Button(panel, "Create", Style::Primary).Height(64).Shortcut(Key::Confirm).OnClick(screen, &CharacterSelect::CreateCharacter);
+    screen.loadOffer = Button(panel, "Title_GoBack").OnClick(loadPrompt, &Entity::SetActive, true).GetEntity();
+    screen.characterCreateMenu = panel.GetEntity();
+}
+
+void AddStartMenu(Entity& menu, Entity& deletePrompt, CharacterSelect& screen) {
+    auto& panel = Panel(menu, "StartMenu").Spacing(14).Hidden();
+    for (const GameLanguage& language : kLanguages) {
+        auto& board = Well(panel, "notice_" + std::string(language.code)).Hidden();
+        Label(board, "Title_Board").Font(17).Align(Anchor::Left).language = language.code;
+        screen.noticeBoards.emplace(language.code, board.GetEntity());
+    }
+    auto& start = Button(panel, "StartGame", Style::Primary).Height(72).Shortcut(Key::Confirm);
+    start.OnClick(screen, &CharacterSelect::startPlay).Label().Font(26);
+    Button(panel, "DelCharacter").Height(48).OnClick(deletePrompt, &Entity::SetActive, true);
+    screen.StartGameMenu = panel.GetEntity();
+}
+
+void AddStoreVersion(Entity& root) {
+    auto& info = root.AddChild("StoreVersionInfo").Add<StoreVersionInfo>();
+    const Json store = Settings()["store"];
+    info.storePage = store["page"].AsString();
+    info.fPlayStoreMajorVersion = store["storeVersion"].AsFloat();
+    info.fAppMajorVersion = store["appVersion"].AsFloat();
+}
+
+}  // namespace
+
+void AssembleCharacterScene(Entity& root) {
+    AddSoundManager(root);
+    AddMusic(root, "Music", "title");
+    AddStoreVersion(root);
+    auto& screen = root.AddChild("CharacterSelect").Add<CharacterSelect>();
+    AddCharacterStage(root, screen);
+
+    Entity& canvas = Overlay(root.AddChild("Canvas"));
+    Entity& prompts = Overlay(root.AddChild("Canvas(Prompts)"), kNoticeOrder);
+    auto& menu = Column(canvas, "Menu").Spacing(12).At(Anchor::Right, {-56, 10}).Width(kMenuWidth);
+    HeadingValue(menu, "Title", "EMBERDELVE").Font(60).OneLine().Height(76);
+    AddCreationPanel(menu, root.AddChild("Candidates"), AddLoadPrompt(prompts, screen), screen);
+    AddStartMenu(menu, AddDeletePrompt(prompts, screen), screen);
+
+    auto& language = Button(canvas, "Language").Named("Lang_Button").At(Anchor::TopLeft, {24, -20}).Height(48);
+    Icon(language, "world:gold", 28).GetEntity().SetSiblingIndex(0);
+    language.OnClick(AddLanguageMenu(prompts, screen), &Entity::SetActive, true);
+    AddNotices(prompts, screen);
+    screen.FadeImage = Picture(prompts, "Fade", "").Fill().Tint(kBlack).Blocking();
+}
+
+}  // namespace ember

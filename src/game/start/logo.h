@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+class VersionCheck;
+
+namespace ui {
+class Image;
+}
+
+// The first scene: shows the logo, waits for the version check and goes on to the character screen.
+class Logo : public Component {
+public:
+    void OnStart() override;
+    void OnUpdate() override;
+    void startFade() { Start(FadeOut()); }
+    void startGame() { Start(_GoGame()); }
+
+    Ref<ui::Image> FadeImage;
+    Ref<VersionCheck> versionCheck;
+    bool endFade = false;
+    bool bStartGame = false;
+
+private:
+    Routine FadeOut();
+    Routine _GoGame();
+};
+
+}  // namespace ember
