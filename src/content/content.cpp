@@ -4,7 +4,9 @@
 #include "content/enemies/enemies.h"
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hero_content.h"
+#include "content/items/items_content.h"
 #include "content/menu/menu_content.h"
+#include "content/title/title_scenes.h"
 
 namespace ember {
 
@@ -13,6 +15,8 @@ void RegisterContent() {
     RegisterHero();
     RegisterEnemies();
     RegisterSkillPage();
+    RegisterItems();
+    RegisterTitleScenes();
     RegisterGameScene();
 }
 

@@ -3,6 +3,7 @@
 #include "content/enemies/enemies.h"
 #include "content/game_scene/scene_parts.h"
 #include "content/hero/hero_content.h"
+#include "content/items/items_content.h"
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
 #include "content/sound/sound_content.h"
@@ -75,6 +76,7 @@ void AssembleGameScene(Entity& root) {
 
     AddSkillPage(scene);
     AddTutorials(scene);
+    AddItemsToGameScene(scene);
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
 
