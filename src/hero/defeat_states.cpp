@@ -71,15 +71,16 @@ void ThrowFortune(Pool& pool, ItemPtr fortune, Vec3 from) {
 
 }  // namespace
 
-HeroDefeat::HeroDefeat(Hero_Main& hero)
-    : HeroAction(hero), UI_Die(hero.CanvasOverlay->Find("Die")), UI_Die_Panel(hero.CanvasOverlay->Find("DiePanel")) {}
+Ref<Entity> HeroDefeat::OnHud(std::string_view name) const {
+    return hero.CanvasOverlay->Find(name);
+}
 
 void HeroDefeat::Offer(std::string_view name, bool shown) const {
     UI_Die->Find(name)->SetActive(shown);
 }
 
-void HeroDefeat::Write(std::string_view path, std::string text) const {
-    UI_Die->Find(path)->Get<ui::Text>()->SetText(std::move(text));
+Ref<ui::Text> HeroDefeat::Label(std::string_view path) const {
+    return UI_Die->Find(path)->Get<ui::Text>();
 }
 
 void HeroDefeat::Fall(int animation, std::string_view messageKey) {
@@ -87,9 +88,9 @@ void HeroDefeat::Fall(int animation, std::string_view messageKey) {
     Offer("GiveUp", challenge);
     Offer("anotherFloor", !challenge);
     Offer("Retry", !challenge);
-    Write("DieMessage", Text(messageKey));
-    Write("DojunFailMessage",
-          fmt::format("{}{} {}", Record().nCurrentFloor / 2, Text("Game_Die_Floor"), Text("Game_Die_Failed")));
+    Label("DieMessage")->SetText(Text(messageKey));
+    UI_FailMessage->SetText(
+        fmt::format("{}{} {}", Record().nCurrentFloor / 2, Text("Game_Die_Floor"), Text("Game_Die_Failed")));
 
     hero.Show_SkillButtons(false);
     hero.DisableAllWeaponColl();
@@ -119,12 +120,12 @@ void Hero_State_Die::InitState() {
 void Hero_State_Die::OfferRevivals() const {
     const auto offer = [this](const std::string& name, int left) {
         Offer(name, left > 0);
-        Write(name + "/Text", fmt::format("{}<size=15>  ({})</size>", Text("Game_Die_Resurrection"), left));
+        Label(name + "/Text")->SetText(fmt::format("{}<size=15>  ({})</size>", Text("Game_Die_Resurrection"), left));
     };
     offer("RStone", hero.nCanNumGoldRevival);
     offer("Video", hero.nCanNumImmRevival);
     Offer("DojunFailMessage", hero.nCanNumGoldRevival <= 0 && hero.nCanNumImmRevival <= 0);
-    Write("RStone/RStoneIcon/Text", std::to_string(Gamemanager::Instance()->numDropFortune() / 2));
+    numRStone->SetText(std::to_string(Gamemanager::Instance()->numDropFortune() / 2));
 }
 
 // What is lost lies on the floor, to be gathered again after a revival.

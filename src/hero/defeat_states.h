@@ -9,19 +9,21 @@ namespace ember {
 // What death and time-out share: the picture drains to grey, then the window "Die" offers the ways on.
 class HeroDefeat : public HeroAction {
 public:
-    explicit HeroDefeat(Hero_Main& hero);
+    using HeroAction::HeroAction;
     void EndState() override { greyOut.Stop(); }
 
 protected:
     void Fall(int animation, std::string_view messageKey);
     void Offer(std::string_view name, bool shown) const;
-    void Write(std::string_view path, std::string text) const;
+    Ref<ui::Text> Label(std::string_view path) const;
 
 private:
+    Ref<Entity> OnHud(std::string_view name) const;
     Routine GreyOut();
 
-    Ref<Entity> UI_Die;
-    Ref<Entity> UI_Die_Panel;
+    Ref<Entity> UI_Die = OnHud("Die");
+    Ref<Entity> UI_Die_Panel = OnHud("DiePanel");
+    Ref<ui::Text> UI_FailMessage = Label("DojunFailMessage");
     RoutineHandle greyOut;
 };
 
@@ -33,6 +35,8 @@ public:
 private:
     void OfferRevivals() const;
     void DropFortune() const;
+
+    Ref<ui::Text> numRStone = Label("RStone/RStoneIcon/Text");  // the price of the gold revival
 };
 
 class Hero_State_TimeFail : public HeroDefeat {
