@@ -4,6 +4,7 @@
 #include "game/record/new_character.h"
 #include "game/text/languages.h"
 #include "items/item_manager.h"
+#include "platform/scene/world.h"
 
 namespace ember {
 namespace {
@@ -59,7 +60,7 @@ void SavePreparedRecord(int level, eWeaponType heroClass) {
     ItemManager::Instance().LoadDB();
     MyInfo& holder = MyInfo::Instance();
     auto fresh = std::make_unique<_CharacterInfo>();
-    InitCharacterStat(*fresh, kLanguages.front().number);
+    InitCharacterStat(*fresh, LanguageByLocale(World::Current().Setup().locale).number);
     holder.currentCharInfo = std::move(fresh);
 
     _CharacterInfo& record = Record();
