@@ -7,6 +7,7 @@
 #include "content/items/items_content.h"
 #include "content/menu/menu_content.h"
 #include "content/title/title_scenes.h"
+#include "content/world/world.h"
 
 namespace ember {
 
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterSkillPage();
     RegisterItems();
     RegisterTitleScenes();
+    RegisterWorld();
     RegisterGameScene();
 }
 

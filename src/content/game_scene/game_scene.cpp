@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
 #include "content/sound/sound_content.h"
+#include "content/world/world.h"
 #include "game/gamemanager.h"
 #include "game/text/localizer.h"
 #include "platform/core/assets.h"
@@ -77,6 +78,7 @@ void AssembleGameScene(Entity& root) {
     AddSkillPage(scene);
     AddTutorials(scene);
     AddItemsToGameScene(scene);
+    AddWorldToGameScene(scene);
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
 

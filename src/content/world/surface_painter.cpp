@@ -17,10 +17,6 @@ constexpr float kPixelsPerMetre = 64;
 constexpr float kBevelMetres = 0.075f;
 constexpr float kReliefContrast = 0.75f;
 
-Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
-
 struct Texel {
     Vec3 color;
     float height;  // 0 in a joint, about 1 on a stone
@@ -50,7 +46,7 @@ public:
         const float cover = noise.At(point * 2.0f + 0.13f) + (fine - 0.5f) * 0.3f + (1.2f - texel.height) * 0.16f;
         const float edge = 0.95f - recipe.overgrown * 0.6f;
         const float grown = recipe.overgrown > 0 ? glm::smoothstep(edge - 0.07f, edge + 0.07f, cover) : 0;
-        texel.color = glm::mix(texel.color, Rgb(recipe.growth) * (0.68f + fine * 0.45f + speck * 0.2f), grown * 0.9f);
+        texel.color = glm::mix(texel.color, recipe.growth.Rgb() * (0.68f + fine * 0.45f + speck * 0.2f), grown * 0.9f);
         texel.height = glm::mix(texel.height, 0.7f + fine * 0.6f, grown * 0.8f);
         return texel;
     }
@@ -62,22 +58,22 @@ private:
     Texel Paving(Vec2 point, float fine) const {
         const StoneSample sample = cutStones ? cutStones->At(point) : fieldStones.At(point);
         const auto roll = [&](int purpose) { return LatticeHash(sample.stone, purpose, recipe.seed); };
-        if (roll(0) < recipe.missing) return {Rgb(recipe.joint) * (1.1f + fine), fine * 0.5f};
+        if (roll(0) < recipe.missing) return {recipe.joint.Rgb() * (1.1f + fine), fine * 0.5f};
 
         const float chipped = std::max(fine - 0.6f, 0.0f) * 0.3f;
         const float inside = sample.toJoint * recipe.metres - recipe.jointWidth * 0.5f - chipped;
         const Vec2 tilt = Vec2(roll(1), roll(2)) - 0.5f;
         const auto pick = static_cast<std::size_t>(roll(3) * static_cast<float>(recipe.stones.size()));
         const float tone = 0.88f + roll(4) * 0.22f + glm::dot(tilt, sample.fromMiddle) * recipe.metres * 0.3f;
-        const Vec3 face = Rgb(recipe.stones[pick]) * tone * (0.84f + 0.16f * glm::smoothstep(0.0f, 0.22f, inside));
-        return {glm::mix(Rgb(recipe.joint), face, glm::smoothstep(-0.012f, 0.014f, inside)),
+        const Vec3 face = recipe.stones[pick].Rgb() * tone * (0.84f + 0.16f * glm::smoothstep(0.0f, 0.22f, inside));
+        return {glm::mix(recipe.joint.Rgb(), face, glm::smoothstep(-0.012f, 0.014f, inside)),
                 glm::smoothstep(-0.02f, kBevelMetres, inside)};
     }
 
     Texel Soil(Vec2 point, float mottle) const {
         const float patch = glm::smoothstep(0.35f, 0.65f, noise.At(point * 2.0f + 0.5f) + (mottle - 0.5f) * 0.4f);
         const float wave = (point.x + point.y * 2) * Repeats(1.6f) + noise.At(point + 0.2f) * 3;
-        return {glm::mix(Rgb(recipe.stones.front()), Rgb(recipe.stones.back()), patch),
+        return {glm::mix(recipe.stones.front().Rgb(), recipe.stones.back().Rgb(), patch),
                 1 + recipe.ripples * std::sin(wave * 2 * std::numbers::pi_v<float>)};
     }
 
@@ -86,7 +82,7 @@ private:
         if (weakness <= 0) return;
         const float width = std::min(weakness * 0.3f, 0.03f);
         const float open = 1 - glm::smoothstep(0.0f, width, crackLines.At(point).toJoint * recipe.metres);
-        texel.color = glm::mix(texel.color, Rgb(recipe.joint), open * 0.8f);
+        texel.color = glm::mix(texel.color, recipe.joint.Rgb(), open * 0.8f);
         texel.height *= 1 - open * 0.45f;
     }
 
@@ -98,6 +94,28 @@ private:
 };
 
 }  // namespace
+
+SurfaceRecipe SurfaceRecipe::Read(const Json& row) {
+    row.AllowKeys({"metres", "grid", "sizes", "stones", "joint", "jointWidth", "ragged", "missing", "cracks", "grain",
+                   "ripples", "growth", "overgrown", "seed"});
+    SurfaceRecipe recipe;
+    recipe.metres = row.Get("metres", recipe.metres);
+    recipe.grid = glm::max(row.Get("grid", Vec2(1)), 1.0f);
+    for (const Json& size : row["sizes"].Items()) recipe.sizes.emplace_back(glm::max(size.AsVec2(), 1.0f));
+    for (const Json& color : row["stones"].Items()) recipe.stones.push_back(color.AsColor());
+    if (recipe.stones.empty()) row["stones"].Fail("needs a colour");
+    recipe.joint = row.Get("joint", recipe.joint);
+    recipe.jointWidth = row.Get("jointWidth", recipe.jointWidth);
+    recipe.ragged = row.Get("ragged", recipe.ragged);
+    recipe.missing = row.Get("missing", recipe.missing);
+    recipe.cracks = row.Get("cracks", recipe.cracks);
+    recipe.grain = row.Get("grain", recipe.grain);
+    recipe.ripples = row.Get("ripples", recipe.ripples);
+    recipe.growth = row.Get("growth", recipe.growth);
+    recipe.overgrown = row.Get("overgrown", recipe.overgrown);
+    recipe.seed = row.Get("seed", 0);
+    return recipe;
+}
 
 int SurfacePixels(const SurfaceRecipe& recipe) {
     return static_cast<int>(recipe.metres * kPixelsPerMetre);
@@ -119,7 +137,8 @@ Bitmap PaintSurface(const SurfaceRecipe& recipe) {
     const auto height = [&](int x, int y) { return texels[(y + size) % size * size + (x + size) % size].height; };
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float slope = (height(x + 1, y) - height(x - 1, y)) * 0.4f + (height(x, y + 1) - height(x, y - 1)) * 0.6f;
+            const float slope =
+                (height(x + 1, y) - height(x - 1, y)) * 0.4f + (height(x, y + 1) - height(x, y - 1)) * 0.6f;
             const Vec3 color = texels[y * size + x].color * (1 + slope * kReliefContrast);
             bitmap.Set(x, y, {color.r, color.g, color.b, 1});
         }

@@ -14,7 +14,7 @@ class Json;
 // A repeating picture of paving, masonry or soil. The members are the keys of a row of assets/dungeons/surfaces.json;
 // lengths are metres and amounts run from 0 to 1.
 struct SurfaceRecipe {
-    static SurfaceRecipe Read(const Json& row, std::uint32_t seed);
+    static SurfaceRecipe Read(const Json& row);
 
     float metres = 12;              // the side of the picture
     glm::ivec2 grid{1, 1};          // cells across and down; 1 x 1 is bare soil
@@ -26,7 +26,7 @@ struct SurfaceRecipe {
     float missing = 0;     // the share of stones that are gone, leaving the joint's filling
     float cracks = 0;
     float grain = 0.3f;
-    float ripples = 0;                     // wind-blown ridges, for sand and snow
+    float ripples = 0;                  // wind-blown ridges, for sand and snow
     Color growth{0.2f, 0.3f, 0.1f, 1};  // moss, frost or dirt, which starts in the joints
     float overgrown = 0;
     std::uint32_t seed = 0;

@@ -103,7 +103,7 @@ private:
             const Vec3 nook = room.Centre() + diagonal * (half - kTileMiddle);
             const GridVector tile(glm::floor(nook));
             Emit("Nook", nook, xAxis, tile, room.id);
-            if (large) Emit("Pillar", nook - diagonal * 0.75f, xAxis, tile, room.id);
+            if (large) Emit("Pillar", nook - diagonal * 0.5f, xAxis, tile, room.id);
         }
     }
 

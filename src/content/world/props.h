@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/world/level_look.h"
+#include "platform/dungeon/theme.h"
+#include "platform/render/mesh.h"
+
+// A prop is a row of assets/dungeons/props.json. It faces +Z and stands on its origin.
+//
+//   "template"  the path of a registered template; no other key applies
+//   "model"     under assets/models/props/; the row's own name unless given, null for none
+//   "tile"      in place of a model, a flat square of this side
+//   "surface"   the role of the level's surface that is projected onto it; "cloth": true dyes it instead
+//   "distant"   lamps are not baked into it
+//   "drift"     metres a second that its surface flows; it then glows by itself
+//   "solid"     [width, depth] of a box that stops walkers and shots, around "solidAt" [x, z]
+//   "walk"      [width, depth] of the ground that it gives; with "climb", a ramp that rises so far toward -Z
+//   "lamp"      baked light: {"at", "range", "intensity", "color", "flicker"}
+//   "flame"     {"at", "size"}: the level's flame
+//   "halo"      {"at", "size", "color"}: a soft glow in the air
+namespace ember {
+
+ThemeProp LoadProp(const Json& name, const LevelLookPtr& look);
+
+// A level square with a vertex every `spacing` metres, to take baked light.
+MeshPtr FloorTileMesh(float side, float spacing);
+// Shows a mesh that the level's lamps are baked into.
+void AddLitMesh(Entity& object, const MeshPtr& mesh, const TextureSlot& surface = {});
+// A solid box whose top is the object's XZ plane.
+void AddGround(Entity& object, Vec2 size);
+
+}  // namespace ember

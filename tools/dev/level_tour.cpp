@@ -1,0 +1,51 @@
+#include "dev/level_tour.h"
+
+#include "dev/driver.h"
+#include "dev/pilot/prepared_record.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+void AwaitContinueButton(Driver& driver) {
+    const bool ready = driver.WaitUntil([] {
+        const auto manager = Gamemanager::Instance();
+        return manager && manager->dungeonTimer && manager->LoadingContinueBtn->IsActive();
+    });
+    if (!ready) throw DriverError("the level never became ready");
+}
+
+}  // namespace
+
+void OpenGameScene(Driver& driver) {
+    SavePreparedRecord(3);
+    // Or levels past the tenth would wait behind an advert.
+    Record().bNoAds = true;
+    Scenes::Load("Game");
+    driver.Wait(0.1f);
+    AwaitContinueButton(driver);
+}
+
+void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex) {
+    Gamemanager& manager = *Gamemanager::Instance();
+    // Releases the previous build, in case its button was never tapped.
+    manager.LoadingContinueBtn->SetActive(false);
+    driver.Step();
+
+    Record().nCurrentFloor = 2 * level;
+    manager.curDungeonSeed = 0;
+    manager.curDungeonName = dungeonIndex ? "Dungeons/" + manager.DungeonResource.at(*dungeonIndex) : "";
+    manager.nSelectDungeonIndex = dungeonIndex.value_or(0);
+    manager.Build();
+    AwaitContinueButton(driver);
+}
+
+void MoveHeroTo(Driver& driver, Vec3 position) {
+    Hero::Instance()->GetEntity().SetPosition(position + kUp * 0.1f);
+    driver.Wait(0.1f);
+}
+
+}  // namespace ember

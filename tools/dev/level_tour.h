@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/math.h"
+
+namespace ember {
+
+class Driver;
+
+// Goes straight from the start to the game's scene with a prepared character, and waits until its level is built.
+void OpenGameScene(Driver& driver);
+
+// Builds a level behind the loading screen and waits for its continue button. `dungeonIndex` overrules the level's
+// own choice. Both throw DriverError when the button never shows.
+void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex = {});
+
+// Puts the hero there and lets the camera and the triggers catch up.
+void MoveHeroTo(Driver& driver, Vec3 position);
+
+}  // namespace ember
