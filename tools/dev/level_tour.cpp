@@ -22,6 +22,7 @@ void AwaitContinueButton(Driver& driver) {
 
 void OpenGameScene(Driver& driver) {
     SavePreparedRecord(3);
+    MyInfo::Instance().Load_CharacterInfo();
     // Or levels past the tenth would wait behind an advert.
     Record().bNoAds = true;
     Scenes::Load("Game");
