@@ -1,9 +1,9 @@
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
 #include "dev/driver.h"
+#include "dev/peak_memory.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/prepared_record.h"
@@ -26,12 +26,6 @@ eWeaponType ClassNamed(std::string_view name) {
     const auto found = std::ranges::find(kClasses, name, &HeroClass::name);
     if (found == kClasses.end()) throw DriverError("--class must be paladin, gunner or magician");
     return found->weapon;
-}
-
-long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 void Print(const Attempt& attempt) {

@@ -1,0 +1,192 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "dev/driver.h"
+#include "dev/peak_memory.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/fighter.h"
+#include "dev/pilot/hands.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "enemies/enemy_base.h"
+#include "enemies/wave_manager.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "hero/hero.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/render/display.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+
+namespace ember {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Samples = std::vector<double>;
+
+constexpr int kBenchLevel = 12;
+constexpr int kWaveParty = 5;
+constexpr size_t kFightFrames = 900;
+constexpr int kFramesPerDraw = 30;
+constexpr size_t kFloorsBuilt = 20;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Timed(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return MillisecondsSince(start);
+}
+
+double Mean(const Samples& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+double Percentile(Samples samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() * percent / 100);
+}
+
+// Times the game's frames from within, so that the pilot's thinking between them does not count.
+struct FrameMeter {
+    FrameMeter() {
+        World::Attach(Phase::Input, [this] { start = Clock::now(); });
+        World::Attach(Phase::FrameEnd, [this] { frames.push_back(MillisecondsSince(start)); });
+    }
+    Clock::time_point start;
+    Samples frames;
+};
+
+struct FightCost {
+    Samples simulation;
+    Samples drawing;
+};
+
+// The hero is kept whole and in mana, so that the fight lasts and the skills keep firing.
+FightCost MeasureFight(Driver& driver, const std::function<void()>& upkeep) {
+    Hands hands(driver);
+    Fighter fighter(hands);
+    Display& display = driver.GetDisplay();
+    Samples& frames = Global<FrameMeter>().frames;
+    FightCost cost;
+    for (int turn = 0; cost.simulation.size() < kFightFrames; ++turn) {
+        Hero::Instance()->RefillVitals();
+        upkeep();
+        frames.clear();
+        if (!HeroCanAct()) DismissWindow(hands);
+        fighter.Act();
+        driver.Step();
+        if (!fighter.IsInDanger()) {
+            if (turn > 60 * Gamemanager::kLevelSeconds) throw DriverError("the bench found no fight");
+            continue;
+        }
+        cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
+        if (turn % kFramesPerDraw == 0 || cost.drawing.empty())
+            cost.drawing.push_back(Timed([&] { display.Draw(), display.Finish(); }));
+    }
+    hands.LetGo();
+    return cost;
+}
+
+void KeepEnemies(int wanted) {
+    const auto parent = FindEntity("Enemies");
+    const std::vector<Template>& kinds = WaveManager::Instance()->enemy_melee_prefabs;
+    const auto alive = std::ranges::count_if(parent->GetAllInChildren<EnemyBase>(), [](const auto& enemy) { return !enemy->IsDead(); });
+    for (auto count = alive; count < wanted; ++count) {
+        const Vec3 near = Hero::Instance()->Position() + Euler(0, Random::Range(0.0f, 360.0f), 0) * kForward * 11.0f;
+        if (const auto spot = Navigation::Sample(near, 12)) Instantiate(kinds[count % kinds.size()], *spot, kNoRotation, parent);
+    }
+}
+
+void EnterWaveRun(Driver& driver) {
+    const ItemDataBase& table = ItemManager::Instance().ItemDB;
+    for (int i = 0; i < kWaveParty; ++i) {
+        const ItemPtr merc = ItemManager::GenerateItem(table.GetItemByID(item_id::kFirstMercenary + i), 1, eRarity_Normal, false);
+        merc->nUniqueID = ++Record().nLastUniqueID;
+        merc->bDoubleHand = true;
+        Record().MyMercenaryList.push_back(merc);
+    }
+    Gamemanager::Instance()->BuildWaveMode();
+    EnterLevel(driver);
+}
+
+// From the teardown to the continue button, less the frames that only wait for the fade.
+double MeasureBuild(Driver& driver, int level) {
+    const auto manager = Gamemanager::Instance();
+    Record().nCurrentFloor = 2 * level;
+    manager->curDungeonName.clear();
+    manager->curDungeonSeed = 0;
+    double work = Timed([&] { manager->Build(); });
+    while (!manager->LoadingContinueBtn->IsActive()) {
+        const double frame = Timed([&] { driver.Step(); });
+        if (manager->FadeImage->color.a == 0 || !manager->FadeImage->GetEntity().IsActive()) work += frame;
+    }
+    EnterLevel(driver);
+    return work;
+}
+
+double MeasureSave() {
+    const auto inventory = Inventory::Instance();
+    while (inventory->GetRemainingNumNoramlSlot() > 0) {
+        const ItemPtr copy = Hero::Instance()->WornWeapon()->Clone();
+        copy->bEquip = false;
+        inventory->AddItem(copy, true);
+    }
+    Samples saves(20);
+    std::ranges::generate(saves, [] { return Timed([] { MyInfo::Instance().Save_currentCharInfo(); }); });
+    return Mean(saves);
+}
+
+int RunBench(const Arguments& arguments) {
+    const auto start = Clock::now();
+    Driver driver(arguments.options);
+    driver.Step();
+    Display& display = driver.GetDisplay();
+    display.SetSmoothEdges(SmoothEdges::Never);
+    display.Draw();
+    display.Finish();
+    const double startup = MillisecondsSince(start);
+
+    SavePreparedRecord(kBenchLevel);
+    EnterLevel(driver);
+    Record().bNoAds = true;
+    const FightCost floor = MeasureFight(driver, [] {});
+
+    EnterWaveRun(driver);
+    const FightCost wave = MeasureFight(driver, [] { KeepEnemies(100); });
+    const FightCost doubleWave = MeasureFight(driver, [] { KeepEnemies(200); });
+
+    Gamemanager::Instance()->BuildCurrentLevel();
+    EnterLevel(driver);
+    Samples builds;
+    for (int level = 1; builds.size() < kFloorsBuilt; ++level)
+        if (level % 5 != 0) builds.push_back(MeasureBuild(driver, level));
+
+    const std::pair<const char*, double> figures[] = {
+        {"floorSim", Mean(floor.simulation)},
+        {"waveSim", Mean(wave.simulation)},
+        {"waveSimP99", Percentile(wave.simulation, 99)},
+        {"doubleWaveSim", Mean(doubleWave.simulation)},
+        {"floorDraw", Percentile(floor.drawing, 50)},
+        {"waveDraw", Percentile(wave.drawing, 50)},
+        {"floorBuild", Mean(builds)},
+        {"save", MeasureSave()},
+        {"startup", startup},
+    };
+    std::string line = "{";
+    for (const auto& [key, milliseconds] : figures) line += fmt::format("\"{}\":{:.2f},", key, milliseconds);
+    fmt::print("{}\"peakRssMb\":{}}}\n", line, PeakMegabytes());
+    return 0;
+}
+
+const Listed<Verb> kBench{{"bench", "Time the simulation, the drawing, a floor's build and a save", {}, RunBench}};
+
+}  // namespace
+}  // namespace ember
