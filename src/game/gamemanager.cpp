@@ -51,7 +51,7 @@ Ref<Gamemanager> Gamemanager::Instance() {
 void Gamemanager::OnCreate() {
     WayGen = Sibling<WaypointGenerator>();
     heroAndDKSpawner = Sibling<HeroAndDKSpawn>();
-    const Entity& scene = *GetEntity().Parent();
+    const Entity& scene = Scenes::MainRoot();
     miniMap = scene.Find("MiniMap")->Get<MiniMapGenerator>();
     DummyAgent = scene.Find("DummyAgent")->Get<NavAgent>();
     const Entity& wallet = *Canvas_Overlay->Find("HealthBar/Fortune");
@@ -65,9 +65,9 @@ void Gamemanager::OnCreate() {
     DrawXPBar(NeededXP());
 
     nBGMNumber = {7, 2, 5, 1, 6, 7, 7, 4, 3};
-    nMapSeed = {491941952,  210525216, 1328333440, 214905632,  269869088,  1774351104, 344587808,
-                626494528,  149753872, 332418848,  2087300608, 1084393856, 1217279872, 2142868480,
-                354278944,  302538272, 1506356096, 1848576,    1658939392};
+    nMapSeed = {491941952, 210525216, 1328333440, 214905632,  269869088,  1774351104, 344587808,
+                626494528, 149753872, 332418848,  2087300608, 1084393856, 1217279872, 2142868480,
+                354278944, 302538272, 1506356096, 1848576,    1658939392};
 }
 
 void Gamemanager::OnStart() {

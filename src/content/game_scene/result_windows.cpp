@@ -47,7 +47,7 @@ Entity& AddResultSheet(GameScene& scene, std::string name, Ref<Window>& window) 
     auto& panel = Panel(Area(shade, "Window").Hidden(), "Panel", {640, 0});
     window = panel.GetEntity().Parent()->Add<Window>();
     window->ParentNode = shade.GetEntity();
-    window->ItemNameNode = scene.worldCanvas.FindDescendant("ItemNameToolTip");
+    window->ItemNameNode = scene.root.FindDescendant("ItemNameToolTip");
     window->tween = Tweened(panel, {0, -40});
     Heading(panel, "Game_Result_Clear");
     AddStars(panel, *window);
@@ -68,7 +68,8 @@ void AddResultButtons(Entity& panel, ResultWindow& window, Gamemanager& manager,
     window.LeaderBoardButton = Button(row, "Game_Result_Leader");
     window.RetryButton =
         Button(row, "ChallengeAgain").OnClick(window, &ResultWindow::Close).OnClick(manager, &Gamemanager::RetryLevel);
-    window.FloorSelectButton = Button(row, "LevelSelect", Style::Primary).OnClick(manager, &Gamemanager::OpenLevelSelector);
+    window.FloorSelectButton =
+        Button(row, "LevelSelect", Style::Primary).OnClick(manager, &Gamemanager::OpenLevelSelector);
     window.NextLevelButton = Button(row, "Game_Result_Next", Style::Primary)
                                  .Shortcut(Key::Confirm)
                                  .OnClick(window, &ResultWindow::Close)

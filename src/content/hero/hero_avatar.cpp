@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/scenes.h"
 #include "ui/skills/skill_sheet.h"
 
 namespace ember {
@@ -122,7 +123,7 @@ void AddMagicianParts(Hero_Main& hero) {
     self.AddChild("MagicDummy").SetLocalPosition({0, 1.2f, 0.8f});
     TargetSphere(self, "Coll_Meteo", 11).Add<MeteoPossibleTarget>().Sibling<Collider>()->SetEnabled(false);
     // Beside the hero, not below it: the place of departure must stay behind.
-    hero.TeleportEffects = self.Parent()->AddChild("TeleportEffects");
+    hero.TeleportEffects = Scenes::MainRoot().AddChild("TeleportEffects");
     Carry(*hero.TeleportEffects, "TeleportIn", "teleport_in", "Teleport_In");
     Carry(*hero.TeleportEffects, "TeleportOut", "teleport_out", "Teleport_Out");
 }
