@@ -10,6 +10,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kLongestTag = 24;
+constexpr int kSmallestLegibleSize = 16;
 constexpr int kLargestSize = 200;
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -40,7 +41,7 @@ public:
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
         } else if (const auto size = tag.starts_with("size=") ? ParseInt(tag.substr(5)) : std::nullopt) {
-            sizes.push_back(static_cast<float>(std::clamp(*size, 1, kLargestSize)));
+            sizes.push_back(static_cast<float>(std::clamp(*size, kSmallestLegibleSize, kLargestSize)));
         } else if (const auto color = tag.starts_with("color=#") ? Color::Parse(tag.substr(6)) : std::nullopt) {
             colors.push_back(*color);
         } else {
