@@ -67,7 +67,9 @@ Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
     auto& grid = Grid(prompt.dialog, "Languages", {196, kButtonHeight}, 3);
     for (const GameLanguage& language : kLanguages) {
         auto& button = Button(grid, "").Named(std::string(language.code));
-        button.OnClick(screen, &CharacterSelect::SetLanguage, language.number).Label().SetText(std::string(language.ownName));
+        button.OnClick(screen, &CharacterSelect::SetLanguage, language.number)
+            .Label()
+            .SetText(std::string(language.ownName));
         button.Label().language = language.code;
     }
     Closing(ButtonRow(prompt.dialog), prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
@@ -99,7 +101,10 @@ void AddCreationPanel(Entity& menu, Entity& candidates, Entity& loadPrompt, Char
     panel.GetEntity().Add<ShowsOnStage>(candidates);
     Heading(panel, "CreateCharacter");
     AddSexChoice(panel, candidates, screen);
-    Button(panel, "Create", Style::Primary).Height(64).Shortcut(Key::Confirm).OnClick(screen, &CharacterSelect::CreateCharacter);
+    Button(panel, "Create", Style::Primary)
+        .Height(64)
+        .Shortcut(Key::Confirm)
+        .OnClick(screen, &CharacterSelect::CreateCharacter);
     screen.loadOffer = Button(panel, "Title_GoBack").OnClick(loadPrompt, &Entity::SetActive, true).GetEntity();
     screen.characterCreateMenu = panel.GetEntity();
 }
@@ -136,6 +141,7 @@ void AssembleCharacterScene(Entity& root) {
 
     Entity& canvas = Overlay(root.AddChild("Canvas"));
     Entity& prompts = Overlay(root.AddChild("Canvas(Prompts)"), kNoticeOrder);
+    Picture(canvas, "Shadow", "glow", {1100, 1300}).At(Anchor::Right, {310, 0}).Tint(kBlack);
     auto& menu = Column(canvas, "Menu").Spacing(12).At(Anchor::Right, {-56, 10}).Width(kMenuWidth);
     HeadingValue(menu, "Title", "EMBERDELVE").Font(60).OneLine().Height(76);
     AddCreationPanel(menu, root.AddChild("Candidates"), AddLoadPrompt(prompts, screen), screen);

@@ -19,9 +19,9 @@ std::vector<std::string> Lines(const std::string& text, float width) {
 }
 
 TEST(RichText, TagsNest) {
-    const RichText text = ParseRichText("<size=30>a<color=#ff000080>b<size=10>c</size></color>d</size>e");
+    const RichText text = ParseRichText("<size=30>a<color=#ff000080>b<size=18>c</size></color>d</size>e");
     ASSERT_EQ(text.characters, U"abcde");
-    EXPECT_EQ(text.styles[2].size, 10);
+    EXPECT_EQ(text.styles[2].size, 18);
     EXPECT_EQ(text.styles[3].size, 30);
     EXPECT_EQ(text.styles[4].size, 0);
     EXPECT_EQ(text.styles[2].color, Color::Bytes(255, 0, 0, 128));
