@@ -32,7 +32,12 @@ TEST_F(BehaviourTest, SleepsUntilTheHeroComesNearAndGivesUpWhenLeftBehind) {
     EXPECT_EQ(orc.state, State_NONE);
     EXPECT_FALSE(orc.collider->IsEnabled());
 
+    // In its first second awake it would give chase from any distance.
+    Hero::Instance()->bNonAttacking = true;
     yard.MoveHero(start + TrainingGround::Ahead() * 8.0f);
+    driver.Wait(3);
+    EXPECT_EQ(orc.state, State_Idle);
+    Hero::Instance()->bNonAttacking = false;
     EXPECT_TRUE(Reaches(orc, State_Patrol, 30));
     EXPECT_FALSE(orc.bCombating);
 
