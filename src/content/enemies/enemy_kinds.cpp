@@ -12,6 +12,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
 #include "platform/modelling/model.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -135,6 +136,8 @@ void WireStepsAndSwings(Giant& giant, Entity& root) {
 
 void Wire(Demon_Juggernaut& boss, Entity& root) {
     WireStepsAndSwings(boss, root);
+    // Its leap ends beside its target, not on top of it.
+    root.Get<NavAgent>()->stoppingDistance = 2.2f;
     boss.Right_Hand = root.Find("Right_Hand");
     boss.JAttackeffect_Pos = root.Find("JAttackeffect_Pos");
     boss.Coll_JumpAttack = root.Find("Coll_JumpAttack");
