@@ -46,7 +46,7 @@ void AssembleChest(Entity& chest, const ChestKind& kind) {
 // Play goes on behind it, and walking away closes it.
 template <class Menu>
 void AddChestMenu(Entity& hud, std::string name) {
-    auto& dialog = Dialog(hud, std::move(name), 440).At(Anchor::Top, {0, -96}).Spacing(10).Hidden();
+    auto& dialog = Dialog(hud, std::move(name), 480).At(Anchor::Bottom, {-40, 32}).Spacing(10).Hidden();
     auto& menu = dialog.GetEntity().Add<Menu>();
     Heading(dialog, "Game_EpicChect_Title");
     Label(dialog, "Game_EpicChect_Con");

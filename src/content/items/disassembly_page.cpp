@@ -1,3 +1,4 @@
+#include "content/game_scene/game_scene.h"
 #include "content/items/item_cells.h"
 #include "content/items/items_content.h"
 #include "items/disassemble.h"
@@ -13,8 +14,8 @@ constexpr int kListSlots = 55;
 
 }  // namespace
 
-Entity& AddDisassemblyPage(Entity& page, Inventory& inventory) {
-    Entity& root = Area(page, "Disassemble").Hidden();
+Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
+    Entity& root = Area(scene.menu.inventory.body, "Disassemble").Hidden();
     auto& window = root.Add<Disassemble>();
     inventory.disassemble = window;
 
@@ -29,8 +30,8 @@ Entity& AddDisassemblyPage(Entity& page, Inventory& inventory) {
     window.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
     for (int i = 0; i < kListSlots; ++i) AddItemCell<UIDisaseembleSlot>(*window.ItemGrid, kCell);
 
-    Entity& sale = AddConfirmation(root, "ConfirmSale", "Bag_AskSellAll", "Common_Sell", ui::Call(window, &Disassemble::ExcuteSell));
-    Entity& breaking = AddConfirmation(root, "ConfirmDisassembly", "Bag_AskDisassemble", "Bag_Disassemble",
+    Entity& sale = AddConfirmation(scene.menu.window, "ConfirmBulkSale", "Bag_AskSellAll", "Common_Sell", ui::Call(window, &Disassemble::ExcuteSell));
+    Entity& breaking = AddConfirmation(scene.menu.window, "ConfirmDisassembly", "Bag_AskDisassemble", "Bag_Disassemble",
                                        ui::Call(window, &Disassemble::ExecuteDisassemble));
     auto& actions = ButtonRow(panel).Spacing(8);
     window.CancelButton = Button(actions, "Common_Cancel").Shortcut(Key::Back);

@@ -35,8 +35,8 @@ Entity& AddBeam(Entity& item, std::string name, std::string_view effect) {
 Entity& AddTintedBeam(Entity& item) {
     Entity& root = AddBeamRoot(item, "effect_NormalRare");
     Entity& plane = root.AddChild("Plane");
-    plane.Add<SpriteRenderer>("beam", SpriteFacing::Upright, Vec2(0.9f, 3));
-    plane.AddChild("Core").Add<SpriteRenderer>("beam", SpriteFacing::Upright, Vec2(0.35f, 2.6f));
+    plane.Add<SpriteRenderer>("beam", SpriteFacing::Upright, Vec2(1.8f, 4.2f));
+    plane.AddChild("Core").Add<SpriteRenderer>("beam", SpriteFacing::Upright, Vec2(0.9f, 4));
     plane.AddChild("Pool").Add<SpriteRenderer>("glow", SpriteFacing::Ground, Vec2(2.4f));
     AddEffect(root, "loot_sparkle", "sparkle");
     return root;

@@ -1,3 +1,4 @@
+#include "content/game_scene/game_scene.h"
 #include "content/items/item_cells.h"
 #include "content/items/items_content.h"
 #include "items/inventory.h"
@@ -42,7 +43,8 @@ void FillRelics(Entity& grid, Inventory& inventory) {
 
 }  // namespace
 
-void AddInventoryPage(Entity& page, Inventory& inventory) {
+void AddInventoryPage(GameScene& scene, Inventory& inventory) {
+    Entity& page = scene.menu.inventory.body;
     page.Add<UI_Inventory>();
     auto& panels = Row(page, "Panels").Spacing(12).Fill();
     AddEquipmentPanel(panels, inventory);
@@ -55,14 +57,14 @@ void AddInventoryPage(Entity& page, Inventory& inventory) {
     for (int i = 0; i < kCostumeSlots; ++i) AddItemCell<UIItemSlot>(*inventory.AvatarGrid, kCell);
     FillRelics(AddShelf(panel, Tab(tabs, "Relic", "glowing-artifact:fire").Height(48), "Relics", 2 * kCell), inventory);
 
-    Entity& disassembly = AddDisassemblyPage(page, inventory);
+    Entity& disassembly = AddDisassemblyPage(scene, inventory);
     auto& actions = ButtonRow(panel);
     Button(actions, "Bag_Sort").OnClick(inventory, &Inventory::SortInven);
     // Close shuts whichever side page is open.
     Button(actions, "Bag_SelSell").OnClick(inventory, &Inventory::Close).OnClick(disassembly, &Entity::SetActive, true);
     bagTab.Shows(actions).SetOn(true);
 
-    AddInventoryTooltips(page, inventory);
+    AddInventoryTooltips(scene.menu.window, inventory);
 }
 
 }  // namespace ember

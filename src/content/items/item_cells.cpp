@@ -55,7 +55,7 @@ void AddItemMarks(UIItemSlot& slot) {
 
 Entity& AddConfirmation(Entity& parent, std::string name, const std::string& questionKey, const std::string& actionKey,
                         std::function<void()> action) {
-    Entity& shade = Backdrop(parent, std::move(name)).Fill(-400).Hidden();
+    Entity& shade = Backdrop(parent, std::move(name)).Hidden();
     auto& dialog = Dialog(shade, "Panel", 520);
     Heading(dialog, "Notice");
     Label(dialog, questionKey);

@@ -31,8 +31,8 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
 // A plate as wide as its content, `height` above the bottom of the screen.
 template <class ToastType>
 ToastType& AddToast(Entity& canvas, std::string name, float height, float seconds) {
-    auto& plate = Row(canvas, std::move(name)).Spacing(10).Padding({8, 5, 18, 5}).At(Anchor::Bottom, {0, height}).Hidden();
-    Background(plate, "plate");
+    auto& plate = Row(canvas, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
+    Background(plate, "card");
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.DisableTime = seconds;
     toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
@@ -50,7 +50,7 @@ void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
 }
 
 void AddToasts(GameScene& scene, Inventory& inventory) {
-    auto& obtained = AddToast<ScrollItemDisable>(scene.status, "ScrollItem", 190, 1.2f);
+    auto& obtained = AddToast<ScrollItemDisable>(scene.status, "ScrollItem", 120, 1.2f);
     auto& cell = Picture(obtained.GetEntity(), "Cell", "slot", Vec2(44));
     obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
     obtained.icon = Picture(cell, "Icon", "").Fill(6);
@@ -58,7 +58,7 @@ void AddToasts(GameScene& scene, Inventory& inventory) {
     obtained.ItemName = HudValue(obtained.GetEntity(), "Name").Font(22).OneLine();
     inventory.scrollItem = obtained;
 
-    auto& grown = AddToast<ScrollLevelUPItemDisable>(scene.status, "ScrollLevelUPItem", 250, 1.6f);
+    auto& grown = AddToast<ScrollLevelUPItemDisable>(scene.status, "ScrollLevelUPItem", 186, 1.6f);
     grown.icon = Picture(grown.GetEntity(), "Icon", "", Vec2(36));
     Label(grown.GetEntity(), "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
     inventory.scrollLevelUPItem = grown;

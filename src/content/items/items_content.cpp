@@ -23,7 +23,7 @@ void RegisterItems() {
 
 void AddItemsToGameScene(GameScene& scene) {
     auto& inventory = scene.root.AddChild("Inventory").Add<Inventory>();
-    AddInventoryPage(scene.menu.inventory.body, inventory);
+    AddInventoryPage(scene, inventory);
     AddWeaponTabs(scene, inventory);
     AddToasts(scene, inventory);
     AddNewItemWindow(scene);

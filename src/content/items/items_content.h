@@ -15,11 +15,11 @@ void AddItemsToGameScene(GameScene& scene);
 // The parts of the two above.
 void RegisterDrops();
 void RegisterChests();
-void AddInventoryPage(Entity& page, Inventory& inventory);
+void AddInventoryPage(GameScene& scene, Inventory& inventory);
 void AddEquipmentPanel(Entity& page, Inventory& inventory);
 // Hidden; it covers the equipment panel.
-Entity& AddDisassemblyPage(Entity& page, Inventory& inventory);
-void AddInventoryTooltips(Entity& page, Inventory& inventory);
+Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory);
+void AddInventoryTooltips(Entity& menuWindow, Inventory& inventory);
 void AddNewItemWindow(GameScene& scene);
 void AddWeaponTabs(GameScene& scene, Inventory& inventory);
 void AddToasts(GameScene& scene, Inventory& inventory);

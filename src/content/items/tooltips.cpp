@@ -15,7 +15,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPanelSize{460, 580};
+constexpr Vec2 kPanelSize{500, 640};
 constexpr int kOptionRows = 36;
 constexpr int kRelicRows = 5;
 constexpr float kActionHeight = 48;
@@ -76,10 +76,10 @@ Entity& Action(Entity& row, const std::string& key, Style style, Target& target,
     return Button(row, key, style).Height(kActionHeight).OnClick(target, method, bound...);
 }
 
-void AddCarriedPanel(Entity& row, Entity& page, Inventory& inventory) {
+void AddCarriedPanel(Entity& row, Entity& menuWindow, Inventory& inventory) {
     auto& tooltip = AddItemPanel(row, "InvenTooltip");
     inventory.InvenTooltip = tooltip;
-    tooltip.DelWindow = AddConfirmation(page, "ConfirmSale", "Common_RelaySell", "Common_Sell", ui::Call(inventory, &Inventory::SelectedSellItem));
+    tooltip.DelWindow = AddConfirmation(menuWindow, "ConfirmSale", "Common_RelaySell", "Common_Sell", ui::Call(inventory, &Inventory::SelectedSellItem));
 
     auto& keeping = ActionRow(tooltip, "Keeping");
     tooltip.ProtectButton = Action(keeping, "", Style::Normal, inventory, &Inventory::SelectedProtectItem).SetName("Protect").Get<ui::Button>();
@@ -102,7 +102,7 @@ void AddWornPanel(Entity& row, Inventory& inventory) {
 }
 
 void AddRelicPanel(Entity& row, Inventory& inventory) {
-    auto& panel = Panel(row, "RelicTooltip", {520, 460}).Spacing(8).Hidden();
+    auto& panel = Panel(row, "RelicTooltip", {520, 420}).Spacing(8).Hidden();
     auto& tooltip = panel.GetEntity().Add<uRelicTooltip>();
     inventory.RelicTooltip = tooltip;
     tooltip.tooltipHeaderText = Title(panel).Tint(kGold);
@@ -117,26 +117,26 @@ void AddRelicPanel(Entity& row, Inventory& inventory) {
 
 }  // namespace
 
-void AddInventoryTooltips(Entity& page, Inventory& inventory) {
-    auto& shade = Backdrop(page, "TooltipShade").Fill(-400).Hidden();
+void AddInventoryTooltips(Entity& menuWindow, Inventory& inventory) {
+    auto& shade = Backdrop(menuWindow, "TooltipShade").Hidden();
     Tappable(shade).OnClick(inventory, &Inventory::CloseItemInfoTooltip).showsFeedback = false;
-    auto& row = Row(page, "Tooltips").Spacing(20).Fill();
+    auto& row = Row(menuWindow, "Tooltips").Spacing(20).Fill();
     row.GetEntity().Add<ShadeBehindPanels>(shade);
     AddWornPanel(row, inventory);
-    AddCarriedPanel(row, page, inventory);
+    AddCarriedPanel(row, menuWindow, inventory);
     AddRelicPanel(row, inventory);
     for (const Ref<Entity>& panel : row.GetEntity().Children()) CloseButton(*panel).OnClick(inventory, &Inventory::CloseItemInfoTooltip);
 }
 
 void AddNewItemWindow(GameScene& scene) {
-    auto& shade = Backdrop(scene.windows, "OpenItemWindow").Hidden();
+    auto& shade = Backdrop(scene.windows, "OpenItemWindow").Tint(kBlack.WithAlpha(0.92f)).Hidden();
     auto& window = shade.GetEntity().Add<OpenItemWindow>();
     scene.manager.MessageBox->openItemWindow = window;
     window.InitBackColor = {0.3f, 0.2f, 0.12f, 1};
     window.BackRay = Rays(shade, "BackRay", 1200);
     auto& column = Column(shade, "Prize").Spacing(12);
     Heading(column, "Bag_NewItem");
-    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 480});
+    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510});
     Button(column, "OK", Style::Primary).Width(240).Shortcut(Key::Confirm, Key::Back).OnClick(window, &OpenItemWindow::Close);
 }
 

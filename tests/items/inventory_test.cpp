@@ -1,0 +1,160 @@
+#include "items/item_slots.h"
+#include "items/quiet_level_test.h"
+#include "ui/windows/guardian_menu.h"
+
+namespace ember {
+namespace {
+
+using InventoryTest = QuietLevelTest;
+
+constexpr int kGreatblade = 1200;
+constexpr int kRing = 10000;
+constexpr int kSetHelm = 12103;
+
+TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
+    const ItemPtr old = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_DoubleHand);
+    const ItemPtr better = GiveItem(kGreatblade, eRarity_Epic, 40);
+    const Decimal before = Bag().WeaponDPS();
+    OpenBag();
+    TapItem(driver, better);
+    EXPECT_EQ(Bag().m_SelectedEquipItem, old);
+    EXPECT_TRUE(driver.IsVisible("InvenTooltip/Summary/Arrow/Arrow_Att_Inc"));
+    driver.Tap("Bag_Equip");
+    EXPECT_TRUE(better->bEquip && !old->bEquip);
+    EXPECT_GT(Bag().WeaponDPS(), before);
+
+    Restart();
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_LHand, eWeaponType_TwoHand)->nItemID, kGreatblade);
+    EXPECT_EQ(Record().MyEquipedList.size(), 11u);
+}
+
+TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {
+    const ItemPtr left = Bag().GetEquipItem(eEquipType_LRing);
+    const ItemPtr second = GiveItem(kRing), third = GiveItem(kRing);
+    OpenBag();
+    Equip(second);
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_RRing), second);
+
+    TapItem(driver, third);
+    driver.Tap("Button (ViewRring)");
+    driver.Tap("Bag_Equip");
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_LRing), left);
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_RRing), third);
+    EXPECT_FALSE(second->bEquip);
+}
+
+TEST_F(InventoryTest, TakingOffWeaponsChangesClassButNeverDisarms) {
+    OpenBag();
+    for (const char* slot : {"Doll/Melee", "Doll/Gun", "Doll/Magic"}) {
+        driver.TapWhenReady(slot);
+        driver.TapWhenReady("Bag_UnEquip");
+    }
+    driver.TapWhenReady("OK");
+    EXPECT_EQ(Record().WeaponType, eWeaponType_Wand);
+
+    Restart();
+    EXPECT_EQ(TheHero().WeaponType, eWeaponType_Wand);
+    EXPECT_FALSE(driver.CanTap("WeaponTabs/Melee"));
+}
+
+TEST_F(InventoryTest, ACostumeSetsTheSexAndItsBonuses) {
+    const ItemPtr costume = GiveItem(item_id::kFirstCostume + 3);
+    const float mana = Record().stat.fMaxMP;
+    OpenBag();
+    driver.Tap("Tabs/Bag_Costume");
+    Equip(costume);
+    Restart();
+    EXPECT_EQ(Record().nSex, 1);
+    EXPECT_FLOAT_EQ(Record().stat.fMaxMP, mana + 20);
+}
+
+TEST_F(InventoryTest, OnlyUnprotectedItemsSell) {
+    const ItemPtr helm = GiveItem(kSetHelm, eRarity_Set, 1);
+    OpenBag();
+    TapItem(driver, helm);
+    driver.Tap("InvenTooltip/Keeping/Protect");
+    EXPECT_FALSE(driver.IsVisible("InvenTooltip/Buttons/Common_Sell"));
+    Bag().SelectedSellItem();
+    EXPECT_TRUE(Carries(helm));
+
+    driver.Tap("InvenTooltip/Keeping/Protect");
+    driver.Tap("InvenTooltip/Buttons/Common_Sell");
+    driver.TapWhenReady("ConfirmSale/Panel/Buttons/Common_Sell");
+    Restart();
+    EXPECT_FALSE(Record().GetItemByID(kSetHelm));
+    EXPECT_EQ(Record().nMoney, 80);
+    EXPECT_EQ(Record().nSP, 80);
+}
+
+TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
+    const ItemPtr spared = GiveItem(kRing, eRarity_Rare), locked = GiveItem(kRing), setPiece = GiveItem(kSetHelm, eRarity_Set, 1);
+    locked->bProtect = true;
+    for (const eRarity rarity : {eRarity_Rare, eRarity_Rare, eRarity_Epic}) GiveItem(kGreatblade, rarity);
+    OpenBag();
+    driver.Tap("Bag_SelSell");
+    driver.TapWhenReady("Common_Epic");
+    driver.Tap("Common_Set");
+    TapItem(driver, spared);
+    driver.Tap("Bag_Disassemble");
+    driver.TapWhenReady("ConfirmDisassembly/Panel/Buttons/Bag_Disassemble");
+    EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 1)->nStack, 2);
+    EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 2)->nStack, 1);
+    EXPECT_TRUE(Carries(spared) && Carries(setPiece));
+
+    for (int twice = 0; twice < 2; ++twice) {
+        driver.TapWhenReady("Side/Panel/Buttons/Common_Sell");
+        driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
+        EXPECT_EQ(Record().nMoney, 90);
+    }
+    EXPECT_TRUE(Carries(locked));
+    EXPECT_EQ(Record().MyEquipedList.size(), 11u);
+}
+
+TEST_F(InventoryTest, AnOverfullRecordWithSplitStacksLosesAndGainsNothing) {
+    const ItemPtr blade = GiveItem(kGreatblade);
+    for (int i = 0; i < 40; ++i) Record().MyItemList.push_back(blade->Clone());
+    Record().MyItemList.push_back(Record().GetItemByID(item_id::kHealingPotion)->Clone());
+    MyInfo::Instance().Save_currentCharInfo();
+    Restart();
+    Restart();
+    OpenBag();
+    driver.Tap("Bag_Sort");
+
+    int potions = 0;
+    for (const ItemPtr& item : Record().MyItemList) potions += item->ItemType == eItemType_HealingPosion ? item->nStack : 0;
+    EXPECT_EQ(potions, 40);
+    EXPECT_EQ(std::ranges::count(Record().MyItemList, kGreatblade, &ItemBase::nItemID), 41);
+    EXPECT_TRUE(std::ranges::is_partitioned(Record().MyItemList, &ItemBase::bEquip));
+
+    Record().nNumInven = 4;
+    Bag().UpdateNumInventory();
+    Bag().SortInven();
+    EXPECT_EQ(Bag().GetRemainingNumNoramlSlot(), 55 - std::ssize(Record().MyItemList));
+}
+
+TEST_F(InventoryTest, TheAltarTakesScrollsAndGoldAndRaisesOneKind) {
+    GiveItem(item_id::kArmorScroll, eRarity_Unique, 1, 10);
+    GiveItem(kSetHelm, eRarity_Set, 1);
+    Record().nMoney = 699;
+    Instantiate(LoadTemplate("Dungeons/GuadiansAngel"), TheHero().Position());
+    driver.TapWhenReady("Menu/Game_Enchant_SetWeaponEnc");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.CanTap("Game_Enchant_Enchan"));
+    driver.Tap("Common_Cancel");
+    driver.TapWhenReady("Menu/Game_Enchant_SetArmorEnchant");
+    driver.TapWhenReady("Game_Enchant_Enchan");
+    driver.TapWhenReady("OK");
+
+    Record().nMoney = 700;
+    driver.TapWhenReady("Game_Enchant_Enchan");
+    ExpectPlay();
+    driver.Wait(3);
+    Restart();
+    EXPECT_EQ(Record().nMoney, 0);
+    EXPECT_EQ(Record().GetItemByID(item_id::kArmorScroll)->nStack, 4);
+    EXPECT_EQ(Record().GetItemByID(kSetHelm)->nItemLevel, 2);
+    EXPECT_EQ(Record().nSetWeaponLevel, 1);
+}
+
+}  // namespace
+}  // namespace ember

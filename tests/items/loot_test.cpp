@@ -1,0 +1,155 @@
+#include "combat/object_pool.h"
+#include "items/boost_manager.h"
+#include "items/drop_item_disable.h"
+#include "items/fotune_effect_disable.h"
+#include "items/quiet_level_test.h"
+#include "items/toasts.h"
+#include "items/treasure_box.h"
+#include "platform/scene/pool.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+
+class LootTest : public QuietLevelTest {
+protected:
+    // Lets the item fall at the hero's feet.
+    ItemPtr Drop(int id, eRarity rarity) {
+        const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, rarity, false);
+        ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 0);
+        driver.Wait(1.5f);
+        return item;
+    }
+
+    static size_t Plates() { return ObjectPool::Instance()->ItemNameToolTip->InUse().size(); }
+    static size_t Drops() { return ObjectPool::Instance()->DropItem_Armor->InUse().size(); }
+
+    static TreasureBox& PlaceEpicChest() {
+        Entity& chest = Instantiate(LoadTemplate("Item/chest_Epic"), TheHero().Position(), kNoRotation, FindEntity("DungeonItems"));
+        return *chest.SetName("EpicBox").Get<TreasureBox>();
+    }
+};
+
+TEST_F(LootTest, TheFiltersDecideHowAnItemIsPickedUp) {
+    const ItemPtr normal = Drop(1200, eRarity_Normal);
+    EXPECT_FALSE(Carries(normal));
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(normal) && normal->bNew);
+
+    Record().bEnable_RareItem = false;
+    const ItemPtr hidden = Drop(1200, eRarity_Rare);
+    EXPECT_FALSE(TheHero().FocusDropItem);
+    Record().bEnable_RareItem = true;
+    Manager().RefreshDropedItems();
+    driver.Wait(0.2f);
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(hidden));
+
+    EXPECT_TRUE(Carries(Drop(1301, eRarity_Unique)));
+    Record().bEnable_UniqueItem = Record().bAutoEat_UniqueItem = false;
+    Drop(item_id::kFirstRelic, eRarity_Unique);
+    EXPECT_EQ(Plates() + Drops() + Manager().DropItems.size(), 0u);
+
+    Restart();
+    EXPECT_TRUE(Record().GetItemByID(1301));
+    EXPECT_EQ(MyInfo::Instance().RelicStack(eItemRelicPropertyType_AttacPower), 1);
+}
+
+TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
+    ItemPtr filler;
+    while (Bag().GetRemainingNumNoramlSlot() > 0) filler = GiveItem(3000);
+    const ItemPtr item = Drop(1200, eRarity_Rare);
+    driver.PressKey(Key::Attack);
+    EXPECT_EQ(Plates(), 0u);
+    driver.Wait(2);
+    EXPECT_EQ(Plates(), 1u);
+
+    Bag().DeleteItem(filler);
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(item));
+}
+
+TEST_F(LootTest, MoneyFliesToTheHeroAndOnlyLootIsCounted) {
+    BoostManager::Instance()->AddBoost(Boost_ItemDropProbability, 60);
+    for (int i = 0; i < 10; ++i) {
+        for (const ItemPtr& money : std::initializer_list<ItemPtr>{std::make_shared<Item_Gold>(1), std::make_shared<Item_Gem>(1, false), std::make_shared<Item_Gem>(1, true)}) {
+            ItemManager::Drop(money, TheHero().Position(), 1);
+        }
+    }
+    Record().bEnable_UniqueItem = false;
+    Drop(1200, eRarity_Unique);
+    Manager().DropItems.at(0)->SellItem();
+
+    EXPECT_TRUE(driver.WaitUntil([] { return Manager().DropFotunes.empty(); }, 12));
+    EXPECT_EQ(std::tuple(Record().nMoney, Record().nSP, Record().nRuby), std::tuple(50, 50, 10));
+    EXPECT_EQ(std::pair(Manager().nGoldInDungeon, Manager().nSPInDungeon), std::pair(10, 10));
+}
+
+TEST_F(LootTest, AnEpicChestPaysOnceAndNotAfterItWasGivenUp) {
+    Record().bNoAds = true;
+    Record().bAutoEat_UniqueItem = false;
+    TreasureBox& declined = PlaceEpicChest();
+    driver.TapWhenReady("Game_EpicChect_Giveup");
+    declined.Open();
+    driver.Wait(2);
+    EXPECT_EQ(Drops(), 0u);
+    declined.GetEntity().DestroyNow();
+
+    TreasureBox& chest = PlaceEpicChest();
+    driver.TapWhenReady("Game_EpicChect_Open");
+    chest.Open();
+    driver.Wait(5);
+    EXPECT_FALSE(driver.IsVisible("EpicChestMenu"));
+    EXPECT_GE(Drops(), 1u);
+    EXPECT_LE(Drops(), 5u);
+    EXPECT_EQ(Plates(), Drops()) << "every item must come down inside the level";
+    EXPECT_GT(Record().nSP + std::ssize(Manager().DropFotunes), 0);
+}
+
+TEST_F(LootTest, BoostsAddUpAndRunOnlyDuringPlay) {
+    BoostManager& boosts = *BoostManager::Instance();
+    boosts.AddBoost(Boost_Gold, 2);
+    boosts.AddBoost(Boost_Gold, 3);
+    OpenBag();
+    driver.Wait(10);
+    EXPECT_GE(BoostManager::GetBoostElem(Boost_Gold)->fRemainTime, 3);
+    driver.PressKey(Key::Back);
+    EXPECT_TRUE(driver.IsVisible("Boosts/Boost"));
+    driver.Wait(6.1f);
+    EXPECT_FALSE(BoostManager::isBoost(Boost_Gold) || driver.IsVisible("Boosts/Boost"));
+}
+
+TEST_F(LootTest, TheFreeBoostIsGrantedOnceWhenPlayBegins) {
+    Record().bNoAds = true;
+    Record().nRandomBoostSec = 190;
+    Manager().BuildCurrentLevel();
+    driver.TapWhenReady("RandomFreeBoost");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.IsVisible("RandomFreeBoost"));
+    EnterLevel(driver);
+    driver.Wait(1);
+    EXPECT_EQ(Record().BoostList.size(), 1u);
+    EXPECT_EQ(Record().nRandomBoostSec, 0);
+}
+
+TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
+    OpenBag();
+    for (const int gold : {1500, 7}) Bag().ShowScrollItem(std::make_shared<Item_Gold>(gold));
+    Manager().ShowScrollStatUp("A", true, Decimal(0.4f));
+    Manager().ShowScrollStatUp("B", true, 1234);
+    std::vector<std::string> names, counts;
+    const auto note = [](std::vector<std::string>& seen, const ui::Text& label) {
+        if (seen.empty() || seen.back() != label.PlainText()) seen.push_back(label.PlainText());
+    };
+    EXPECT_TRUE(driver.WaitUntil([&] {
+        note(names, *Bag().scrollItem->ItemName);
+        note(counts, *Manager().scrollStatUp->ScrollText);
+        return !Bag().bShowScrollItem && !Manager().bShowScrollStatUp;
+    }, 6));
+    EXPECT_EQ(names, (std::vector<std::string>{"1,500", "7"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704", "B : +880",
+                                                "B : +1056", "B : +1232", "B : +1234"}));
+}
+
+}  // namespace
+}  // namespace ember

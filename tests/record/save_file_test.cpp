@@ -1,0 +1,116 @@
+#include "game/record/save_file.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "build_settings.h"
+#include "game/record/record_json.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "record/record_test.h"
+
+namespace ember {
+namespace {
+
+class SaveFileTest : public RecordTest {
+protected:
+    void Reload() {
+        info.currentCharInfo.reset();
+        ASSERT_TRUE(info.Load_CharacterInfo());
+    }
+
+    void LoadJson(std::string_view json) {
+        ASSERT_TRUE(info.Save_CharacterInfoString(EncryptSave(json)));
+        Reload();
+    }
+
+    // Runs in the save folder, with the key in $key as hexadecimal.
+    void Shell(std::string_view script) {
+        const std::string command = fmt::format("cd '{}' && key={:02x} && {}", folder.Path(),
+                                                fmt::join(std::vector<unsigned char>(kSaveKey, kSaveKey + 16), ""), script);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+};
+
+TEST_F(SaveFileTest, OpensslReadsWhatTheGameWrites) {
+    Record().goldBoxTime = 638'000'000'000'000'001;
+    info.Save_currentCharInfo();
+    Shell("openssl base64 -d -A < Account.dle > raw && iv=$(head -c 16 raw | od -An -v -tx1 | tr -d ' \\n') && "
+          "tail -c +17 raw | openssl enc -d -aes-128-cbc -K $key -iv $iv > plain");
+
+    const std::string text = ReadFile(folder.Path() + "/plain").value();
+    EXPECT_TRUE(text.starts_with(R"({"stat":{"strName":"","nAttackPower":0,)")) << text.substr(0, 60);
+    EXPECT_TRUE(text.ends_with(R"("bAutoEat_UniqueItem":true,"bAutoEat_SetItem":true})"));
+    EXPECT_EQ(text.find_first_of(" \n"), text.npos);
+    const Json json = Json::Parse(text, "plain");
+    EXPECT_EQ(json["goldBoxTime"].AsInt64(), Record().goldBoxTime);
+    EXPECT_EQ(json["MyItemList"][0].Size(), 51u);
+    EXPECT_FALSE(json.Has("MyEquipedList") || json["stat"].Has("fMaxHP"));
+}
+
+TEST_F(SaveFileTest, AnOldRecordFromOpensslLoadsAndMigrates) {
+    ASSERT_FALSE(ReplaceFile(folder.Path() + "/plain",
+        R"({"nLevel":120,"nMaxFloor":120,"retired":[1],"RelicList":[{"etype":2,"nStack":4000,"nHP":8000}]})"));
+    Shell("{ printf 0000000000000000; openssl enc -aes-128-cbc -K $key -iv 30303030303030303030303030303030 < plain; } | "
+          "openssl base64 -A > Account.dle");
+    Reload();
+
+    EXPECT_EQ(Record().nRandomBoostSec, 800);
+    EXPECT_EQ(Record().nNumCanMerc, 3);
+    EXPECT_EQ(Record().nSetArmorLevel, 5);
+    EXPECT_TRUE(Record().bEnable_SetItem);
+    EXPECT_EQ(Record().RelicList.size(), 7u);
+    EXPECT_EQ(info.GetRelic(eItemRelicPropertyType_AttacPower)->nAttackPower, 120);
+    EXPECT_FLOAT_EQ(info.GetRelic(eItemRelicPropertyType_XP)->fXP, 4.8f);
+    EXPECT_EQ(info.RelicStack(eItemRelicPropertyType_HP), 3000);
+    EXPECT_EQ(info.GetRelic(eItemRelicPropertyType_HP)->nHP, 6000);
+
+    for (const auto& [floor, stack] : {std::pair{504, 50}, {600, 49}}) {
+        LoadJson(fmt::format(R"({{"nMaxFloor":{}}})", floor));
+        EXPECT_EQ(info.RelicStack(eItemRelicPropertyType_SkillDmg), stack);
+    }
+}
+
+TEST_F(SaveFileTest, SkillPricesDoubleOnceAndThenNothingChanges) {
+    Record().MyPorterBagList.push_back(Make(1202, eRarity_Unique));
+    Record().BoostList.push_back({Boost_Gem, 12.5f});
+    info.Save_currentCharInfo();
+    Reload();
+    EXPECT_EQ(info.GetSkill(skillType_Meteo)->subSkill[0].nPrice, 1000);
+    EXPECT_EQ(info.GetSkill(SkillType_Passive_Attack)->subSkill[0].nPrice, 300);
+
+    const std::string json = RecordToJson(Record());
+    const std::string firstFile = ReadFile(SavePath()).value();
+    info.Save_currentCharInfo();
+    Reload();
+    EXPECT_EQ(RecordToJson(Record()), json);
+    EXPECT_NE(ReadFile(SavePath()).value().substr(0, 20), firstFile.substr(0, 20)) << "the vector must be fresh";
+}
+
+TEST_F(SaveFileTest, AWriteCutShortKeepsTheLastSaveAndIsReportedOnce) {
+    int reports = 0;
+    info.onSaveFailed = [&] { ++reports; };
+    Record().nMoney = 1;
+    ASSERT_TRUE(info.Save_currentCharInfo());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 2000, .rlim_max = usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Record().nMoney = 2;
+    const bool first = info.Save_currentCharInfo();
+    const bool second = info.Save_currentCharInfo();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(reports, 1);
+    Reload();
+    EXPECT_EQ(Record().nMoney, 1);
+}
+
+}  // namespace
+}  // namespace ember
