@@ -87,7 +87,8 @@ TEST_F(InventoryTest, OnlyUnprotectedItemsSell) {
 }
 
 TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
-    const ItemPtr spared = GiveItem(kRing, eRarity_Rare), locked = GiveItem(kRing), setPiece = GiveItem(kSetHelm, eRarity_Set, 1);
+    const ItemPtr spared = GiveItem(kRing, eRarity_Rare), locked = GiveItem(kRing),
+                  setPiece = GiveItem(kSetHelm, eRarity_Set, 1);
     locked->bProtect = true;
     for (const eRarity rarity : {eRarity_Rare, eRarity_Rare, eRarity_Epic}) GiveItem(kGreatblade, rarity);
     OpenBag();
@@ -121,7 +122,8 @@ TEST_F(InventoryTest, AnOverfullRecordWithSplitStacksLosesAndGainsNothing) {
     driver.Tap("Bag_Sort");
 
     int potions = 0;
-    for (const ItemPtr& item : Record().MyItemList) potions += item->ItemType == eItemType_HealingPosion ? item->nStack : 0;
+    for (const ItemPtr& item : Record().MyItemList)
+        potions += item->ItemType == eItemType_HealingPosion ? item->nStack : 0;
     EXPECT_EQ(potions, 40);
     EXPECT_EQ(std::ranges::count(Record().MyItemList, kGreatblade, &ItemBase::nItemID), 41);
     EXPECT_TRUE(std::ranges::is_partitioned(Record().MyItemList, &ItemBase::bEquip));
@@ -136,7 +138,7 @@ TEST_F(InventoryTest, TheAltarTakesScrollsAndGoldAndRaisesOneKind) {
     GiveItem(item_id::kArmorScroll, eRarity_Unique, 1, 10);
     GiveItem(kSetHelm, eRarity_Set, 1);
     Record().nMoney = 699;
-    Instantiate(LoadTemplate("Dungeons/GuadiansAngel"), TheHero().Position());
+    Instantiate(LoadTemplate("Dungeons/GuadiansAngel"), TheHero().Position() + Vec3(3, 0, 3));
     driver.TapWhenReady("Menu/Game_Enchant_SetWeaponEnc");
     driver.Wait(0.5f);
     EXPECT_FALSE(driver.CanTap("Game_Enchant_Enchan"));

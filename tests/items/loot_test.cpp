@@ -15,7 +15,8 @@ class LootTest : public QuietLevelTest {
 protected:
     // Lets the item fall at the hero's feet.
     ItemPtr Drop(int id, eRarity rarity) {
-        const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, rarity, false);
+        const ItemPtr item =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, rarity, false);
         ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 0);
         driver.Wait(1.5f);
         return item;
@@ -25,7 +26,8 @@ protected:
     static size_t Drops() { return ObjectPool::Instance()->DropItem_Armor->InUse().size(); }
 
     static TreasureBox& PlaceEpicChest() {
-        Entity& chest = Instantiate(LoadTemplate("Item/chest_Epic"), TheHero().Position(), kNoRotation, FindEntity("DungeonItems"));
+        Entity& chest =
+            Instantiate(LoadTemplate("Item/chest_Epic"), TheHero().Position(), kNoRotation, FindEntity("DungeonItems"));
         return *chest.SetName("EpicBox").Get<TreasureBox>();
     }
 };
@@ -72,7 +74,9 @@ TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
 TEST_F(LootTest, MoneyFliesToTheHeroAndOnlyLootIsCounted) {
     BoostManager::Instance()->AddBoost(Boost_ItemDropProbability, 60);
     for (int i = 0; i < 10; ++i) {
-        for (const ItemPtr& money : std::initializer_list<ItemPtr>{std::make_shared<Item_Gold>(1), std::make_shared<Item_Gem>(1, false), std::make_shared<Item_Gem>(1, true)}) {
+        for (const ItemPtr& money :
+             std::initializer_list<ItemPtr>{std::make_shared<Item_Gold>(1), std::make_shared<Item_Gem>(1, false),
+                                            std::make_shared<Item_Gem>(1, true)}) {
             ItemManager::Drop(money, TheHero().Position(), 1);
         }
     }
@@ -114,9 +118,9 @@ TEST_F(LootTest, BoostsAddUpAndRunOnlyDuringPlay) {
     driver.Wait(10);
     EXPECT_GE(BoostManager::GetBoostElem(Boost_Gold)->fRemainTime, 3);
     driver.PressKey(Key::Back);
-    EXPECT_TRUE(driver.IsVisible("Boosts/Boost"));
+    EXPECT_TRUE(driver.IsVisible("Boosts/IncGold"));
     driver.Wait(6.1f);
-    EXPECT_FALSE(BoostManager::isBoost(Boost_Gold) || driver.IsVisible("Boosts/Boost"));
+    EXPECT_FALSE(BoostManager::isBoost(Boost_Gold) || driver.IsVisible("Boosts/IncGold"));
 }
 
 TEST_F(LootTest, TheFreeBoostIsGrantedOnceWhenPlayBegins) {
@@ -141,14 +145,16 @@ TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
     const auto note = [](std::vector<std::string>& seen, const ui::Text& label) {
         if (seen.empty() || seen.back() != label.PlainText()) seen.push_back(label.PlainText());
     };
-    EXPECT_TRUE(driver.WaitUntil([&] {
-        note(names, *Bag().scrollItem->ItemName);
-        note(counts, *Manager().scrollStatUp->ScrollText);
-        return !Bag().bShowScrollItem && !Manager().bShowScrollStatUp;
-    }, 6));
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            note(names, *Bag().scrollItem->ItemName);
+            note(counts, *Manager().scrollStatUp->ScrollText);
+            return !Bag().bShowScrollItem && !Manager().bShowScrollStatUp;
+        },
+        6));
     EXPECT_EQ(names, (std::vector<std::string>{"1,500", "7"}));
-    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704", "B : +880",
-                                                "B : +1056", "B : +1232", "B : +1234"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
+                                                "B : +880", "B : +1056", "B : +1232", "B : +1234"}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class QuietLevelTest : public LevelTest {
 protected:
     QuietLevelTest() {
         Begin(1);
-        FindEntity("Enemies")->SetActive(false);
+        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
         Record().nMoney = Record().nSP = 0;
     }
 

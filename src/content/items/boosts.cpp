@@ -16,15 +16,13 @@ struct BoostLook {
 };
 
 constexpr BoostLook kLooks[] = {
-    {Boost_Experience, "upgrade:emerald", "IncExp"},
-    {Boost_Gold, "two-coins:gold", "IncGold"},
-    {Boost_Gem, "cut-diamond:sapphire", "IncGem"},
-    {Boost_ItemRarity, "open-treasure-chest:fire", "Ratity"},
+    {Boost_Experience, "upgrade:emerald", "IncExp"},     {Boost_Gold, "two-coins:gold", "IncGold"},
+    {Boost_Gem, "cut-diamond:sapphire", "IncGem"},       {Boost_ItemRarity, "open-treasure-chest:fire", "Ratity"},
     {Boost_ItemDropProbability, "magnet:ruby", nullptr},
 };
 
 void AddHudIcon(Entity& row, const BoostLook& look, BoostManager::Display& display) {
-    auto& cell = Picture(row, "Boost", "slot", Vec2(46)).Hidden();
+    auto& cell = Picture(row, look.tileKey ? look.tileKey : "Magnet", "slot", Vec2(46)).Hidden();
     Icon(cell, look.icon, 32).At(Anchor::Top, {0, -3});
     display.MainUI_Image = cell.GetEntity();
     display.MainUI_Text = HudValue(cell, "Time").Font(15).OneLine().At(Anchor::Bottom, {0, -3});
@@ -56,7 +54,11 @@ void AddBoosts(GameScene& scene) {
         if (look.tileKey) AddTile(tiles, look, boosts.DisplayOf(look.type));
     }
     auto& offers = Row(band, "Offers").Spacing(16);
-    boosts.BuyBoosterBtn = Button(offers, "BuyBoostPack").Size({260, 48}).Hidden().OnClick(scene.manager, &Gamemanager::ClickBuyBoostPack).GetEntity();
+    boosts.BuyBoosterBtn = Button(offers, "BuyBoostPack")
+                               .Size({260, 48})
+                               .Hidden()
+                               .OnClick(scene.manager, &Gamemanager::ClickBuyBoostPack)
+                               .GetEntity();
     auto& free = Button(offers, "RandomFreeBoost", Style::Positive).Size({300, 48}).Hidden();
     boosts.RandomBooster = free.OnClick(scene.manager, &Gamemanager::ShowBoostAD).GetEntity();
 }
