@@ -3,6 +3,7 @@
 #include "combat/grenade_disable.h"
 #include "combat/object_pool.h"
 #include "game/record/my_info.h"
+#include "game/sound/sound_manager.h"
 #include "game/sound/ui_sound.h"
 #include "hero/hero_main.h"
 #include "hero/hero_weapon_info.h"
@@ -60,6 +61,7 @@ Routine Hero_Gunner_State_Grenade::Throw(float force, float fAngle) {
 
     const Ref<Entity> thrown = ObjectPool::Instance()->Grenade->Take(hero.Position() + kUp * 1.5f);
     if (!thrown) co_return;
+    SoundManager::Instance()->PlaySound("Swing");
     thrown->Find("Coll_Grenade")->Get<HeroWeaponInfo>()->Attacker = hero.GetEntity();
     const Ref<GrenadeDisable> grenade = thrown->Get<GrenadeDisable>();
     grenade->SetEffective(fInitGrenadeRadius, size, stunSeconds, damage);

@@ -99,6 +99,7 @@ void Hero_Main::HeavyGunShot_Special(int nCombo) {
 void Hero_Main::Volley(Pool& bullets, int nCombo) {
     const Entity& self = GetEntity();
     Flash(*Pools().Effect_Muzzle02, *rightGunPosition, self.Forward());
+    SoundManager::Instance()->PlaySound("Gun_Heavy", false);
     ++nIndex_HeavyGun;
     for (const auto& [turn, flight] : nCombo == 3 ? std::span<const FanAngles>(kWideFan) : kNarrowFan) {
         const Ref<Entity> bullet = Launch(bullets, rightGunPosition->Position(), self.Rotation() * AngleAxis(turn, kUp),

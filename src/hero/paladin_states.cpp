@@ -224,6 +224,7 @@ Routine Hero_Paladin_State_OmniSlash::OmniMode() {
     const float haste = 1 + 0.35f * SubSkillRatio(skillType_OmniMode, 1);
     const Ref<Animator> animator = hero.AnimatorControl;
     hero.StartBersekShader();
+    Child("BerserkAura").SetActive(true);
     GoIdle();
     animator->SetFloat("ComboSpeed", haste * animator->GetFloat("ComboSpeed"));
     animator->SetFloat("MoveSpeed", hero.fMoveSpeed * 1.09f);
@@ -239,6 +240,7 @@ Routine Hero_Paladin_State_OmniSlash::OmniMode() {
     hero.RestoreMoveSpeed();
     StartCountdown();
     hero.EndBersekShader();
+    Child("BerserkAura").SetActive(false);
     for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend)
         if (ally && ally->bBersekShader) ally->EndBersekShader();
     hero.UnSummons_Omni();

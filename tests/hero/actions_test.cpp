@@ -1,5 +1,10 @@
 // Every button with every weapon type, pressed on the screen and played out against a standing enemy.
 #include "hero/hero_weapon_info.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "training_test.h"
 
 namespace ember {
@@ -126,6 +131,47 @@ TEST_P(Actions, AHeldSkillStartsAgainAtTheNextRestAfterItsCooldown) {
         EXPECT_TRUE(WaitFor(state, 0.2f));
         Hold(button, false);
         EXPECT_TRUE(WaitFor(hero.state_Idle));
+    }
+}
+
+TEST_P(Actions, TheAttackReachesEveryKindOfEnemyAndProp) {
+    const bool melee = WeaponClassOf(GetParam()) == eWeaponType_DoubleHand;
+    const auto attack = [&] {
+        Press(0);
+        driver.Wait(1.2f);
+    };
+    for (const auto& [kind, row] : LoadAsset("enemies/kinds.json").Members()) {
+        const float touching = row.Get("radius", 0.5f) + 0.5f;
+        for (const float distance : {touching, melee ? touching + 1.5f : 9}) {
+            ground.Reset();
+            const EnemyBase& enemy = ground.AddDummy(distance, 0, kind);
+            attack();
+            EXPECT_LT(enemy.currentHP, enemy.stat.nMaxHP) << kind << " at " << distance;
+        }
+    }
+    for (const char* kind : {"Props/Jar", "Props/Crate"}) {
+        ground.Reset();
+        const Ref<Entity> prop = Instantiate(LoadTemplate(kind), hero.GetAroundPoint(melee ? 11 : 10));
+        driver.Wait(0.1f);
+        ASSERT_EQ(hero.PossibleTarget.size(), 1u);
+        attack();
+        EXPECT_TRUE(hero.PossibleTarget.empty()) << kind << " did not break";
+        if (prop) prop->DestroyNow();
+    }
+}
+
+TEST_P(Actions, EveryButtonIsHeard) {
+    const auto anythingSounds = [] {
+        return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->channel == Channel::Effect && source->IsPlaying() && source->Length() > 0;
+        });
+    };
+    for (int button = 0; button <= Hero::kSkillSlots; ++button) {
+        ground.Reset();
+        ASSERT_TRUE(driver.WaitUntil([&] { return !anythingSounds(); }, 10));
+        Press(button);
+        EXPECT_TRUE(driver.WaitUntil(anythingSounds, 0.8f)) << "button " << button;
+        driver.Wait(5);
     }
 }
 

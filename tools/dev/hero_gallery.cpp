@@ -6,7 +6,13 @@
 #include "content/hero/hit_records.h"
 #include "dev/contact_sheet.h"
 #include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_weapon_info.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
 #include "dev/training_ground.h"
 #include "hero/hero_main.h"
 #include "platform/animation/clip.h"
@@ -52,6 +58,11 @@ const ClassActions kActions[] = {
 };
 constexpr const char* kWeaponNames[] = {"dual", "twohand", "pistol", "heavygun", "wand", "staff"};
 
+void ShowOverlays(bool shown) {
+    for (const Ref<ui::Canvas>& canvas : FindComponents<ui::Canvas>())
+        if (canvas->space == ui::Canvas::Space::Overlay) canvas->SetEnabled(shown);
+}
+
 // One row for each button.
 void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngPath) {
     const int heroClass = (static_cast<int>(ground.GetHero().WeaponType) - 1) / 2;
@@ -59,7 +70,7 @@ void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngP
     for (int button = 0; button <= Hero::kSkillSlots; ++button) {
         const Action& action = kActions[heroClass][button];
         ground.Reset();
-        ground.AddDummy(heroClass == 0 ? 2.6f : 5);
+        ground.AddDummy(heroClass == 0 || &action == &kActions[1][3] ? 2.6f : 5);
         ground.AddDummy(5.5f, -2);
 
         Entity& eye = Entity::Create("Eye");
@@ -74,9 +85,9 @@ void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngP
         float time = 0;
         for (const float moment : action.moments) {
             driver.Wait(moment - std::exchange(time, moment));
-            ground.GetHero().CanvasOverlay->Get<ui::Canvas>()->SetEnabled(false);
+            ShowOverlays(false);
             sheet.Capture(fmt::format("{} {:.2f} s", action.name, moment));
-            ground.GetHero().CanvasOverlay->Get<ui::Canvas>()->SetEnabled(true);
+            ShowOverlays(true);
         }
         driver.SetKey(TrainingGround::KeyOf(button), false);
         eye.DestroyNow();
@@ -94,6 +105,47 @@ Sheet WeaponSheet(eWeaponType type) {
                 ground.Wield(type);
                 DrawActions(driver, ground, fmt::format("{}/{}.png", folder, name));
             }};
+}
+
+// What the play screen shows of the hero's fortunes, in a real level.
+void DrawFortunes(Driver& driver, const std::string& folder) {
+    const auto shoot = [&](const char* name, float after) {
+        driver.Wait(after);
+        driver.Shot(fmt::format("{}/hero_{}.png", folder, name));
+    };
+    Scenes::Load(kFirstScene);
+    SavePreparedRecord(12);
+    EnterLevel(driver);
+    driver.Wait(3);
+    Hero& hero = *Hero::Instance();
+    heroStat& stat = Record().stat;
+    EnemyWeaponInfo blow;
+    blow.enemy = FindComponent<EnemyBase>(true);
+    blow.bSkillDamage = true;
+
+    driver.PressKey(Key::Skill2);
+    driver.Wait(2);
+    stat.fCurHP = stat.fDestHP = stat.fMaxHP * 0.3f;
+    hero.AddMP(-stat.fCurMP);
+    driver.PressKey(Key::Potion);
+    driver.PressKey(Key::Skill3);
+    shoot("cooling", 0.7f);
+    Gamemanager::Instance()->AddXP(static_cast<float>(Record().nLevel) * 10);
+    shoot("level_up", 0.9f);
+    driver.Wait(4);
+    blow.debuffType = DeBuffType_Frost;
+    blow.fFrostTime = 1;
+    hero.ApplyDamage(&blow);
+    shoot("frozen", 0.3f);
+    driver.Wait(1);
+    blow.fDamageRatio = 1000;
+    hero.ApplyDamage(&blow);
+    shoot("fallen", 2.6f);
+    driver.Tap("Die/RStone");
+    shoot("revived", 0.7f);
+    driver.Wait(3);
+    hero.TimeFail();
+    shoot("time_out", 2.6f);
 }
 
 void CheckHero(Driver& driver) {
@@ -117,6 +169,7 @@ const Listed<Sheet> kSheets[] = {
     Listed(WeaponSheet(eWeaponType_Pistol)),     Listed(WeaponSheet(eWeaponType_HeavyGun)),
     Listed(WeaponSheet(eWeaponType_Wand)),       Listed(WeaponSheet(eWeaponType_Staff)),
 };
+const Listed<Sheet> kFortunes{{"hero_screens", DrawFortunes}};
 const Listed<Check> kCheck{{"hero", CheckHero}};
 
 }  // namespace

@@ -72,10 +72,10 @@ void TrainingGround::WearSet(eItemSetType set) {
     for (int piece = 0; piece < kSetPieces; ++piece) Wear(12000 + 100 * static_cast<int>(set) + piece);
 }
 
-EnemyBase& TrainingGround::AddDummy(float ahead, float right) {
+EnemyBase& TrainingGround::AddDummy(float ahead, float right, const std::string& kind) {
     const Vec3 place = kCentre + LookRotation(Ahead()) * Vec3(right, 0, ahead);
     EnemyBase& dummy =
-        *Instantiate(LoadTemplate("Enemy/Enemy_Skeleton01"), place, LookRotation(-Ahead()), dummies).Get<EnemyBase>();
+        *Instantiate(LoadTemplate("Enemy/" + kind), place, LookRotation(-Ahead()), dummies).Get<EnemyBase>();
     driver.Wait(0.1f);
     dummy.StopAllRoutines();
     dummy.currentHP = dummy.stat.nMaxHP = 1'000'000'000;

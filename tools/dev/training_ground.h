@@ -2,6 +2,8 @@
 
 
 
+#include <string>
+
 #include "items/item_kinds.h"
 #include "platform/input/input_frame.h"
 #include "platform/scene/ref.h"
@@ -28,7 +30,7 @@ public:
     void WearSet(eItemSetType set);
 
     // An enemy that neither thinks nor dies, that far ahead of the hero's starting place and that far to its right.
-    EnemyBase& AddDummy(float ahead, float right = 0);
+    EnemyBase& AddDummy(float ahead, float right = 0, const std::string& kind = "Enemy_Skeleton01");
     // Removes the dummies and every shot, and brings back the hero, healed and with nothing cooling.
     void Reset();
 

@@ -82,6 +82,7 @@ void AddPaladinParts(Hero_Main& hero) {
     Carry(self, "Jump", "jump", "Skill_Jump");
     Carry(self, "Fire_GroundExplosion", "earthquake", "Skill_Earthquake");
     Carry(self, "BerseKerEffect", "berserk", "Skill_Berserk");
+    Carry(self, "BerserkAura", "berserk_aura");
     Carry(self, "Effect_Whirlwind", "whirlwind").Add<SoundSource>("Skill_Whirlwind").loop = true;
 }
 
@@ -95,6 +96,7 @@ void AddGunnerParts(Hero_Main& hero) {
     hero.icon_Sentry = SheetOf(skillType_Sentry).icon;
 
     hero.Coll_Sliding = HitSphere(self, "Coll_Sliding", 1.3f, 0.6f);
+    AddEffect(*hero.Coll_Sliding, "hero/slide");
     hero.Coll_Windmil = HitSphere(self, "Coll_Windmil", 2.6f);
     hero.Coll_FinishShot = HitSphere(self, "Coll_FinishShot", 3, 5);
     Carry(*hero.Coll_FinishShot, "Blast", "finish_shot", "Gun_Finish").SetActive(true);

@@ -17,7 +17,7 @@ using namespace kit;
 constexpr float kAttackSize = 140;
 constexpr float kSkillSize = 84;
 constexpr float kArcRadius = 172;
-const Vec2 kAttackCentre{-112, 108};  // from the bottom right corner
+const Vec2 kAttackCentre{-112, 124};  // from the bottom right corner
 constexpr Color kShade{0.02f, 0.02f, 0.04f, 0.72f};
 
 Entity& Portrait(Entity& frame, const char* name, std::string_view model) {
@@ -96,7 +96,7 @@ void AddActionButtons(GameScene& scene) {
     for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) AddSkillButton(buttons, slot);
 
     constexpr float kPotionSize = 72;
-    auto& potion = Plate(buttons, "HealingPotion", kPotionSize, {-378, 56});
+    auto& potion = Plate(buttons, "HealingPotion", kPotionSize, {-378, 72});
     ActionButton(potion, "health-potion:ruby", kPotionSize, Key::Potion);
     AddCooldownCover(potion, "CoolTime");
     auto& count = HudValue(potion, "Count", "0").Font(18).Align(Anchor::Right).Size({56, 24}).At(Anchor::TopRight, {2, 2});

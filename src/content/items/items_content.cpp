@@ -5,6 +5,7 @@
 #include "game/record/my_info.h"
 #include "items/inventory.h"
 #include "items/item_db.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
 #include "platform/modelling/model.h"
 #include "platform/scene/entity.h"
@@ -17,7 +18,11 @@ void RegisterItems() {
     RegisterDrops();
     RegisterChests();
     for (const std::string& name : ListAssets("models/weapons")) {
-        RegisterTemplate(kWeaponTemplateFolder + name, [name](Entity& weapon) { AttachModel(weapon, "weapons/" + name); });
+        RegisterTemplate(kWeaponTemplateFolder + name, [name](Entity& weapon) {
+ AttachModel(weapon, "weapons/" + name);
+ if (name.starts_with("dual")) weapon.Add<SoundSource>("Swing").playOnEnable = false;
+ if (name.starts_with("twohand")) weapon.Add<SoundSource>("Swing_Heavy").playOnEnable = false;
+});
     }
 }
 

@@ -1,0 +1,53 @@
+// The hero in real dungeons.
+#include <gtest/gtest.h>
+
+#include "dev/driver.h"
+#include "dev/level_tour.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/pilot.h"
+#include "dev/pilot/prepared_record.h"
+#include "game/dungeon_timer.h"
+#include "game/gamemanager.h"
+#include "hero/hero.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/body.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+TEST(HeroInLevels, ThePilotClearsAFloorWithEachClass) {
+    for (const eWeaponType heroClass : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand}) {
+        Driver driver;
+        SavePreparedRecord(3, heroClass);
+        EnterLevel(driver);
+        EXPECT_TRUE(Pilot(driver, heroClass).PlayLevel().cleared) << static_cast<int>(heroClass);
+        EXPECT_EQ(Hero::Instance()->WeaponType, heroClass);
+    }
+}
+
+// Stronger than any dash, and amid the floor's own enemies, whose bodies shove the hero too.
+TEST(HeroInLevels, NoDashCarriesItThroughAWallOrOffTheFloor) {
+    Driver driver;
+    OpenGameScene(driver);
+    RandomSource dice(7);
+    for (int dungeon = 0; dungeon < std::ssize(Gamemanager::Instance()->DungeonResource); ++dungeon) {
+        BuildLevel(driver, 3, dungeon);
+        EnterLevel(driver);
+        Gamemanager::Instance()->dungeonTimer->StopTimer();
+        Hero& hero = *Hero::Instance();
+        hero.bNonAttacking = true;
+        for (int dash = 0; dash < 150; ++dash) {
+            hero.rg->AddForce(AngleAxis(dice.Range(0.0f, 360.0f), kUp) * kForward * 3200.0f);
+            driver.Wait(0.5f);
+            const Vec3 at = hero.Position();
+            const auto floor = Navigation::Sample(at, 2);
+            ASSERT_TRUE(floor) << "dungeon " << dungeon << ", dash " << dash << " at " << at.x << " " << at.y << " " << at.z;
+            ASSERT_NEAR(floor->y, at.y, 1) << "dungeon " << dungeon << ", dash " << dash;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ember
