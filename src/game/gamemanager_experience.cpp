@@ -75,7 +75,7 @@ LevelFigures MeasureHero() {
 void CelebrateLevel(Hero& hero) {
     hero.PlayLevelUpEffect();
     SoundManager::Instance()->PlaySound("LevelUp", true);
-    if (const auto text = ObjectPool::Instance()->AnimTextPool->Take(hero.Position()))
+    if (const auto text = ObjectPool::Instance()->AnimTextPool->Take(hero.GetEntity()))
         text->Get<AnimTextDisable>()->LevelUp();
 }
 

@@ -10,6 +10,7 @@
 #include "content/hero/hit_records.h"
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/ribbon.h"
 #include "platform/scene/entity.h"
@@ -38,7 +39,12 @@ void AddStriker(Entity& root, std::string_view record, float radius) {
 
 template <class Flight>
 void Bullet(Entity& root, const Shot& shot) {
-    AddStriker(root, shot.pool, shot.radius);
+    // The muzzle reaches past an enemy who stands against the shooter, so the bullet also strikes along its tail.
+    constexpr float kTail = 1.6f;
+    const float width = 2 * shot.radius;
+    AddFlight(root);
+    root.Add<BoxCollider>(Vec3(width, 1.2f, width + kTail), kForward * (-kTail / 2)).SetTrigger();
+    AddHitRecord(root, shot.pool);
     AddEffect(root, shot.effect);
     root.Add<Flight>().DisableTime = shot.seconds;
 }
