@@ -12,6 +12,7 @@
 #include "items/item_base.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
@@ -81,7 +82,8 @@ bool CausesReaction(const HeroWeaponInfo& hit, float hitResist) {
 
 void EnemyBase::OnTriggerEnter(Collider& other) {
     Entity& weapon = other.GetEntity();
-    if (!weapon.IsOnLayer("Coll_PlayerWeapon")) return;
+    // Being thrown changes its layer, which must not let the blow that threw it land again.
+    if (!weapon.IsOnLayer("Coll_PlayerWeapon") || Physics::IsReentry()) return;
     const Ref<HeroWeaponInfo> hit = weapon.Get<HeroWeaponInfo>();
     if (!hit) return;
     if (weapon.Get<HeavyGunDisable>() && !TakesHeavyGunBullet(weapon)) return;

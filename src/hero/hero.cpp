@@ -14,6 +14,7 @@
 #include "items/item_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
@@ -88,7 +89,8 @@ void Hero::OnFixedUpdate() {
 }
 
 void Hero::OnTriggerEnter(Collider& other) {
-    if (other.GetEntity().IsOnLayer("Coll_EnemyWeapon")) ApplyDamage(other.Sibling<EnemyWeaponInfo>().Get());
+    // A whirlwind changes the hero's layer, which must not let a blow land again.
+    if (other.GetEntity().IsOnLayer("Coll_EnemyWeapon") && !Physics::IsReentry()) ApplyDamage(other.Sibling<EnemyWeaponInfo>().Get());
 }
 
 void Hero::RequestState(IHeroState& state) {

@@ -9,13 +9,14 @@
 #include "items/item_base.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 
 namespace ember {
 namespace {
 
 // Counts the hero-side hits that reach its entity.
 struct HitCounter : Component {
-    void OnTriggerEnter(Collider& other) override { hits += other.Sibling<HeroWeaponInfo>() ? 1 : 0; }
+    void OnTriggerEnter(Collider& other) override { hits += other.Sibling<HeroWeaponInfo>() && !Physics::IsReentry() ? 1 : 0; }
     int hits = 0;
 };
 

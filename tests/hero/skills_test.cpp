@@ -1,6 +1,7 @@
 // What sets, options and interruptions do to the skills.
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
+#include "hero/hero_weapon_info.h"
 #include "platform/physics/collider.h"
 #include "training_test.h"
 
@@ -18,6 +19,16 @@ TEST_F(Skills, ThePaladinChargesAtADistantEnemyAndHitsIt) {
         ASSERT_TRUE(WaitFor(hero.state_Idle));
         EXPECT_LT(enemy.currentHP, enemy.stat.nMaxHP) << distance;
     }
+}
+
+TEST_F(Skills, ABlowThatThrowsAnEnemyLandsOnlyOnce) {
+    ground.Wield(eWeaponType_TwoHand);
+    const EnemyBase& enemy = ground.AddDummy(2);
+    Press(0);
+    ASSERT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < enemy.stat.nMaxHP; }, 1));
+    EXPECT_TRUE(enemy.GetEntity().IsOnLayer("Ragdoll"));
+    ASSERT_TRUE(WaitFor(hero.state_Idle));
+    EXPECT_EQ(enemy.stat.nMaxHP - enemy.currentHP, hero.Coll_NormalAttack_2Hand->Get<HeroWeaponInfo>()->nDamage);
 }
 
 TEST_F(Skills, TheWhirlwindSpinsUntilTheManaRunsOut) {

@@ -24,6 +24,10 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask ma
     return found;
 }
 
+bool IsReentry() {
+    return Global<PhysicsSystem>().triggers.IsReportingReentry();
+}
+
 void SyncPoses() {
     Global<PhysicsSystem>().SyncPoses();
 }

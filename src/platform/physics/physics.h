@@ -29,6 +29,8 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers);
 // Lets queries see the moves made since the last step.
 void SyncPoses();
+// Inside OnTriggerEnter: whether the two overlapped already, and enter again only because one changed its layer.
+bool IsReentry();
 
 }  // namespace Physics
 }  // namespace ember

@@ -62,7 +62,7 @@ void TriggerContacts::Review() {
         const ColliderState *a = contact.a.State(), *b = contact.b.State();
         if (!a || !b || !a->leaf || !b->leaf) return true;
         const bool holds = !(a->moved || b->moved) || (MayTouch(*a, *b) && a->Overlaps(*b, kZero));
-        const Change change = !holds ? Change::Exit : a->relayered || b->relayered ? Change::Enter : Change::Stay;
+        const Change change = !holds ? Change::Exit : a->relayered || b->relayered ? Change::Reenter : Change::Stay;
         events.push_back({change, 0, contact});
         return !holds;
     });
@@ -101,14 +101,16 @@ void TriggerContacts::Report() {
         if (!contact.a.State() || !contact.b.State()) continue;
         // Both hear of it, even when the first one's handler switches its own collider off.
         Collider &a = *contact.a.collider, &b = *contact.b.collider;
+        reentry = change == Change::Reenter;
         Deliver(change, contact.a, b);
         Deliver(change, contact.b, a);
     }
+    reentry = false;
 }
 
 void TriggerContacts::Deliver(Change change, const Party& to, Collider& other) {
     to.Tell("A trigger hook", [change, &other](Component& component) {
-        if (change == Change::Enter)
+        if (change == Change::Enter || change == Change::Reenter)
             component.OnTriggerEnter(other);
         else if (change == Change::Exit)
             component.OnTriggerExit(other);

@@ -26,9 +26,10 @@ public:
     void Find(const std::vector<ColliderState*>& colliders, const ColliderIndex& index);
     // Handlers may change anything, so this comes after all the finding.
     void Report();
+    bool IsReportingReentry() const { return reentry; }
 
 private:
-    enum class Change { Enter, Stay, Exit };
+    enum class Change { Enter, Reenter, Stay, Exit };
     struct Contact {
         Party a, b;
     };
@@ -45,6 +46,7 @@ private:
     std::map<std::pair<uint64_t, uint64_t>, Contact> contacts;
     std::vector<Event> events;
     std::vector<ColliderState*> nearby;
+    bool reentry = false;
 };
 
 }  // namespace ember
