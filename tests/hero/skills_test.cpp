@@ -124,6 +124,32 @@ TEST_F(Skills, AFrostBallIsSmallAgainForTheFirstStep) {
     EXPECT_EQ(balls.InUse().at(0)->LocalScale(), kOne);
 }
 
+TEST_F(Skills, SetsMultiplyGrenadesTurretsAndHydras) {
+    const auto cast = [&](int button) {
+        ground.Reset();
+        Press(button);
+        driver.Wait(1.5f);
+    };
+    MyInfo::Instance().GetSkill(skillType_Sentry)->subSkill[0].nCurStat = 2;
+    MyInfo::Instance().GetSkill(skillType_Hydra)->subSkill[0].nCurStat = 2;
+    ground.WearSet(eItemSetType_SET02);
+    cast(2);
+    EXPECT_EQ(ObjectPool::Instance()->Grenade->InUse().size(), 3u);
+    cast(5);
+    EXPECT_EQ(hero.TurretList.size(), 3u);
+
+    ground.WearSet(eItemSetType_SET03);
+    ground.Wear(1503);  // a wand with one more hydra
+    cast(4);
+    EXPECT_EQ(hero.heroObjectPool->Hydra->InUse().size(), 4u);
+}
+
+TEST_F(Skills, AMeteorWeaponCallsOneDownOnAboutTwoStepsInThree) {
+    ground.Wear(1103);
+    for (int step = 0; step < 200; ++step) hero.UniqueMeteoOption();
+    EXPECT_NEAR(static_cast<double>(hero.heroObjectPool->Meteo->InUse().size()), 130, 20);
+}
+
 // Every bonus of a whole set at once, on every button: each must play out and leave nothing behind.
 class Sets : public TrainingTest, public testing::WithParamInterface<int> {};
 

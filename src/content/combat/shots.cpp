@@ -126,12 +126,12 @@ constexpr Shot kShots[] = {
     {"FrostHydraBall", Bolt, "frost_ball", 0.4f, 0.7f, "Cast_Frost", "frost_burst"},
     {"Friend_Mage_Shot", Bolt, "frost_ball", 0.4f, 0.7f, "Cast_Frost", "frost_burst"},
 
-    {"FireBird", Bird, "fire_bird", 1.7f, 1.2f, "Spell_Bird"},
-    {"IceBird", Bird, "ice_bird", 1.7f, 1.2f, "Spell_Bird"},
+    {"FireBird", Bird, "fire_bird", 1.7f, 1.2f, "Bird_Fire"},
+    {"IceBird", Bird, "ice_bird", 1.7f, 1.2f, "Bird_Ice"},
 
-    {"Orb_Fire", Orb<true>, "fire_orb", 1.3f, 0, "Spell_Orb"},
-    {"Orb_Ice", Orb<true>, "ice_orb", 1.3f, 0, "Spell_Orb"},
-    {"Friend_Mage_Orb", Orb<false>, "small_ice_orb", 1, 0, "Spell_Orb"},
+    {"Orb_Fire", Orb<true>, "fire_orb", 1.3f, 0, "Orb_Fire"},
+    {"Orb_Ice", Orb<true>, "ice_orb", 1.3f, 0, "Orb_Ice"},
+    {"Friend_Mage_Orb", Orb<false>, "small_ice_orb", 1, 0, "Orb_Ice"},
 };
 
 constexpr float kArrowSeconds = 0.7f;

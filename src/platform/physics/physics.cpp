@@ -25,7 +25,7 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask ma
 }
 
 bool IsReentry() {
-    return Global<PhysicsSystem>().triggers.IsReportingReentry();
+    return Global<PhysicsSystem>().IsReentry();
 }
 
 void SyncPoses() {

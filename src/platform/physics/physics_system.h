@@ -29,6 +29,8 @@ public:
     const ColliderIndex& Index();
     static ColliderState* StateOf(const Collider& collider) { return collider.state.get(); }
 
+    bool IsReentry() const { return triggers.IsReportingReentry(); }
+
 private:
     // Only pairs with a dynamic body in them are the solver's business.
     struct PairFilter : btOverlapFilterCallback {
