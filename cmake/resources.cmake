@@ -21,6 +21,12 @@ add_custom_command(OUTPUT ${baked_files}
     DEPENDS ${recipes} ${audio}/recipe.cpp ${audio}/synthesiser.cpp ${audio}/samples.cpp
     COMMENT "Baking sounds")
 
+list(APPEND baked_files ${CMAKE_BINARY_DIR}/baked/emberdelve.png)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/baked/emberdelve.png
+    COMMAND emberdelve-bake icon
+    DEPENDS assets/textures/icon.json
+    COMMENT "Baking the desktop icon")
+
 find_file(EMBERDELVE_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 file(GLOB scores CONFIGURE_DEPENDS assets/music/*.json)
 foreach(score ${scores})

@@ -1,5 +1,6 @@
 // Renders what is too slow to make at start-up. The build runs it:
 //     emberdelve-bake sounds
+//     emberdelve-bake icon
 //     emberdelve-bake music NAME SOUND_FONT
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/render/texture_recipe.h"
 
 namespace {
 
@@ -27,11 +29,13 @@ int main(int argc, char** argv) {
     try {
         if (arguments == std::vector<std::string>{"sounds"}) {
             for (const auto& [name, recipe] : Recipes()) Write("sounds/" + name, Synthesise(recipe));
+        } else if (arguments == std::vector<std::string>{"icon"}) {
+            TextureRecipe("icon").Paint().SavePng(BakedPath("emberdelve.png"));
         } else if (arguments.size() == 3 && arguments[0] == "music") {
             const std::string name = "music/" + arguments[1];
             Write(name, Perform(Score::Read(LoadAsset(name + ".json")), arguments[2]));
         } else {
-            Log::Error("usage: emberdelve-bake sounds | music NAME SOUND_FONT");
+            Log::Error("usage: emberdelve-bake sounds | icon | music NAME SOUND_FONT");
         }
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

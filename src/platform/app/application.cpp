@@ -1,0 +1,77 @@
+#include "platform/app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <random>
+
+#include "platform/audio/audio_output.h"
+#include "platform/input/input_reader.h"
+#include "platform/render/display.h"
+#include "platform/scene/guard.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/painter.h"
+
+namespace ember {
+namespace {
+
+std::string SystemLocale() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    if (!preferred || !preferred->language) return "en";
+    return preferred->language + (preferred->country ? std::string("_") + preferred->country : "");
+}
+
+int64_t SystemLocalTicks() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, Time::kTicksPerSecond>>;
+    constexpr int64_t kSecondsBefore1970 = 62'135'596'800;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count() +
+           (kSecondsBefore1970 + local.tm_gmtoff) * Time::kTicksPerSecond;
+}
+
+// The terminal that started the game is gone: end as if asked to, so that the game saves.
+void TreatHangUpAsTerminate() {
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+}
+
+}  // namespace
+
+void RunApplication(const ApplicationSetup& setup) {
+    const DataFolderLock lock(setup.dataFolder);
+    Display display({.title = setup.title, .icon = setup.icon, .fullscreen = setup.fullscreen});
+    ui::PaintInterfaceOn(display);
+    TreatHangUpAsTerminate();
+    const AudioOutput speakers;
+    World world({.seed = std::random_device()(),
+                 .dataFolder = setup.dataFolder,
+                 .locale = SystemLocale(),
+                 .localClock = SystemLocalTicks});
+    Settings();  // A malformed file is reported now, not in the middle of play.
+    display.UpdateScreen();
+    setup.begin();
+    Scenes::ApplyChanges();
+
+    InputReader input;
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!world.IsQuitting()) {
+        display.UpdateScreen();
+        InputFrame frame = input.Read(display.PixelSize());
+        if (frame.quit) return Guarded(nullptr, "Closing", setup.interrupted);
+        ui::Interface::Get().Feed(std::move(frame));
+        const auto now = std::chrono::steady_clock::now();
+        world.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Guarded(nullptr, "Drawing", [&display] { display.Draw(); });
+        display.Present();
+    }
+}
+
+}  // namespace ember

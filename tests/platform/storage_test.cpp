@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(CipherTest, AgreesWithTheOpensslCommand) {
+    const std::string key = "0123456789abcdef", vector = "fedcba9876543210", plain = "Embers glow in the deep.";
+    const std::string fromOpenssl = "q1wu+7N14JBFuTkYuO+0TDJplJoFLJdtPjGpgvFhDoU=";
+    EXPECT_EQ(EncodeBase64(EncryptAes(plain, key, vector)), fromOpenssl);
+    const std::string encrypted = DecodeBase64(fromOpenssl + "\r\n").value();
+    EXPECT_EQ(DecryptAes(encrypted, key, vector), plain);
+    EXPECT_FALSE(DecryptAes(encrypted, "another key here", vector));
+    EXPECT_FALSE(DecryptAes(encrypted.substr(1), key, vector));
+    for (const char* text : {"QUJ", "QU=D", "Q===", "QUJ*"}) EXPECT_FALSE(DecodeBase64(text)) << text;
+}
+
+TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
+    const Json json = Json::Parse(R"({"orcs": [{"speed": "fast", "sped": 1}]} // A comment.)", "orcs.json");
+    const auto fails = [](const char* text) { return ThrowsMessage<DataError>(HasSubstr(text)); };
+    EXPECT_THAT([&] { json["orcs"][0].Get("speed", 1.0f); }, fails("orcs.json: orcs[0].speed: expected a number"));
+    EXPECT_THAT([&] { json["orcs"][1]["hp"].AsInt(); }, fails("orcs.json: orcs[1].hp: missing"));
+    EXPECT_THAT([&] { json["orcs"][0].AllowKeys({"speed"}); }, fails("orcs[0].sped: unknown key"));
+    EXPECT_THAT([] { LoadAsset("nothing.json"); }, fails("assets/nothing.json"));
+    EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST(PreferencesTest, LastFromRunToRunAndADamagedFileIsSetAside) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/preferences.json";
+    ASSERT_FALSE(ReplaceFile(path, "{\"1\": [broken"));
+    const Log::Capture log;
+    {
+        const World world({.dataFolder = folder.Path()});
+        EXPECT_FALSE(Preferences::Has("1"));
+        Preferences::SetString("1", "Pass \"ü\"");
+        Preferences::SetInt("plays", 3);
+    }
+    const World world({.dataFolder = folder.Path()});
+    EXPECT_EQ(Preferences::GetString("1"), "Pass \"ü\"");
+    EXPECT_EQ(Preferences::GetInt("plays"), 3);
+    EXPECT_EQ(Preferences::GetInt("1", -1), -1);
+    EXPECT_EQ(ReadFile(path + ".damaged"), "{\"1\": [broken");
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(DataFolderTest, IsRefusedWhenTakenOrUnwritable) {
+    const TemporaryFolder folder;
+    const std::string data = folder.Path() + "/new/data";
+    {
+        const DataFolderLock first(data);
+        EXPECT_THAT([&] { DataFolderLock{data}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(DataFolderLock{data});
+    EXPECT_THAT([&] { DataFolderLock{data + "/lock/below"}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+}
+
+using SettingsTest = WorldTest;
+
+TEST_F(SettingsTest, ThePlayersFileIsCheckedAndLaidOverTheShippedOne) {
+    ASSERT_FALSE(ReplaceFile(DataPath("settings.json"), R"({"store": {"page": 3}})"));
+    EXPECT_THAT(Settings, ThrowsMessage<DataError>(HasSubstr("settings.json: store.page")));
+    ASSERT_FALSE(ReplaceFile(DataPath("settings.json"), R"({"store": {"page": "here"}})"));
+    EXPECT_EQ(Settings()["store"]["page"].AsString(), "here");
+    EXPECT_TRUE(Settings()["store"].Has("appVersion"));
+}
+
+}  // namespace
+}  // namespace ember
