@@ -10,6 +10,7 @@
 #include "items/item_rules.h"
 #include "platform/core/random.h"
 #include "platform/modelling/model.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -22,6 +23,8 @@ namespace ember {
 namespace {
 
 constexpr float kReachPerBodySize = 5;
+constexpr float kStrayDistance = 0.15f;
+constexpr float kReturnSpeed = 1.2f;
 
 // Nearly straight up, leaning eight ways.
 const Vec3 DirForce[] = {
@@ -79,6 +82,14 @@ void DropItemDisable::Drop(ItemPtr itemdata, Ref<Pool> dropsound, bool bTorque, 
     SoundManager::Instance()->PlaySound("Item_Drop");
 }
 
+// A hard throw clears any wall, so an item that strays from where the hero can walk is turned back.
+void DropItemDisable::OnFixedUpdate() {
+    if (bDropEnd) return;
+    const std::optional<Vec3> walkable = Navigation::Sample({Position().x, orgPostionY - 1, Position().z}, 4);
+    const Vec3 back = walkable ? Flat(*walkable - Position()) : kZero;
+    if (Length(back) > kStrayDistance) rg->SetVelocity(Normalized(back) * kReturnSpeed + kUp * rg->Velocity().y);
+}
+
 void DropItemDisable::OnCollisionEnter(const Collision& collision) {
     const Entity& surface = collision.other.GetEntity();
     if (!bDropEnd && (surface.IsOnLayer("Ground") || surface.IsOnLayer("Stair"))) Land(collision.point.y);
@@ -93,7 +104,7 @@ void DropItemDisable::Land(float groundHeight) {
 
     // It stops at its first touch, in mid-tumble, so it is laid down properly.
     Entity& self = GetEntity();
-    self.SetPosition({Position().x, groundHeight + ItemCollOrgSize.y / 2, Position().z});
+    self.SetPosition({Position().x, groundHeight, Position().z});
     self.SetRotation(Euler(0, ToEuler(self.Rotation()).y, 0));
     self.SetLayer("PlayerOnly");
     ItemColl->SetTrigger(true);

@@ -100,6 +100,11 @@ void TourInventory(Driver& driver, const Sightseer& shoot) {
     driver.TapWhenReady("Menu/Game_Enchant_SetWeaponEnc");
     driver.TapWhenReady("Game_Enchant_Enchan");
     shoot("enchant-weapon");
+
+    driver.WaitUntil(HeroCanAct);
+    manager.GoCharacterSelect();
+    driver.Until("StartGame");
+    shoot("dressed-hero", 1.5f);
 }
 
 void TourLoot(Driver& driver, const Sightseer& shoot) {

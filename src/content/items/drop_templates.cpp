@@ -20,9 +20,8 @@ constexpr float kMagnetRadius = 2.6f;
 // At its resting zoom, a unit of the plate is then about a pixel of the design size.
 constexpr float kPlateUnit = 0.075f;
 
-// Beams stand on the floor, below the middle of the body.
 Entity& AddBeamRoot(Entity& item, std::string name) {
-    return item.AddChild(std::move(name)).SetLocalPosition({0, 0.04f - kItemBodySize / 2, 0}).SetActive(false);
+    return item.AddChild(std::move(name)).SetLocalPosition({0, 0.04f, 0}).SetActive(false);
 }
 
 Entity& AddBeam(Entity& item, std::string name, std::string_view effect) {
@@ -44,8 +43,8 @@ Entity& AddTintedBeam(Entity& item) {
 
 void AssembleDroppedItem(Entity& item) {
     item.SetLayer("DropItem");
-    item.Add<Body>(Body::Setup{.mass = 1.45f});
-    item.Add<BoxCollider>(Vec3(kItemBodySize));
+    item.Add<Body>(Body::Setup{.mass = 1.3f, .drag = 0.45f});
+    item.Add<BoxCollider>(Vec3(kItemBodySize), kUp * (kItemBodySize / 2));
     AttachModel(item, "loot/sword").ReportVisibility();
     auto& drop = item.Add<DropItemDisable>();
     drop.effect_NormalRare = AddTintedBeam(item);
