@@ -31,7 +31,8 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
 // A plate as wide as its content, `height` above the bottom of the screen.
 template <class ToastType>
 ToastType& AddToast(Entity& canvas, std::string name, float height, float seconds) {
-    auto& plate = Row(canvas, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
+    auto& plate =
+        Row(canvas, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
     Background(plate, "card");
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.DisableTime = seconds;
@@ -63,7 +64,7 @@ void AddToasts(GameScene& scene, Inventory& inventory) {
     Label(grown.GetEntity(), "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
     inventory.scrollLevelUPItem = grown;
 
-    auto& gain = AddToast<ScrollStatUpDisable>(scene.status, "ScrollStatUp", 440, 1.4f);
+    auto& gain = AddToast<ScrollStatUpDisable>(scene.status, "ScrollStatUp", 244, 1.4f);
     Icon(gain.GetEntity(), "upgrade:emerald", 30);
     gain.ScrollText = HudValue(gain.GetEntity(), "Text").Font(22).OneLine();
     gain.Score_Up = scene.root.AddChild("Score_Up").Add<SoundSource>("Score_Up");
