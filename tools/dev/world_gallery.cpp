@@ -18,6 +18,8 @@ namespace ember {
 namespace {
 
 const IVec2 kCell{960, 540};
+// Several, so that the sheets do not all show one layout.
+constexpr std::array kShownLevels{2, 3, 4, 6};
 constexpr float kBannerSeconds = 3.2f;
 
 void StartPlaying(Driver& driver) {
@@ -34,7 +36,7 @@ void Visit(Driver& driver, ContactSheet& sheet, Vec3 place, const std::string& l
 
 void DrawDungeon(Driver& driver, const std::string& folder, int index) {
     OpenGameScene(driver);
-    BuildLevel(driver, index == 0 ? 1 : 3, index);
+    BuildLevel(driver, index == 0 ? 1 : kShownLevels[index % kShownLevels.size()], index);
     StartPlaying(driver);
     driver.Shot(folder + "/dungeon-" + kDungeons[index] + ".png");
 

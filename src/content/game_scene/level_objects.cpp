@@ -33,6 +33,8 @@ void AssembleGuardian(Entity& altar) {
     altar.SetLayer("HeroOnly").Add<SphereCollider>(1.2f, kAltarOffset + kUp).SetTrigger();
     Entity& statue = altar.AddChild("Model").SetLocalPosition(kAltarOffset).SetLocalRotation(Euler(0, 45, 0));
     AttachModel(statue, "props/guardian_statue");
+    // The level paints its dim ambient light onto the statue as onto any prop.
+    statue.AddChild("Light").SetLocalPosition({0, 3, 2}).Add<PointLight>(Color::Hex(0xe0f0ff), 6.0f, 1.0f);
 
     auto& guardian = altar.Add<GuardianMenu>();
     guardian.Particle = AddEffect(statue, "altar_gather", "Particle").GetEntity().SetActive(false);

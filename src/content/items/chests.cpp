@@ -6,6 +6,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/modelling/model.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -36,10 +37,13 @@ void AssembleChest(Entity& chest, const ChestKind& kind) {
     box.boxType = kind.type;
     AttachCharacter(chest, kind.model);
     box.Renderers.push_back(chest.Find("Model")->Get<MeshRenderer>());
+    // The level paints its dim ambient light onto a chest as onto any prop.
+    chest.AddChild("Light").SetLocalPosition({0, 1.8f, 1}).Add<PointLight>(Color::Hex(0xffe8c0), 4.0f, 1.5f);
     AddBlobShadow(chest, 0.85f * kind.size);
     box.HitPosition = chest.AddChild("HitPosition").SetLocalPosition({0, 0.5f * kind.size, 0});
     box.Effect_Aura = AddEffect(chest, kind.aura, "Effect_Aura").GetEntity().SetLocalScale(Vec3(kind.size));
-    box.Effect_Open = AddEffect(chest, "chest_open", "Effect_Open").GetEntity().SetLocalScale(Vec3(kind.size)).SetActive(false);
+    box.Effect_Open =
+        AddEffect(chest, "chest_open", "Effect_Open").GetEntity().SetLocalScale(Vec3(kind.size)).SetActive(false);
     box.Sound_Open = AddOneShotSound(chest, "Sound_Open", "Chest_Treasure");
 }
 
@@ -58,7 +62,8 @@ void AddChestMenu(Entity& hud, std::string name) {
 }  // namespace
 
 void RegisterChests() {
-    for (const ChestKind& kind : kChests) RegisterTemplate(kind.path, [&kind](Entity& chest) { AssembleChest(chest, kind); });
+    for (const ChestKind& kind : kChests)
+        RegisterTemplate(kind.path, [&kind](Entity& chest) { AssembleChest(chest, kind); });
 }
 
 void AddChestMenus(GameScene& scene) {

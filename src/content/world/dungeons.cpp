@@ -34,7 +34,7 @@ void ReadRange(const Json& range, int floor, int& least, int& most) {
 GridConfig ReadLayout(const Json& layout) {
     layout.AllowKeys({"rooms", "roomSize", "corridorLength", "stairChance", "branchChance", "loopChance"});
     GridConfig config;
-    ReadRange(layout["rooms"], 2, config.minRooms, config.maxRooms);
+    ReadRange(layout["rooms"], 4, config.minRooms, config.maxRooms);
     ReadRange(layout["roomSize"], config.corridorPadding + 3, config.minRoomSize, config.maxRoomSize);
     ReadRange(layout["corridorLength"], 2, config.minCorridorLength, config.maxCorridorLength);
     config.stairChance = layout.Get("stairChance", config.stairChance);

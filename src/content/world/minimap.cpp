@@ -53,7 +53,7 @@ ThemeEntry Pieces(std::vector<std::string> markers, Color color, std::shared_ptr
 }
 
 ThemePtr MinimapTheme() {
-    ThemeEntry walls = Pieces({"Wall", "Fence"}, kWallColor, std::make_shared<MiniMapWallTransformRule>());
+    ThemeEntry walls = Pieces({"Wall", "WallEnd", "Fence"}, kWallColor, std::make_shared<MiniMapWallTransformRule>());
     walls.offset = kUp * 1.5f;
     walls.rotation = Euler(0, 90, 0);
     // The rule makes a piece 5 by 2 metres, which would clog the corridors.
@@ -64,7 +64,8 @@ ThemePtr MinimapTheme() {
 
 Entity& AddIcon(Entity& marker, const char* texture, float size, Color color, float lift = 0) {
     Entity& icon = marker.AddChild("Icon").SetLayer("MiniMap").SetLocalPosition(kUp * (kIconHeight + lift));
-    icon.Add<SpriteRenderer>(texture, SpriteFacing::Ground, Vec2(size), Shader::Tint).material.tint = color;
+    Entity& face = icon.AddChild("Face").SetLayer("MiniMap").SetLocalRotation(Euler(90, 0, 0));
+    face.Add<SpriteRenderer>(texture, SpriteFacing::Fixed, Vec2(size), Shader::Tint).material.tint = color;
     return icon;
 }
 
@@ -94,7 +95,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     Entity& dot = follower.AddChild("MMActorDot_Player").SetLayer("MiniMap");
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
     dot.Add<MiniMapPlayer>();
-    AddIcon(dot, "map/player", 7.5f, kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
+    AddIcon(dot, "map/player", 8.5f, kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
     mask.Add<SpriteRenderer>("map/dot", SpriteFacing::Ground, Vec2(2.4f * kRevealRadius), Shader::Tint);
     manager.minimapPlayerMask = mask;
@@ -126,7 +127,8 @@ void AddDotPool(Entity& parent, const char* name, int count, const char* texture
 
 void AddArenaMap(Entity& map) {
     Entity& arena = map.AddChild("WaveMode").SetActive(false);
-    AddIcon(arena, "map/arena", 2 * kArenaRadius + 2, kWhite, -kIconHeight);
+    Entity& floor = arena.AddChild("Floor").SetLayer("MiniMap");
+    floor.Add<SpriteRenderer>("map/arena", SpriteFacing::Ground, Vec2(2 * kArenaRadius + 2), Shader::Tint);
     AddDotPool(arena, "Enemies", 100, "map/dot", 2.2f);
     AddDotPool(arena, "EnemyPortals", 4, "map/portal", 6);
 }

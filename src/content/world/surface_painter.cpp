@@ -43,9 +43,9 @@ public:
         texel.color *= 1 + (broad - 0.5f) * 0.3f + recipe.grain * (mottle + fine * 0.6f + speck * 0.25f - 0.925f);
         texel.height += recipe.grain * (fine * 0.9f + glm::smoothstep(0.56f, 0.6f, mottle) * 0.35f);
 
-        const float cover = noise.At(point * 2.0f + 0.13f) + (fine - 0.5f) * 0.3f + (1.2f - texel.height) * 0.16f;
+        const float cover = noise.At(point + 0.43f) + (fine - 0.5f) * 0.1f + (1.15f - texel.height) * 0.2f;
         const float edge = 0.95f - recipe.overgrown * 0.6f;
-        const float grown = recipe.overgrown > 0 ? glm::smoothstep(edge - 0.07f, edge + 0.07f, cover) : 0;
+        const float grown = recipe.overgrown > 0 ? glm::smoothstep(edge - 0.11f, edge + 0.11f, cover) : 0;
         texel.color = glm::mix(texel.color, recipe.growth.Rgb() * (0.68f + fine * 0.45f + speck * 0.2f), grown * 0.9f);
         texel.height = glm::mix(texel.height, 0.7f + fine * 0.6f, grown * 0.8f);
         return texel;
@@ -82,8 +82,8 @@ private:
         if (weakness <= 0) return;
         const float width = std::min(weakness * 0.3f, 0.03f);
         const float open = 1 - glm::smoothstep(0.0f, width, crackLines.At(point).toJoint * recipe.metres);
-        texel.color = glm::mix(texel.color, recipe.joint.Rgb(), open * 0.8f);
-        texel.height *= 1 - open * 0.45f;
+        texel.color = glm::mix(texel.color, recipe.joint.Rgb(), open * 0.55f);
+        texel.height *= 1 - open * 0.35f;
     }
 
     const SurfaceRecipe& recipe;

@@ -44,12 +44,13 @@ public:
     GridModel Run() && {
         const int wanted = random.Between(config.minRooms, config.maxRooms);
         rooms.push_back(model.AddCell(CellKind::Room, {{0, 0, 0}, RoomSize()}));
-        for (int attempt = 0; attempt < wanted * kAttemptsPerRoom && std::ssize(rooms) < wanted; ++attempt) GrowRoom();
+        GrowTo(wanted - config.sideRooms, false);
         for (int first : rooms) {
             for (int second : rooms) {
                 for (int axis : {kX, kZ}) CloseLoop(first, second, axis);
             }
         }
+        GrowTo(wanted, true);
         return std::move(model);
     }
 
@@ -80,9 +81,15 @@ private:
         return passage;
     }
 
-    void GrowRoom() {
-        const int last = static_cast<int>(rooms.size()) - 1;
-        const int parent = rooms[random.Chance(config.branchChance) ? random.Between(0, last) : last];
+    void GrowTo(int count, bool offTheWay) {
+        for (int attempt = 0; attempt < count * kAttemptsPerRoom && std::ssize(rooms) < count; ++attempt) {
+            const int last = static_cast<int>(rooms.size()) - 1;
+            const int parent = rooms[offTheWay || random.Chance(config.branchChance) ? random.Between(0, last) : last];
+            if (!offTheWay || model.Cell(parent)->adjacent.size() > 1) GrowFrom(parent);
+        }
+    }
+
+    void GrowFrom(int parent) {
         const GridBounds from = Area(parent);
         const int axis = random.Chance(0.5f) ? kX : kZ;
         const int side = Across(axis);

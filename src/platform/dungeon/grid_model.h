@@ -72,6 +72,7 @@ struct GridConfig {
     Vec3 cellSize{3, 1, 3};
     int minRooms = 7;
     int maxRooms = 9;
+    int sideRooms = 1;  // of those, how many are added last as dead ends off the way
     int minRoomSize = 4;
     int maxRoomSize = 7;
     int minCorridorLength = 2;

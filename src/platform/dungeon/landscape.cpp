@@ -51,12 +51,12 @@ void Landscape::OnPostDungeonLayoutBuild(Dungeon& dungeon, const DungeonModel& m
             const NearestFloor nearest = FindNearest(areas, point);
             const float rough = noise({point.x, point.z}) - 0.5f;
             const float rise = glm::smoothstep(kHillFoot, kHillTop, nearest.distance);
-            const float paved = 1 - glm::smoothstep(-0.7f, 0.7f, std::max(nearest.distance, -2.2f) + 0.7f + rough * 9);
+            const float paved = 1 - glm::smoothstep(-0.7f, 0.7f, std::max(nearest.distance, -2.4f) + 0.7f + rough * 7);
             const float high = glm::smoothstep(0.55f, 0.8f, rise + rough);
             terrain->At(x, z) = {
                 .height = nearest.height + rise * hillHeight * (1 + rough * 1.5f),
                 .weights = Vec4(paved, (1 - paved) * (1 - high), (1 - paved) * high, 0),
-                .shade = 1 - 0.5f * glm::smoothstep(-1.5f, 5.0f, nearest.distance),
+                .shade = 1 - 0.5f * glm::smoothstep(-1.8f, 1.5f, nearest.distance),
             };
         }
     }

@@ -64,7 +64,8 @@ private:
         for (GridVector outward : kGridDirections) {
             if (IsFloor(tile + outward)) continue;
             const Vec3 edge = middle + Vec3(outward) * 0.5f;
-            Emit(cell.kind == CellKind::Room ? "Wall" : "Fence", edge, outward, tile, cell.id);
+            const bool inCorner = !IsFloor(tile + Turned(outward)) || !IsFloor(tile - Turned(outward));
+            Emit(cell.kind != CellKind::Room ? "Fence" : inCorner ? "WallEnd" : "Wall", edge, outward, tile, cell.id);
             for (float end : {-0.5f, 0.5f}) NotePost(edge + Vec3(Turned(outward)) * end, {&cell, tile, outward});
             EmitOutside(tile + outward, outward, cell);
             EmitOutside(tile + outward + Turned(outward), outward, cell);
@@ -74,8 +75,8 @@ private:
     void EmitOutside(GridVector tile, GridVector outward, const GridCell& cell) {
         if (IsFloor(tile) || !outside.insert({tile.x, tile.z}).second) return;
         // A tile with floor behind it stands in the camera's way, whichever floor it was found from.
-        for (GridVector behind : {GridVector{1, 0, 0}, GridVector{0, 0, 1}, GridVector{1, 0, 1}}) {
-            if (LeadsAway(outward) && IsFloor(tile + behind)) outward = -outward;
+        for (GridVector behind : TilesOf({tile, {3, 1, 3}})) {
+            if (LeadsAway(outward) && IsFloor(behind)) outward = -outward;
         }
         Emit("Outside", Vec3(tile) + kTileMiddle, outward, tile, cell.id);
     }

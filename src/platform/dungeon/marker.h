@@ -21,6 +21,7 @@ struct Marker {
 //   Ground            the middle of every floor tile that is no stair
 //   Stair             the middle of a stair tile, at its foot's height; X climbs
 //   Wall, Fence       the middle of a tile's edge at the rim of a room, or of a corridor; X points out
+//   WallEnd           in place of Wall on a room's corner tiles, which leave their floor to the Nook
 //   WallSeparator,    between two such edges in a line
 //   FenceSeparator
 //   Corner            where the rim turns; X points out, away from the camera if either edge does

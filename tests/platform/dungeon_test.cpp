@@ -1,0 +1,180 @@
+#include "platform/dungeon/dungeon.h"
+
+#include <set>
+
+#include "platform/core/json.h"
+#include "platform/core/random.h"
+#include "platform/dungeon/decoration.h"
+#include "platform/dungeon/grid_layout.h"
+#include "platform/dungeon/terrain.h"
+#include "platform/scene/entity.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+// Walks tile by tile, knowing nothing of the cells' adjacency: a height can be changed only on a stair.
+std::set<std::pair<int, int>> TilesReachedFrom(const GridModel& model, GridVector start) {
+    std::set<std::pair<int, int>> reached{{start.x, start.z}};
+    for (std::vector<GridVector> open{start}; !open.empty();) {
+        const GridVector from = open.back();
+        open.pop_back();
+        const GridTile here = model.TileAt(from.x, from.z);
+        for (GridVector step : kGridDirections) {
+            const GridVector to = from + step;
+            const GridTile there = model.TileAt(to.x, to.z);
+            const int climb = there.height - here.height;
+            const bool passable =
+                climb == 0 || (climb == 1 && here.containsStair) || (climb == -1 && there.containsStair);
+            if (there.IsFloor() && passable && reached.insert({to.x, to.z}).second) open.push_back(to);
+        }
+    }
+    return reached;
+}
+
+TEST(GridLayout, RepeatsItselfAndConnectsEveryTileOverAThousandSeeds) {
+    int withStairs = 0;
+    int withLoops = 0;
+    std::set<std::vector<int>> shapes;
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        const GridModel model = LayOutGrid({}, seed);
+        const GridModel again = LayOutGrid({}, seed);
+        ASSERT_TRUE(model.Cells() == again.Cells() && model.Doors() == again.Doors() &&
+                    model.Stairs() == again.Stairs());
+
+        const auto ends = model.FurthestRooms();
+        ASSERT_TRUE(ends);
+        size_t tiles = 0;
+        size_t rooms = 0;
+        std::vector<int> shape;
+        for (const GridCell& cell : model.Cells()) {
+            tiles += TilesOf(cell.bounds).size();
+            rooms += cell.kind == CellKind::Room;
+            shape.insert(shape.end(), {cell.bounds.location.x, cell.bounds.location.z});
+        }
+        // Fewer would mean that cells overlap, or that some are cut off.
+        ASSERT_EQ(TilesReachedFrom(model, ends->first->bounds.location).size(), tiles);
+        ASSERT_GE(rooms, static_cast<size_t>(model.Config().minRooms));
+
+        withStairs += !model.Stairs().empty();
+        withLoops += model.Doors().size() / 2 >= rooms;
+        shapes.insert(shape);
+    }
+    EXPECT_GT(withStairs, 300);
+    EXPECT_GT(withLoops, 50);
+    EXPECT_EQ(shapes.size(), 1000u);
+}
+
+TEST(GridLayout, FurthestRoomsAreByTheWalkBetweenThem) {
+    // A horseshoe, whose tips are the nearest rooms as the crow flies.
+    GridModel model;
+    int previous = 0;
+    for (GridVector corner : {GridVector{0, 0, 0}, {0, 0, 30}, {6, 0, 30}, {6, 0, 0}}) {
+        const int room = model.AddCell(CellKind::Room, {corner, {4, 1, 4}});
+        if (previous) model.Link(previous, room);
+        previous = room;
+    }
+    EXPECT_EQ(model.FurthestRooms(), std::pair(model.Cell(1), model.Cell(4)));
+    EXPECT_FALSE(GridModel().FurthestRooms());
+}
+
+TEST(GridLayout, WallsCloseEveryEdgeAndPointOut) {
+    const GridModel model = LayOutGrid({}, 5);
+    int openEdges = 0;
+    for (const GridCell& cell : model.Cells()) {
+        for (GridVector tile : TilesOf(cell.bounds)) {
+            for (GridVector step : kGridDirections)
+                openEdges += !model.TileAt(tile.x + step.x, tile.z + step.z).IsFloor();
+        }
+    }
+    for (const Marker& marker : model.EmitMarkers()) {
+        if (marker.name != "Wall" && marker.name != "WallEnd" && marker.name != "Fence") continue;
+        --openEdges;
+        EXPECT_FALSE(model.TileUnder(marker.transform * Vec4(1, 0, 0, 1)).IsFloor());
+        EXPECT_TRUE(model.TileUnder(marker.transform * Vec4(-1, 0, 0, 1)).IsFloor());
+    }
+    EXPECT_EQ(openEdges, 0);
+}
+
+class DungeonTest : public WorldTest {
+protected:
+    struct GameDiceRule : SelectionRule {
+        bool CanSelect(const Marker&, const ThemeEntry&, const Mat4&, const DungeonModel*,
+                       RandomStream&) const override {
+            return Random::Value() < 0.5f;
+        }
+    };
+
+    static ThemePtr Parse(const char* text) {
+        ThemeVocabulary vocabulary;
+        vocabulary.prop = [](const Json& name) { return ThemeProp{Template(name.AsString(), [](Entity&) {})}; };
+        vocabulary.selectionRule = [](const Json&) { return std::make_shared<GameDiceRule>(); };
+        return ReadTheme(Json::Parse(text, "theme"), vocabulary);
+    }
+
+    std::vector<Vec3> PlacesOf(const std::string& name) const {
+        std::vector<Vec3> places;
+        for (const auto& prop : dungeon.Props()) {
+            if (prop->Name() == name) places.push_back(prop->Position());
+        }
+        return places;
+    }
+
+    Dungeon& dungeon = Entity::Create("Dungeon").Add<Dungeon>();
+};
+
+TEST_F(DungeonTest, TheGamesDiceAtOneMarkerChangeNothingAtAnother) {
+    dungeon.themes = {Parse(R"([{"on": "Ground", "put": "moss", "if": "dice"}, {"on": "Ground", "put": ["a", "b"]},
+                                {"on": "Wall", "put": "pillar", "chance": 0.5}])")};
+    dungeon.Build();
+    const auto moss = PlacesOf("moss");
+    const auto pillars = PlacesOf("pillar");
+    dungeon.Build();
+    EXPECT_NE(PlacesOf("moss"), moss);
+    EXPECT_EQ(PlacesOf("pillar"), pillars);
+    EXPECT_FALSE(pillars.empty());
+}
+
+TEST_F(DungeonTest, AVolumeTakesOverOnlyItsOwnKindsOfMarkerWithinIt) {
+    dungeon.themes = {Parse(R"([{"on": "Ground", "put": "slab"}, {"on": "Nook", "put": "jar"}])")};
+    dungeon.Build();
+    const auto slabs = PlacesOf("slab");
+    const size_t jars = PlacesOf("jar").size();
+    const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+    const Bounds room = grid.FloorOf(grid.Cells().front());
+
+    auto& volume =
+        Entity::Create("Volume").SetLocalPose(room.Center(), kNoRotation, room.Size() + kUp).Add<ThemeVolume>();
+    volume.dungeon = dungeon;
+    volume.theme = Parse(R"([{"on": "Nook", "put": "gold"}])");
+    dungeon.Build();
+    EXPECT_EQ(PlacesOf("gold").size(), 4u);
+    EXPECT_EQ(PlacesOf("jar").size(), jars - 4);
+    EXPECT_EQ(PlacesOf("slab"), slabs);
+}
+
+TEST_F(DungeonTest, ACityHasRoadsBetweenItsHouses) {
+    dungeon.config.layout = CityConfig{.cells = {7, 7}, .minBlock = 2, .maxBlock = 2};
+    dungeon.themes = {Parse(R"([{"on": "Ground", "put": "road"}, {"on": "House", "put": "house"}])")};
+    dungeon.Build();
+    EXPECT_EQ(PlacesOf("house").size(), 16u);
+    EXPECT_EQ(PlacesOf("road").size(), 33u);
+}
+
+TEST_F(DungeonTest, TerrainChunksMeetWithoutSeamsAndFaceUp) {
+    auto& terrain = Entity::Create("Terrain").Add<Terrain>();
+    terrain.Reset(8, 9);
+    terrain.At(4, 4).height = 3;
+    const auto chunks = ConvertTerrain(terrain, {.chunks = {2, 1}, .vertices = {5, 3}});
+    ASSERT_EQ(chunks.size(), 2u);
+    const Mesh& left = *chunks[0];
+    EXPECT_EQ(left.positions[9], Vec3(4, 3, 4));
+    EXPECT_EQ(chunks[1]->positions[5], left.positions[9]);
+    EXPECT_EQ(chunks[1]->normals[5], left.normals[9]);
+    const auto corner = [&](int i) { return left.positions[left.indices[i]]; };
+    EXPECT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
+}
+
+}  // namespace
+}  // namespace ember

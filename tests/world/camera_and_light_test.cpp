@@ -1,0 +1,57 @@
+#include "game/top_camera.h"
+#include "game/vertex_color_point_light.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
+#include "support/world_test.h"
+
+namespace ember {
+namespace {
+
+using CameraAndLightTest = WorldTest;
+
+TEST_F(CameraAndLightTest, ALampLightsTurnedAndScaledMeshesUpToItsLimitWithoutTouchingTheSharedMesh) {
+    auto shared = std::make_shared<Mesh>();
+    // In the world these lie 8.49 and 8.51 from the lamp, and the third faces away from it.
+    shared->positions = {{0, 0, 0.755f}, {0, 0, 0.745f}, {0, 0, 3}};
+    shared->normals = {kForward, kForward, -kForward};
+    shared->colors.assign(3, kClear);
+    Entity& wall = Entity::Create("Wall").SetLocalPose({-10, 0, 0}, Euler(0, 90, 0), Vec3(2));
+    auto& renderer = wall.Add<MeshRenderer>(shared);
+
+    Entity& lamp = Entity::Create("Lamp");
+    lamp.Add<SphereCollider>().SetTrigger();
+    auto& light = lamp.Add<VertexColor_PointLight>();
+    light.Intensity = 2;
+    light.objs = {wall};
+    light.go();
+
+    EXPECT_NEAR(renderer.mesh->colors[0].r, 2 * 0.2792f, 0.001f);
+    EXPECT_EQ(renderer.mesh->colors[1], kClear);
+    EXPECT_EQ(renderer.mesh->colors[2], kClear);
+    EXPECT_EQ(shared->colors[0], kClear);
+}
+
+TEST_F(CameraAndLightTest, TheRigGlidesForTwoSecondsAndThenReturnsToThePlayer) {
+    const Vec3 perch{0, 10, -10};
+    const Vec3 goal{20, 0, 0};
+    Entity& player = Entity::Create("Hero").SetTag("Player").SetPosition({4, 0, 0});
+    auto& rig = Entity::Create("Camera").Add<TopCamera>();
+    rig.CamNode = rig.GetEntity().AddChild("Node").SetLocalPosition(perch);
+    rig.goingCurve = rig.LootAtCurve = Curve({{0, 0}, {1, 1}});
+    world.Step();
+    EXPECT_EQ(rig.Position(), player.Position());
+
+    rig.GoingTarget(goal);
+    world.Run(1);
+    EXPECT_NEAR(rig.Position().x, 12, 0.2f);
+    rig.NoneTarget();
+    world.Run(1.1f);
+    EXPECT_EQ(rig.Position(), goal);
+
+    rig.PlayerTarget();
+    EXPECT_EQ(rig.CamNode->Position(), player.Position() + perch);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "content/world/world.h"
+#include "dev/driver.h"
+#include "dev/level_tour.h"
+#include "dev/pilot/enter.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_spawner.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "enemies/wave_manager.h"
+#include "game/breakable_object.h"
+#include "game/dungeon_timer.h"
+#include "game/gamemanager.h"
+#include "game/mesh_batch_controller.h"
+#include "game/record/my_info.h"
+#include "game/waypoint.h"
+#include "hero/hero.h"
+#include "platform/dungeon/dungeon.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+class LevelsTest : public testing::Test {
+protected:
+    void SetUp() override { OpenGameScene(driver); }
+
+    static Gamemanager& Manager() { return *Gamemanager::Instance(); }
+
+    static bool CanReach(Vec3 place) {
+        const NavPath path = Navigation::FindPath(Hero::Instance()->Position(), place);
+        return path.status == PathStatus::Complete && Distance(path.corners.back(), place) < 1;
+    }
+
+    static void ExpectPlayableFloor() {
+        EXPECT_GE(Manager().enemySpawner->AllEnemyCount, 2);
+        EXPECT_TRUE(CanReach(Manager().heroAndDKSpawner->DKEnemy->Position()));
+        for (const auto& waypoint : FindComponents<Waypoint>(true)) {
+            for (const auto& enemy : waypoint->EnemyList)
+                EXPECT_TRUE(CanReach(enemy->Position())) << waypoint->ToString();
+        }
+    }
+
+    static void ExpectPlayableArena() {
+        const auto waves = WaveManager::Instance();
+        EXPECT_TRUE(CanReach(waves->dummy_exitportal->Position()));
+        for (const auto& group : waves->dummy_portals->Children()) {
+            for (const auto& portal : group->Children()) EXPECT_TRUE(CanReach(portal->Position()));
+        }
+        EXPECT_FALSE(CanReach({19, 0, 19})) << "the wall is open";
+    }
+
+    // Replaces the next floor's template by one that `change` has altered.
+    static void AlterDungeons(const std::function<void(Dungeon&)>& change) {
+        const Template original = LoadTemplate(Manager().curDungeonName);
+        RegisterTemplate("Dungeons/Altered", [=](Entity& root) {
+            original.ApplyTo(root);
+            change(*root.Get<Dungeon>());
+        });
+        std::ranges::fill(Manager().DungeonResource, "Altered");
+    }
+
+    Driver driver{{.emptyScene = true}};
+};
+
+// EMBERDELVE_TEST_LEVELS=200 builds that many.
+TEST_F(LevelsTest, LevelsBuildWithEverythingInReach) {
+    const char* asked = std::getenv("EMBERDELVE_TEST_LEVELS");
+    for (int level = 1; level <= (asked ? std::atoi(asked) : 15); ++level) {
+        SCOPED_TRACE(level);
+        BuildLevel(driver, level);
+        level % 5 == 0 ? ExpectPlayableArena() : ExpectPlayableFloor();
+    }
+}
+
+TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {
+    for (int index = 0; index < std::ssize(kDungeons); ++index) {
+        SCOPED_TRACE(kDungeons[index]);
+        BuildLevel(driver, 21 + 5 * index, index);
+        EXPECT_EQ(Manager().dungeon->config.seed, 21u + 5 * index);
+        ExpectPlayableFloor();
+
+        const auto terrain = FindEntity("TerrainMesh");
+        float brightest = 0;
+        for (const auto& renderer :
+             (terrain->ChildCount() ? terrain : FindEntity("DungeonItems"))->GetAllInChildren<MeshRenderer>()) {
+            for (const Color& light : renderer->mesh->colors) brightest = std::max(brightest, light.g);
+        }
+        EXPECT_GT(brightest, Manager().AmbientColor.g + 0.3f);
+    }
+}
+
+TEST_F(LevelsTest, ALevelAlwaysGetsItsOwnSeedAndPlace) {
+    for (const auto& [level, seed] : {std::pair(1, 830143872u), {6, 269869088u}, {34, 989000u}, {69, 690000u}}) {
+        BuildLevel(driver, level);
+        EXPECT_EQ(Manager().dungeon->config.seed, seed);
+        EXPECT_EQ(Manager().nSelectDungeonIndex == 0, level == 1);
+    }
+    const std::string first = Manager().curDungeonName;
+    BuildLevel(driver, 15);
+    EXPECT_EQ(Manager().currentWaveSceneNamae, kArenas[0]);
+    BuildLevel(driver, 69);
+    EXPECT_EQ(Manager().curDungeonName, first);
+}
+
+TEST_F(LevelsTest, AFloorWithoutAWayThroughIsRebuiltAndCountsThePlayedSecondsOnce) {
+    EnterLevel(driver);
+    driver.Wait(3.5f);
+    const int expectedSeconds = Record().nRandomBoostSec + Manager().dungeonTimer->GetPassedTime();
+    AlterDungeons([attempt = std::make_shared<int>(0)](Dungeon& dungeon) {
+        if (++*attempt == 1) dungeon.themes.clear();
+        if (*attempt == 2) dungeon.config.layout = GridConfig{.minRooms = 1, .maxRooms = 1};
+    });
+
+    BuildLevel(driver, 7);
+    EXPECT_EQ(Manager().dungeon->config.seed, 1774351104u + 200000);
+    ExpectPlayableFloor();
+    driver.Wait(2);
+    EXPECT_EQ(Record().nRandomBoostSec, expectedSeconds);
+    EXPECT_EQ(Manager().dungeonTimer->GetPassedTime(), 0) << "the countdown ran on behind the loading screen";
+}
+
+TEST_F(LevelsTest, AFloorWithoutEnemiesCallsItsBossWhenPlayStarts) {
+    AlterDungeons([](Dungeon& dungeon) { dungeon.Sibling<EnemySpawner>()->SpwanInfo.clear(); });
+    BuildLevel(driver, 2);
+    EnterLevel(driver);
+    EXPECT_TRUE(driver.WaitUntil([] { return Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive(); }, 5));
+}
+
+TEST_F(LevelsTest, TeardownLeavesNothingBehind) {
+    BuildLevel(driver, 2, 2);
+    BuildLevel(driver, 5);
+    EXPECT_EQ(MeshBatchController::Instance()->GetEntity().ChildCount(), 1);
+    Manager().DestoryLevelData();
+    driver.Step();
+    for (const char* root : {"DungeonItems", "TerrainMesh", "MinimapItems", "Enemies", "MeshBatcher"}) {
+        EXPECT_EQ(FindEntity(root)->ChildCount(), 0) << root;
+    }
+    EXPECT_FALSE(FindComponent<Dungeon>(true));
+    EXPECT_FALSE(FindComponent<ThemeVolume>(true));
+    EXPECT_FALSE(Navigation::HasMesh());
+}
+
+TEST_F(LevelsTest, TheMinimapShowsOnlyWhereTheHeroHasBeen) {
+    const auto shownAt = [](Vec3 place) {
+        return std::ranges::any_of(FindEntity("MinimapItems")->GetAllInChildren<Renderer>(), [&](const auto& piece) {
+            return piece->IsEnabled() && Length(Flat(piece->Position() - place)) < 3;
+        });
+    };
+    const HeroAndDKSpawn& ends = *Manager().heroAndDKSpawner;
+    driver.Wait(0.1f);
+    EXPECT_TRUE(shownAt(ends.startPosition));
+    EXPECT_FALSE(shownAt(ends.endPosition));
+    MoveHeroTo(driver, ends.endPosition);
+    EXPECT_TRUE(shownAt(ends.startPosition) && shownAt(ends.endPosition));
+}
+
+TEST_F(LevelsTest, AWeaponBurstsAPropWhosePiecesLandAndFade) {
+    const auto prop =
+        Instantiate(LoadTemplate("Props/Crate"), Hero::Instance()->Position() + kRight).Get<BreakableObject>();
+    const auto touchWith = [&](const char* name, const char* layer) {
+        Entity& weapon = Entity::Create(name).SetLayer(layer).SetPosition(prop->Position() + kUp);
+        weapon.Add<SphereCollider>(0.1f).SetTrigger();
+        driver.Wait(0.1f);
+        weapon.Destroy();
+    };
+    touchWith("Coll_Targeting", "Coll_PlayerWeapon");
+    EXPECT_FALSE(prop->isBoom);
+    touchWith("Club", "Coll_EnemyWeapon");
+    EXPECT_TRUE(prop->isBoom);
+
+    driver.Wait(4.9f);
+    for (const auto& piece : prop->rg) {
+        EXPECT_NEAR(piece->Get<Renderer>()->material.alpha, 0.5f, 0.06f);
+        EXPECT_NEAR(piece->Position().y, prop->Position().y, 0.7f);
+        EXPECT_GT(Distance(piece->Position(), prop->Position()), 0.7f);
+    }
+    driver.Wait(1.2f);
+    EXPECT_FALSE(prop->GetEntity().IsActive());
+}
+
+}  // namespace
+}  // namespace ember
