@@ -74,7 +74,10 @@ Routine Gamemanager::RebuildDungeonLevel() {
     watch.Lap("path test");
 
     ShowProgress(0.25f, "FindDungeon");
+    WayGen->waypointParent->SetActive(true);
     PopulateFloor();
+    // Or the nearest group would wake now, and surround the hero behind the loading screen.
+    WayGen->waypointParent->SetActive(false);
     watch.Lap("enemies");
     co_await NextFrame();
 
@@ -104,6 +107,7 @@ Routine Gamemanager::RebuildDungeonLevel() {
     watch.Lap("party");
 
     co_await AwaitContinue();
+    WayGen->waypointParent->SetActive(true);
     if (enemySpawner && enemySpawner->AllEnemyCount == 0) Start(CallBossAtOnce(dungeon));
 }
 

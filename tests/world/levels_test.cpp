@@ -132,6 +132,15 @@ TEST_F(LevelsTest, AFloorWithoutEnemiesCallsItsBossWhenPlayStarts) {
     EXPECT_TRUE(driver.WaitUntil([] { return Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive(); }, 5));
 }
 
+TEST_F(LevelsTest, NoEnemyWakesBehindTheLoadingScreen) {
+    const auto waypoints = FindComponents<Waypoint>(true);
+    const auto manned = std::ranges::find_if(waypoints, [](const auto& way) { return way->GetEnemyCount() > 0; });
+    MoveHeroTo(driver, (*manned)->Position());
+    EXPECT_FALSE(FindComponent<EnemyBase>());
+    EnterLevel(driver);
+    EXPECT_TRUE((*manned)->EnemyList.front()->IsActive());
+}
+
 TEST_F(LevelsTest, TeardownLeavesNothingBehind) {
     BuildLevel(driver, 2, 2);
     BuildLevel(driver, 5);

@@ -75,7 +75,7 @@ void DrawMinimap(Driver& driver, const std::string& folder) {
     Gamemanager& manager = *Gamemanager::Instance();
     const auto corners =
         Navigation::FindPath(Hero::Instance()->Position(), manager.heroAndDKSpawner->endPosition).corners;
-    ContactSheet scratch(driver, {64, 36}, 1);
+    ContactSheet scratch(driver, driver.Options().size, 1);
     for (size_t i = 0; i < corners.size() / 2; ++i) {
         while (SqrLength(Flat(corners[i] - Hero::Instance()->Position())) > 1) {
             MoveHeroTo(driver, MoveTowards(Hero::Instance()->Position(), corners[i], 5));

@@ -20,7 +20,7 @@ constexpr float kPanelSize = 176;
 constexpr int kPicturePixels = 256;
 constexpr int kFogPixels = 128;
 // In metres of the level.
-constexpr float kViewRadius = 36;
+constexpr float kViewRadius = 31;
 constexpr float kRevealRadius = 14;
 // Above the pieces and the fog's cover.
 constexpr float kIconHeight = 12;

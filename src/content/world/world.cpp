@@ -24,7 +24,7 @@ const Vec3 kCameraAngles{50, 45, 0};
 constexpr float kCameraDistance = 23;
 constexpr float kFieldOfView = 35;
 // Far enough that a group wakes at the screen's edge rather than in plain view.
-constexpr float kWaypointReach = 16;
+constexpr float kWaypointReach = 15;
 
 void AssembleWaypoint(Entity& waypoint) {
     waypoint.SetLayer("HeroOnly").Add<SphereCollider>(kWaypointReach).SetTrigger().SetEnabled(false);
