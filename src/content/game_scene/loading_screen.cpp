@@ -31,7 +31,7 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     Picture(screen, "Vignette", "vignette").Fill();
     AddGate(screen);
     manager.loadingTitle = HeadingValue(screen, "Title").Font(60).At(Anchor::Center, {0, 96}).Size({600, 76});
-    Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({680, 52});
+    Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({960, 52});
 
     ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
     Frame(progress).At(Anchor::Bottom, {0, 48});

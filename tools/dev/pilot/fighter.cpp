@@ -1,5 +1,7 @@
 #include "dev/pilot/fighter.h"
 
+#include <ranges>
+
 #include "dev/driver.h"
 #include "dev/pilot/hands.h"
 #include "enemies/enemy_base.h"
@@ -60,6 +62,26 @@ std::vector<Ref<EnemyBase>> LivingEnemies() {
     return enemies;
 }
 
+// Among the places a short run away, the one with the most room from walls and enemies.
+Vec3 RoomiestDirection(const std::vector<Ref<EnemyBase>>& enemies) {
+    constexpr int kDirections = 12;
+    constexpr float kRun = 4.5f;
+    const auto direction = [](int i) { return Euler(0, 360.0f * static_cast<float>(i) / kDirections, 0) * kForward; };
+    const auto room = [&](int i) {
+        const Vec3 place = HeroPosition() + direction(i) * kRun;
+        if (!IsInSight(place) || !Navigation::Sample(place, 0.8f)) return 0.0f;
+        float nearest = 6;
+        for (const auto& enemy : enemies)
+            if (enemy && enemy->GetEntity().IsActive()) nearest = std::min(nearest, Distance(place, enemy->Position()));
+        return nearest + (IsInSight(place + direction(i) * 2.0f) ? 1.0f : 0.0f);
+    };
+    return direction(std::ranges::max(std::views::iota(0, kDirections), {}, room));
+}
+
+bool IsWindingUp(const EnemyBase& enemy) {
+    return enemy.state >= EnemyBase::State_SpecialAttack01 && enemy.state <= EnemyBase::State_SpecialAttack05;
+}
+
 bool IsReady(const IHeroState& skill) {
     return !skill.isCoolTime && !skill.skillInfo.lockNode->IsActiveSelf() &&
            Record().stat.fCurMP >= static_cast<float>(skill.skillInfo.nNeedMP);
@@ -74,13 +96,21 @@ void Fighter::Act() {
 
     hands.Hold(Key::Attack, false);
     if (Loot()) return;
-    if (const auto portal = FindEntity("ExitPortal")) return WalkTo(portal->Position());
+    if (const auto portal = FindEntity("ExitPortal")) {
+        portalSince = std::min(portalSince, Time::Now());
+        return WalkTo(portal->Position());
+    }
     if (quarry) return Fight(*quarry);
     hands.Steer(kZero);
 }
 
 bool Fighter::IsInDanger() const {
     return quarry && quarry->GetEntity().IsActive() && DistanceTo(*quarry) < kDangerRange && IsInSight(quarry->Position());
+}
+
+// The keeper's loot is still falling when the portal opens.
+bool Fighter::IsBusy() const {
+    return IsInDanger() || wantedDrop || Time::Now() < portalSince + 3;
 }
 
 void Fighter::Survey() {
@@ -106,12 +136,27 @@ void Fighter::Fight(EnemyBase& enemy) {
     const float reach = hero->WeaponType == eWeaponType_DoubleHand ? kSwordReach : kShotReach;
     const float bulk = enemy.collider ? enemy.collider->WorldBounds().Size().x / 2 : 0;
     const bool inReach = enemy.GetEntity().IsActive() && DistanceTo(enemy) < reach + bulk && IsInSight(enemy.Position());
+    if (std::exchange(quarryHealth, enemy.HPRatio()) != enemy.HPRatio() || !inReach) lastProgress = Time::Now();
+    if (inReach && Reposition(enemy)) return;
+
     // With a drop in focus the button picks it up, and must be pressed anew to attack.
     hands.Hold(Key::Attack, inReach && (hero->bPressed_NormalAttack || Time::Frame() % 8 != 0));
     if (!inReach) return WalkTo(enemy.Position());
 
     hands.Steer(hero->bPressed_NormalAttack ? kZero : Normalized(Flat(enemy.Position() - HeroPosition())));
     UseSkills();
+}
+
+// Runs out of a special attack, or away from a wall that has been catching the shots.
+bool Fighter::Reposition(const EnemyBase& enemy) {
+    const bool threatened = IsWindingUp(enemy) && DistanceTo(enemy) < 5 && Time::Now() > nextEvasion;
+    if (!threatened && Time::Now() < lastProgress + 2.5f) return false;
+    hands.LetGo();
+    hands.Steer(RoomiestDirection(living));
+    hands.driver.Wait(0.9f);
+    lastProgress = Time::Now();
+    nextEvasion = Time::Now() + 2;
+    return true;
 }
 
 // A skill starts only between attacks, so the attack is let go until the hero stands.
@@ -133,7 +178,7 @@ void Fighter::UseSkills() {
 
 void Fighter::DrinkIfHurt() {
     const heroStat& stat = Record().stat;
-    if (stat.fDestHP > 0.45f * stat.fMaxHP || Time::Now() < nextPotion) return;
+    if (stat.fDestHP > 0.35f * stat.fMaxHP || Hero::Instance()->fCoolTime_AccumeTime > 0 || Time::Now() < nextPotion) return;
     nextPotion = Time::Now() + 1;
     hands.Tap(Hands::ControlFor(Key::Potion));
 }

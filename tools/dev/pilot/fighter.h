@@ -18,12 +18,13 @@ public:
 
     void Act();
     bool IsInDanger() const;
-    bool IsBusy() const { return IsInDanger() || wantedDrop; }
+    bool IsBusy() const;
     int Kills() const { return kills; }
 
 private:
     void Survey();
     void Fight(EnemyBase& enemy);
+    bool Reposition(const EnemyBase& enemy);
     bool Loot();
     void UseSkills();
     void DrinkIfHurt();
@@ -36,6 +37,11 @@ private:
     float nextSurvey = 0;
     float nextSkill = 0;
     float nextPotion = 0;
+
+    float quarryHealth = 0;
+    float lastProgress = 0;  // when the quarry was last hurt, or out of reach
+    float nextEvasion = 0;
+    float portalSince = INFINITY;
 
     Ref<DropItemDisable> wantedDrop;
     float giveUpDrop = 0;

@@ -10,6 +10,7 @@
 #include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
+#include "items/item_base.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -75,6 +76,8 @@ Attempt Pilot::PlayLevel() {
 
     attempt.cleared = OpenResult() && !hero->bTimeFail;
     attempt.seconds = manager->dungeonTimer->GetPassedTime();
+    for (const ItemPtr& item : Record().MyItemList)
+        if (item->ItemType == eItemType_HealingPosion) attempt.potionsLeft += item->nStack;
     attempt.kills = fighter.Kills();
     return attempt;
 }

@@ -14,6 +14,7 @@ struct Attempt {
     int seconds = 0;
     int kills = 0;
     int deaths = 0;
+    int potionsLeft = 0;
 };
 
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.

@@ -10,6 +10,7 @@
 #include "dev/registry.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "items/inventory.h"
 
 namespace ember {
 namespace {
@@ -29,12 +30,14 @@ eWeaponType ClassNamed(std::string_view name) {
 }
 
 void Print(const Attempt& attempt) {
-    fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},"heroLevel":{},)"
-               R"("class":"{}","rssMb":{}}})"
-               "\n",
-               attempt.level, attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills,
-               attempt.deaths, Record().nLevel, std::ranges::find(kClasses, Record().WeaponType, &HeroClass::weapon)->name,
-               PeakMegabytes());
+    const _CharacterInfo& record = Record();
+    const std::string_view heroClass = std::ranges::find(kClasses, record.WeaponType, &HeroClass::weapon)->name;
+    fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
+               attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
+    fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, PeakMegabytes());
+    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{}}})", Inventory::Instance()->WeaponDPS().ToInt64(),
+               ToInt(record.stat.fMaxHP), attempt.potionsLeft, record.nMoney, record.nSP);
+    fmt::print("\n");
     std::fflush(stdout);
 }
 
