@@ -51,6 +51,10 @@ bool IsInSight(Vec3 point) {
     return !Physics::Raycast(HeroPosition() + kUp, Normalized(line), Length(line), MaskOf({"Wall"}));
 }
 
+bool IsThreat(const Ref<EnemyBase>& enemy) {
+    return enemy->GetEntity().IsActive() && DistanceTo(*enemy) < kDangerRange && IsInSight(enemy->Position());
+}
+
 // Enemies asleep at their waypoint count, since walking there wakes them; the keeper only once it is called.
 std::vector<Ref<EnemyBase>> LivingEnemies() {
     const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
@@ -105,7 +109,7 @@ void Fighter::Act() {
 }
 
 bool Fighter::IsInDanger() const {
-    return quarry && quarry->GetEntity().IsActive() && DistanceTo(*quarry) < kDangerRange && IsInSight(quarry->Position());
+    return quarry && IsThreat(quarry);
 }
 
 // The keeper's loot is still falling when the portal opens.
@@ -119,16 +123,19 @@ void Fighter::Survey() {
     living = LivingEnemies();
     std::ranges::sort(living, {}, [](const auto& enemy) { return DistanceTo(*enemy); });
 
+    const auto threat = std::ranges::find_if(living, IsThreat);
+    quarry = threat != living.end() ? *threat : NextToSeek();
+}
+
+Ref<EnemyBase> Fighter::NextToSeek() const {
+    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
+    if (keeper && keeper->GetEntity().IsActive() && !keeper->IsDead()) return keeper;
+
     // The nearest as the crow flies may stand behind a wall, so the last choice keeps its chance.
     std::vector<Ref<EnemyBase>> candidates(living.begin(), living.begin() + std::min(living.size(), kRoutesCompared));
     if (quarry && !quarry->IsDead()) candidates.push_back(quarry);
-    quarry = nullptr;
-    float best = INFINITY;
-    for (const auto& enemy : candidates)
-        if (const float length = WalkingDistance(enemy->Position()); length < best) best = length, quarry = enemy;
-
-    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
-    if (keeper && keeper->GetEntity().IsActive() && !keeper->IsDead() && !IsInDanger()) quarry = keeper;
+    if (candidates.empty()) return nullptr;
+    return std::ranges::min(candidates, {}, [](const auto& enemy) { return WalkingDistance(enemy->Position()); });
 }
 
 void Fighter::Fight(EnemyBase& enemy) {

@@ -23,6 +23,7 @@ public:
 
 private:
     void Survey();
+    Ref<EnemyBase> NextToSeek() const;
     void Fight(EnemyBase& enemy);
     bool Reposition(const EnemyBase& enemy);
     bool Loot();
