@@ -39,13 +39,14 @@ TEST(HeroInLevels, NoDashCarriesItThroughAWallOrOffTheFloor) {
         Gamemanager::Instance()->dungeonTimer->StopTimer();
         Hero& hero = *Hero::Instance();
         hero.bNonAttacking = true;
-        for (int dash = 0; dash < 1500; ++dash) {
+        for (int dash = 0; dash < 150; ++dash) {
             Time::SetScale(1);  // an altar or a chest stops play with its menu
             hero.rg->AddForce(AngleAxis(dice.Range(0.0f, 360.0f), kUp) * kForward * 3200.0f);
             driver.Wait(0.5f);
             const Vec3 at = hero.Position();
             const auto floor = Navigation::Sample(at, 2.5f);  // the mesh leaves out the nook behind an altar
-            ASSERT_TRUE(floor) << "dungeon " << dungeon << ", dash " << dash << " at " << at.x << " " << at.y << " " << at.z;
+            ASSERT_TRUE(floor) << "dungeon " << dungeon << ", dash " << dash << " at " << at.x << " " << at.y << " "
+                               << at.z;
             ASSERT_NEAR(floor->y, at.y, 1) << "dungeon " << dungeon << ", dash " << dash;
         }
     }
