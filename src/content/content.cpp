@@ -6,6 +6,7 @@
 #include "content/hero/hero_content.h"
 #include "content/items/items_content.h"
 #include "content/menu/menu_content.h"
+#include "content/services/services.h"
 #include "content/title/title_scenes.h"
 #include "content/world/world.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterCombat();
     RegisterHero();
     RegisterEnemies();
+    RegisterHostScreens();
     RegisterSkillPage();
     RegisterItems();
     RegisterTitleScenes();

@@ -168,8 +168,7 @@ Routine Gamemanager::BeginLoading() {
 
     Time::SetScale(1);
     Hero::Instance()->bNonAttacking = true;
-    const auto ads = AdMob::Instance();
-    if (ads && !Record().bNoAds && CurrentLevel() > kLastLevelWithoutAds) ads->ShowImageAD();
+    if (!Record().bNoAds && CurrentLevel() > kLastLevelWithoutAds) AdMob::Instance()->ShowImageAD();
 }
 
 void Gamemanager::TryAnotherFloor() {

@@ -12,6 +12,7 @@
 #include "services/gpgs_util.h"
 #include "services/reward_video.h"
 #include "ui/windows/guardian_menu.h"
+#include "ui/windows/loading_animation.h"
 
 namespace ember {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 constexpr int kBoostAdPosition = -1;
 constexpr int kFreeGoldAdPosition = -6;
 constexpr int kFreeGold = 4000;
-
-// A cloud answer may come after the game scene has been left.
-void ShowLoadingAnimation(bool shown) {
-    if (const auto canvas = FindEntity("Canvas(Overlay2)")) canvas->Find("LoadingAnimation")->SetActive(shown);
-}
 
 void ExchangeWithCloud(bool restore, std::function<void()> done) {
     ShowLoadingAnimation(true);

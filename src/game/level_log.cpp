@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 void Report(const std::string& from, const std::string& to) {
-    if (const auto gateway = SDKTool::PayAndAdUtils::Instance()) gateway->doSendPageLog(false, from, to, "1");
+    SDKTool::PayAndAdUtils::Instance()->doSendPageLog(false, from, to, "1");
 }
 
 }  // namespace

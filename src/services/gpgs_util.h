@@ -13,11 +13,23 @@ public:
 
     static Ref<GPGSUtil> Instance();
 
-    // `del` is called exactly once, whatever the outcome.
-    void SaveRestore(bool restore, delegateCloud del, bool bSuccesmessge);
+    void SignIn();
+    // Both sign in first if need be.
+    void ShowAchievementUI();
+    void ShowLeaderboardUI();
     void GetLeaderboardData();
 
+    // A restore replaces the save file and leaves for the character screen. `del` is called exactly once, whatever
+    // the outcome.
+    void SaveRestore(bool restore, delegateCloud del, bool bSuccesmessge);
+
+    void OnCreate() override;
+    void OnStart() override;
+
     bool IsAuthenticated = false;
+
+private:
+    void WhenSignedIn(std::function<void()> then);
 };
 
 }  // namespace ember

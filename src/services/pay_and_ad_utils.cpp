@@ -1,11 +1,49 @@
 #include "services/pay_and_ad_utils.h"
 
-#include "platform/scene/scenes.h"
+#include "game/gamemanager.h"
+#include "platform/core/log.h"
+#include "services/iap.h"
+#include "services/lasting_service.h"
+#include "services/owed_items.h"
+#include "services/pubsdk/ad_display.h"
+#include "services/pubsdk/payment.h"
+#include "services/pubsdk/plat.h"
 
 namespace ember::SDKTool {
 
 Ref<PayAndAdUtils> PayAndAdUtils::Instance() {
-    return FindSingleton<PayAndAdUtils>();
+    return ServiceInUse<PayAndAdUtils>();
+}
+
+void PayAndAdUtils::OnCreate() {
+    if (!TakeOffice(*this)) return;
+    PAdModule::PAdsAPI::InitSDK();
+    Payment::Init(chargeIDList);
+    Payment::Impl().SetMissOrderListener(OweProduct);
+}
+
+void PayAndAdUtils::doPlayVideo(int videoPos, std::function<void(bool)> callback) {
+    PAdModule::PAdsAPI::ShowAd(videoPos, std::move(callback));
+    Log::Debug("doPlayVideo: {}", videoPos);
+}
+
+void PayAndAdUtils::doPayment(int ProductId, std::function<void(bool)> callback) {
+    const std::string product = IAP::StoreId(ProductId);
+    Payment::DoCharge(product, [product, callback = std::move(callback), game = Gamemanager::Instance()](bool paid) {
+        // The shop that asked may be gone by now, and its callback with it.
+        if (game && CanReceiveGoods())
+            callback(paid);
+        else if (paid)
+            OweProduct(product);
+    });
+    Log::Debug("doPayment: {}", product);
+}
+
+void PayAndAdUtils::doSendPageLog(bool /*ispage*/, const std::string& from, const std::string& to,
+                                  const std::string& mark) {
+    const std::string event = from + "_" + to;
+    PubAPI::SendFirsebaseEvent(event, mark);
+    PubAPI::sendFBEvent(event);
 }
 
 }  // namespace ember::SDKTool

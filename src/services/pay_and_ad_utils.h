@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -16,6 +17,10 @@ public:
     void doPlayVideo(int videoPos, std::function<void(bool)> callback);
     void doPayment(int ProductId, std::function<void(bool)> callback);
     void doSendPageLog(bool ispage, const std::string& from, const std::string& to, const std::string& mark);
+
+    void OnCreate() override;
+
+    std::vector<std::string> chargeIDList;  // the store's product identifiers
 };
 
 }  // namespace ember::SDKTool

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "services/ad_reward.h"
 
 namespace ember {
 
-class TreasureBox;
-
-class RewardAdsHelper : public Component {
+// The desk without an ad service behind it: it remembers what was asked for, and shows nothing.
+class RewardAdsHelper : public AdRewardDesk {
 public:
     static Ref<RewardAdsHelper> Instance();
 
-    // No video is offered for chests.
-    void ShowTreasureBoxAD(TreasureBox&) {}
+    bool isReady() const { return true; }
+    void BuyRandomBox(UIMessageBox& box);
+    void BuyRuby(UIMessageBox& box);
+    Routine ISkillReset() { return PayShortly(eType_SkillReset); }
+
+    void OnCreate() override;
 };
 
 }  // namespace ember

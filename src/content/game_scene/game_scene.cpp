@@ -6,6 +6,7 @@
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
+#include "content/services/services.h"
 #include "content/sound/sound_content.h"
 #include "content/world/world.h"
 #include "game/gamemanager.h"
@@ -47,6 +48,7 @@ Gamemanager& AddManager(Entity& root) {
 
 void AssembleGameScene(Entity& root) {
     AddSoundManager(root);
+    AddServices(root);
     Gamemanager& manager = AddManager(root);
     root.AddChild("Friends");
 

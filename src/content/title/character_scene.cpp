@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "content/sound/sound_content.h"
 #include "content/title/title_scenes.h"
 #include "game/start/character_select.h"
@@ -134,6 +135,7 @@ void AddStoreVersion(Entity& root) {
 
 void AssembleCharacterScene(Entity& root) {
     AddSoundManager(root);
+    AddServices(root);
     AddMusic(root, "Music", "title");
     AddStoreVersion(root);
     auto& screen = root.AddChild("CharacterSelect").Add<CharacterSelect>();

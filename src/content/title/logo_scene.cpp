@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "content/sound/sound_content.h"
 #include "content/title/title_scenes.h"
 #include "game/start/logo.h"
@@ -17,6 +18,7 @@ void RegisterTitleScenes() {
 
 void AssembleLogoScene(Entity& root) {
     AddSoundManager(root);
+    AddServices(root);
     root.AddChild("Camera").Add<Camera>();
     Entity& canvas = Overlay(root.AddChild("Canvas"));
     Picture(canvas, "Night", "").Fill().Tint(Color::Hex(0x120f14));

@@ -42,6 +42,7 @@ bool MyInfo::Save_currentCharInfo() {
 }
 
 bool MyInfo::Save_CharacterInfo(const _CharacterInfo& record) {
+    if (IsSaveFileSealed()) return true;
     return Save_CharacterInfoString(EncryptSave(RecordToJson(record)));
 }
 

@@ -1,10 +1,27 @@
 #include "game/record/save_file.h"
 
 #include "build_settings.h"
+#include "platform/scene/world.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/data_folder.h"
 
 namespace ember {
+
+namespace {
+
+struct Seal {
+    bool sealed = false;
+};
+
+}  // namespace
+
+void SealSaveFile(bool sealed) {
+    Global<Seal>().sealed = sealed;
+}
+
+bool IsSaveFileSealed() {
+    return Global<Seal>().sealed;
+}
 
 std::string SavePath() {
     return DataPath("Account.dle");

@@ -8,6 +8,11 @@ namespace ember {
 
 std::string SavePath();
 
+// While the file is sealed, the record in memory is not saved. A restore seals it until that record has been dropped,
+// since saving it would undo the restore.
+void SealSaveFile(bool sealed);
+bool IsSaveFileSealed();
+
 // One line of Base64: a fresh initialisation vector, then the AES-128 (CBC) encryption of the JSON.
 std::string EncryptSave(std::string_view json);
 

@@ -25,6 +25,7 @@ void CharacterSelect::OnCreate() {
     Time::SetScale(1);
     ItemManager::Instance().LoadDB();
     MyInfo::Instance().currentCharInfo.reset();
+    SealSaveFile(false);
     MyInfo::Instance().onSaveFailed = [screen = Ref(this)] {
         if (screen) screen->Tell("Message_SaveWriteFail");
     };

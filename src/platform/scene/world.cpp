@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/guard.h"
 #include "platform/scene/hooks.h"
+#include "platform/scene/play_hold.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
@@ -72,7 +73,7 @@ void World::Step(float realSeconds) {
     ++clock.frame;
     clock.real += realSeconds;
     clock.realDelta = std::min(realSeconds, kLongestFrame);
-    clock.delta = clock.realDelta * clock.scale;
+    clock.delta = PlayHold::IsHeld() ? 0 : clock.realDelta * clock.scale;
     clock.scaled += clock.delta;
 
     Hooks& hooks = Global<Hooks>();

@@ -94,19 +94,19 @@ void LeaderBoardWindow::SignedIn(bool success) {
 void LeaderBoardWindow::ReportScore(int score) {
     host::GamesService& games = host::GamesService::Instance();
     if (!games.IsSignedIn()) return Fail_GetScore();
-    games.ReportScore(score, leaderboards::kFloorAndTime, Answer(*this, &LeaderBoardWindow::Reported));
+    games.ReportScore(score, leaderboards::FloorAndTime(), Answer(*this, &LeaderBoardWindow::Reported));
 }
 
 void LeaderBoardWindow::Reported(bool success) {
     if (!success) return Fail_GetScore();
-    host::GamesService::Instance().LoadScores(leaderboards::kFloorAndTime, 1,
+    host::GamesService::Instance().LoadScores(leaderboards::FloorAndTime(), 1,
                                               Answer(*this, &LeaderBoardWindow::ReceiveLeaderboardMyScore));
 }
 
 void LeaderBoardWindow::ReceiveLeaderboardMyScore(const host::ScorePage& page) {
     myUserInfo.reset();
     if (page.own) myUserInfo = RowOf(*page.own);
-    host::GamesService::Instance().LoadScores(leaderboards::kFloorAndTime, 10,
+    host::GamesService::Instance().LoadScores(leaderboards::FloorAndTime(), 10,
                                               Answer(*this, &LeaderBoardWindow::ReceiveLeaderboardTop10Score));
 }
 
@@ -155,7 +155,7 @@ void LeaderBoardWindow::Fail_GetScore() {
 }
 
 void LeaderBoardWindow::debug_GetScore() {
-    leaderboards::LogTopScores(leaderboards::kFloorAndTime, 20);
+    leaderboards::LogTopScores(leaderboards::FloorAndTime(), 20);
 }
 
 }  // namespace ember

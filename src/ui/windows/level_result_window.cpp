@@ -53,11 +53,11 @@ void LevelResultWindow::OpenLeatherBoard() {
 
 void LevelResultWindow::ScoreReportAndShowLeatherBoard() {
     if (Record().nCurrentFloor != Record().nMaxFloor) return host::GamesService::Instance().ShowLeaderboards();
-    ReportAndShow(CurrentLevel(), leaderboards::kDeepestFloor);
+    ReportAndShow(CurrentLevel(), leaderboards::DeepestFloor());
 }
 
 void LevelResultWindow::debug_GetScore() {
-    leaderboards::LogTopScores(leaderboards::kDeepestFloor, 20);
+    leaderboards::LogTopScores(leaderboards::DeepestFloor(), 20);
 }
 
 std::vector<Ref<ui::Text>> LevelResultWindow::StagedTexts() const {

@@ -37,7 +37,7 @@ void LevelWaveResultWindow::OpenWaveLeatherBoard() {
 void LevelWaveResultWindow::ScoreReportAndShowLeatherBoard() {
     const int wave = Record().nCurrentWave;
     if (wave < kFirstRankedWave || wave != Record().nMaxWave) return host::GamesService::Instance().ShowLeaderboards();
-    ReportAndShow(wave, leaderboards::kHighestWave);
+    ReportAndShow(wave, leaderboards::HighestWave());
 }
 
 std::vector<Ref<ui::Text>> LevelWaveResultWindow::StagedTexts() const {

@@ -33,6 +33,10 @@ public:
 
     void Open_ShopBuy(int nShopID);
     void BuyItem();
+    void BuyRandomBox();
+    void BuyRuby();
+    // Saves and presents `TempItem`. Despite its name, it makes no cloud copy.
+    void SaveCloud();
 
     Ref<Entity> notice_Root;
     Ref<ui::Text> notice_Title, notice_Content, notice_OK;
