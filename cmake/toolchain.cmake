@@ -15,6 +15,7 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 if(EMBERDELVE_SANITIZERS)
     add_compile_options(-O0 -g1 -fsanitize=${EMBERDELVE_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${EMBERDELVE_SANITIZERS})
+    add_compile_options(-Wno-maybe-uninitialized)  # The instrumentation trips it on member pointers.
     set(EMBER_OPTIMISE_HOT -Og)
 else()
     add_compile_options(-Og)
