@@ -9,11 +9,13 @@
 namespace ember {
 namespace {
 
-// Level n costs n x 1000, and a floor gives about this much.
-constexpr float kXpPerFloor = 6000;
-
+// Fitted to the pilot's own runs: floors hold more enemies the deeper they lie, and hero level n costs n x 1000.
 int TypicalHeroLevel(int level) {
-    return ToInt(0.5f + std::sqrt(0.25f + 2 * kXpPerFloor * static_cast<float>(level - 1) / 1000));
+    const int cleared = level - 1;
+    int experience = cleared * (4500 + 700 * std::min(cleared, 20));
+    int heroLevel = 1;
+    while (experience >= heroLevel * 1000) experience -= heroLevel++ * 1000;
+    return heroLevel;
 }
 
 // The first row of the list for that place on the body.
