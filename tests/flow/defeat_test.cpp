@@ -83,6 +83,12 @@ TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
     driver.TapWhenReady("Common_Cancel");
     ExpectPlay();
 
+    EnterPortal();
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("Common_Cancel");
+    driver.TapWhenReady("Game_Result_Next");
+    EnterLevel(driver);
+
     Record().nRuby = 77;
     driver.PressKey(Key::Back);
     driver.TapWhenReady("QuitGame_Quit");

@@ -1,7 +1,10 @@
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "flow/level_test.h"
+#include "game/dungeon_timer.h"
+#include "platform/host/faults.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "ui/windows/guardian_menu.h"
 #include "ui/windows/level_result_window.h"
 #include "ui/windows/step_bar.h"
@@ -38,6 +41,28 @@ TEST_F(LevelEnd, TheResultPaysOnceAndNextSavesTheFollowingLevel) {
     EXPECT_EQ(CurrentLevel(), 4);
     EXPECT_EQ(Record().nMoney, 65);
     EXPECT_EQ(Record().nSP, 6 + 3);
+}
+
+TEST_F(LevelEnd, TheTopTenShowsThePlayersOwnRowOrSaysThatItFailed) {
+    Begin(12);
+    for (const host::Fault fault : {host::Fault::Fail, host::Fault::None}) {
+        host::Faults().scores = fault;
+        Manager().dungeonTimer->TimeLeft_Sec = 45;
+        Manager().dungeonTimer->StopTimer();
+        EnterPortal();
+        driver.TapWhenReady("Panel/TopTen");
+        driver.Wait(3);
+        EXPECT_EQ(driver.IsVisible("Game_Leader_Fail"), fault == host::Fault::Fail);
+        EXPECT_FALSE(driver.IsVisible("Game_Leader_Loading"));
+        if (fault == host::Fault::None) {
+            const Entity& row = *driver.FindVisible("MySelect")->Parent();
+            EXPECT_EQ(row.Find("Floor")->Get<ui::Text>()->GetText(), "12층");
+            EXPECT_EQ(row.Find("ClearTime")->Get<ui::Text>()->GetText(), "04분 15초");
+        }
+        driver.TapWhenReady("TopTen/Buttons/Menu_Exit");
+        driver.TapWhenReady("ChallengeAgain");
+        EnterLevel(driver);
+    }
 }
 
 TEST_F(LevelEnd, OnlyTheLastStepCallsTheKeeperAndABarHasAtLeastOne) {

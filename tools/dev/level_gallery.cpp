@@ -1,4 +1,5 @@
 #include "dev/driver.h"
+#include "dev/level_tour.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/window_tour.h"
@@ -57,12 +58,19 @@ void TourLevelWindows(Driver& driver, const Sightseer& shoot) {
 
     driver.Wait(4);
     Hero::Instance()->GetEntity().SetLayer("Player");
+    const Vec3 start = Hero::Instance()->Position();
+    MoveHeroTo(driver, FindEntity("Guadians")->Position());
+    shoot("altar");
+    MoveHeroTo(driver, start);
     Instantiate(LoadTemplate("Dungeons/ExitPortal"), Hero::Instance()->Position() + kForward);
     shoot("portal");
     manager.nGoldInDungeon = 1240;
     manager.nSPInDungeon = 86;
     driver.Tap("NextLevelButton");
     shoot("result", 3);
+    driver.Tap("Panel/TopTen");
+    shoot("top-ten", 3);
+    driver.TapWhenReady("TopTen/Buttons/Menu_Exit");
     manager.CloseLevelResultWindow();
     manager.bWaveRun = true;
     manager.EnterExitPortal();

@@ -10,7 +10,7 @@ using namespace kit;
 
 void AddQuitDialog(GameScene& scene) {
     Gamemanager& manager = scene.manager;
-    auto& shade = Backdrop(scene.windows, "QuitGame").Hidden();
+    auto& shade = Backdrop(scene.notices, "QuitGame").Hidden();  // the back key also works over a result
     manager.quitDialog = shade.GetEntity();
     auto& dialog = Dialog(shade, "Panel", 700);
     Heading(dialog, "QuitGame_Title");
