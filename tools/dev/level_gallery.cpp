@@ -46,9 +46,9 @@ void TourLevelWindows(Driver& driver, const Sightseer& shoot) {
     manager.MessageBox->Close_Notice();
 
     for (int kill = 0; kill < 20; ++kill) manager.IncreaseStepBar();
-    Record().nLevel = 14;
-    manager.AddXP(140);
-    driver.Until("Lv15Open/Banner");
+    Record().nLevel = 19;
+    manager.AddXP(190);
+    driver.Until("Lv20Open/Banner");
     MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_MercSlot"), 0);
     MessageLine::Instance()->AddMessage(LocalizationText::GetText("Game_Enchant_sucessWeapon"), 1);
     shoot("new-skills");
