@@ -12,7 +12,6 @@ using Defeat = LevelTest;
 
 TEST_F(Defeat, BothRevivalsLeadBackToPlayAndTheCountdownWaits) {
     Begin(2);
-    Record().bNoAds = true;
     KillHero();
     const int secondsLeft = Manager().dungeonTimer->TimeLeft_Sec;
     driver.Wait(3);
