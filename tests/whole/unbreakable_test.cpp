@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/pilot.h"
+#include "dev/pilot/prepared_record.h"
+#include "game/record/my_info.h"
+#include "game/record/record_json.h"
+#include "game/record/save_file.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/number_format.h"
+#include "platform/core/random.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+// EMBERDELVE_TEST_SAVES asks for a longer run than the default.
+int SavesToTry(int usually) {
+    const char* wish = std::getenv("EMBERDELVE_TEST_SAVES");
+    return wish ? ParseInt(wish).value_or(usually) : usually;
+}
+
+class Vandal {
+public:
+    explicit Vandal(std::string recordJson) : json(std::move(recordJson)) {
+        for (size_t at = json.find(':'); at != json.npos; at = json.find(':', at + 1))
+            if (json[at + 1] == '-' || std::isdigit(json[at + 1])) numbers.push_back(at + 1);
+    }
+
+    std::string DamageBytes(std::string bytes) {
+        const size_t at = Below(bytes.size());
+        switch (dice.Range(0, 4)) {
+            case 0: return bytes.substr(0, at);
+            case 1: return bytes.erase(at, 1 + Below(40));
+            case 2: return bytes.insert(at, bytes.substr(Below(bytes.size()), 1 + Below(40)));
+            default: return bytes.replace(at, 1, 1, static_cast<char>(dice.Next()));
+        }
+    }
+
+    // Still well-formed, but with a figure that no game would have written. Half are the hero's own rather
+    // than one of the many in the lists.
+    std::string DamageFigure() {
+        constexpr const char* kFigures[] = {"-1", "0", "1", "7", "99", "100000", "2147483647", "-2147483648", "1e30"};
+        const auto ownFigures = std::ranges::lower_bound(numbers, json.find("MyItemList")) - numbers.begin();
+        const size_t at = numbers[Below(dice.Range(0, 2) == 0 ? ownFigures : numbers.size())];
+        const size_t name = json.rfind('"', at - 3);
+        const char* figure = kFigures[Below(std::size(kFigures))];
+        lastDamage = json.substr(name, at - name) + figure;
+        return std::string(json).replace(at, json.find_first_of(",}", at) - at, figure);
+    }
+
+    const std::string json;
+    std::string lastDamage;
+
+private:
+    size_t Below(size_t count) { return dice.Next() % count; }
+
+    RandomSource dice{1};
+    std::vector<size_t> numbers;
+};
+
+std::string PreparedJson() {
+    SavePreparedRecord(12);
+    return DecryptSave(ReadFile(SavePath()).value()).value();
+}
+
+TEST(MutatedSaves, AreLoadedOrRefusedAndNeverTouched) {
+    Driver driver;
+    Vandal vandal(PreparedJson());
+    const std::string whole = EncryptSave(vandal.json);
+    const Log::Capture log;
+    int loaded = 0, refused = 0;
+    for (int i = 0; i < SavesToTry(600); ++i) {
+        const std::string bytes =
+            i % 3 == 0 ? vandal.DamageBytes(whole)
+                       : EncryptSave(i % 3 == 1 ? vandal.DamageBytes(vandal.json) : vandal.DamageFigure());
+        ASSERT_FALSE(ReplaceFile(SavePath(), bytes));
+        MyInfo::Instance().currentCharInfo.reset();
+        try {
+            loaded += MyInfo::Instance().Load_CharacterInfo();
+        } catch (const UnreadableSave&) {
+            ++refused;
+            ASSERT_EQ(ReadFile(SavePath()), bytes);
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(loaded + refused, SavesToTry(600));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+TEST(MutatedSaves, ArePlayedOrRefusedWithANotice) {
+    Driver driver;
+    Vandal vandal(PreparedJson());
+    for (int i = 0; i < SavesToTry(8); ++i) {
+        ASSERT_FALSE(ReplaceFile(SavePath(), EncryptSave(vandal.DamageFigure())));
+        SCOPED_TRACE(vandal.lastDamage);
+        const Log::Capture log;
+        driver.Restart();
+        const auto refused = [&] { return driver.IsVisible("SaveTrouble"); };
+        driver.WaitUntil([&] { return refused() || driver.CanTap("StartGame"); });
+        if (!refused()) driver.Tap("StartGame");
+        driver.Wait(0.1f);
+        if (refused()) continue;
+        EXPECT_NO_THROW({
+            EnterLevel(driver);
+            driver.SetKey(Key::Attack, true);
+            driver.Wait(1);
+            driver.SetKey(Key::Attack, false);
+            driver.PressKey(Key::Menu);
+            driver.Wait(0.5f);
+        });
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+}
+
+TEST(Kills, DuringPlayAndSavingLeaveASaveThatLoads) {
+    Driver driver;
+    EnterLevel(driver);
+    RandomSource dice;
+    std::set<int> wallets;
+    for (int i = 0; i < 200; ++i) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        while (player == 0) {
+            Record().nMoney += 1000 * i + 1;
+            MyInfo::Instance().Save_currentCharInfo();
+            driver.Step();
+        }
+        // Wait until it is in its stride, however slow the machine, then strike at any moment.
+        for (const auto before = ReadFile(SavePath()); ReadFile(SavePath()) == before;) usleep(500);
+        usleep(dice.Range(0, 8000));
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        const auto json = DecryptSave(ReadFile(SavePath()).value());
+        ASSERT_TRUE(json) << "kill " << i;
+        wallets.insert(RecordFromJson(*json).nMoney);
+    }
+    EXPECT_GT(wallets.size(), 100u);
+}
+
+TEST(Determinism, TheSameSeedAndInputGiveTheSameRecordWithAndWithoutDrawing) {
+    const auto play = [](uint64_t seed, bool drawn) {
+        Driver driver({.seed = seed, .size = {640, 360}});
+        Pilot pilot(driver, eWeaponType_DoubleHand);
+        if (drawn) pilot.shotFolder = driver.Options().saveDir;
+        EnterLevel(driver);
+        pilot.PlayLevel();
+        return RecordToJson(Record());
+    };
+    const std::string headless = play(5, false);
+    EXPECT_EQ(play(5, true), headless);
+    EXPECT_NE(play(6, false), headless);
+}
+
+}  // namespace
+}  // namespace ember
