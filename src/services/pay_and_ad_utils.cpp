@@ -30,11 +30,9 @@ void PayAndAdUtils::doPlayVideo(int videoPos, std::function<void(bool)> callback
 void PayAndAdUtils::doPayment(int ProductId, std::function<void(bool)> callback) {
     const std::string product = IAP::StoreId(ProductId);
     Payment::DoCharge(product, [product, callback = std::move(callback), game = Gamemanager::Instance()](bool paid) {
-        // The shop that asked may be gone by now, and its callback with it.
-        if (game && CanReceiveGoods())
-            callback(paid);
-        else if (paid)
-            OweProduct(product);
+        // The shop that asked may be gone by now, and then nobody can credit the product.
+        if (paid && !(game && CanReceiveGoods())) return OweProduct(product);
+        callback(paid);
     });
     Log::Debug("doPayment: {}", product);
 }

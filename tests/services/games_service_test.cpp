@@ -1,0 +1,111 @@
+#include "game/record/save_file.h"
+#include "platform/core/files.h"
+#include "platform/host/games_service.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/data_folder.h"
+#include "services/gpgs_util.h"
+#include "services/leaderboards.h"
+#include "services/services_test.h"
+
+namespace ember {
+namespace {
+
+using host::Fault;
+using host::Faults;
+
+class GamesServiceTest : public ServicesTest {
+protected:
+    GamesServiceTest() { Begin(1); }
+
+    void SaveToCloud() {
+        Manager().SaveCloudGame();
+        ExpectNotice("Message_SaveSuccess");
+    }
+
+    void RestoreFromCloud() {
+        Manager().MessageBox->Open_warningLoad();
+        driver.TapWhenReady("WarningLoad/Buttons/OK", 5);
+    }
+
+    static std::string SlotPath() { return DataPath("cloud_Main_UserInfo.json"); }
+};
+
+TEST_F(GamesServiceTest, ARestoreBringsTheCloudCopyBackWhateverIsSavedMeanwhile) {
+    Record().nMoney = 777;
+    SaveToCloud();
+    Record().nMoney = 5;
+    RestoreFromCloud();
+    ASSERT_TRUE(driver.WaitUntil(IsSaveFileSealed, 1));
+    MyInfo::Instance().Save_currentCharInfo();
+
+    ASSERT_TRUE(driver.WaitUntil([] { return Scenes::MainName() == "CharacterSelect"; }, 5));
+    EnterLevel(driver);
+    EXPECT_EQ(Record().nMoney, 777);
+    Record().nMoney = 778;
+    MyInfo::Instance().Save_currentCharInfo();
+    RestartAndEnter();
+    EXPECT_EQ(Record().nMoney, 778);
+}
+
+TEST_F(GamesServiceTest, AMissingOrDamagedCopyLeavesTheSaveAlone) {
+    const auto expectRefusal = [&](const char* why) {
+        SCOPED_TRACE(why);
+        const auto save = ReadFile(SavePath());
+        RestoreFromCloud();
+        ExpectNotice("Message_NoLoadData");
+        EXPECT_EQ(ReadFile(SavePath()), save);
+        EXPECT_FALSE(driver.IsVisible("LoadingAnimation"));
+        Faults() = {};
+    };
+    expectRefusal("never written");
+    SaveToCloud();
+    Faults().cloudOpen = Fault::Fail;
+    expectRefusal("cannot be opened");
+    Faults().cloudTransfer = Fault::Garbage;
+    expectRefusal("cut short");
+    ASSERT_FALSE(ReplaceFile(SlotPath(), R"({"description": "", "playedSeconds": 0, "data": ")" +
+                                             EncryptSave("{}").substr(0, 44) + "\"}"));
+    expectRefusal("sound, but no record");
+    ASSERT_FALSE(ReplaceFile(SlotPath(), "\x01"));
+    expectRefusal("not a slot");
+}
+
+TEST_F(GamesServiceTest, AFailedUploadSaysSoAndKeepsTheOldCopy) {
+    SaveToCloud();
+    const auto copy = ReadFile(SlotPath());
+    for (Fault host::FaultPlan::*step : {&host::FaultPlan::cloudOpen, &host::FaultPlan::cloudTransfer}) {
+        Faults() = {};
+        Faults().*step = Fault::Fail;
+        Manager().SaveCloudGame();
+        ExpectNotice("Message_SaveFail");
+    }
+    EXPECT_EQ(ReadFile(SlotPath()), copy);
+}
+
+TEST_F(GamesServiceTest, SaveAndQuitUploadsFirst) {
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("QuitGame_SaveQuit", 5);
+    EXPECT_TRUE(driver.WaitUntil([] { return World::Current().IsQuitting(); }, 2));
+    EXPECT_TRUE(FileExists(SlotPath()));
+}
+
+TEST_F(GamesServiceTest, ABoardKeepsThePlayersBestAmongRivals) {
+    const std::string board = leaderboards::DeepestFloor();
+    ASSERT_FALSE(ReplaceFile(DataPath("leaderboards.json"), "{\"" + board + R"(": [
+        {"user": "Ada", "value": 30, "date": ""}, {"user": "Bo", "value": 4, "date": ""}]})"));
+    host::GamesService& games = host::GamesService::Instance();
+    for (const int score : {3, 12, 7}) games.ReportScore(score, board, [](bool kept) { EXPECT_TRUE(kept); });
+    host::ScorePage page;
+    games.LoadScores(board, 1, [&](const host::ScorePage& loaded) { page = loaded; });
+    EXPECT_TRUE(page.top.empty()) << "no answer comes inside the call";
+
+    GPGSUtil::Instance()->ShowLeaderboardUI();
+    driver.Until("Leaderboards/Backdrop", 1);
+    ASSERT_EQ(page.top.size(), 1u);
+    EXPECT_EQ(page.top.front().userId, "Ada");
+    EXPECT_EQ(page.own.value().rank, 2);
+    EXPECT_EQ(page.own.value().value, 12);
+}
+
+}  // namespace
+}  // namespace ember
