@@ -19,7 +19,7 @@ using Done = host::Screens::Done;
 
 constexpr int kHostOrder = kFadeOrder + 10;
 constexpr float kAdSeconds = 3;
-constexpr int kRowsShown = 8;
+constexpr int kRowsShown = 3;
 
 // A screen of the host, over a held game. It is made when it is needed, and destroyed when it closes.
 class HostScreen : public Component {
@@ -90,7 +90,7 @@ void DressStore(HostScreen& screen, Entity& shade, const std::string& productId)
 
 void AddBoard(Entity& parent, const std::string& titleKey, const std::string& leaderboardId) {
     const host::GamesService& games = host::GamesService::Instance();
-    auto& board = Well(parent, titleKey, {400, 330}).Align(Anchor::Top);
+    auto& board = Well(parent, titleKey, {400, 180}).Align(Anchor::Top);
     Subheading(board, titleKey).Align(Anchor::Center);
     const std::vector<host::Score> scores = games.Ranking(leaderboardId);
     if (scores.empty()) Caption(board, "Host_NoScores").Align(Anchor::Center);

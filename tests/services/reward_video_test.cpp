@@ -1,0 +1,98 @@
+#include "enemies/surroundings.h"
+#include "items/treasure_box.h"
+#include "platform/scene/time.h"
+#include "services/ad_mob.h"
+#include "services/services_test.h"
+
+namespace ember {
+namespace {
+
+enum class Viewer { Watches, Skips, PaidForNoAds };
+
+class RewardVideoTest : public ServicesTest, public testing::WithParamInterface<Viewer> {
+protected:
+    void BeginAsViewer() {
+        Begin(3);
+        MakeHeroMighty();
+        Record().bNoAds = GetParam() == Viewer::PaidForNoAds;
+    }
+
+    void TapForVideo(const std::string& button) {
+        driver.TapWhenReady(button, 10);
+        driver.Wait(0.3f);
+        ASSERT_EQ(driver.IsVisible("AdScreen/Backdrop"), GetParam() != Viewer::PaidForNoAds);
+        if (GetParam() == Viewer::Skips) driver.Tap("Skip");
+        driver.Wait(4);
+    }
+
+    static bool Earns() { return GetParam() != Viewer::Skips; }
+};
+
+TEST_P(RewardVideoTest, Boost) {
+    BeginAsViewer();
+    Record().nRandomBoostSec = 1000;
+    Manager().reBuildCurrentLevel();
+    TapForVideo("RandomFreeBoost");
+    EnterLevel(driver);
+    driver.Wait(1);
+    EXPECT_EQ(Record().BoostList.size(), Earns() ? 1u : 0u);
+}
+
+TEST_P(RewardVideoTest, EpicChest) {
+    BeginAsViewer();
+    Entity& chest = CreateEpicChest(HeroPosition(), 0);
+    TapForVideo("Game_EpicChect_Open");
+    EXPECT_EQ(chest.Get<TreasureBox>()->isOpen, Earns());
+}
+
+TEST_P(RewardVideoTest, SkillReset) {
+    BeginAsViewer();
+    const int gems = Record().nSP = 2400;
+    driver.PressKey(Key::Menu);
+    for (const char* button : {"Menu/Skill", "List/Skill_Name_EnhancedAttack", "SkillUp", "Reset"})
+        driver.TapWhenReady(button, 2);
+    ASSERT_LT(Record().nSP, gems);
+    TapForVideo("Video");
+    EXPECT_EQ(Record().nSP == gems, Earns());
+    EXPECT_EQ(Time::Scale(), 0) << "the menu's own pause outlasts the video";
+}
+
+TEST_P(RewardVideoTest, Revival) {
+    BeginAsViewer();
+    KillHero();
+    TapForVideo("Video");
+    EXPECT_EQ(TheHero().bDie, !Earns());
+}
+
+std::string NameOfViewer(const testing::TestParamInfo<Viewer>& info) {
+    return std::array{"Watches", "Skips", "PaidForNoAds"}[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, RewardVideoTest, testing::Values(Viewer::Watches, Viewer::Skips, Viewer::PaidForNoAds),
+                         NameOfViewer);
+
+using InterstitialTest = ServicesTest;
+
+TEST_F(InterstitialTest, HoldsPlayWithoutTouchingTheTimeScaleAndKeepsItsDistance) {
+    Begin(1);
+    MakeHeroMighty();
+    const auto shows = [&] {
+        AdMob::Instance()->ShowImageAD();
+        driver.Wait(0.1f);
+        return driver.IsVisible("AdScreen/Backdrop");
+    };
+    ASSERT_TRUE(shows());
+    const float heldAt = Time::Now();
+    driver.Wait(2.5f);
+    EXPECT_EQ(Time::Now(), heldAt);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    driver.Wait(196);
+    EXPECT_GT(Time::Now(), heldAt + 190);
+    EXPECT_FALSE(shows());
+    driver.Wait(2);
+    EXPECT_TRUE(shows());
+}
+
+}  // namespace
+}  // namespace ember
