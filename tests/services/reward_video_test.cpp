@@ -61,7 +61,7 @@ TEST_P(RewardVideoTest, Revival) {
     BeginAsViewer();
     KillHero();
     TapForVideo("Video");
-    EXPECT_EQ(TheHero().bDie, !Earns());
+    EXPECT_EQ(driver.WaitUntil([] { return !TheHero().bDie; }, 5), Earns());
 }
 
 std::string NameOfViewer(const testing::TestParamInfo<Viewer>& info) {

@@ -25,7 +25,10 @@ std::vector<std::string> EnemyKindNames() {
 
 EnemyYard::EnemyYard(Driver& driver) : driver(driver), ground(driver) {
     FindEntity("TrainingGround")->Add<NavSurface>();
-    for (const ItemPtr& item : Record().MyEquipedList) item->fAddHPbyLevel = 10'000;
+    for (const ItemPtr& item : Record().MyEquipedList) {
+        item->fAddHPbyLevel = 10'000;
+        item->fAvoidRatio = 0;
+    }
     MyInfo::Instance().UpdateStat();
     Clear();
 }
