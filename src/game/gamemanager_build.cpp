@@ -20,6 +20,8 @@
 #include "items/boost_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/dungeon/dungeon.h"
+#include "platform/render/rehearsal.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -211,6 +213,11 @@ void Gamemanager::GatherParty() {
 }
 
 Routine Gamemanager::AwaitContinue() {
+    Rehearsal::Ask({[](Material& material) { material.main.texture = Texture::Load("frozen"); },
+                    [](Material& material) {
+                        material.shader = Shader::Dissolve;
+                        material.dissolve.texture = Texture::Load("dissolve");
+                    }});
     ShowProgress(1, "TabContinue");
     minimapPlayerMask->SetActive(true);
     BoostManager::Instance()->EndLoadingScreen();

@@ -95,8 +95,9 @@ bool IsPlayable(const _CharacterInfo& record) {
     const bool knownBoosts = std::ranges::all_of(record.BoostList, [](const BoostElement& boost) {
         return boost.type >= Boost_None && boost.type <= Boost_Gem;
     });
-    return record.nLevel >= 1 && record.nMaxFloor >= kFirstFloor && IsHeroClass(record.WeaponType) && armed &&
-           knownBoosts && HasEverySkill(record);
+    const bool onAFloor = record.nMaxFloor >= kFirstFloor && record.nMaxFloor <= kDeepestFloor;
+    return record.nLevel >= 1 && onAFloor && IsHeroClass(record.WeaponType) && armed && knownBoosts &&
+           HasEverySkill(record);
 }
 
 }  // namespace ember

@@ -4,6 +4,9 @@
 
 namespace ember {
 
+// Far beyond any play; a few times deeper, a monster's health would outgrow a decimal.
+inline constexpr int kDeepestFloor = 1'000'000;
+
 // Gives a fresh record its starting values, gear, relics and skills. What was bought with real money passes on from
 // the held record, if any, which is then dropped. The item table must be loaded.
 void InitCharacterStat(_CharacterInfo& record, int language);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
+#include "platform/render/rehearsal.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/world.h"
 
@@ -102,7 +103,12 @@ void FramePainter::BindOutput(const TexturePtr& output, int width, int height) {
 }
 
 void FramePainter::PaintView(const Camera& camera) {
-    DrawList list = Global<RenderScene>().Collect(camera);
+    if (!camera.target)
+        for (DrawList& unseen : Global<Rehearsal>().TakeLists()) PaintList(camera, std::move(unseen));
+    PaintList(camera, Global<RenderScene>().Collect(camera));
+}
+
+void FramePainter::PaintList(const Camera& camera, DrawList list) {
     std::ranges::stable_sort(list.batches, {}, &EffectBatch::stage);
     Lighting lighting = camera.lighting.value_or(Global<Lighting>());
     if (camera.target) {

@@ -27,6 +27,7 @@ private:
     Framebuffer& FramebufferOf(const TexturePtr& target, int sampleCount);
     void BindOutput(const TexturePtr& output, int width, int height);
     void PaintView(const Camera& camera);
+    void PaintList(const Camera& camera, DrawList list);
     void Composite(const Camera& camera);
 
     DrawStats stats;

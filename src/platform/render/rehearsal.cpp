@@ -1,0 +1,68 @@
+#include "platform/render/rehearsal.h"
+
+#include <set>
+
+#include "platform/core/assets.h"
+#include "platform/physics/body.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+// Everything is drawn into one point, which covers no pixel.
+const Mat4 kCollapsed = ComposeMatrix(kZero, kNoRotation, kZero);
+const std::vector<Mat4> kBones(SkinnedRenderer::kMaxBones, Mat4(1));
+
+void AddEffects(DrawList& list) {
+    for (const std::string& name : ListAssets("textures"))
+        list.Batch(EffectStage::Glow, Texture::Load(name).get()).AddQuad(kZero, kZero, kZero, 0, {});
+    for (const EffectStage stage : {EffectStage::Solid, EffectStage::Glow})
+        list.Batch(stage, nullptr).AddQuad(kZero, kZero, kZero, 0, {});
+}
+
+}  // namespace
+
+void Rehearsal::Ask(std::vector<Look> characterLooks) {
+    Global<Rehearsal>().asked = true;
+    Global<Rehearsal>().looks = std::move(characterLooks);
+}
+
+std::vector<DrawList> Rehearsal::TakeLists() {
+    materials.clear();
+    if (!std::exchange(asked, false)) return {};
+    DrawList unlit;
+    unlit.eye = {kUp, kRight, kUp, kForward, Mat4(1)};
+    AddMeshes(unlit);
+    DrawList lit = unlit;
+    lit.lights.push_back({kZero, 1, kOne, kOne});
+    AddEffects(unlit);
+    return {unlit, lit};
+}
+
+void Rehearsal::AddMeshes(DrawList& list) {
+    std::set<std::pair<const Mesh*, Shader>> seen;
+    for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>(true)) {
+        const Mesh* mesh = renderer->mesh.get();
+        // Tiles that were merged into the level keep a renderer that is never switched on again.
+        if (!mesh || !renderer->IsEnabled() || !seen.emplace(mesh, renderer->material.shader).second) continue;
+        const bool character = static_cast<bool>(renderer.As<SkinnedRenderer>());
+        const auto add = [&]() -> Material& {
+            Material& material = materials.emplace_back(renderer->material);
+            list.meshes.push_back(
+                {mesh, &material, kCollapsed, {kZero, kZero}, character ? kBones : std::span<const Mat4>()});
+            return material;
+        };
+        add();
+        if (character) {
+            for (const Look& look : looks) look(add());
+        } else if (!renderer->GetEntity().IsActive() || renderer->Sibling<Body>()) {
+            Material& fading = add();
+            fading.shader = Shader::Fade;
+            fading.alpha = 0.5f;
+        }
+    }
+}
+
+}  // namespace ember
