@@ -104,7 +104,7 @@ void EnemySpawner::BuildEnemy() {
 
     const int floor = Record().nCurrentFloor;
     bool chestDue = Random::Range(0, 9) == 0 && !Gamemanager::Instance()->bChalangeMode && floor >= kFirstChestFloor;
-    const int uniques = UniqueMonList.empty() ? 0 : RollUniqueCount(floor);
+    const int uniques = RollUniqueCount(floor);
     const int champions = std::clamp(places - uniques - (chestDue ? 1 : 0), 0, GetNumChampByLevel(floor));
     const std::vector<Occupant> occupants = DrawOccupants(places, champions, uniques);
 

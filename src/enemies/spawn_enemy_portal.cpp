@@ -30,7 +30,7 @@ void SpawnEnemyPortal::Spawn(int nPhase) {
 Routine SpawnEnemyPortal::_Spawn() {
     const Ref<WaveManager> wave = WaveManager::Instance();
     const bool lastPhase = phase == WaveManager::kPhases;
-    const int uniqueIndex = phase == kUniquePhase && !wave->UniqueMonList.empty() ? Random::Range(0, 15) : -1;
+    const int uniqueIndex = phase == kUniquePhase ? Random::Range(0, 15) : -1;
 
     for (int i = 0; i < kEnemiesPerPortal; ++i) {
         while (wave->bPause) co_await NextFrame();

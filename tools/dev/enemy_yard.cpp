@@ -18,8 +18,7 @@ namespace ember {
 
 std::vector<std::string> EnemyKindNames() {
     std::vector<std::string> names;
-    for (const auto& [name, row] : LoadAsset("enemies/kinds.json").Members())
-        if (AssetExists("models/enemies/" + name + ".json")) names.push_back(name);
+    for (const auto& [name, row] : LoadAsset("enemies/kinds.json").Members()) names.push_back(name);
     return names;
 }
 

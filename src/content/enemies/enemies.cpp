@@ -26,15 +26,6 @@ Json LoadCast(std::string_view places, int index) {
     return cast;
 }
 
-std::vector<std::string> Modelled(const Json& list) {
-    std::vector<std::string> names = list.AsStrings();
-    const bool bosses = names.front().starts_with("Demon");
-    const bool uniques = names.front().starts_with("Enemy_DK");
-    std::erase_if(names, [](const std::string& name) { return !AssetExists("models/enemies/" + name + ".json"); });
-    if (names.empty() && !uniques) names = {bosses ? "Demon_Juggernaut" : "Enemy_Skeleton01"};
-    return names;
-}
-
 // Tells the boss placer who may keep the dungeon that it is part of.
 class DungeonKeepers : public Component {
 public:
@@ -84,17 +75,18 @@ void AddEnemiesToGameScene(GameScene& scene) {
 void AddEnemySpawner(Entity& dungeon, int dungeonIndex) {
     const Json cast = LoadCast("dungeons", dungeonIndex);
     auto& spawner = dungeon.Add<EnemySpawner>();
-    for (const std::string& name : Modelled(cast["monsters"])) spawner.SpwanInfo.push_back({EnemyTemplate(name)});
-    spawner.UniqueMonList = Modelled(cast["uniques"]);
-    dungeon.Add<DungeonKeepers>(Modelled(cast["bosses"]));
+    for (const std::string& name : cast["monsters"].AsStrings()) spawner.SpwanInfo.push_back({EnemyTemplate(name)});
+    spawner.UniqueMonList = cast["uniques"].AsStrings();
+    dungeon.Add<DungeonKeepers>(cast["bosses"].AsStrings());
 }
 
 void AddWaveManager(Entity& arenaRoot, int arenaIndex, const ArenaSpots& spots) {
     const Json cast = LoadCast("arenas", arenaIndex);
     auto& wave = arenaRoot.AddChild("WaveManager").Add<WaveManager>();
-    for (const std::string& name : Modelled(cast["monsters"])) wave.enemy_melee_prefabs.push_back(EnemyTemplate(name));
-    wave.UniqueMonList = Modelled(cast["uniques"]);
-    wave.DKNameList = Modelled(cast["bosses"]);
+    for (const std::string& name : cast["monsters"].AsStrings())
+        wave.enemy_melee_prefabs.push_back(EnemyTemplate(name));
+    wave.UniqueMonList = cast["uniques"].AsStrings();
+    wave.DKNameList = cast["bosses"].AsStrings();
     wave.enemyPortalprefab = LoadTemplate(kPortalPath);
     wave.ExitPortal = LoadTemplate("Dungeons/ExitPortal");
     wave.ambient_color = spots.ambient;
