@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/record/my_info.h"
+#include "game/record/saved_fields.h"
 #include "items/item_manager.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
@@ -14,6 +15,18 @@ constexpr int kFirstFloor = 2;
 constexpr int kStartingMP = 120;
 constexpr int kStartingPotions = 20;
 constexpr int kStartingWeaponRow = 1;
+
+// No roll comes near this, and a product of a few such options would outgrow a decimal.
+constexpr float kLargestOption = 1e7f;
+
+bool HasPlausibleOptions(const ItemPtr& item) {
+    bool plausible = true;
+    const auto check = [&plausible]<class Field>(const char*, const Field& field) {
+        if constexpr (std::is_same_v<Field, float>) plausible = plausible && std::abs(field) <= kLargestOption;
+    };
+    SavedFields(std::as_const(*item), check);
+    return plausible;
+}
 
 void GiveStartingItems(_CharacterInfo& record) {
     const ItemDataBase& table = ItemManager::Instance().ItemDB;
@@ -97,7 +110,7 @@ bool IsPlayable(const _CharacterInfo& record) {
     });
     const bool onAFloor = record.nMaxFloor >= kFirstFloor && record.nMaxFloor <= kDeepestFloor;
     return record.nLevel >= 1 && onAFloor && IsHeroClass(record.WeaponType) && armed && knownBoosts &&
-           HasEverySkill(record);
+           HasEverySkill(record) && std::ranges::all_of(record.MyItemList, HasPlausibleOptions);
 }
 
 }  // namespace ember
