@@ -37,9 +37,13 @@ std::string BoostName(BoostType type) {
 
 }  // namespace
 
-Ref<BoostManager> BoostManager::Instance() { return FindSingleton<BoostManager>(); }
+Ref<BoostManager> BoostManager::Instance() {
+    return FindSingleton<BoostManager>();
+}
 
-void BoostManager::OnStart() { Start(process()); }
+void BoostManager::OnStart() {
+    Start(process());
+}
 
 BoostElement* BoostManager::GetBoostElem(BoostType type) {
     auto& boosts = Record().BoostList;
@@ -94,7 +98,9 @@ void BoostManager::_AddRandomBoost() {
     ShowIfPresent(DisplayOf(won).SelectImage, true);
 }
 
-BoostType BoostManager::GetRandomBoost() { return kRandomBoosts[Random::Range(0, static_cast<int>(std::size(kRandomBoosts)))]; }
+BoostType BoostManager::GetRandomBoost() {
+    return kRandomBoosts[Random::Range(0, static_cast<int>(std::size(kRandomBoosts)))];
+}
 
 void BoostManager::StartLoadingScreen() {
     UI_UpdateMyBoost();
@@ -112,13 +118,18 @@ void BoostManager::OpenBoostShop() {
     if (Shop_Cosume) Shop_Cosume->SetOn(true);
 }
 
-void BoostManager::ShowBuyButton(bool bShow) { BuyBoosterBtn->SetActive(bShow); }
+void BoostManager::ShowBuyButton(bool bShow) {
+    BuyBoosterBtn->SetActive(bShow);
+}
 
 void BoostManager::ShowFreeBoost(bool show) {
     const _CharacterInfo& record = Record();
-    const bool due = record.nLevel >= kAlwaysOfferedFromLevel || record.nRandomBoostSec >= nShowRandomBoosterGapSec - kOfferLeewaySeconds;
-    if (show && due) Start(_ShowFreeBoost());
-    else RandomBooster->SetActive(false);
+    const bool due = record.nLevel >= kAlwaysOfferedFromLevel ||
+                     record.nRandomBoostSec >= nShowRandomBoosterGapSec - kOfferLeewaySeconds;
+    if (show && due)
+        Start(_ShowFreeBoost());
+    else
+        RandomBooster->SetActive(false);
 }
 
 // Real time, because the loading screen has stopped the game clock.
@@ -142,7 +153,8 @@ void BoostManager::UpdateMainUIMinute(const BoostElement& element) {
 }
 
 void BoostManager::UI_UpdateMyBoost() {
-    for (const BoostType type : kRandomBoosts) {
+    for (const BoostType type :
+         {Boost_ItemRarity, Boost_ItemDropProbability, Boost_Experience, Boost_Gold, Boost_Gem}) {
         const BoostElement* boost = GetBoostElem(type);
         const std::string left = Gethms(boost ? ToInt(boost->fRemainTime) : 0);
         ShowIfPresent(DisplayOf(type).SelectImage, false);
@@ -155,7 +167,9 @@ std::string BoostManager::Gethms(int seconds) {
     return seconds >= 60 ? fmt::format("{}m", seconds / 60) : fmt::format("{}s", seconds);
 }
 
-void BoostManager::MessageStartBoost(BoostType type) { MessageLine::Instance()->AddMessage(BoostName(type), 0); }
+void BoostManager::MessageStartBoost(BoostType type) {
+    MessageLine::Instance()->AddMessage(BoostName(type), 0);
+}
 
 void BoostManager::MessageEndBoost(BoostType type) {
     MessageLine::Instance()->AddMessage(BoostName(type) + " " + LocalizationText::GetText("Game_Disappear"), 0);

@@ -28,7 +28,9 @@ std::string PlateName(const ItemBase& item) {
 }
 
 // The upgraded porter sells what the filter hides, on screen or off, so it must be able to touch it.
-bool PorterSells() { return Record().nPorterType == 1; }
+bool PorterSells() {
+    return Record().nPorterType == 1;
+}
 
 }  // namespace
 
@@ -43,6 +45,7 @@ Routine DropItemDisable::DrawTooltip() {
     ShowEffect();
     PlaySound();
     ItemColl->SetEnabled(CheckItemNameVisable() || PorterSells());
+    TooltipOBJ->StandClear();
     Gamemanager::Instance()->AddDropItem(*this);
 }
 
@@ -163,7 +166,8 @@ void DropItemDisable::ShowEffect() {
 }
 
 void DropItemDisable::HideEffect() {
-    for (const auto& effect : {effect_NormalRare, effect_Epic, effect_Unique, effect_Relic, effect_Set}) ShowIfPresent(effect, false);
+    for (const auto& effect : {effect_NormalRare, effect_Epic, effect_Unique, effect_Relic, effect_Set})
+        ShowIfPresent(effect, false);
 }
 
 void DropItemDisable::SetEffectcolor() {

@@ -28,7 +28,7 @@ Enchant_Weapon::Enchant_Weapon()
           .scrollId = item_id::kWeaponScroll,
           .positions = {{-80, 113.2f}, {80, 113.2f}, {0, 33.2f}},
           .secondsPerScroll = 0.5f,
-          .gatherPoint = {0, 113.2f},
+          .dest = {0, 113.2f},
           .progressPerSecond = 1.75f,
           .progressCap = 2,
           .progressEnd = 1.3f,
@@ -42,7 +42,7 @@ Enchant_Armor::Enchant_Armor()
           .scrollId = item_id::kArmorScroll,
           .positions = {{0, 131}, {-73.7f, 104.8f}, {75.5f, 104.8f}, {-73.7f, 30.8f}, {75.5f, 30.8f}, {0, 0}},
           .secondsPerScroll = 0.3f,
-          .gatherPoint = {0, 65.9f},
+          .dest = {0, 65.9f},
           .progressPerSecond = 2,
           .progressCap = 3,
           .progressEnd = 2.5f,
@@ -50,22 +50,26 @@ Enchant_Armor::Enchant_Armor()
           .readyKey = "Game_Enchant_AllSetArmor",
       }) {}
 
-std::string EnchantWindow::GetThousandCommaText(int price) { return ThousandCommaText(price); }
+std::string EnchantWindow::GetThousandCommaText(int price) {
+    return ThousandCommaText(price);
+}
 
-int& EnchantWindow::SetLevel() const { return rules.weapons ? Record().nSetWeaponLevel : Record().nSetArmorLevel; }
+int& EnchantWindow::SetLevel() const {
+    return rules.weapons ? Record().nSetWeaponLevel : Record().nSetArmorLevel;
+}
 
 void EnchantWindow::OnDisable() {
     ShowIfPresent(effect_Inchant, false);
-    for (const Scroll& scroll : scrolls) ShowIfPresent(scroll.sound, false);
+    for (const Scroll& scroll : scrolls) ShowIfPresent(scroll.sound_Scroll, false);
 }
 
 void EnchantWindow::Open() {
     const ItemPtr stack = Record().GetItemByID(rules.scrollId);
     const int held = stack ? stack->nStack : 0;
     for (int i = 0; i < std::ssize(scrolls); ++i) {
-        scrolls[i].animation->Play("");
-        scrolls[i].place->SetLocalPosition(Vec3(rules.positions[i], 0));
-        scrolls[i].image->color = i < held ? kWhite : kMissingGrey;
+        scrolls[i].Ani_Scroll->Play("");
+        scrolls[i].rct_Scroll->SetLocalPosition(Vec3(rules.positions[i], 0));
+        scrolls[i].image_Scroll->color = i < held ? kWhite : kMissingGrey;
     }
     const bool enough = held >= std::ssize(scrolls);
     message->SetText(LocalizationText::GetText(enough ? rules.readyKey : rules.notEnoughKey));
@@ -85,28 +89,29 @@ void EnchantWindow::GoInchant() {
 // Real time, because the altar's menu has stopped the game clock.
 Routine EnchantWindow::_GoInchant() {
     for (const Scroll& scroll : scrolls) {
-        scroll.animation->Play("activate");
-        scroll.sound->SetActive(true);
+        scroll.Ani_Scroll->Play("activate");
+        scroll.sound_Scroll->SetActive(true);
         co_await RealSeconds(rules.secondsPerScroll);
     }
     size_t moving = 0;
-    for (float progress = 0;;) {
-        progress = std::min(progress + rules.progressPerSecond * Time::RealDelta(), rules.progressCap);
-        Gather(progress, moving);
-        if (progress > rules.progressEnd) break;
+    for (float fAccumeTime = 0;;) {
+        fAccumeTime = std::min(fAccumeTime + rules.progressPerSecond * Time::RealDelta(), rules.progressCap);
+        Gather(fAccumeTime, moving);
+        if (fAccumeTime > rules.progressEnd) break;
         co_await NextFrame();
     }
-    scrolls.back().place->SetLocalPosition(Vec3(rules.gatherPoint, 0));
+    scrolls.back().rct_Scroll->SetLocalPosition(Vec3(rules.dest, 0));
     effect_Inchant->SetActive(true);
     co_await RealSeconds(0.55f);
     Finish();
 }
 
 // The scrolls set off one after another; `moving` counts those that have.
-void EnchantWindow::Gather(float progress, size_t& moving) {
-    for (size_t i = 0; i < scrolls.size() && progress >= kProgressBetweenScrolls * i; ++i) {
-        Entity& place = *scrolls[i].place;
-        place.SetLocalPosition(Lerp(place.LocalPosition(), Vec3(rules.gatherPoint, 0), progress - kProgressBetweenScrolls * i));
+void EnchantWindow::Gather(float fAccumeTime, size_t& moving) {
+    for (size_t i = 0; i < scrolls.size() && fAccumeTime >= kProgressBetweenScrolls * i; ++i) {
+        Entity& place = *scrolls[i].rct_Scroll;
+        place.SetLocalPosition(
+            Lerp(place.LocalPosition(), Vec3(rules.dest, 0), fAccumeTime - kProgressBetweenScrolls * i));
         if (i < moving) continue;
         (i % 2 == 0 ? MoveSound : MoveSound2)->SetActive(true);
         ++moving;

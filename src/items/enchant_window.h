@@ -16,7 +16,7 @@ public:
         int scrollId;
         std::vector<Vec2> positions;  // one for each scroll that it takes
         float secondsPerScroll;
-        Vec2 gatherPoint;
+        Vec2 dest;  // where the scrolls gather
         float progressPerSecond;
         float progressCap;
         float progressEnd;
@@ -25,10 +25,10 @@ public:
     };
 
     struct Scroll {
-        Ref<ui::Image> image;
-        Ref<Entity> place;
-        Ref<ui::KeyPlayer> animation;
-        Ref<Entity> sound;
+        Ref<ui::Image> image_Scroll;
+        Ref<Entity> rct_Scroll;
+        Ref<ui::KeyPlayer> Ani_Scroll;
+        Ref<Entity> sound_Scroll;
     };
 
     void OnDisable() override;
@@ -49,7 +49,7 @@ protected:
 private:
     int& SetLevel() const;
     Routine _GoInchant();
-    void Gather(float progress, size_t& moving);
+    void Gather(float fAccumeTime, size_t& moving);
     void Finish();
 };
 

@@ -4,6 +4,7 @@
 
 #include "items/item_widgets.h"
 #include "platform/core/color.h"
+#include "platform/core/math.h"
 
 namespace ember {
 
@@ -17,12 +18,19 @@ public:
     void Show(const std::string& name, std::string_view picture, Color color);
     // Hides the plate but keeps it with its item.
     void SetVisible(bool visible);
+    // Rises up the screen until it covers no other plate, so that a heap of loot can still be read.
+    void StandClear();
     float Zoom() const;
     void SetZoom(float zoom);
 
     Ref<Entity> face;
     Ref<ui::Text> text;
     Ref<ui::Image> icon;
+
+private:
+    bool Covers(const ItemNameDisable& other) const;
+
+    Vec2 size{0};  // in metres; kept because measuring lays the whole interface out
 };
 
 }  // namespace ember

@@ -29,10 +29,10 @@ CompareArrows Compare(const ItemBase* worn, const ItemBase& carried) {
     const float wornDefence = ItemManager::CalculateDefencePoint(worn);
     const float defence = ItemManager::CalculateDefencePoint(&carried);
     return {
-        .attackShown = attack != wornAttack,
-        .attackUp = attack > wornAttack,
-        .defenceShown = carried.ItemType != eItemType_Weapon && defence != wornDefence,
-        .defenceUp = defence > wornDefence,
+        .bAttShow = attack != wornAttack,
+        .bAttInc = attack > wornAttack,
+        .bDefShow = carried.ItemType != eItemType_Weapon && defence != wornDefence,
+        .bDefInc = defence > wornDefence,
     };
 }
 

@@ -16,10 +16,10 @@ SalePrice SalePriceOf(eRarity rarity);
 
 // How an item scores against the one that it would replace.
 struct CompareArrows {
-    bool attackShown = false;
-    bool attackUp = false;
-    bool defenceShown = false;
-    bool defenceUp = false;
+    bool bAttShow = false;
+    bool bAttInc = false;
+    bool bDefShow = false;
+    bool bDefInc = false;
 };
 
 // Costumes, wings and mercenaries are never compared.

@@ -7,14 +7,18 @@
 #include "items/item_manager.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace ember {
 namespace {
 
 constexpr Color kEnchantedGreen{0, 1, 0};
+constexpr float kUnfoundRelicAlpha = 0.4f;
 
-Ref<Entity> Mark(const Component& slot, std::string_view name) { return slot.GetEntity().FindDescendant(name); }
+Ref<Entity> Mark(const Component& slot, std::string_view name) {
+    return slot.GetEntity().FindDescendant(name);
+}
 
 bool IsMarked(const Component& slot, std::string_view name) {
     const Ref<Entity> mark = Mark(slot, name);
@@ -48,7 +52,8 @@ const std::string& IconOf(ItemBase& item) {
 void RefreshMarks(UIItemSlot& slot) {
     const ItemPtr& item = slot.m_ItemInfo;
     ShowRarity(Mark(slot, "Rarerity"), item.get());
-    if (const auto cell = slot.Sibling<ui::Image>()) cell->color = item && item->IsEnchanted() ? kEnchantedGreen : kWhite;
+    if (const auto cell = slot.Sibling<ui::Image>())
+        cell->color = item && item->IsEnchanted() ? kEnchantedGreen : kWhite;
     slot.UpdateItemLevel();
     slot.UpdateStackInfo();
     slot.UpdateProtectImage();
@@ -56,15 +61,17 @@ void RefreshMarks(UIItemSlot& slot) {
     slot.UpdateEquipImage();
 }
 
-bool IsHandSlot(eEquipType slot) { return slot == eEquipType_LHand || slot == eEquipType_RHand; }
+bool IsHandSlot(eEquipType slot) {
+    return slot == eEquipType_LHand || slot == eEquipType_RHand;
+}
 
 }  // namespace
 
 void ShowCompareArrows(Entity& arrowRoot, const CompareArrows& arrows) {
-    ShowIfPresent(arrowRoot.Find("Arrow_Att_Inc"), arrows.attackShown && arrows.attackUp);
-    ShowIfPresent(arrowRoot.Find("Arrow_Att_Dec"), arrows.attackShown && !arrows.attackUp);
-    ShowIfPresent(arrowRoot.Find("Arrow_Def_Inc"), arrows.defenceShown && arrows.defenceUp);
-    ShowIfPresent(arrowRoot.Find("Arrow_Def_Dec"), arrows.defenceShown && !arrows.defenceUp);
+    ShowIfPresent(arrowRoot.Find("Arrow_Att_Inc"), arrows.bAttShow && arrows.bAttInc);
+    ShowIfPresent(arrowRoot.Find("Arrow_Att_Dec"), arrows.bAttShow && !arrows.bAttInc);
+    ShowIfPresent(arrowRoot.Find("Arrow_Def_Inc"), arrows.bDefShow && arrows.bDefInc);
+    ShowIfPresent(arrowRoot.Find("Arrow_Def_Dec"), arrows.bDefShow && !arrows.bDefInc);
 }
 
 void UISlotBase::SetIcon(const std::string& picture) {
@@ -76,9 +83,12 @@ void UISlotBase::SetIcon(const std::string& picture) {
 void UIItemSlot::OnTap() {
     if (!m_ItemInfo || IsMarked(*this, "Disabled")) return;
     const Ref<Inventory> inventory = Inventory::Instance();
-    if (!inventory->bDisassembleMode) inventory->OpenInvenItemTooltip(m_ItemInfo, false);
-    else if (IsMarked(*this, "Selected")) inventory->SetUnCheckItem(m_ItemInfo);
-    else inventory->SetDisassembleItem(m_ItemInfo);
+    if (!inventory->bDisassembleMode)
+        inventory->OpenInvenItemTooltip(m_ItemInfo, false);
+    else if (IsMarked(*this, "Selected"))
+        inventory->SetUnCheckItem(m_ItemInfo);
+    else
+        inventory->SetDisassembleItem(m_ItemInfo);
 }
 
 bool UIItemSlot::Assign(ItemPtr item) {
@@ -110,7 +120,9 @@ void UIItemSlot::UpdateStackInfo() {
     ShowText(Mark(*this, "TextStack"), m_ItemInfo && m_ItemInfo->nStack > 1 ? std::to_string(m_ItemInfo->nStack) : "");
 }
 
-void UIItemSlot::UpdateProtectImage() { ShowIfPresent(Mark(*this, "ProtectItem"), m_ItemInfo && m_ItemInfo->bProtect); }
+void UIItemSlot::UpdateProtectImage() {
+    ShowIfPresent(Mark(*this, "ProtectItem"), m_ItemInfo && m_ItemInfo->bProtect);
+}
 
 void UIItemSlot::UpdateNewImage() {
     const bool isNew = m_ItemInfo && m_ItemInfo->bNew;
@@ -118,15 +130,21 @@ void UIItemSlot::UpdateNewImage() {
     ShowIfPresent(Mark(*this, "Level"), !isNew);
 }
 
-void UIItemSlot::UpdateEquipImage() { ShowIfPresent(Mark(*this, "EquipImage"), m_ItemInfo && m_ItemInfo->bEquip); }
+void UIItemSlot::UpdateEquipImage() {
+    ShowIfPresent(Mark(*this, "EquipImage"), m_ItemInfo && m_ItemInfo->bEquip);
+}
 
 void UIItemSlot::UpdateArrow(const CompareArrows& arrows) {
     if (const Ref<Entity> root = Mark(*this, "Arrow")) ShowCompareArrows(*root, arrows);
 }
 
-void UIItemSlot::SetDisabled(bool bDisable) { ShowIfPresent(Mark(*this, "Disabled"), bDisable); }
+void UIItemSlot::SetDisabled(bool bDisable) {
+    ShowIfPresent(Mark(*this, "Disabled"), bDisable);
+}
 
-void UIItemSlot::SetCehcked(bool bCheck) { ShowIfPresent(Mark(*this, "Selected"), bCheck); }
+void UIItemSlot::SetCehcked(bool bCheck) {
+    ShowIfPresent(Mark(*this, "Selected"), bCheck);
+}
 
 void UIPorterSlot::OnTap() {
     if (m_ItemInfo) Inventory::Instance()->OpenInvenItemTooltip(m_ItemInfo, true);
@@ -173,9 +191,13 @@ void UIEquipSlot::RefreshLook() {
     UpdateItemLevel();
 }
 
-void UIEquipSlot::UpdateItemLevel() { ShowLevel(Mark(*this, "Level"), m_ItemInfo.get()); }
+void UIEquipSlot::UpdateItemLevel() {
+    ShowLevel(Mark(*this, "Level"), m_ItemInfo.get());
+}
 
-void UIEquipSlot::UpdateProtectImage() { ShowIfPresent(Mark(*this, "ProtectItem"), m_ItemInfo && m_ItemInfo->bProtect); }
+void UIEquipSlot::UpdateProtectImage() {
+    ShowIfPresent(Mark(*this, "ProtectItem"), m_ItemInfo && m_ItemInfo->bProtect);
+}
 
 void UIRelicSlot::OnTap() {
     if (!m_RelicInfo) return;
@@ -201,7 +223,9 @@ void UIRelicSlot::Unassign() {
     onUnassign(*this);
 }
 
+// Every kind has its slot from the start; it lights up with the first relic found.
 void UIRelicSlot::UpdateStackInfo() {
+    ui::Rect::Of(GetEntity()).alpha = m_RelicInfo && m_RelicInfo->nStack > 0 ? 1 : kUnfoundRelicAlpha;
     ShowText(Mark(*this, "TextStack"), m_RelicInfo ? std::to_string(m_RelicInfo->nStack) : "");
 }
 

@@ -2,6 +2,7 @@
 #include "items/boost_manager.h"
 #include "items/drop_item_disable.h"
 #include "items/fotune_effect_disable.h"
+#include "items/item_name_disable.h"
 #include "items/quiet_level_test.h"
 #include "items/toasts.h"
 #include "items/treasure_box.h"
@@ -69,6 +70,28 @@ TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
     Bag().DeleteItem(filler);
     driver.PressKey(Key::Attack);
     EXPECT_TRUE(Carries(item));
+}
+
+TEST_F(LootTest, ThePlatesOfAHeapDoNotCoverEachOther) {
+    for (const int id : {1200, 3000, 5000, 10001}) Drop(id, eRarity_Normal);
+    std::vector<float> heights;
+    for (const auto& drop : Manager().DropItems) heights.push_back(drop->TooltipOBJ->Position().y);
+    std::ranges::sort(heights);
+    ASSERT_EQ(heights.size(), 4u);
+    EXPECT_EQ(std::ranges::adjacent_find(heights, [](float lower, float upper) { return upper - lower < 0.2f; }),
+              heights.end());
+}
+
+TEST_F(LootTest, OverlappingShakesLeaveAChestWhereItStood) {
+    TreasureBox& chest = PlaceEpicChest();
+    const Vec3 place = chest.Position();
+    chest.Hit();
+    chest.Hit();
+    EXPECT_NE(chest.Position(), place);
+    driver.Wait(0.2f);
+    EXPECT_LT(Length(chest.Position() - place), 1e-4f);
+    chest.Start(chest.Open2());
+    EXPECT_TRUE(driver.WaitUntil([&] { return chest.isOpen; }, 0.6f));
 }
 
 TEST_F(LootTest, MoneyFliesToTheHeroAndOnlyLootIsCounted) {

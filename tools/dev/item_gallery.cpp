@@ -113,8 +113,12 @@ void TourLoot(Driver& driver, const Sightseer& shoot) {
     const Vec3 hero = Hero::Instance()->Position();
     const ItemDataBase& table = ItemManager::Instance().ItemDB;
     int turn = 0;
-    for (const auto& [id, rarity] : {std::pair{1100, eRarity_Normal}, {5000, eRarity_Rare}, {1301, eRarity_Epic},
-                                     {10001, eRarity_Unique}, {12301, eRarity_Set}, {16000, eRarity_Unique}}) {
+    for (const auto& [id, rarity] : {std::pair{1100, eRarity_Normal},
+                                     {5000, eRarity_Rare},
+                                     {1301, eRarity_Epic},
+                                     {10001, eRarity_Unique},
+                                     {12301, eRarity_Set},
+                                     {16000, eRarity_Unique}}) {
         const Vec3 place = hero + Euler(0, 60.0f * turn++, 0) * kForward * 3.5f;
         ItemManager::Drop(ItemManager::GenerateItem(table.GetItemByID(id), 2, rarity, false), place, 0.4f);
         ItemManager::Drop(std::make_shared<Item_Gold>(1), hero, 1);
@@ -138,9 +142,25 @@ void TourLoot(Driver& driver, const Sightseer& shoot) {
     shoot("chests");
 }
 
+void TourHoard(Driver& driver, const Sightseer& shoot) {
+    SavePreparedRecord(16);
+    EnterLevel(driver);
+    for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
+    Entity& chest = Instantiate(LoadTemplate("Item/chest_Epic"), Hero::Instance()->Position() + kRight,
+                                Euler(0, 200, 0), FindEntity("DungeonItems"));
+    chest.Get<TreasureBox>()->boxType = TreasureBox::Box_Wave;
+    shoot("wave-chest", 7);
+
+    BoostManager::Instance()->AddBoost(Boost_ItemDropProbability, 3599);
+    Gamemanager::Instance()->BuildCurrentLevel();
+    driver.Until("RandomFreeBoost");
+    shoot("boosts");
+}
+
 const Listed<WindowTour> kTitleTour{{"title", TourTitleScenes}};
 const Listed<WindowTour> kInventoryTour{{"inventory", TourInventory}};
 const Listed<WindowTour> kLootTour{{"loot", TourLoot}};
+const Listed<WindowTour> kHoardTour{{"hoard", TourHoard}};
 
 }  // namespace
 }  // namespace ember

@@ -17,7 +17,9 @@ ui::KeyPlayer& AddPlayer(Entity& object) {
     return player;
 }
 
-Entity& AddSound(Entity& parent, const char* clip) { return AddOneShotSound(parent, clip, clip, Channel::Interface); }
+Entity& AddSound(Entity& parent, const char* clip) {
+    return AddOneShotSound(parent, clip, clip, Channel::Interface);
+}
 
 void AddScrolls(Entity& dialog, EnchantWindow& window, const Sprite& scrollIcon) {
     auto& table = Well(dialog, "Table", {0, 260});
@@ -27,9 +29,10 @@ void AddScrolls(Entity& dialog, EnchantWindow& window, const Sprite& scrollIcon)
     for (const Vec2& position : window.rules.positions) {
         Entity& place = Group(origin, "Scroll", Vec2(64)).At(Anchor::Center, position);
         Picture(place, "Glow", "glow", Vec2(130)).Tint(kGold).Additive().GetRect().alpha = 0;
-        window.scrolls.push_back({Icon(place, scrollIcon, 60), place, AddPlayer(place), AddSound(window.GetEntity(), "Enchant_Scroll")});
+        window.scrolls.push_back(
+            {Icon(place, scrollIcon, 60), place, AddPlayer(place), AddSound(window.GetEntity(), "Enchant_Scroll")});
     }
-    Entity& flash = Group(origin, "Flash", Vec2(1)).At(Anchor::Center, window.rules.gatherPoint).Hidden();
+    Entity& flash = Group(origin, "Flash", Vec2(1)).At(Anchor::Center, window.rules.dest).Hidden();
     Picture(flash, "Burst", "rays", Vec2(300)).Tint(kGold).Additive();
     Picture(flash, "Glow", "glow", Vec2(300)).Additive();
     AddPlayer(flash).playsOnEnable = "flash";
@@ -51,11 +54,17 @@ void AddEnchanting(Entity& altar, Entity& menu, const std::string& titleKey, con
     Caption(offering, "Game_Enchant_Offering").Font(kBodyFont);
     window.text_Price = Amount(offering, "Price", "gold");
     auto& row = ButtonRow(dialog);
-    window.button_Cancel = Button(row, "Common_Cancel").Shortcut(Key::Back)
-                               .OnClick(dialog.GetEntity(), &Entity::SetActive, false).OnClick(menu, &Entity::SetActive, true);
-    window.button_GoEnchant = Button(row, "Game_Enchant_Enchan", Style::Primary).OnClick(window, &EnchantWindow::GoInchant);
+    window.button_Cancel = Button(row, "Common_Cancel")
+                               .Shortcut(Key::Back)
+                               .OnClick(dialog.GetEntity(), &Entity::SetActive, false)
+                               .OnClick(menu, &Entity::SetActive, true);
+    window.button_GoEnchant =
+        Button(row, "Game_Enchant_Enchan", Style::Primary).OnClick(window, &EnchantWindow::GoInchant);
 
-    auto& entry = Button(menu, titleKey).Height(76).OnClick(menu, &Entity::SetActive, false).OnClick(window, &EnchantWindow::Open);
+    auto& entry = Button(menu, titleKey)
+                      .Height(76)
+                      .OnClick(menu, &Entity::SetActive, false)
+                      .OnClick(window, &EnchantWindow::Open);
     Icon(entry, scrollIcon, 48).GetEntity().SetSiblingIndex(0);
 }
 

@@ -12,17 +12,19 @@ using namespace kit;
 struct BoostLook {
     BoostType type;
     const char* icon;
-    const char* tileKey;  // none for the kind that has no tile
+    const char* tileKey;
 };
 
 constexpr BoostLook kLooks[] = {
-    {Boost_Experience, "upgrade:emerald", "IncExp"},     {Boost_Gold, "two-coins:gold", "IncGold"},
-    {Boost_Gem, "cut-diamond:sapphire", "IncGem"},       {Boost_ItemRarity, "open-treasure-chest:fire", "Ratity"},
-    {Boost_ItemDropProbability, "magnet:ruby", nullptr},
+    {Boost_Experience, "upgrade:emerald", "IncExp"},
+    {Boost_Gold, "two-coins:gold", "IncGold"},
+    {Boost_Gem, "cut-diamond:sapphire", "IncGem"},
+    {Boost_ItemRarity, "open-treasure-chest:fire", "Ratity"},
+    {Boost_ItemDropProbability, "magnet:ruby", "Shop_Item_2xRadius"},
 };
 
 void AddHudIcon(Entity& row, const BoostLook& look, BoostManager::Display& display) {
-    auto& cell = Picture(row, look.tileKey ? look.tileKey : "Magnet", "slot", Vec2(46)).Hidden();
+    auto& cell = Picture(row, look.tileKey, "slot", Vec2(46)).Hidden();
     Icon(cell, look.icon, 32).At(Anchor::Top, {0, -3});
     display.MainUI_Image = cell.GetEntity();
     display.MainUI_Text = HudValue(cell, "Time").Font(15).OneLine().At(Anchor::Bottom, {0, -3});
@@ -46,12 +48,13 @@ void AddBoosts(GameScene& scene) {
     boosts.RandomBoosterScaleCurve = Curve({{0, 0}, {0.55f, 1.15f}, {1, 1}}, Curve::Shape::Smooth);
 
     auto& icons = Row(scene.hud, "Boosts").Spacing(6).At(Anchor::TopLeft, {16, -132});
-    auto& band = Column(scene.loadingScreen, "Boosts").Align(Anchor::Top).At(Anchor::Bottom, {0, 156}).Size({940, 164});
+    auto& band =
+        Column(scene.loadingScreen, "Boosts").Align(Anchor::Top).At(Anchor::Bottom, {0, 156}).Size({1160, 164});
     Caption(band, "MyBoost").Align(Anchor::Center);
     auto& tiles = Row(band, "Tiles");
     for (const BoostLook& look : kLooks) {
         AddHudIcon(icons, look, boosts.DisplayOf(look.type));
-        if (look.tileKey) AddTile(tiles, look, boosts.DisplayOf(look.type));
+        AddTile(tiles, look, boosts.DisplayOf(look.type));
     }
     auto& offers = Row(band, "Offers").Spacing(16);
     boosts.BuyBoosterBtn = Button(offers, "BuyBoostPack")

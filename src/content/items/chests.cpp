@@ -47,10 +47,10 @@ void AssembleChest(Entity& chest, const ChestKind& kind) {
     box.Sound_Open = AddOneShotSound(chest, "Sound_Open", "Chest_Treasure");
 }
 
-// Play goes on behind it, and walking away closes it.
+// Play goes on behind it, and walking away closes it. It stands above the hero, clear of the toasts.
 template <class Menu>
 void AddChestMenu(Entity& hud, std::string name) {
-    auto& dialog = Dialog(hud, std::move(name), 480).At(Anchor::Bottom, {-40, 32}).Spacing(10).Hidden();
+    auto& dialog = Dialog(hud, std::move(name), 480).At(Anchor::Top, {0, -84}).Spacing(10).Hidden();
     auto& menu = dialog.GetEntity().Add<Menu>();
     Heading(dialog, "Game_EpicChect_Title");
     Label(dialog, "Game_EpicChect_Con");
