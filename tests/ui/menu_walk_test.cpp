@@ -39,7 +39,7 @@ struct Fortune {
 };
 
 void ExpectFairChange(const Fortune& before, const Fortune& after, const std::string& tapped) {
-    const bool sold = tapped.ends_with("Panel/Buttons/Common_Sell") && tapped.find("ConfirmSale") != tapped.npos;
+    const bool sold = tapped.ends_with("Sale/Panel/Buttons/Common_Sell");
     const bool disassembled = tapped.ends_with("ConfirmDisassembly/Panel/Buttons/Bag_Disassemble");
     int gone = 0, gained = 0;
     for (const auto& [item, held] : before.items) {

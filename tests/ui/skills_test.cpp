@@ -50,15 +50,15 @@ TEST_F(Skills, EverySheetHasARowForEachSubSkill) {
 TEST_F(Skills, ALevelCostsItsPriceRaisesTheManaCostAndIsSaved) {
     Show("Paladin", skillType_Earthquake);
     EXPECT_EQ(Read("Skill_Title_Cur/Value"), "-");
-    Record().nSP = 199;
+    Record().nSP = 399;
     driver.Tap("SkillUp");
     ExpectNotice("Message_NoGem");
 
-    Record().nSP = 200;
+    Record().nSP = 400;
     driver.Tap("SkillUp");
     EXPECT_EQ(Record().nSP, 0);
     EXPECT_EQ(Read("Row0/Level"), "1/20");
-    EXPECT_EQ(Read("Row0/Price/Text"), "220");
+    EXPECT_EQ(Read("Row0/Price/Text"), "440");
     EXPECT_EQ(Read("Skill_Title_Next/Value"), "Damage +10%");
     EXPECT_EQ(TheHero().state_Earthquake->skillInfo.nNeedMP, 61);
 
@@ -89,29 +89,30 @@ TEST_F(Skills, AResetReturnsEveryGemForAFifthInGold) {
     ExpectNotice("Message_NoSP");
 
     Skill(skillType_Earthquake).subSkill[0].nCurStat = 3;
-    Record().nMoney = 131;
+    Record().nMoney = 263;
     driver.Tap("Reset");
     driver.TapWhenReady("Buttons/Gold");
     ExpectNotice("Message_NoGold");
     EXPECT_EQ(Skill(skillType_Earthquake).subSkill[0].nCurStat, 3);
 
-    Record().nMoney = 132;
+    Record().nMoney = 264;
     driver.Tap("Reset");
     driver.TapWhenReady("Buttons/Gold");
     EXPECT_EQ(Record().nMoney, 0);
-    EXPECT_EQ(Record().nSP, 660);
+    EXPECT_EQ(Record().nSP, 1320);
     EXPECT_EQ(Read("Row0/Level"), "0/20");
 }
 
 TEST_F(Skills, ALateVideoRefundsTheLevelsBoughtMeanwhileToo) {
-    Record().nSP = 420;
+    Record().nSP = 840;
     Show("Paladin", skillType_Earthquake);
     driver.Tap("SkillUp");
     driver.Tap("Reset");
     driver.PressKey(Key::Back);
     driver.Tap("SkillUp");
+    ASSERT_EQ(Record().nSP, 0);
     driver.FindVisible("Panels/Skill_Name_Earthquake")->Get<SkillPanel>()->OKSkillReset_VideoCall(true);
-    EXPECT_EQ(Record().nSP, 420);
+    EXPECT_EQ(Record().nSP, 840);
 }
 
 TEST_F(Skills, APassiveCountsTheEquipmentsBonusAndFeedsTheStatsBothWays) {

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "dev/interface_audit.h"
 #include "flow/level_test.h"
 #include "game/text/localizer.h"
 #include "platform/render/camera.h"
@@ -51,6 +52,19 @@ TEST_F(Widgets, APictureScrollsWhileTimeStandsStillAndStartsOver) {
     EXPECT_NEAR(image.uvOffset.x, -0.5f, 0.02f);
     world.Run(1.2f);
     EXPECT_NEAR(image.uvOffset.x, -0.1f, 0.02f);
+}
+
+TEST_F(Widgets, TheAuditsNoticeWhatIsWrongWithAWindow) {
+    Entity& canvas = kit::Overlay(Entity::Create("Canvas"));
+    auto& row = kit::Row(canvas).Size({200, 56});
+    kit::Button(row, "OK").OnClick([] {});
+    EXPECT_TRUE(WiringFaults(canvas).empty() && ContentFaults().empty() && LayoutFaults().empty());
+
+    kit::Button(row, "No_Such_Key").Width(300);
+    kit::Icon(canvas, "no-such-icon");
+    EXPECT_EQ(WiringFaults(canvas).size(), 3u);
+    EXPECT_EQ(ContentFaults().size(), 2u);
+    EXPECT_FALSE(LayoutFaults().empty());
 }
 
 TEST_F(MenuWidgets, ThePreviewIsOneArmedCopyOfTheHeroHoweverOftenItOpens) {

@@ -1,5 +1,6 @@
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
+#include "content/kit/legible.h"
 #include "items/drop_item_disable.h"
 #include "items/fotune_effect_disable.h"
 #include "items/item_name_disable.h"
@@ -59,14 +60,15 @@ void AssembleNamePlate(Entity& plate) {
     kit::Background(face, "plate");
     name.face = face.GetEntity().SetLocalScale(Vec3(kPlateUnit));
     name.icon = kit::Icon(face, "broadsword", 22);
-    name.text = kit::HudValue(face, "Text").Font(17).OneLine();
+    name.text = kit::KeptLegible(kit::HudValue(face, "Text")).Font(17).OneLine();
 }
 
 // The launch force is 26 times an item's, and so is the mass.
 void RegisterFortune(std::string path, const char* model, Vec3 size) {
     RegisterTemplate(std::move(path), [=](Entity& pickUp) {
         pickUp.SetLayer("Fotune");
-        pickUp.Add<Body>(Body::Setup{.mass = 38, .drag = 0.15f, .angularDrag = 1.2f, .friction = 0.9f, .bounce = 0.25f});
+        pickUp.Add<Body>(
+            Body::Setup{.mass = 38, .drag = 0.15f, .angularDrag = 1.2f, .friction = 0.9f, .bounce = 0.25f});
         pickUp.Add<BoxCollider>(size);
         AttachModel(pickUp, model);
         auto& fortune = pickUp.Add<FotuneEffectDisable>();

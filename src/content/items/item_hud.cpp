@@ -1,6 +1,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
+#include "content/kit/legible.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
 #include "items/toasts.h"
@@ -56,7 +57,7 @@ void AddToasts(GameScene& scene, Inventory& inventory) {
     obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
     obtained.icon = Picture(cell, "Icon", "").Fill(6);
     obtained.Stack = HudValue(cell, "Stack").Font(14).OneLine().At(Anchor::BottomRight, {-3, 0});
-    obtained.ItemName = HudValue(obtained.GetEntity(), "Name").Font(22).OneLine();
+    obtained.ItemName = KeptLegible(HudValue(obtained.GetEntity(), "Name")).Font(22).OneLine();
     inventory.scrollItem = obtained;
 
     auto& grown = AddToast<ScrollLevelUPItemDisable>(scene.status, "ScrollLevelUPItem", 186, 1.6f);

@@ -3,6 +3,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/items/item_cells.h"
 #include "content/items/items_content.h"
+#include "content/kit/legible.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
 #include "items/item_tooltip.h"
@@ -25,16 +26,21 @@ class ShadeBehindPanels : public Component {
 public:
     explicit ShadeBehindPanels(Entity& shade) : shade(shade) {}
     void OnLateUpdate() override {
-        shade->SetActive(std::ranges::any_of(GetEntity().Children(), [](const auto& panel) { return panel->IsActiveSelf(); }));
+        shade->SetActive(
+            std::ranges::any_of(GetEntity().Children(), [](const auto& panel) { return panel->IsActiveSelf(); }));
     }
 
 private:
     Ref<Entity> shade;
 };
 
-ui::Text& Line(Entity& parent, std::string name, float font = 18) { return Value(parent, std::move(name)).Font(font).Align(Anchor::Left); }
+ui::Text& Line(Entity& parent, std::string name, float font = 18) {
+    return KeptLegible(Value(parent, std::move(name))).Font(font).Align(Anchor::Left);
+}
 
-ui::Text& Title(Entity& parent) { return Line(parent, "Header", 26).Face(Typeface::Heading).Height(40); }
+ui::Text& Title(Entity& parent) {
+    return Line(parent, "Header", 26).Face(Typeface::Heading).Height(40);
+}
 
 Ref<ui::ScrollView> AddRows(Entity& panel, std::vector<Ref<ui::Text>>& rows, int count) {
     Divider(panel);
@@ -79,25 +85,33 @@ Entity& Action(Entity& row, const std::string& key, Style style, Target& target,
 void AddCarriedPanel(Entity& row, Entity& menuWindow, Inventory& inventory) {
     auto& tooltip = AddItemPanel(row, "InvenTooltip");
     inventory.InvenTooltip = tooltip;
-    tooltip.DelWindow = AddConfirmation(menuWindow, "ConfirmSale", "Common_RelaySell", "Common_Sell", ui::Call(inventory, &Inventory::SelectedSellItem));
+    tooltip.DelWindow = AddConfirmation(menuWindow, "ConfirmSale", "Common_RelaySell", "Common_Sell",
+                                        ui::Call(inventory, &Inventory::SelectedSellItem));
 
     auto& keeping = ActionRow(tooltip, "Keeping");
-    tooltip.ProtectButton = Action(keeping, "", Style::Normal, inventory, &Inventory::SelectedProtectItem).SetName("Protect").Get<ui::Button>();
+    tooltip.ProtectButton = Action(keeping, "", Style::Normal, inventory, &Inventory::SelectedProtectItem)
+                                .SetName("Protect")
+                                .Get<ui::Button>();
     tooltip.MovePorterButton = Action(keeping, "MovePorter", Style::Normal, tooltip, &uItemTooltip::MovePorter);
     tooltip.MoveInvenButton = Action(keeping, "MoveInven", Style::Primary, tooltip, &uItemTooltip::MoveInven);
     auto& actions = ActionRow(tooltip, "Buttons");
     tooltip.SellButton = Action(actions, "Common_Sell", Style::Normal, *tooltip.DelWindow, &Entity::SetActive, true);
-    tooltip.EquipButton = Action(actions, "Bag_Equip", Style::Primary, inventory, &Inventory::EquipSeletedInvenItem, true);
+    tooltip.EquipButton =
+        Action(actions, "Bag_Equip", Style::Primary, inventory, &Inventory::EquipSeletedInvenItem, true);
 }
 
 void AddWornPanel(Entity& row, Inventory& inventory) {
     auto& tooltip = AddItemPanel(row, "EquipTooltip");
     inventory.EquipTooltip = tooltip;
     Entity& panel = tooltip.GetEntity();
-    tooltip.leftRingButton = Action(panel, "Bag_LRing", Style::Normal, inventory, &Inventory::SelectEquipedLeftRing).SetName("Button (ViewLring)");
-    tooltip.rightRingButton = Action(panel, "Bag_RRing", Style::Normal, inventory, &Inventory::SelectEquipedRightRing).SetName("Button (ViewRring)");
+    tooltip.leftRingButton = Action(panel, "Bag_LRing", Style::Normal, inventory, &Inventory::SelectEquipedLeftRing)
+                                 .SetName("Button (ViewLring)");
+    tooltip.rightRingButton = Action(panel, "Bag_RRing", Style::Normal, inventory, &Inventory::SelectEquipedRightRing)
+                                  .SetName("Button (ViewRring)");
     auto& actions = ActionRow(tooltip, "Buttons");
-    tooltip.ProtectButton = Action(actions, "", Style::Normal, inventory, &Inventory::SelectedProtectEquipItem).SetName("Protect").Get<ui::Button>();
+    tooltip.ProtectButton = Action(actions, "", Style::Normal, inventory, &Inventory::SelectedProtectEquipItem)
+                                .SetName("Protect")
+                                .Get<ui::Button>();
     Action(actions, "Bag_UnEquip", Style::Normal, inventory, &Inventory::UnEquipSelectedItem);
 }
 
@@ -125,7 +139,8 @@ void AddInventoryTooltips(Entity& menuWindow, Inventory& inventory) {
     AddWornPanel(row, inventory);
     AddCarriedPanel(row, menuWindow, inventory);
     AddRelicPanel(row, inventory);
-    for (const Ref<Entity>& panel : row.GetEntity().Children()) CloseButton(*panel).OnClick(inventory, &Inventory::CloseItemInfoTooltip);
+    for (const Ref<Entity>& panel : row.GetEntity().Children())
+        CloseButton(*panel).OnClick(inventory, &Inventory::CloseItemInfoTooltip);
 }
 
 void AddNewItemWindow(GameScene& scene) {
@@ -137,7 +152,10 @@ void AddNewItemWindow(GameScene& scene) {
     auto& column = Column(shade, "Prize").Spacing(12);
     Heading(column, "Bag_NewItem");
     window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510});
-    Button(column, "OK", Style::Primary).Width(240).Shortcut(Key::Confirm, Key::Back).OnClick(window, &OpenItemWindow::Close);
+    Button(column, "OK", Style::Primary)
+        .Width(240)
+        .Shortcut(Key::Confirm, Key::Back)
+        .OnClick(window, &OpenItemWindow::Close);
 }
 
 }  // namespace ember

@@ -17,7 +17,7 @@ void AddRisingEmbers(Entity& well) {
     auto& embers = Group(well, "Embers").Fill(2).GetEntity().Add<ui::RawImage>();
     embers.pattern = "embers";
     embers.uvSize = {3.4f, 0.6f};
-    embers.color = kWhite.WithAlpha(0.45f);
+    embers.color = kWhite.WithAlpha(0.3f);
     auto& scrolling = embers.GetEntity().Add<ScrollingRawImage>();
     scrolling.horizontalSpeed = 0.02f;
     scrolling.verticalSpeed = 0.07f;
@@ -105,7 +105,7 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
     // A canvas of its own, so that it covers the menu's tabs too.
     Entity& box = Overlay(parent.AddChild("ResetBox").SetActive(false), kMenuOrder + 1);
     Backdrop(box);
-    auto& dialog = Dialog(box, "Dialog", 640);
+    auto& dialog = Dialog(box, "Dialog", 740);
     Heading(dialog, "SR_Title");
     auto& name = HeadingValue(dialog, "SkillName").Font(26).Tint(kInk);
     auto& refundLine = Row(Well(dialog, "Refund"), "Line").Spacing(16);
