@@ -17,6 +17,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/painter.h"
+#include "platform/ui/text/font_library.h"
 
 namespace ember {
 namespace {
@@ -46,6 +47,7 @@ void TreatHangUpAsTerminate() {
 }  // namespace
 
 void RunApplication(const ApplicationSetup& setup) {
+    ui::RequireFonts();
     const DataFolderLock lock(setup.dataFolder);
     Display display({.title = setup.title, .icon = setup.icon, .fullscreen = setup.fullscreen});
     ui::PaintInterfaceOn(display);
@@ -57,6 +59,7 @@ void RunApplication(const ApplicationSetup& setup) {
                  .localClock = SystemLocalTicks});
     Settings();  // A malformed file is reported now, not in the middle of play.
     display.UpdateScreen();
+    ui::Interface::Get().dotsPerInch *= display.PixelDensity();
     setup.begin();
     Scenes::ApplyChanges();
 
