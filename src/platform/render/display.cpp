@@ -36,7 +36,9 @@ struct VideoSystem {
         mallopt(M_TOP_PAD, 64 << 20);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         // Left to itself SDL falls back on a driver without a screen, and the game would run unseen.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+        // Wayland is tried only where it runs, since its library prints a complaint of its own.
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : drivers,
                                 offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
