@@ -31,6 +31,10 @@ void LogFirstAttempt(const std::string& event, int level) {
     if (!LevelWasPassed(level)) Report(event, std::to_string(level));
 }
 
+void LogBuy(const std::string& what) {
+    Report("Buy", what);
+}
+
 void LogClick(const std::string& what) {
     Report("Click", what);
 }

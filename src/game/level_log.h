@@ -16,5 +16,6 @@ void MarkLevelPassed(int level);
 void LogFirstAttempt(const std::string& event, int level);
 
 void LogClick(const std::string& what);
+void LogBuy(const std::string& what);
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
 #include "content/services/services.h"
+#include "content/shop/shop_content.h"
 #include "content/sound/sound_content.h"
 #include "content/world/world.h"
 #include "game/gamemanager.h"
@@ -80,6 +81,8 @@ void AssembleGameScene(Entity& root) {
     AddSkillPage(scene);
     AddTutorials(scene);
     AddItemsToGameScene(scene);
+    AddShopPage(scene);  // after the inventory and the boosts, which mark its entries
+    AddOptionsPage(scene);
     AddWorldToGameScene(scene);
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD

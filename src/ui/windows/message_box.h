@@ -31,10 +31,29 @@ public:
     void Close_warningLoad();
     static std::string GetThousandCommaText(int value);
 
+    // A row of the shop table, or one of the video boxes.
+    static constexpr int kEquipmentBox = -1, kRubyBox = -2, kGoldBox = -3;
     void Open_ShopBuy(int nShopID);
+    void Close_ShopBuy();
     void BuyItem();
+    void SignInAndIAPInit();
+    // Credits the confirmed row's price instead of charging it. Bound to no control.
+    void AddFortune();
+
+    // The answers of the three video boxes, and their grants.
+    void EquipShopAdCall(bool result);
+    void RedDaimondAdCall(bool result);
+    void FreeGoldAd_ButtonCall(bool result);
     void BuyRandomBox();
     void BuyRuby();
+    void BuyGold();
+
+    // The store's answers for products 1 to 4.
+    void BuyRubyivenCall(bool result);
+    void BuyRuby300Call(bool result);
+    void BuyRuby1100Call(bool result);
+    void BuyRuby6000Call(bool result);
+
     // Saves and presents `TempItem`. Despite its name, it makes no cloud copy.
     void SaveCloud();
 
@@ -50,6 +69,12 @@ public:
     std::shared_ptr<ItemBase> TempItem;
     Ref<OpenItemWindow> openItemWindow;
     Ref<OpenMercWindow> openMercWindow;
+
+private:
+    void _BuyRandomBox();
+    void _BuyRandomBox2();
+    void _BoxRuby();
+    void _BoxGold();
 };
 
 }  // namespace ember

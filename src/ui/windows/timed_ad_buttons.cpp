@@ -1,0 +1,42 @@
+#include "ui/windows/timed_ad_buttons.h"
+
+#include "game/record/my_info.h"
+#include "game/text/localization_text.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace ember {
+namespace {
+constexpr int64_t kTicksPerMinute = 60 * Time::kTicksPerSecond;
+}
+
+void TimedAdButton::GetRemainTime() {
+    Record().*lockEnd != 0 ? _GetRemainTime() : enableButton();
+}
+
+void TimedAdButton::_GetRemainTime() {
+    const int64_t now = Time::LocalTicks();
+    if (Record().*lockEnd >= now) return ShowLocked(std::max<int64_t>((Record().*lockEnd - now) / kTicksPerMinute, 1));
+    Record().*lockEnd = 0;
+    MyInfo::Instance().Save_currentCharInfo();
+    enableButton();
+}
+
+void TimedAdButton::enableButton() {
+    textRemainTime->SetText("");
+    button->interactable = true;
+}
+
+void TimedAdButton::Lock() {
+    disableButton();
+    Record().*lockEnd = Time::LocalTicks() + lockMinutes * kTicksPerMinute;
+}
+
+void TimedAdButton::ShowLocked(int64_t minutes) {
+    textRemainTime->SetText(fmt::format("{}: {}{}", LocalizationText::GetText("RemainTime"), minutes,
+                                        LocalizationText::GetText("Game_Result_Min")));
+    button->interactable = false;
+}
+
+}  // namespace ember

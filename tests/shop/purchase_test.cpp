@@ -1,0 +1,189 @@
+#include "allies/mercenary.h"
+#include "items/boost_manager.h"
+#include "platform/scene/time.h"
+#include "shop/shop_test.h"
+
+namespace ember {
+namespace {
+
+class Shop : public ShopTest {
+protected:
+    static const ShopDBClass& Row(int id) { return *ItemManager::Instance().ShopDB.GetShopDataByID(id); }
+
+    // Through the confirmation; whatever presents the goods is then put away.
+    void Buy(int id) {
+        Manager().MessageBox->Open_ShopBuy(id);
+        driver.TapWhenReady("ShopBuy/Buttons/Shop_Message_Buy", 2);
+        if (driver.IsVisible("MessageBox/Notice")) return;
+        driver.Wait(0.5f);
+        while (!driver.CanTap("Menu/Shop") && !driver.IsVisible("Store_Confirm")) driver.PressKey(Key::Back);
+    }
+
+    void ExpectRefusal(int id, const char* notice) {
+        const std::string before = Snapshot();
+        Buy(id);
+        ExpectNotice(notice);
+        EXPECT_EQ(Snapshot(), before);
+    }
+
+    static void ExpectGoods(int id, const std::function<void()>& buy) {
+        const auto gain = [&](const std::function<int()>& count) {
+            const int before = count();
+            buy();
+            return count() - before;
+        };
+        const auto gainOf = [&](int itemId) { return gain([itemId] { return Carried(itemId); }); };
+        if (id <= 18) {
+            ASSERT_EQ(gain([] { return static_cast<int>(Record().MyItemList.size()); }), 1);
+            ExpectGear(id, *Record().MyItemList.back());
+        } else if (id <= 103) {
+            EXPECT_EQ(gainOf(id <= 101 ? 11000 : 19000), (std::array{10, 30, 5, 15}[id - 100]));
+        } else if (id == 105) {
+            EXPECT_EQ(gain([] { return Record().nPorterType; }), 1);
+        } else if (id <= 216) {
+            ASSERT_EQ(gainOf(18000 + id % 10), 1);
+            EXPECT_EQ(Record().MyMercenaryList.back()->Rarity, id < 210 ? eRarity_Normal : eRarity_Unique);
+        } else if (id <= 407) {
+            EXPECT_EQ(gainOf(15000 + id - 400), 1);
+        } else if (id <= 602) {
+            EXPECT_EQ(gain([] { return Record().nMoney; }), (std::array{4000, 44000, 440000}[id - 600]));
+        } else {
+            const BoostType kind = std::array{Boost_Gem, Boost_Experience, Boost_Gold,
+                                              Boost_Gem, Boost_ItemRarity, Boost_ItemDropProbability}[id - 700];
+            EXPECT_EQ(gain([kind] {
+                          return BoostManager::isBoost(kind) ? ToInt(BoostManager::GetBoostElem(kind)->fRemainTime) : 0;
+                      }),
+                      3599);
+            EXPECT_EQ(Record().BoostList.size(), id < 705 ? 4u : 5u);
+        }
+    }
+
+    static void ExpectGear(int id, const ItemBase& item) {
+        EXPECT_EQ(item.Rarity, id == 11 || id == 12 ? eRarity_Normal : eRarity_Unique);
+        if (id > 10) {
+            const int wing = std::array{17000, 17001, 0, 17006, 17004, 17002, 17003, 17005}[id - 11];
+            EXPECT_TRUE(wing ? item.nItemID == wing : item.nItemID >= 17002 && item.nItemID <= 17005);
+            return;
+        }
+        EXPECT_NEAR(item.nItemLevel, Record().nMaxFloor + 13, 3);
+        if (id <= 2)
+            EXPECT_EQ((static_cast<int>(item.weaponType) - 1) / 2, id);
+        else
+            EXPECT_EQ(item.ItemType,
+                      (std::array{eItemType_Helm, eItemType_Armor, eItemType_Leg, eItemType_Belt, eItemType_Boots,
+                                  eItemType_Gauntlet, eItemType_Amulet, eItemType_Ring}[id - 3]));
+    }
+};
+
+TEST_F(Shop, EveryRowWithAPriceTakesExactlyThatAndGivesItsGoods) {
+    OpenMenuAt("Menu/Shop");
+    ASSERT_EQ(ItemManager::Instance().ShopDB.database.size(), 65u);
+    EXPECT_EQ(std::tuple(Row(0).nGoldPrice, Row(3).nGoldPrice, Row(10).nGoldPrice, Row(101).nGoldPrice),
+              std::tuple(1000, 500, 750, 450));
+    Inventory::Instance()->GetCanStackItem(11000)->nStack = 1;
+    for (const ShopDBClass& row : ItemManager::Instance().ShopDB.database) {
+        SCOPED_TRACE(row.nID);
+        const int price = std::max(row.nGoldPrice, row.nRubyPrice);
+        if (price == 0 && row.nID != 102 && row.nID != 103) continue;
+        int& balance = row.nGoldPrice > 0 ? Record().nMoney : Record().nRuby;
+        if (price > 0) {
+            balance = price - 1;
+            ExpectRefusal(row.nID, row.nGoldPrice > 0 ? "Message_NoGold" : "Message_NoRuby");
+        }
+        balance = price;
+        ExpectGoods(row.nID, [&] { Buy(row.nID); });
+        EXPECT_EQ(balance, 0);
+        if (row.nID <= 18) Inventory::Instance()->DeleteItem(Record().MyItemList.back());
+    }
+    Record().nRuby = 1000;
+    ExpectRefusal(105, "Message_BuyFail");
+}
+
+TEST_F(Shop, WithoutRoomNothingIsTaken) {
+    OpenMenuAt("Menu/Shop");
+    Record().nMoney = Record().nRuby = 1'000'000;
+    Carry(20000, 101);
+    Inventory::Instance()->GetCanStackItem(11000)->nStack = 90;
+    FillBag();
+    for (int id = 0; id <= 18; ++id) ExpectRefusal(id, "Message_InvenFull");
+    for (const int id : {102, 103, 300, 301, 502}) ExpectRefusal(id, "Message_InvenFull");
+    for (const int id : {100, 101}) ExpectRefusal(id, "Message_OverItem");
+    while (Mercenary::Instance()->GetRemainingNumNoramlSlot() > 0) Buy(200);
+    for (const int id : {200, 206, 210, 216, 501}) ExpectRefusal(id, "Message_MercFull");
+    while (Inventory::Instance()->GetRemainingNumCostumeSlot() > 0) Buy(407);
+    ExpectRefusal(400, "Message_CostumeFull");
+}
+
+TEST_F(Shop, StonesAreExchangedTenForOneEvenInAFullBag) {
+    OpenMenuAt("Menu/Shop");
+    for (int id = 300; id <= 305; ++id) {
+        SCOPED_TRACE(id);
+        const int source = 20000 + (id - 300) / 2, cost = id % 2 == 0 ? 10 : 100;
+        const ItemPtr stones = Carry(source, cost - 1);
+        FillBag();
+        ExpectRefusal(id, std::array{"노멀 제련석이 부족합니다", "래어 제련석이 부족합니다",
+                                     "에픽 제련석이 부족합니다"}[source - 20000]);
+        ++stones->nStack;
+        Buy(id);
+        EXPECT_EQ(std::pair(Carried(source), Carried(source + 1)), std::pair(0, cost / 10));
+        Inventory::Instance()->DeleteItem(Inventory::Instance()->GetCanStackItem(source + 1));
+    }
+}
+
+TEST_F(Shop, StoreProductsAreCreditedOnlyWhenConfirmed) {
+    OpenMenuAt("Menu/Shop");
+    for (const auto& [id, rubies] : {std::pair(104, 200), {500, 300}, {501, 1200}, {502, 6000}}) {
+        SCOPED_TRACE(id);
+        Record().nRuby = 0;
+        Buy(id);
+        driver.PressKey(Key::Back);
+        driver.Wait(0.2f);
+        EXPECT_EQ(Record().nRuby, 0);
+        Buy(id);
+        driver.TapWhenReady("Store_Confirm", 2);
+        driver.Wait(1);
+        EXPECT_EQ(Record().nRuby, rubies);
+        while (!driver.CanTap("Menu/Shop")) driver.PressKey(Key::Back);
+    }
+    driver.Tap("Shelves/Shop_Consumables");
+    driver.ScrollTo(*FindEntity("Offer104"));
+    EXPECT_FALSE(driver.CanTap("Offer104/BuyButton"));
+}
+
+TEST_F(Shop, AFreeBoxPaysForAWatchedVideoAndThenWaitsEvenAcrossARestart) {
+    const std::tuple<const char*, const char*, std::function<int()>, int> boxes[] = {
+        {"Shop_Equipment", "Offer-1/BuyButton", [] { return static_cast<int>(Record().MyItemList.size()); }, 1},
+        {"Shop_GBRUBY", "Offer-2/BuyButton", [] { return Record().nRuby; }, 20},
+        {"Shop_GBRUBY", "Offer-3/BuyButton", [] { return Record().nMoney; }, 4000},
+        {"Shop_GBRUBY", "Shop_FreeGold", [] { return Record().nMoney; }, 4000}};
+    OpenMenuAt("Menu/Shop");
+    for (const bool noAds : {false, true}) {
+        for (const auto& [shelf, button, count, gain] : boxes) {
+            if (noAds && std::string(button) == "Shop_FreeGold") continue;
+            SCOPED_TRACE(button);
+            driver.Tap(std::string("Shelves/") + shelf);
+            const int before = count();
+            if (!noAds) {
+                driver.TapWhenReady(button, 2);
+                driver.TapWhenReady("Skip", 2);
+                driver.Wait(1);
+                EXPECT_EQ(count(), before);
+            }
+            driver.TapWhenReady(button, 2);
+            driver.Wait(noAds ? 0.5f : 4);
+            EXPECT_EQ(count(), before + gain);
+            while (!driver.CanTap("Menu/Shop")) driver.PressKey(Key::Back);
+            EXPECT_FALSE(driver.CanTap(button));
+        }
+        if (noAds) break;
+        Record().bNoAds = true;
+        Record().goldBoxTime = Record().rubyBoxTime = Record().randomBoxTime = Time::LocalTicks() - 1;
+    }
+    RestartAndEnter();
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Shop");
+    EXPECT_FALSE(driver.CanTap("Offer-1/BuyButton"));
+}
+
+}  // namespace
+}  // namespace ember
