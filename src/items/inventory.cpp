@@ -4,6 +4,7 @@
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "game/record/wallet.h"
 #include "game/text/localization_text.h"
 #include "game/text/number_text.h"
 #include "items/item_manager.h"
@@ -24,7 +25,9 @@ std::vector<Ref<SlotType>> SlotsOf(const Entity& grid) {
     return grid.GetAllInChildren<SlotType>(true);
 }
 
-bool IsFree(const Ref<UIItemSlot>& slot) { return slot->GetEntity().IsActiveSelf() && !slot->IsAssigned(); }
+bool IsFree(const Ref<UIItemSlot>& slot) {
+    return slot->GetEntity().IsActiveSelf() && !slot->IsAssigned();
+}
 
 Ref<UIItemSlot> FirstFree(const ItemSlots& slots) {
     const auto found = std::ranges::find_if(slots, IsFree);
@@ -42,13 +45,15 @@ void MarkSoldOut(const Ref<Entity>& shopEntry, std::initializer_list<std::string
     for (const std::string_view part : hiddenParts) ShowIfPresent(shopEntry->Find(part), false);
 }
 
-void Credit(int& balance, int amount) { balance = ToInt(static_cast<double>(balance) + amount); }
-
 }  // namespace
 
-Ref<Inventory> Inventory::Instance() { return FindSingleton<Inventory>(); }
+Ref<Inventory> Inventory::Instance() {
+    return FindSingleton<Inventory>();
+}
 
-std::string Inventory::GetThousandCommaText(int data) { return ThousandCommaText(data); }
+std::string Inventory::GetThousandCommaText(int data) {
+    return ThousandCommaText(data);
+}
 
 void Inventory::OnStart() {
     SetTextIfPresent(Shop_Ruby300, LocalizationText::GetText("Shop_Item_300R_Price"));
@@ -93,23 +98,19 @@ bool Inventory::AddItem(ItemPtr addItem, bool bRegisterMyInfo) {
     if (!addItem) return false;
     _CharacterInfo& record = Record();
     switch (addItem->ItemType) {
-        case eItemType_Gold:
-            Credit(record.nMoney, dynamic_cast<const Item_Gold&>(*addItem).Gold);
-            break;
+        case eItemType_Gold: Credit(record.nMoney, dynamic_cast<const Item_Gold&>(*addItem).Gold); break;
         case eItemType_Gem: {
             const auto& gems = dynamic_cast<const Item_Gem&>(*addItem);
             Credit(gems.bRuby ? record.nRuby : record.nSP, gems.GemCount);
             break;
         }
-        case eItemType_Avatar:
-            return AddCostume(addItem, bRegisterMyInfo);
+        case eItemType_Avatar: return AddCostume(addItem, bRegisterMyInfo);
         case eItemType_Relic:
             MyInfo::Instance().AddRelic(*addItem);
             for (const auto& slot : UIRelicSlotList) slot->UpdateStackInfo();
             RefreshStats();
             return true;
-        default:
-            return AddToBag(addItem, bRegisterMyInfo);
+        default: return AddToBag(addItem, bRegisterMyInfo);
     }
     if (bRegisterMyInfo) MyInfo::Instance().Save_currentCharInfo();
     return true;
@@ -165,12 +166,16 @@ ItemPtr Inventory::GetCanStackItem(int nItemID) const {
 bool Inventory::UpdateStackUIItemSlot(ItemPtr item) {
     const Ref<UIItemSlot> slot = GetItemSlot(item);
     if (!slot) return false;
-    if (item->nStack <= 0) DeleteItem(item);
-    else slot->UpdateStackInfo();
+    if (item->nStack <= 0)
+        DeleteItem(item);
+    else
+        slot->UpdateStackInfo();
     return true;
 }
 
-Ref<UIItemSlot> Inventory::GetItemSlot(const ItemPtr& item) const { return SlotShowing(UIItemSlotList, item); }
+Ref<UIItemSlot> Inventory::GetItemSlot(const ItemPtr& item) const {
+    return SlotShowing(UIItemSlotList, item);
+}
 
 Ref<UIRelicSlot> Inventory::GetRelicSlot(const RelicBase* relic) const {
     for (const auto& slot : UIRelicSlotList) {
@@ -179,9 +184,13 @@ Ref<UIRelicSlot> Inventory::GetRelicSlot(const RelicBase* relic) const {
     return nullptr;
 }
 
-int Inventory::GetRemainingNumNoramlSlot() const { return static_cast<int>(std::ranges::count_if(UIItemSlotList, IsFree)); }
+int Inventory::GetRemainingNumNoramlSlot() const {
+    return static_cast<int>(std::ranges::count_if(UIItemSlotList, IsFree));
+}
 
-int Inventory::GetRemainingNumCostumeSlot() const { return static_cast<int>(std::ranges::count_if(UIAvatarSlotList, IsFree)); }
+int Inventory::GetRemainingNumCostumeSlot() const {
+    return static_cast<int>(std::ranges::count_if(UIAvatarSlotList, IsFree));
+}
 
 void Inventory::UpdateNumInventory() {
     const int expansions = Record().nNumInven;

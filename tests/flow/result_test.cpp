@@ -2,11 +2,15 @@
 #include "enemies/hero_and_dk_spawn.h"
 #include "flow/level_test.h"
 #include "game/dungeon_timer.h"
+#include "game/text/localization_text.h"
 #include "platform/host/faults.h"
+#include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "services/leaderboards.h"
 #include "ui/windows/guardian_menu.h"
 #include "ui/windows/level_result_window.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {
@@ -41,6 +45,59 @@ TEST_F(LevelEnd, TheResultPaysOnceAndNextSavesTheFollowingLevel) {
     EXPECT_EQ(CurrentLevel(), 4);
     EXPECT_EQ(Record().nMoney, 65);
     EXPECT_EQ(Record().nSP, 6 + 3);
+}
+
+TEST_F(LevelEnd, ARewardNeverOverflowsTheWallet) {
+    Begin(3);
+    constexpr int kFull = std::numeric_limits<int>::max();
+    for (const bool waveRun : {false, true}) {
+        Manager().bWaveRun = waveRun;
+        Record().nMoney = Record().nSP = kFull - 1;
+        Manager().nGoldInDungeon = Manager().nSPInDungeon = 100;
+        Manager().EnterExitPortal();
+        EXPECT_EQ(Record().nSP, kFull);
+        EXPECT_GE(Record().nMoney, kFull - 1);
+    }
+}
+
+TEST_F(LevelEnd, TheLeaderboardButtonReportsOnlyTheDeepestLevelAndTellsOfFailures) {
+    host::Faults().signIn = host::Fault::Fail;
+    Begin(12);
+    const auto ownScore = [&] {
+        std::optional<std::int64_t> score;
+        host::GamesService::Instance().LoadScores(leaderboards::DeepestFloor(), 1, [&](const host::ScorePage& page) {
+            if (page.own) score = page.own->value;
+        });
+        driver.Wait(2);
+        return score;
+    };
+    const auto expectNotice = [&](const char* key) {
+        driver.TapWhenReady("Game_Result_Leader");
+        driver.Until("MessageBox/Notice", 5);
+        EXPECT_EQ(Manager().MessageBox->notice_Content->GetText(), LocalizationText::GetText(key));
+        driver.Wait(0.5f);
+        driver.PressKey(Key::Back);
+        EXPECT_FALSE(driver.IsVisible("MessageBox"));
+        EXPECT_FALSE(driver.IsVisible("QuitGame"));
+    };
+    const auto viewBoards = [&] {
+        driver.TapWhenReady("Game_Result_Leader");
+        driver.Until("Leaderboards", 5);
+        driver.TapWhenReady("OK");
+    };
+    EnterPortal();
+
+    expectNotice("Message_GoogleFail");
+    host::Faults() = {.scores = host::Fault::Fail};
+    expectNotice("Message_ReportFail");
+    host::Faults() = {};
+
+    Record().nMaxFloor = Record().nCurrentFloor + 2;
+    viewBoards();
+    EXPECT_EQ(ownScore(), std::nullopt);
+    Record().nMaxFloor = Record().nCurrentFloor;
+    viewBoards();
+    EXPECT_EQ(ownScore(), 12);
 }
 
 TEST_F(LevelEnd, TheTopTenShowsThePlayersOwnRowOrSaysThatItFailed) {

@@ -75,5 +75,35 @@ TEST_F(Tutorial, TheMenuKeepsTheGameStoppedThroughEveryStepShownOverIt) {
     ExpectPlay();
 }
 
+TEST_F(Tutorial, TheFirstChallengePointsAtAFloorButtonThatCanBeSeen) {
+    Begin(2);
+    Record().bTutorial_LevelSelect = false;
+    driver.Tap("ModeButtons/Challenge");
+    driver.TapWhenReady("Go");
+    driver.TapWhenReady("Loading_Descend");
+    driver.Until("Mess_LvSelect", 5);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.IsVisible("ModeButtons/LevelSelect"));
+    EXPECT_TRUE(driver.FindVisible("Mask_LvSelect")->Get<ui::Image>()->IsEnabled());
+    Dismiss("LvSelect");
+    EXPECT_FALSE(driver.CanTap("ModeButtons/Wave")) << "no other run may begin during the title";
+    ExpectPlay();
+    driver.TapWhenReady("ModeButtons/LevelSelect");
+}
+
+TEST_F(Tutorial, AKeyLetGoUnderAStepDoesNotStayHeld) {
+    Begin(1);
+    driver.SetKey(Key::Attack, true);
+    driver.SetKey(Key::Up, true);
+    driver.Wait(0.3f);
+    Steps().Start_Tuto_Loot();
+    driver.Wait(0.5f);
+    driver.SetKey(Key::Attack, false);
+    driver.SetKey(Key::Up, false);
+    Dismiss("Loot");
+    driver.Wait(2);
+    EXPECT_EQ(TheHero().currentState, TheHero().state_Idle.get());
+}
+
 }  // namespace
 }  // namespace ember

@@ -3,12 +3,14 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/window_tour.h"
+#include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "ui/windows/guardian_menu.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/message_line.h"
 
@@ -77,7 +79,41 @@ void TourLevelWindows(Driver& driver, const Sightseer& shoot) {
     shoot("wave-result", 3);
 }
 
+// The windows of a level that went badly, and the altar's reward.
+void TourSetbacks(Driver& driver, const Sightseer& shoot) {
+    SavePreparedRecord(12);
+    EnterLevel(driver);
+    driver.Wait(2);
+    Gamemanager& manager = *Gamemanager::Instance();
+    Hero& hero = *Hero::Instance();
+
+    const Vec3 start = hero.Position();
+    MoveHeroTo(driver, FindEntity("Guadians")->Position());
+    FindComponent<GuardianMenu>()->Success(true);
+    shoot("altar-gathering", 1.5f);
+    shoot("altar-success", 1.3f);
+    MoveHeroTo(driver, start);
+
+    Record().stat.fCurHP = Record().stat.fDestHP = 0;
+    hero.Die();
+    driver.Until("Retry");
+    shoot("death");
+    driver.TapWhenReady("Retry");
+    EnterLevel(driver);
+
+    manager.dungeonTimer->TimeLeft_Sec = 1;
+    driver.Until("ContinueExplore");
+    shoot("time-out");
+    driver.TapWhenReady("ContinueExplore");
+    driver.Wait(1);
+    manager.EnterExitPortal();
+    shoot("late-result", 2);
+    driver.Tap("Game_Result_Leader");
+    shoot("leaderboards", 3);
+}
+
 const Listed<WindowTour> kLevelWindows{{"level", TourLevelWindows}};
+const Listed<WindowTour> kSetbacks{{"setback", TourSetbacks}};
 
 }  // namespace
 }  // namespace ember

@@ -46,8 +46,12 @@ void TourTutorials(Driver& driver, const Sightseer& shoot) {
     read("OpenMenu");
     steps.Start_Tuto_WeaponSlot();
     read("WeaponSlot");
-    steps.Start(steps._Start_Tuto_LevelSelect());
+    Record().bTutorial_LevelSelect = false;
+    driver.Tap("ModeButtons/Challenge");
+    driver.TapWhenReady("Go");
+    driver.TapWhenReady("Loading_Descend");
     read("LvSelect");
+    driver.Wait(1);
     steps.Start(steps._Start_Tuto_CloudSave());
     read("CloudSave");
     Record().bTutorial_Menu = false;

@@ -138,6 +138,7 @@ void AddTutorials(GameScene& scene) {
     canvas.fit = ui::Canvas::Fit::Height;
     TutorialBuilder build(canvas);
     build.tutorials.joystickScript = scene.manager.joystick;
+    build.tutorials.modeButtons = scene.manager.RootModeButton;
     AddMovementStep(build);
     AddPlaySteps(build);
     AddMenuSteps(build, scene.menu);

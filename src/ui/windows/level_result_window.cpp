@@ -4,6 +4,7 @@
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/record/wallet.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "platform/host/games_service.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::array kBonusByStars{0.0f, 0.2f, 0.4f, 0.6f};
 
 void Pay(int& wallet, int amount, ui::Text& label) {
-    wallet += amount;
+    Credit(wallet, amount);
     label.SetText(std::to_string(amount));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "game/record/wallet.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "platform/host/games_service.h"
@@ -26,7 +27,7 @@ void LevelWaveResultWindow::Open() {
     const auto gems = static_cast<float>(Gamemanager::Instance()->nSPInDungeon);
     const int reward = Hero::Instance()->bTimeFail ? 0 : ToInt(gems * static_cast<float>(record.nCurrentWave));
     Text_RWSP->SetText(std::to_string(reward));
-    record.nSP += reward;
+    Credit(record.nSP, reward);
     Present(true);
 }
 

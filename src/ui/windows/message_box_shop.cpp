@@ -1,5 +1,6 @@
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/record/wallet.h"
 #include "game/text/localization_text.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
@@ -87,9 +88,9 @@ void UIMessageBox::SignInAndIAPInit() {
 void UIMessageBox::AddFortune() {
     if (!shopItem) return;
     if (shopItem->nRubyPrice > 0)
-        Record().nRuby += shopItem->nRubyPrice;
+        Credit(Record().nRuby, shopItem->nRubyPrice);
     else if (shopItem->nGoldPrice > 0)
-        Record().nMoney += shopItem->nGoldPrice;
+        Credit(Record().nMoney, shopItem->nGoldPrice);
 }
 
 }  // namespace ember

@@ -71,7 +71,7 @@ void Tutorials::SetShown(eType_Tutorial step, bool shown) {
         case TUTORIAL_OPENMENU: return show(Mask_OpenMenu, Mess_OpenMenu);
         case TUTORIAL_LOOT: return show(Mask_Loot, Mess_Loot);
         case TUTORIAL_WEAPONSLOT: return show(Mask_WeaponSlot, Mess_WeaponSlot);
-        case TUTORIAL_LEVELSELECT: return show(Mask_LvSelect, Mess_LvSelect);
+        case TUTORIAL_LEVELSELECT: return show(modeButtons, Mask_LvSelect, Mess_LvSelect);
         case TUTORIAL_CLOUDSAVE: return show(Mess_CloudSave);
         case TUTORIAL_MENU_INVEN: return showTab(*Mask_Menu_Inven, Mess_Menu_Inven);
         case TUTORIAL_MENU_SHOP: return showTab(*Mask_Menu_Shop, Mess_Menu_Shop);

@@ -36,15 +36,15 @@ public:
     Routine _Start_Tuto_LevelSelect() { return Run(TUTORIAL_LEVELSELECT); }
     Routine _Start_Tuto_CloudSave() { return Run(TUTORIAL_CLOUDSAVE); }
 
-    void Start_Tuto_Attack() { Start(Run(TUTORIAL_ATTACK)); }
-    void Start_Tuto_Loot() { Start(Run(TUTORIAL_LOOT)); }
-    void Start_Tuto_Menu() { Start(Run(TUTORIAL_OPENMENU)); }
-    void Start_Tuto_WeaponSlot() { Start(Run(TUTORIAL_WEAPONSLOT)); }
+    void Start_Tuto_Attack() { Start(_Start_Tuto_Attack()); }
+    void Start_Tuto_Loot() { Start(_Start_Tuto_Loot()); }
+    void Start_Tuto_Menu() { Start(_Start_Tuto_Menu()); }
+    void Start_Tuto_WeaponSlot() { Start(_Start_Tuto_WeaponSlot()); }
 
-    void Start_Menu_Inven() { Start(Run(TUTORIAL_MENU_INVEN)); }
-    void Start_Menu_Shop() { Start(Run(TUTORIAL_MENU_SHOP)); }
-    void Start_Menu_Skill() { Start(Run(TUTORIAL_MENU_SKILL)); }
-    void Start_Menu_Merc() { Start(Run(TUTORIAL_MENU_MERC)); }
+    void Start_Menu_Inven() { Start(_Start_Menu_Inven()); }
+    void Start_Menu_Shop() { Start(_Start_Menu_Shop()); }
+    void Start_Menu_Skill() { Start(_Start_Menu_Skill()); }
+    void Start_Menu_Merc() { Start(_Start_Menu_Merc()); }
     // Starts the walk through the menu's tabs, unless it has been seen.
     void CheckMenuTutorial();
 
@@ -57,6 +57,7 @@ public:
     Ref<Entity> Mask_Attack, Mess_Attack;
     Ref<Entity> Mask_Loot, Mess_Loot;
     Ref<Entity> Mask_LvSelect, Mess_LvSelect;
+    Ref<Entity> modeButtons;  // Hidden until the title has gone, so the step that points at one must show them.
     Ref<Entity> Mess_CloudSave;
     Ref<Entity> Mask_OpenMenu, Mess_OpenMenu;
     Ref<Entity> Mask_WeaponSlot, Mess_WeaponSlot;
@@ -64,6 +65,15 @@ public:
     Ref<Entity> Mess_Menu_Inven, Mess_Menu_Shop, Mess_Menu_Skill, Mess_Menu_Merc;
 
 private:
+    Routine _Start_Tuto_Attack() { return Run(TUTORIAL_ATTACK); }
+    Routine _Start_Tuto_Loot() { return Run(TUTORIAL_LOOT); }
+    Routine _Start_Tuto_Menu() { return Run(TUTORIAL_OPENMENU); }
+    Routine _Start_Tuto_WeaponSlot() { return Run(TUTORIAL_WEAPONSLOT); }
+    Routine _Start_Menu_Inven() { return Run(TUTORIAL_MENU_INVEN); }
+    Routine _Start_Menu_Shop() { return Run(TUTORIAL_MENU_SHOP); }
+    Routine _Start_Menu_Skill() { return Run(TUTORIAL_MENU_SKILL); }
+    Routine _Start_Menu_Merc() { return Run(TUTORIAL_MENU_MERC); }
+
     Routine Run(eType_Tutorial step);
     void SetShown(eType_Tutorial step, bool shown);
 
