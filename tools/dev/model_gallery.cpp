@@ -116,7 +116,7 @@ public:
 
 // A figure never fills the corners of its box, so the picture may be tighter than that.
 void Frame(Camera& camera, const Bounds& bounds, float pitch) {
-    camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * Vec3(0.7f, 0.9f, 0.7f)), pitch, kCameraYaw);
+    camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * Vec3(0.85f, 0.92f, 0.85f)), pitch, kCameraYaw);
 }
 
 void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide,
