@@ -47,12 +47,17 @@ bool ContainsAny(std::string_view name, const std::string& commaList) {
     return false;
 }
 
-// Body plans, part libraries and clip sets are not models to look at.
+// Body plans and part libraries are complete only within the models that use them.
+bool IsFragment(std::string_view name) {
+    return name.starts_with("parts/") || name.starts_with("plans/");
+}
+
+// Leaves out what is only a base or a set of clips.
 std::vector<std::string> ModelNames(const std::string& commaList) {
     std::vector<std::string> names = ListAssets("models");
     std::erase_if(names, [&](const std::string& name) {
-        return !ContainsAny(name, commaList) || name.starts_with("parts/") || name.starts_with("plans/") ||
-               name == "hero/figure" || LoadModel(name).mesh->indices.empty();
+        return !ContainsAny(name, commaList) || IsFragment(name) || name == "hero/figure" ||
+               LoadModel(name).mesh->indices.empty();
     });
     return names;
 }
@@ -209,7 +214,7 @@ int RunModelVerb(const Arguments& arguments) {
 // Loading logs the faults.
 void CheckModels(Driver&) {
     for (const std::string& name : ListAssets("models")) {
-        if (!name.starts_with("parts/")) LoadModel(name);
+        if (!IsFragment(name)) LoadModel(name);
     }
 }
 
