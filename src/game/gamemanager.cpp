@@ -17,6 +17,7 @@
 #include "items/stat_up_element.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/lighting.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
@@ -86,7 +87,7 @@ void Gamemanager::OnStart() {
     // A save may hold enough experience for a level, which can be taken only now that hero and inventory stand.
     AddXP(0);
 
-    nInitpixelDragThreshold = ui::Interface::Get().dragThreshold;
+    nInitpixelDragThreshold = _eventSystem->dragThreshold;
     Joystick_Fix();
     hero->Summon_Drone();
 
@@ -98,6 +99,8 @@ void Gamemanager::OnStart() {
 
 void Gamemanager::OnDestroy() {
     Navigation::RemoveMesh(MeshDataInstance);
+    // The light outlives the scene, but the routine that would raise it again does not.
+    if (lightBeforeDip) Global<Lighting>().ambient = *lightBeforeDip;
 }
 
 void Gamemanager::CreateHero() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ public:
     Ref<Entity> Canvas_Overlay;
     Ref<Entity> Canvas_World;
     Ref<ui::Stick> joystick;
+    ui::Interface* _eventSystem = nullptr;  // the world's, so it outlives the scene
     int nInitpixelDragThreshold = 0;
     Ref<DungeonTimer> dungeonTimer;
     Ref<StepBar> stepBar;
@@ -254,7 +256,7 @@ private:
     Routine cSortTooltip();
     void SaveBeforeLeaving();
 
-    bool lightIsDipping = false;
+    std::optional<Color> lightBeforeDip;  // set while the light dips
 
     Routine BeginLoading();
     void CreateDungeon();

@@ -130,14 +130,17 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     WidenParty(Record());
     MyInfo::Instance().Save_currentCharInfo();
     const LevelFigures after = MeasureHero();
+    const Decimal nDPS = after.dps - before.dps + kAttackPerLevel;
+    const float fAttackSpeed = after.attackSpeed - before.attackSpeed;
+    const float fHP = after.hp - before.hp;
     Hero::Instance()->UpdateLevelText();
     co_await Seconds(0.5f);
 
     CelebrateLevel(*Hero::Instance());
     const std::array<std::pair<const char*, Decimal>, 3> gains{{
-        {"Bag_Attack", after.dps - before.dps + kAttackPerLevel},
-        {"Item_Option_AS", Decimal((after.attackSpeed - before.attackSpeed) * 100)},
-        {"Bag_Max", Decimal(after.hp - before.hp)},
+        {"Bag_Attack", nDPS},
+        {"Item_Option_AS", Decimal(fAttackSpeed * 100)},
+        {"Bag_Max", Decimal(fHP)},
     }};
     for (const auto& gain : gains) {
         if (gain.second <= 0) continue;

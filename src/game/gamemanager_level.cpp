@@ -71,13 +71,16 @@ Routine Gamemanager::TitleTween() {
     BeginPlay();
 
     const bool onFloor = currentGameMode == GameMode_Floor;
-    title->textDungeonName->SetText(LocalizationText::GetText(onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode"));
+    title->textDungeonName->SetText(
+        LocalizationText::GetText(onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode"));
     title->textFloor->SetText(std::to_string(CurrentLevel()) + LocalizationText::GetText("Game_Die_Floor"));
     title->EndTween->Snap(true);
     title->StartTween->Snap(false);
     title->StartTween->Open();
     if (onFloor)
-        FindEntity("SoundManager/BGM")->Find("BGM_" + std::to_string(nBGMNumber.at(nSelectDungeonIndex)))->SetActive(true);
+        FindEntity("SoundManager/BGM")
+            ->Find("BGM_" + std::to_string(nBGMNumber.at(nSelectDungeonIndex)))
+            ->SetActive(true);
 
     co_await Seconds(1);
     bStartGame = true;
@@ -127,9 +130,9 @@ Routine Gamemanager::DKGen() {
 
 Routine Gamemanager::DKGen_Light() {
     // A second dip would take the dimmed light for the normal one, and leave it so.
-    if (std::exchange(lightIsDipping, true)) co_return;
+    if (lightBeforeDip) co_return;
     Color& ambient = Global<Lighting>().ambient;
-    const Color normal = ambient;
+    const Color normal = lightBeforeDip.emplace(ambient);
     for (float factor = 1; factor >= kDippedLight;) {
         factor -= Time::Delta();
         ambient = normal * factor;
@@ -141,7 +144,7 @@ Routine Gamemanager::DKGen_Light() {
         ambient = normal * factor;
         co_await NextFrame();
     }
-    lightIsDipping = false;
+    lightBeforeDip.reset();
 }
 
 void Gamemanager::Black_Light() {

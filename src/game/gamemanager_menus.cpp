@@ -82,8 +82,7 @@ void Gamemanager::EnchantSuccess(bool bWeapon) {
 }
 
 void Gamemanager::OpenMenuWindow() {
-    ui::Interface& interface = ui::Interface::Get();
-    interface.dragThreshold = ToInt(interface.dotsPerInch * kMenuDragCentimetres / 2.54f);
+    _eventSystem->dragThreshold = ToInt(_eventSystem->dotsPerInch * kMenuDragCentimetres / 2.54f);
     PausePlay();
     if (currentGameMode == GameMode_Floor) dungeonTimer->HideTimer();
     ShowPlayInterface(false);
@@ -93,7 +92,7 @@ void Gamemanager::OpenMenuWindow() {
 }
 
 void Gamemanager::CloseMenuWindow() {
-    ui::Interface::Get().dragThreshold = nInitpixelDragThreshold;
+    _eventSystem->dragThreshold = nInitpixelDragThreshold;
     ResumePlay();
     if (currentGameMode == GameMode_Floor) dungeonTimer->ShowTimer();
     ShowPlayInterface(true);

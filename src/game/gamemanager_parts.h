@@ -13,6 +13,7 @@ struct NavSource;
 namespace ui {
 class Button;
 class Image;
+class Interface;
 class Stick;
 class Text;
 class Tween;

@@ -1,6 +1,7 @@
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "combat/post_effect_grayscale.h"
+#include "game/cover_fade.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
@@ -9,24 +10,12 @@
 #include "hero/hero.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 
 namespace ember {
 namespace {
 
-constexpr float kFadePerSecond = 2;
 constexpr float kGlideSeconds = 1.25f;
-
-Routine Fade(Ref<ui::Image> cover, float from, float to) {
-    cover->GetEntity().SetActive(true);
-    float opacity = from;
-    do {
-        opacity = MoveTowards(opacity, to, kFadePerSecond * Time::RealDelta());
-        cover->color.a = opacity;
-        co_await NextFrame();
-    } while (opacity != to);
-}
 
 }  // namespace
 
@@ -83,11 +72,13 @@ int Gamemanager::GetLevelByWaveLevel(int nWaveLevel) {
 
 Routine Gamemanager::FadeIn() {
     dungeonTimer->HideTimer();
-    co_await Fade(FadeImage, 0, 1);
+    co_await DrawCover(FadeImage);
+    co_await NextFrame();
 }
 
 Routine Gamemanager::FadeOut() {
-    co_await Fade(FadeImage, 1, 0);
+    co_await ClearCover(FadeImage, FadeClock::Real);
+    co_await NextFrame();
     FadeImage->GetEntity().SetActive(false);
 }
 

@@ -22,7 +22,7 @@ TEST(CharacterScreen, ACreatedHeroAndHerLanguageAreThereAtTheNextStart) {
     driver.Restart();
     driver.Until("StartGame");
     EXPECT_EQ(LocalizationText::GetLanguage(), "GR");
-    EXPECT_TRUE(driver.IsVisible("notice_GR") && !driver.IsVisible("notice_TH"));
+    EXPECT_TRUE(driver.IsVisible("notice_Germany") && !driver.IsVisible("notice_Thai"));
     EXPECT_EQ(Record().nSex, 0);
     EXPECT_EQ(std::ranges::count(Record().MyItemList, true, &ItemBase::bEquip), 7);
     EXPECT_EQ(Record().GetItemByID(item_id::kHealingPotion)->nStack, 20);
@@ -75,6 +75,17 @@ TEST(CharacterScreen, ADamagedSaveIsReportedAndKept) {
         EXPECT_EQ(ReadFile(SavePath() + ".damaged"), bytes);
         EXPECT_TRUE(DecryptSave(ReadFile(SavePath()).value()));
     }
+}
+
+TEST(CharacterScreen, ANewerVersionInTheStoreBarsTheWayIn) {
+    Driver driver;
+    ASSERT_FALSE(ReplaceFile(DataPath("settings.json"), R"({"store": {"storeVersion": 1.1, "appVersion": 1.0}})"));
+    driver.Restart();
+    driver.Until("NeedUpdate");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.CanTap("Create"));
+    driver.Tap("OK");
+    EXPECT_TRUE(World::Current().IsQuitting());
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include "game/record/my_info.h"
 #include "game/waypoint.h"
 #include "hero/hero.h"
+#include "platform/core/log.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 
@@ -191,6 +193,27 @@ TEST_F(LevelsTest, AWeaponBurstsAPropWhosePiecesLandAndFade) {
     }
     driver.Wait(1.2f);
     EXPECT_FALSE(prop->GetEntity().IsActive());
+}
+
+TEST_F(LevelsTest, LeavingTheSceneWhileTheLightDipsDoesNotLeaveTheGameDark) {
+    EnterLevel(driver);
+    const Color normal = Global<Lighting>().ambient;
+    Manager().Black_Light();
+    driver.Wait(0.6f);
+    EXPECT_LT(Global<Lighting>().ambient.r, normal.r);
+    Manager().GoCharacterSelect();
+    driver.Until("StartGame");
+    EXPECT_EQ(Global<Lighting>().ambient, normal);
+}
+
+TEST_F(LevelsTest, ALevelThatCannotBeBuiltTriesOtherSeedsAndThenLeavesForTheCharacterScreen) {
+    Log::Capture log;
+    AlterDungeons([](Dungeon& dungeon) { dungeon.themes.clear(); });
+    Record().nCurrentFloor = 2;
+    Manager().BuildCurrentLevel();
+    EXPECT_TRUE(driver.WaitUntil([] { return Manager().dungeon && Manager().dungeon->config.seed == 830243872; }, 5));
+    driver.Until("StartGame");
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 }  // namespace

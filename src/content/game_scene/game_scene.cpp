@@ -14,6 +14,7 @@
 #include "game/text/localizer.h"
 #include "platform/core/assets.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/interface.h"
 
 namespace ember {
 namespace {
@@ -40,6 +41,7 @@ Gamemanager& AddManager(Entity& root) {
     managers.Add<Localizer>();
 
     auto& manager = root.AddChild("Gamemanager").Add<Gamemanager>();
+    manager._eventSystem = &ui::Interface::Get();
     const Json curves = LoadAsset("tables/curves.json");
     manager.ChangeMonAttByLevelCurve = Curve::Read(curves["ChangeMonAttByLevelCurve"]);
     manager.ItemRarityByFloor_Curve = Curve::Read(curves["ItemRarityByFloor_Curve"]);

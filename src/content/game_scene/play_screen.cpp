@@ -57,7 +57,7 @@ void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challe
                                      .OnClick(challengeWindow, &ChalangeMode::Open)
                                      .GetEntity();
     ModeButton(row, "Wave", "arena:fire", "Game_WaveButton").OnClick(waveWindow, &WaveMode::Open);
-    manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "Game_FloorsButton")
+    manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "mode_Main")
                                       .OnClick(manager, &Gamemanager::OpenLevelSelector);
 }
 

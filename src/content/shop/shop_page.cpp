@@ -27,6 +27,11 @@ struct Entry {
     Ref<ui::Text> price;
 };
 
+// A line under an offer's description.
+ui::Text& Remark(const Entry& entry, const std::string& key) {
+    return Label(*entry.card.Find("Goods/Words"), key).Font(kSmallFont).Tint(kAccent).Align(Anchor::Left);
+}
+
 // One page of offers.
 class Shelf {
 public:
@@ -47,6 +52,7 @@ public:
     // For what can be had only once. The inventory shows the cover, which also keeps fingers off the button.
     Entry SingleOffer(int id) const {
         const Entry entry = Offer(id);
+        Remark(entry, "Shop_limited");
         auto& cover = Picture(entry.card, "SoldOut", "well")
                           .Across(Anchor::Bottom, 10, 10)
                           .Height(kBuyHeight + 4)
@@ -168,17 +174,14 @@ void StockCostumes(const Shelf& shelf) {
         if (index >= 5) continue;  // The last three suit either.
         auto& mark = entry.card.Add<UICostumeSex>();
         mark.nSex = index < 3 ? kWoman : kMan;
-        mark.DisableImage =
-            Label(*entry.card.Find("Goods/Words"), mark.nSex == kWoman ? "Shop_BecomesWoman" : "Shop_BecomesMan")
-                .Font(kSmallFont)
-                .Tint(kAccent)
-                .Align(Anchor::Left)
-                .GetEntity();
+        mark.DisableImage = Remark(entry, mark.nSex == kWoman ? "Shop_BecomesWoman" : "Shop_BecomesMan").GetEntity();
     }
 }
 
 void StockCurrency(const Shelf& shelf, Gamemanager& manager, Inventory& inventory) {
-    inventory.Shop_Ruby300 = shelf.Offer(500).price;
+    const Entry endOfAds = shelf.Offer(500);
+    Remark(endOfAds, "Shop_Item_SuperValue");
+    inventory.Shop_Ruby300 = endOfAds.price;
     inventory.Shop_Ruby1100 = shelf.Offer(501).price;
     inventory.Shop_Ruby6000 = shelf.Offer(502).price;
     shelf.Offer(600, 602);

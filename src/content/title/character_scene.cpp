@@ -113,7 +113,7 @@ void AddCreationPanel(Entity& menu, Entity& candidates, Entity& loadPrompt, Char
 void AddStartMenu(Entity& menu, Entity& deletePrompt, CharacterSelect& screen) {
     auto& panel = Panel(menu, "StartMenu").Spacing(14).Hidden();
     for (const GameLanguage& language : kLanguages) {
-        auto& board = Well(panel, "notice_" + std::string(language.code)).Hidden();
+        auto& board = Well(panel, std::string(language.noticeBoard)).Hidden();
         Label(board, "Title_Board").Font(17).Align(Anchor::Left).language = language.code;
         screen.noticeBoards.emplace(language.code, board.GetEntity());
     }

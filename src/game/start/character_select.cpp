@@ -1,9 +1,9 @@
 #include "game/start/character_select.h"
 
+#include "game/cover_fade.h"
 #include "game/record/my_info.h"
 #include "game/record/new_character.h"
 #include "game/record/save_file.h"
-#include "game/start/cover_fade.h"
 #include "game/start/store_version_info.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
@@ -57,7 +57,9 @@ bool CharacterSelect::TryLoad() {
     }
 }
 
-void CharacterSelect::SetSaveAside() { saveNeedsCopy = !KeepDamagedCopy(SavePath()); }
+void CharacterSelect::SetSaveAside() {
+    saveNeedsCopy = !KeepDamagedCopy(SavePath());
+}
 
 void CharacterSelect::Tell(const std::string& key) {
     troubleText->key = key;
@@ -83,7 +85,9 @@ void CharacterSelect::SetLanguage(int number) {
     SetTextByLanguage();
 }
 
-void CharacterSelect::SetTextByLanguage() { LocalizedLabel::RefreshAll(Scenes::MainRoot()); }
+void CharacterSelect::SetTextByLanguage() {
+    LocalizedLabel::RefreshAll(Scenes::MainRoot());
+}
 
 void CharacterSelect::CreateCharacter() {
     if (saveNeedsCopy && FileExists(SavePath())) {
@@ -112,13 +116,24 @@ void CharacterSelect::LoadData() {
     SetLanguage(Record().nLanguage);
 }
 
-void CharacterSelect::LoadCancel() { ShowStartMenu(false); }
+void CharacterSelect::LoadCancel() {
+    ShowStartMenu(false);
+}
 
-void CharacterSelect::startFade() { Start(FadeOut()); }
+void CharacterSelect::startFade() {
+    Start(FadeOut());
+}
+
+Routine CharacterSelect::FadeIn() {
+    endFade = false;
+    co_await DrawCover(FadeImage);
+    co_await NextFrame();
+    endFade = true;
+}
 
 Routine CharacterSelect::FadeOut() {
     endFade = false;
-    co_await ClearCover(FadeImage);
+    co_await ClearCover(FadeImage, FadeClock::Game);
     co_await NextFrame();
     FadeImage->Hidden();
     endFade = true;
@@ -135,10 +150,7 @@ void CharacterSelect::startPlay() {
 
 // The cover stops every finger, so this cannot start twice.
 Routine CharacterSelect::_GoGame() {
-    endFade = false;
-    co_await DrawCover(FadeImage);
-    co_await NextFrame();
-    endFade = true;
+    co_await FadeIn();
     Scenes::Load("Game");
 }
 

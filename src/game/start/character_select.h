@@ -60,6 +60,7 @@ private:
     void RemovePreview();
     void Tell(const std::string& key);
     void SetSaveAside();
+    Routine FadeIn();
     Routine FadeOut();
     Routine _GoGame();
 

@@ -1,6 +1,6 @@
 #include "game/start/logo.h"
 
-#include "game/start/cover_fade.h"
+#include "game/cover_fade.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
@@ -19,9 +19,16 @@ void Logo::OnUpdate() {
     Invoke("startGame", 2.5f, [this] { startGame(); });
 }
 
+Routine Logo::FadeIn() {
+    endFade = false;
+    co_await DrawCover(FadeImage);
+    co_await NextFrame();
+    endFade = true;
+}
+
 Routine Logo::FadeOut() {
     endFade = false;
-    co_await ClearCover(FadeImage);
+    co_await ClearCover(FadeImage, FadeClock::Game);
     versionCheck->CheckVersion();
     co_await NextFrame();
     FadeImage->Hidden();
@@ -29,10 +36,7 @@ Routine Logo::FadeOut() {
 }
 
 Routine Logo::_GoGame() {
-    endFade = false;
-    co_await DrawCover(FadeImage);
-    co_await NextFrame();
-    endFade = true;
+    co_await FadeIn();
     Scenes::Load("CharacterSelect");
 }
 

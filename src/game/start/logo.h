@@ -24,6 +24,7 @@ public:
     bool bStartGame = false;
 
 private:
+    Routine FadeIn();
     Routine FadeOut();
     Routine _GoGame();
 };

@@ -10,20 +10,21 @@ struct GameLanguage {
     std::string_view code;
     std::string_view locale;
     std::string_view ownName;
+    std::string_view noticeBoard;  // on the character screen
 };
 
 inline constexpr std::array<GameLanguage, 11> kLanguages{{
-    {10, "EN", "en", "English"},
-    {23, "KR", "ko", "한국어"},
-    {22, "JP", "ja", "日本語"},
-    {40, "CH1", "zh", "简体中文"},
-    {41, "CH2", "zh_TW", "繁體中文"},
-    {15, "GR", "de", "Deutsch"},
-    {34, "SP", "es", "Español"},
-    {30, "RU", "ru", "Русский"},
-    {39, "VN", "vi", "Tiếng Việt"},
-    {14, "FR", "fr", "Français"},
-    {36, "TH", "th", "ไทย"},
+    {10, "EN", "en", "English", "notice_Eng"},
+    {23, "KR", "ko", "한국어", "notice_Kor"},
+    {22, "JP", "ja", "日本語", "notice_Jpn"},
+    {40, "CH1", "zh", "简体中文", "notice_Cha01"},
+    {41, "CH2", "zh_TW", "繁體中文", "notice_Cha02"},
+    {15, "GR", "de", "Deutsch", "notice_Germany"},
+    {34, "SP", "es", "Español", "notice_Spain"},
+    {30, "RU", "ru", "Русский", "notice_Russia"},
+    {39, "VN", "vi", "Tiếng Việt", "notice_Vietnam"},
+    {14, "FR", "fr", "Français", "notice_France"},
+    {36, "TH", "th", "ไทย", "notice_Thai"},
 }};
 
 // English for every number outside the table.
