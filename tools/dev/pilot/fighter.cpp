@@ -6,8 +6,10 @@
 #include "dev/pilot/hands.h"
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
+#include "enemies/waypoint_generator.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "game/waypoint.h"
 #include "hero/hero.h"
 #include "hero/hero_state.h"
 #include "items/drop_item_disable.h"
@@ -55,13 +57,16 @@ bool IsThreat(const Ref<EnemyBase>& enemy) {
     return enemy->GetEntity().IsActive() && DistanceTo(*enemy) < kDangerRange && IsInSight(enemy->Position());
 }
 
-// Enemies asleep at their waypoint count, since walking there wakes them; the keeper only once it is called.
+// A sleeper counts only if walking there wakes it: the keeper must be called, and some escorts never wake.
 std::vector<Ref<EnemyBase>> LivingEnemies() {
-    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
     std::vector<Ref<EnemyBase>> enemies;
     for (const auto& child : FindEntity("Enemies")->Children()) {
         const auto enemy = child->Get<EnemyBase>();
-        if (enemy && !enemy->IsDead() && (enemy != keeper || child->IsActive())) enemies.push_back(enemy);
+        if (enemy && child->IsActive() && !enemy->IsDead()) enemies.push_back(enemy);
+    }
+    for (const auto& way : Gamemanager::Instance()->WayGen->waypointParent->GetAllInChildren<Waypoint>()) {
+        for (const auto& sleeper : way->EnemyList)
+            if (sleeper && !sleeper->IsActive()) enemies.push_back(sleeper->Get<EnemyBase>());
     }
     return enemies;
 }
@@ -119,7 +124,8 @@ bool Fighter::IsBusy() const {
 
 void Fighter::Survey() {
     nextSurvey = Time::Now() + kThinkSeconds;
-    kills += static_cast<int>(std::ranges::count_if(living, [](const auto& enemy) { return enemy && enemy->IsDead(); }));
+    kills +=
+        static_cast<int>(std::ranges::count_if(living, [](const auto& enemy) { return enemy && enemy->IsDead(); }));
     living = LivingEnemies();
     std::ranges::sort(living, {}, [](const auto& enemy) { return DistanceTo(*enemy); });
 
@@ -142,7 +148,8 @@ void Fighter::Fight(EnemyBase& enemy) {
     const auto hero = Hero::Instance();
     const float reach = hero->WeaponType == eWeaponType_DoubleHand ? kSwordReach : kShotReach;
     const float bulk = enemy.collider ? enemy.collider->WorldBounds().Size().x / 2 : 0;
-    const bool inReach = enemy.GetEntity().IsActive() && DistanceTo(enemy) < reach + bulk && IsInSight(enemy.Position());
+    const bool inReach =
+        enemy.GetEntity().IsActive() && DistanceTo(enemy) < reach + bulk && IsInSight(enemy.Position());
     if (std::exchange(quarryHealth, enemy.HPRatio()) != enemy.HPRatio() || !inReach) lastProgress = Time::Now();
     if (inReach && Reposition(enemy)) return;
 
@@ -185,7 +192,8 @@ void Fighter::UseSkills() {
 
 void Fighter::DrinkIfHurt() {
     const heroStat& stat = Record().stat;
-    if (stat.fDestHP > 0.35f * stat.fMaxHP || Hero::Instance()->fCoolTime_AccumeTime > 0 || Time::Now() < nextPotion) return;
+    if (stat.fDestHP > 0.35f * stat.fMaxHP || Hero::Instance()->fCoolTime_AccumeTime > 0 || Time::Now() < nextPotion)
+        return;
     nextPotion = Time::Now() + 1;
     hands.Tap(Hands::ControlFor(Key::Potion));
 }
