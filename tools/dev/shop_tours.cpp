@@ -21,7 +21,7 @@ void TourShop(Driver& driver, const Sightseer& shoot) {
         shoot(shelf);
         const Entity& offers = FindEntity("Offers/" + shelf)->Child(0);
         if (offers.ChildCount() <= 9) continue;
-        driver.ScrollTo(offers.Child(offers.ChildCount() - 1));
+        driver.ScrollTo(*offers.Child(offers.ChildCount() - 1).Find("BuyButton"));
         shoot(shelf + "_end");
     }
     driver.Tap("Offer18/BuyButton");

@@ -35,9 +35,10 @@ constexpr FilterRow kFilters[] = {
 };
 
 void AddGamePanel(Entity& parent, UI_Option& options) {
-    auto& panel = Panel(parent, "Game").Spacing(8).Grow(1.2f);
+    auto& panel = Panel(parent, "Game").Spacing(4).Grow(1.2f);
     Subheading(panel, "Option_Game");
-    auto& filters = ButtonRow(panel).Named("Filters");
+    auto& filters = Row(panel, "Filters").Spacing(8);
+    filters.even = true;
     auto& shown = Well(filters, "Shown").Spacing(0);
     auto& taken = Well(filters, "Taken").Spacing(0);
     Caption(shown, "Option_Game_DropTitle").Align(Anchor::Center).OneLine();
@@ -48,9 +49,9 @@ void AddGamePanel(Entity& parent, UI_Option& options) {
     }
     options.CheckBox_Joystick =
         Checkbox(panel, "Option_Title_FixJoystick").OnChange(options, &UI_Option::ToggleJoystick);
-    Caption(panel, "Option_Con_FixJoystick");
+    Caption(panel, "Option_Con_FixJoystick").Align(Anchor::Left);
     options.CheckBox_DmgShow = Checkbox(panel, "Option_DmgShow").OnChange(options, &UI_Option::ToggleDmgShow);
-    Caption(panel, "Option_Con_DmgShow");
+    Caption(panel, "Option_Con_DmgShow").Align(Anchor::Left);
 }
 
 void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
