@@ -31,6 +31,7 @@ public:
     explicit Stage(Driver& driver) : driver(driver), yard((Scenes::Load(kFirstScene), driver)) {
         Gamemanager::Instance()->Canvas_Overlay->Get<ui::Canvas>()->SetEnabled(false);
         if (const Ref<Entity> countdown = LevelNode("Canvas(Level)")) countdown->Get<ui::Canvas>()->SetEnabled(false);
+        Watch(0, 5);
         camera.priority = 10;
     }
 
@@ -117,24 +118,19 @@ void DrawChampions(Driver& driver, const std::string& folder) {
     sheet.Save(folder + "/champions.png");
 }
 
-// All kinds at their true sizes, in rows.
+// Every kind through the same camera, so that their sizes compare.
 void DrawLineUp(Driver& driver, const std::string& folder) {
-    constexpr int kAcross = 10;
+    constexpr float kClearOfHero = 9;
     Stage stage(driver);
-    Bounds bounds;
-    int index = 0;
+    ContactSheet sheet(driver, {220, 220}, 8);
     for (const std::string& kind : EnemyKindNames()) {
-        const int row = index / kAcross;
-        const auto column = static_cast<float>(index++ % kAcross);
-        EnemyBase& enemy = stage.yard.SpawnStill(kind, 8 + column * 4.2f, -6.5f * static_cast<float>(row));
-        enemy.GetEntity().SetRotation(Euler(0, 205, 0));
-        bounds.Include(enemy.Position());
+        stage.yard.Clear();
+        EnemyBase& enemy = stage.yard.SpawnStill(kind, kClearOfHero);
+        enemy.GetEntity().SetRotation(Euler(0, 200, 0));
+        driver.Wait(0.3f);
+        stage.camera.Frame(Bounds::FromCenterSize(enemy.Position() + kUp * 1.6f, Vec3(3)), 35, 45);
+        sheet.Capture(kind);
     }
-    driver.Wait(0.3f);
-    stage.camera.fieldOfView = 20;
-    stage.camera.Frame(Bounds::FromCenterSize(bounds.Center() + kUp, {19, 2, 19}), 40, 45);
-    ContactSheet sheet(driver, {1920, 1000}, 1);
-    sheet.Capture();
     sheet.Save(folder + "/enemies.png");
 }
 
