@@ -10,13 +10,21 @@ class Shop : public ShopTest {
 protected:
     static const ShopDBClass& Row(int id) { return *ItemManager::Instance().ShopDB.GetShopDataByID(id); }
 
+    // Closes what lies over the menu, short of the store's dialog.
+    void BackToMenu() {
+        for (int presses = 0; !driver.CanTap("Menu/Shop") && !driver.IsVisible("Store_Confirm"); ++presses) {
+            if (presses == 120) throw DriverError("the back key does not lead to the menu");
+            driver.PressKey(Key::Back);
+        }
+    }
+
     // Through the confirmation; whatever presents the goods is then put away.
     void Buy(int id) {
         Manager().MessageBox->Open_ShopBuy(id);
         driver.TapWhenReady("ShopBuy/Buttons/Shop_Message_Buy", 2);
         if (driver.IsVisible("MessageBox/Notice")) return;
         driver.Wait(0.5f);
-        while (!driver.CanTap("Menu/Shop") && !driver.IsVisible("Store_Confirm")) driver.PressKey(Key::Back);
+        BackToMenu();
     }
 
     void ExpectRefusal(int id, const char* notice) {
@@ -143,7 +151,7 @@ TEST_F(Shop, StoreProductsAreCreditedOnlyWhenConfirmed) {
         driver.TapWhenReady("Store_Confirm", 2);
         driver.Wait(1);
         EXPECT_EQ(Record().nRuby, rubies);
-        while (!driver.CanTap("Menu/Shop")) driver.PressKey(Key::Back);
+        BackToMenu();
     }
     driver.Tap("Shelves/Shop_Consumables");
     driver.ScrollTo(*FindEntity("Offer104"));
@@ -166,13 +174,13 @@ TEST_F(Shop, AFreeBoxPaysForAWatchedVideoAndThenWaitsEvenAcrossARestart) {
             if (!noAds) {
                 driver.TapWhenReady(button, 2);
                 driver.TapWhenReady("Skip", 2);
-                driver.Wait(1);
+                driver.Wait(3.5f);  // the pool refuses another video for three seconds
                 EXPECT_EQ(count(), before);
             }
             driver.TapWhenReady(button, 2);
             driver.Wait(noAds ? 0.5f : 4);
             EXPECT_EQ(count(), before + gain);
-            while (!driver.CanTap("Menu/Shop")) driver.PressKey(Key::Back);
+            BackToMenu();
             EXPECT_FALSE(driver.CanTap(button));
         }
         if (noAds) break;
