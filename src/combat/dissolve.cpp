@@ -15,7 +15,7 @@ constexpr float kGonePower = 0.2f;
 void Dissolve::StartDissolve() {
     for (const auto& renderer : MeshRenderer) {
         Material& material = renderer->material;
-        material.shader = Shader::Dissolve;
+        material.shader = dissolveShader;
         material.dissolveGlow = dissolveEmissionColor;
         material.dissolveThickness = -0.05f;
         material.dissolve.texture = dissolvePattern;

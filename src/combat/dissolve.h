@@ -10,6 +10,7 @@ namespace ember {
 
 class Renderer;
 class Texture;
+enum class Shader;
 
 // Burns a corpse away along a noise pattern.
 class Dissolve : public Component {
@@ -17,6 +18,7 @@ public:
     void StartDissolve();
 
     std::vector<Ref<Renderer>> MeshRenderer;
+    Shader dissolveShader{};
     std::shared_ptr<Texture> dissolvePattern;
     Color dissolveEmissionColor{1, 0.45f, 0.1f, 1};
     float dissolveSpeed = 0.1f;

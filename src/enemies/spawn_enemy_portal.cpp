@@ -21,6 +21,10 @@ bool IsChampion(int phase, int index) {
 
 }  // namespace
 
+void SpawnEnemyPortal::OnCreate() {
+    minimap_enemy = LevelNode("MiniMap/WaveMode/Enemies")->Get<Pool>();
+}
+
 void SpawnEnemyPortal::Spawn(int nPhase) {
     phase = nPhase;
     GetEntity().SetActive(phase >= 1 && phase <= WaveManager::kPhases);
@@ -52,8 +56,7 @@ EnemyBase& SpawnEnemyPortal::Release(const Template& kind) {
     const Ref<EnemyBase> enemy = CreateEnemy(kind, spawn_dummy->Position()).Get<EnemyBase>();
     enemy->wave_phase = phase;
     WaveManager::Instance()->spawnEnemies.push_back(enemy);
-    if (const Ref<Entity> dot = LevelNode("MiniMap/WaveMode/Enemies")->Get<Pool>()->Take(kZero))
-        dot->Get<MiniMapEnemyDots>()->trackingTransform = enemy;
+    if (const Ref<Entity> dot = minimap_enemy->Take(kZero)) dot->Get<MiniMapEnemyDots>()->trackingTransform = enemy;
     return *enemy;
 }
 

@@ -5,6 +5,7 @@
 namespace ember {
 
 class EnemyBase;
+class Pool;
 class Template;
 
 // A portal of an arena. It releases twenty enemies, one at a time, and then switches itself off.
@@ -16,8 +17,11 @@ public:
     int phase = -1;
 
 private:
+    void OnCreate() override;
     Routine _Spawn();
     EnemyBase& Release(const Template& kind);
+
+    Ref<Pool> minimap_enemy;
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "enemies/species/ranged_bosses.h"
+#include "enemies/species/unique_monsters.h"
 #include "enemies/yard_test.h"
 #include "items/item_base.h"
 #include "platform/animation/clip.h"
@@ -58,11 +59,21 @@ TEST_F(KindsTest, EveryAttackHurtsFromTheFurthestRangeAtWhichItStarts) {
             if (!clips.HasCode("state", code) || harmless.contains({kind, code})) continue;
             yard.Clear();
             EnemyBase& enemy = yard.SpawnStill(kind, 10);
-            const float range = code == EnemyBase::kRangeAttackCode ? enemy.fRangeAttackMaxRange : enemy.fAttackMaxRange;
+            const float range =
+                code == EnemyBase::kRangeAttackCode ? enemy.fRangeAttackMaxRange : enemy.fAttackMaxRange;
             enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * std::sqrt(range));
             enemy.AnimatorControl->SetInteger("state", code);
             EXPECT_TRUE(HeroGetsHurt(5)) << kind << " code " << code;
         }
+    }
+}
+
+TEST_F(KindsTest, ALeapHurtsWhileTheLastOnesCracksStillShow) {
+    auto& bear = dynamic_cast<LeapingUnique&>(yard.SpawnStill("Enemy_DK_HumanBear", 2.5f));
+    for (int leap = 1; leap <= 2; ++leap) {
+        bear.StartJumpAttack();
+        EXPECT_TRUE(HeroGetsHurt(0.3f)) << "leap " << leap;
+        driver.Wait(1.2f);
     }
 }
 

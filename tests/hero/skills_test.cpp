@@ -115,6 +115,17 @@ TEST_F(Skills, ASlideCutShortLeavesNoColliderOn) {
     EXPECT_FALSE(hero.Coll_Sliding->IsActive());
 }
 
+TEST_F(Skills, EveryFinishingShotShowsItsBlast) {
+    ground.Wield(eWeaponType_Pistol);
+    for (int use = 1; use <= 2; ++use) {
+        ground.Reset();
+        Press(4);
+        ASSERT_TRUE(driver.WaitUntil([&] { return hero.Coll_FinishShot->IsActive(); }, 3));
+        EXPECT_TRUE(hero.Coll_FinishShot->Find("Blast")->IsActive()) << "use " << use;
+        ASSERT_TRUE(WaitFor(hero.state_Idle));
+    }
+}
+
 TEST_F(Skills, ANewTurretRetiresTheOldestAndStopsShortOfAWall) {
     ground.Wield(eWeaponType_Pistol);
     MyInfo::Instance().GetSkill(skillType_Sentry)->subSkill[0].nCurStat = 1;

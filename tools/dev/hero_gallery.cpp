@@ -9,11 +9,11 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "dev/training_ground.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
-#include "dev/training_ground.h"
 #include "hero/hero_main.h"
 #include "platform/animation/clip.h"
 #include "platform/core/assets.h"
@@ -63,6 +63,15 @@ void ShowOverlays(bool shown) {
         if (canvas->space == ui::Canvas::Space::Overlay) canvas->SetEnabled(shown);
 }
 
+// Takes over from the game's camera until it is destroyed.
+Entity& WatchFromNear(Vec3 middle, float width) {
+    Entity& eye = Entity::Create("Eye");
+    Camera& camera = eye.Add<Camera>();
+    camera.Frame(Bounds::FromCenterSize(middle + kUp, {width, 2, width}), 50, 45);
+    camera.priority = 10;
+    return eye;
+}
+
 // One row for each button.
 void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngPath) {
     const int heroClass = (static_cast<int>(ground.GetHero().WeaponType) - 1) / 2;
@@ -73,11 +82,7 @@ void DrawActions(Driver& driver, TrainingGround& ground, const std::string& pngP
         ground.AddDummy(heroClass == 0 || &action == &kActions[1][3] ? 2.6f : 5);
         ground.AddDummy(5.5f, -2);
 
-        Entity& eye = Entity::Create("Eye");
-        const Vec3 middle = ground.GetHero().Position() + TrainingGround::Ahead() * 2.0f + kUp;
-        Camera& camera = eye.Add<Camera>();
-        camera.Frame(Bounds::FromCenterSize(middle, {4.5f, 2, 4.5f}), 50, 45);
-        camera.priority = 10;
+        Entity& eye = WatchFromNear(ground.GetHero().Position() + TrainingGround::Ahead() * 2.0f, 4.5f);
 
         driver.SetKey(TrainingGround::KeyOf(button), true);
         driver.Step();
@@ -105,6 +110,42 @@ Sheet WeaponSheet(eWeaponType type) {
                 ground.Wield(type);
                 DrawActions(driver, ground, fmt::format("{}/{}.png", folder, name));
             }};
+}
+
+// Every button again under a whole set, whose bonuses add effects of their own.
+Sheet SetSheet(eItemSetType set) {
+    const std::string name = fmt::format("skills_set{}", static_cast<int>(set));
+    return {name, [=](Driver& driver, const std::string& folder) {
+                Scenes::Load(kFirstScene);
+                TrainingGround ground(driver);
+                ground.WearSet(set);
+                DrawActions(driver, ground, fmt::format("{}/{}.png", folder, name));
+            }};
+}
+
+// Each costume with a wing, armed, from the front and from behind.
+void DrawWardrobe(Driver& driver, const std::string& folder) {
+    constexpr int kCostumes = 8;
+    constexpr int kWings = 7;
+    Scenes::Load(kFirstScene);
+    TrainingGround ground(driver);
+    Hero_Main& hero = ground.GetHero();
+    ContactSheet sheet(driver, {320, 280}, 4);
+    for (int i = 0; i < kCostumes; ++i) {
+        ground.Wield(static_cast<eWeaponType>(1 + i % std::size(kWeaponNames)));
+        hero.ChangeDress(fmt::format("Hero/Costume/Costume_{}", i));
+        hero.ChangeWing(fmt::format("Hero/Wing/Wing_{}", i % kWings));
+        Entity& eye = WatchFromNear(hero.Position(), 1.8f);
+        for (const float yaw : {200.0f, 20.0f}) {
+            hero.GetEntity().SetRotation(Euler(0, yaw, 0));
+            driver.Wait(0.5f);
+            ShowOverlays(false);
+            sheet.Capture(fmt::format("costume {}, wing {}", i, i % kWings));
+            ShowOverlays(true);
+        }
+        eye.DestroyNow();
+    }
+    sheet.Save(folder + "/hero_wardrobe.png");
 }
 
 // What the play screen shows of the hero's fortunes, in a real level.
@@ -169,6 +210,11 @@ const Listed<Sheet> kSheets[] = {
     Listed(WeaponSheet(eWeaponType_Pistol)),     Listed(WeaponSheet(eWeaponType_HeavyGun)),
     Listed(WeaponSheet(eWeaponType_Wand)),       Listed(WeaponSheet(eWeaponType_Staff)),
 };
+const Listed<Sheet> kSetSheets[] = {
+    Listed(SetSheet(eItemSetType_SET01)), Listed(SetSheet(eItemSetType_SET02)), Listed(SetSheet(eItemSetType_SET03)),
+    Listed(SetSheet(eItemSetType_SET04)), Listed(SetSheet(eItemSetType_SET05)), Listed(SetSheet(eItemSetType_SET06)),
+};
+const Listed<Sheet> kWardrobe{{"hero_wardrobe", DrawWardrobe}};
 const Listed<Sheet> kFortunes{{"hero_screens", DrawFortunes}};
 const Listed<Check> kCheck{{"hero", CheckHero}};
 

@@ -12,6 +12,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/entity.h"
@@ -58,6 +59,7 @@ void AddModel(EnemyBase& enemy, const EnemyRow& row) {
 
     auto& dissolve = root.Add<Dissolve>();
     dissolve.MeshRenderer = {skin};
+    dissolve.dissolveShader = Shader::Dissolve;
     dissolve.dissolvePattern = Texture::Load("dissolve");
     dissolve.dissolveSpeed = kDissolveSpeed;
     AddBlobShadow(root, row.radius * 1.5f);
@@ -83,6 +85,7 @@ void AddPhysique(Entity& root, const EnemyRow& row) {
 void AddHitArea(Entity& area, const HitAreaRow& row) {
     constexpr float kHeight = 2.4f;
     area.SetActive(false);
+    if (!row.effect.empty()) AddEffect(area, row.effect).GetEntity().SetLocalScale(Vec3(row.reach));
     if (row.width > 0)
         MakeHarmful(area.Add<BoxCollider>(Vec3(row.width, kHeight, row.reach), Vec3(0, kHeight, row.reach) * 0.5f),
                     row.harm);

@@ -10,12 +10,14 @@ namespace {
 HitAreaRow ReadHitArea(const Json& row) {
     static constexpr std::array kSounds{HitSoundType_Sword, HitSoundType_Axe, HitSoundType_Fire, HitSoundType_Cold,
                                         HitSoundType_Lightning};
-    row.AllowKeys({"reach", "width", "ratio", "sound", "skill", "frost"});
-    HitAreaRow area{row["reach"].AsFloat(), row.Get("width", 0.0f), {}};
+    row.AllowKeys({"reach", "width", "effect", "ratio", "sound", "skill", "frost"});
+    HitAreaRow area{row["reach"].AsFloat(), row.Get("width", 0.0f), {}, {}};
+    if (row.Has("effect")) area.effect = row["effect"].AsString();
     area.harm.ratio = row.Get("ratio", area.harm.ratio);
     area.harm.skill = row.Get("skill", area.harm.skill);
     area.harm.frost = row.Get("frost", area.harm.frost);
-    if (row.Has("sound")) area.harm.sound = kSounds[row["sound"].AsChoice({"Sword", "Axe", "Fire", "Cold", "Lightning"})];
+    if (row.Has("sound"))
+        area.harm.sound = kSounds[row["sound"].AsChoice({"Sword", "Axe", "Fire", "Cold", "Lightning"})];
     return area;
 }
 

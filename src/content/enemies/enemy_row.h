@@ -27,7 +27,8 @@ struct Harm {
 struct HitAreaRow {
     float reach = 0;
     float width = 0;
-    Harm harm;  // its keys stand beside the two above
+    std::string effect;  // shown while it is open, scaled by the reach
+    Harm harm;           // its keys stand beside those above
 };
 
 // For a kind that also attacks from afar, with its clip of code 40.

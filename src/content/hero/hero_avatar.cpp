@@ -99,7 +99,7 @@ void AddGunnerParts(Hero_Main& hero) {
     AddEffect(*hero.Coll_Sliding, "hero/slide");
     hero.Coll_Windmil = HitSphere(self, "Coll_Windmil", 2.6f);
     hero.Coll_FinishShot = HitSphere(self, "Coll_FinishShot", 3, 5);
-    Carry(*hero.Coll_FinishShot, "Blast", "finish_shot", "Gun_Finish").SetActive(true);
+    AddEffect(*hero.Coll_FinishShot, "hero/finish_shot", "Blast").GetEntity().Add<SoundOnEnable>("Gun_Finish");
     // The sectors overlap near the hero, so whoever stands close is hit most often.
     for (int i = 0; i < kBarrageSectors; ++i) {
         Entity& sector = self.AddChild("Barrage").SetLocalRotation(Euler(0, 360.0f * i / kBarrageSectors, 0));

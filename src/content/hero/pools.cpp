@@ -18,9 +18,8 @@ constexpr float kTextUnit = 0.1f;
 Pool& AddPool(Entity& parent, const Json& table, const std::string& name) {
     const Json row = table[name];
     row.AllowKeys({"template", "size", "grow"});
-    const std::string& path = row["template"].AsString();
-    const Template what = LoadTemplate(path);
-    return parent.AddChild(name).Add<Pool>(what, what ? row["size"].AsInt() : 0, what && row["grow"].AsBool());
+    const Template what = LoadTemplate(row["template"].AsString());
+    return parent.AddChild(name).Add<Pool>(what, row["size"].AsInt(), row["grow"].AsBool());
 }
 
 void AddSharedPools(Entity& registry, const Json& table) {

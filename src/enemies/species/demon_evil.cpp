@@ -60,7 +60,7 @@ void Demon_Evil::StartWhirlWind() {
 
 void Demon_Evil::WhirlWind() {
     if (IsDead()) return;
-    effect_WhirlWind->SetActive(true);
+    effect_WhirlWind->SetActive(false).SetActive(true);
     Start(_WhirlWind());
 }
 

@@ -41,7 +41,7 @@ void Demon_Necromancer::FireBall() {
 
 // Only the show: the same clip opens the normal hit area.
 void Demon_Necromancer::SttafStrike() {
-    effect_SttafStrike->SetActive(true);
+    effect_SttafStrike->SetActive(false).SetActive(true);
 }
 
 void Demon_Necromancer::Skill03() {

@@ -24,8 +24,8 @@ void Demon_Wolf::SetDamage(HeroWeaponInfo& hit) {
 bool Demon_Wolf::Interrupt(bool chasing) {
     if (RagesWith(kSpecial2)) return true;
     // Unhurt, it would rather catch its prey than call for help.
-    if ((chasing && currentHP == stat.nMaxHP) || fSkillAccumTime <= fSummonTime) return false;
-    fSkillAccumTime = 0;
+    if ((chasing && currentHP == stat.nMaxHP) || fSummonccumTime <= fSummonTime) return false;
+    fSummonccumTime = 0;
     if (GetNumSummonedWolf() >= nMaxSummonWolf) return false;
     ChangeState(kSpecial1);
     return true;

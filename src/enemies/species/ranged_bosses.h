@@ -87,6 +87,8 @@ private:
     Routine Process_Die() override;
     Routine _Summon();
     void PlaceWolf(float wallReach);
+
+    float& fSummonccumTime = fSkillAccumTime;  // the summons are its only timed special
 };
 
 }  // namespace ember

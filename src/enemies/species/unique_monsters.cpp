@@ -41,7 +41,8 @@ LeapingUnique::LeapingUnique(Voice voice, GuardedRelic relic, float minPush, flo
 
 void LeapingUnique::StartJumpAttack() {
     if (IsDead()) return;
-    effect_JumpAttack->SetActive(true);
+    // From its beginning: the last landing may still show.
+    effect_JumpAttack->SetActive(false).SetActive(true);
     coll_JumpAttack->SetEnabled(true);
 }
 

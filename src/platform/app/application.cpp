@@ -44,6 +44,15 @@ void TreatHangUpAsTerminate() {
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 
+// A swing's hit area is open for a fifteenth of a second or less. Within one step it would open and close unseen by
+// the physics, so a slow frame is played in several. A hitch is not caught up with.
+void PlayFrame(World& world, float seconds) {
+    constexpr float kLongestStep = 1.0f / 30;
+    constexpr float kHitch = 0.15f;
+    const int steps = seconds < kHitch ? 1 + static_cast<int>(seconds / kLongestStep) : 1;
+    for (int i = 0; i < steps; ++i) world.Step(seconds / static_cast<float>(steps));
+}
+
 }  // namespace
 
 void RunApplication(const ApplicationSetup& setup) {
@@ -71,7 +80,7 @@ void RunApplication(const ApplicationSetup& setup) {
         if (frame.quit) return Guarded(nullptr, "Closing", setup.interrupted);
         ui::Interface::Get().Feed(std::move(frame));
         const auto now = std::chrono::steady_clock::now();
-        world.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        PlayFrame(world, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Guarded(nullptr, "Drawing", [&display] { display.Draw(); });
         display.Present();
     }
