@@ -1,24 +1,74 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene/component.h"
 
 namespace ember {
 
+namespace ui {
+class Text;
+}
+class FriendBase;
 class ItemBase;
+class UIMercSlot;
 
-// The roster of hired mercenaries and the dungeon party.
+// The roster of hired mercenaries and the dungeon party. The items belong to the record.
 class Mercenary : public Component {
 public:
+    static constexpr int kPartySlots = 4;
+    static constexpr int kCurePrice = 100;
+    static constexpr float kPreviewScale = 80;
+    // Appended to a kind's template path: only its model, for a party slot.
+    static constexpr char kPreviewSuffix[] = "_Preview";
+
+    // One party slot.
+    struct UIEnableMercList {
+        std::shared_ptr<ItemBase> Item;
+        Ref<Entity> ModelNode, LockBtn, NeedCure;
+        Ref<ui::Text> CureTime;
+        Ref<Entity> Empty;
+    };
+
     static Ref<Mercenary> Instance();
 
     void Init();
+    // With `bSave` it is newly hired: numbered, listed in the record and saved.
     void AddItem(const std::shared_ptr<ItemBase>& addItem, bool bSave);
-    void SlotVisable();
-    void RecreateMerc();
-    void ResetNeedCure();
+    void RemoveItem(std::shared_ptr<ItemBase> removeItem);
     int GetRemainingNumNoramlSlot() const;
+    // Joins the dungeon party, or leaves it.
+    void EquipMerc(const std::shared_ptr<ItemBase>& item);
+    void CureMerc(int nIndex);
+    void ResetNeedCure();
+    void SlotVisable();
+    // Only takes the lock's picture off. Bound to no control.
+    void SlotEnable(int nIndex);
+    // Brings the dungeon party back after a wave run.
+    void RecreateMerc();
+
+    Ref<Entity> ItemGrid, EnableMercList;
+
+private:
+    void Reset();
+    bool InsertUIItemSlot(const std::shared_ptr<ItemBase>& item);
+    bool DeleteUIItemSlot(const std::shared_ptr<ItemBase>& item);
+    Ref<UIMercSlot> FindSlot(const std::shared_ptr<ItemBase>& item) const;
+    UIEnableMercList* FindEquipedMerc(const std::shared_ptr<ItemBase>& merc);
+    void EquipMerc(UIMercSlot& slot, bool bInit);
+    void UnEquip(UIMercSlot& slot);
+    Ref<FriendBase> CreateMercendary(const std::shared_ptr<ItemBase>& merc);
+    void DeleteMercendary(const ItemBase& merc);
+
+    std::vector<Ref<UIMercSlot>> UIMercSlotList;
+    std::vector<UIEnableMercList> UI_EnableMercList;
+};
+
+// On the roster's page: the marks of the fallen are brought up to date whenever it is shown.
+class UI_Mercenary : public Component {
+public:
+    void OnEnable() override { Mercenary::Instance()->ResetNeedCure(); }
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/allies/allies_content.h"
 #include "content/combat/combat_content.h"
 #include "content/enemies/enemies.h"
 #include "content/game_scene/game_scene.h"
@@ -13,6 +14,7 @@
 namespace ember {
 
 void RegisterContent() {
+    RegisterAllies();
     RegisterCombat();
     RegisterHero();
     RegisterEnemies();

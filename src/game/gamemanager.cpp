@@ -77,7 +77,8 @@ void Gamemanager::OnStart() {
     CreateHero();
     CreatePorter(record.nPorterType, false);
     Inventory::Instance()->Init();
-    if (const auto roster = Mercenary::Instance()) roster->Init();
+    MyInfo::Instance().UpdateStat();  // A mercenary's health comes from the hero's, which is not saved.
+    Mercenary::Instance()->Init();
 
     const auto hero = Hero::Instance();
     record.stat.fCurHP = record.stat.fDestHP = record.stat.fMaxHP;

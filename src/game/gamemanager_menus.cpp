@@ -36,7 +36,7 @@ int ArmedClasses() {
 void MatchDroneToEquipment() {
     const Ref<DroneBase> drone = Hero::Instance()->drone;
     const bool earned = MyInfo::Instance().nNumSetItem(eItemSetType_SET05) >= kDronePieces;
-    if (!drone || earned == drone->GetEntity().IsActiveSelf()) return;
+    if (earned == drone->GetEntity().IsActiveSelf()) return;
     earned ? drone->Summon() : drone->UnSummon();
 }
 

@@ -149,7 +149,7 @@ void Gamemanager::EndWaveRun() {
     if (!bWaveRun) return;
     bWaveRun = false;
     DismissWaveParty();
-    if (const auto roster = Mercenary::Instance()) roster->RecreateMerc();
+    Mercenary::Instance()->RecreateMerc();
 }
 
 }  // namespace ember

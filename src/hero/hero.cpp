@@ -193,12 +193,12 @@ void Hero::UnSummons_Omni() {
 }
 
 void Hero::Summon_Drone() {
-    if (drone && WearsSet(eItemSetType_SET05, 5)) drone->Summon();
+    if (WearsSet(eItemSetType_SET05, 5)) drone->Summon();
 }
 
 void Hero::SummonSpawn() {
-    if (!summons_Omni.empty() && summons_Omni.front()->GetEntity().IsActiveSelf()) Summons_Omni();
-    if (drone && drone->GetEntity().IsActiveSelf()) drone->Summon();
+    if (summons_Omni.front()->GetEntity().IsActiveSelf()) Summons_Omni();
+    if (drone->GetEntity().IsActiveSelf()) drone->Summon();
 }
 
 void Hero::FootStep() {

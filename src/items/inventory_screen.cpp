@@ -14,7 +14,7 @@ void Inventory::Open() { UpdateStatInfomation(); }
 void Inventory::Close() {
     CloseItemInfoTooltip();
     if (disassemble) disassemble->Cancel();
-    if (porterBag) porterBag->Cancel();
+    porterBag->Cancel();
 }
 
 void Inventory::OpenInvenItemTooltip(ItemPtr SelectedItem, bool onlyInvenShow) {
@@ -80,7 +80,7 @@ void Inventory::UpdateEquipSlot(const ItemPtr& item) {
 void Inventory::UpdateAllItemLevel() {
     for (const auto& slot : UIItemSlotList) slot->UpdateItemLevel();
     for (const auto& slot : UIEquipSlotList) slot->UpdateItemLevel();
-    if (porterBag) porterBag->UpdateItemLevel();
+    porterBag->UpdateItemLevel();
 }
 
 void Inventory::falseNewImage() {
@@ -131,7 +131,7 @@ void Inventory::SetUnPorterItem() {
 // A page that is open beside the bag greys and checks its slots, which must follow when items move or are worn.
 void Inventory::RestoreSideMarks() {
     if (bDisassembleMode) disassemble->MarkListedItems();
-    else if (porterBag && porterBag->GetEntity().IsActive()) SetUnPorterItem();
+    else if (porterBag->GetEntity().IsActive()) SetUnPorterItem();
 }
 
 }  // namespace ember

@@ -50,7 +50,7 @@ void Inventory::SelectedProtectItem() {
     if (!m_SelectedInvenItem) return;
     ToggleProtection(*m_SelectedInvenItem, *InvenTooltip);
     if (const auto slot = GetItemSlot(m_SelectedInvenItem)) slot->UpdateProtectImage();
-    else if (porterBag) porterBag->UpdateProtectImage(m_SelectedInvenItem);
+    else porterBag->UpdateProtectImage(m_SelectedInvenItem);
 }
 
 void Inventory::SelectedProtectEquipItem() {
@@ -64,7 +64,7 @@ bool Inventory::isPorterItem(const ItemPtr& item) const { return std::ranges::co
 
 void Inventory::MovePorter(ItemPtr item) {
     if (!GetItemSlot(item) || item->bEquip) return;
-    if (!porterBag || !porterBag->AddItem(item)) return Notify("Notice_Later");
+    if (!porterBag->AddItem(item)) return Notify("Notice_Later");
     PlayItemSound(*item);
     DeleteItem(item);
     porterBag->bChange = true;

@@ -1,5 +1,6 @@
 #include "content/game_scene/game_scene.h"
 
+#include "content/allies/allies_content.h"
 #include "content/enemies/enemies.h"
 #include "content/game_scene/scene_parts.h"
 #include "content/hero/hero_content.h"
@@ -89,6 +90,8 @@ void AssembleGameScene(Entity& root) {
     AddEnemiesToGameScene(scene);
     AddHeroToGameScene(scene);  // last: it needs the inventory, and its defeat window covers the HUD
 
+    AddSummons(scene);
+    AddMercenaryWindows(scene, waveWindow);
     AddResultWindows(scene);  // they hide the name plates of the hero's pools
     AddLevelSelector(scene);  // opens over a result
 }

@@ -80,7 +80,7 @@ WaveMode& AddWaveWindow(GameScene& scene) {
     // The allies fill both with their slots.
     Subheading(panel, "ChooseMerc");
     Row(panel, "Party");
-    window.MercItemGrid = SidewaysGrid(panel, "Roster", Vec2(kSlotSize), 1).Height(kSlotSize + 24).Content();
+    window.MercItemGrid = SidewaysGrid(panel, "Roster", Vec2(96), 1).Height(112).Content();
     AddRunButtons(window, "Game_Wave_Go");
     return window;
 }

@@ -1,3 +1,4 @@
+#include "content/allies/allies_content.h"
 #include "content/game_scene/game_scene.h"
 #include "content/items/item_cells.h"
 #include "content/items/items_content.h"
@@ -62,6 +63,7 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
     Button(actions, "Bag_Sort").OnClick(inventory, &Inventory::SortInven);
     // Close shuts whichever side page is open.
     Button(actions, "Bag_SelSell").OnClick(inventory, &Inventory::Close).OnClick(disassembly, &Entity::SetActive, true);
+    Button(actions, "OpenPorter").OnClick(inventory, &Inventory::Close).OnClick(AddPorterPage(scene, inventory), &Entity::SetActive, true);
     bagTab.Shows(actions).SetOn(true);
 
     AddInventoryTooltips(scene.menu.window, inventory);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/scene/component.h"
+
+namespace ember {
+
+class Animator;
+class NavAgent;
+
+// What mercenaries, summons and the porter share: an agent that keeps near the hero, and the choice of an enemy.
+// Every range is a squared distance, and is rolled anew now and then so that a party does not move as one.
+class Follower : public Component {
+public:
+    // Values of the animator's "state".
+    static constexpr int kIdleCode = 0, kMoveCode = 10, kAttackCode = 20;
+
+    void OnCreate() override;
+    void SetMoveSpeed(float factor);
+    // The nearest of the enemies that fight the hero.
+    Ref<Entity> GetTarget() const;
+    // Turns on the spot; nothing without a target.
+    virtual void LookAt(const Ref<Entity>& target);
+
+    Ref<Animator> AnimatorControl;  // None on the drone.
+    Ref<NavAgent> agent;
+    Ref<Entity> Target;
+    float fAttackRange = 100, fMaxFollowRange = 100, fMinFollowRange = 10;
+    bool bDestination = false;  // It has set out since it last arrived.
+
+protected:
+    static bool HeroRests();
+    static bool IsWallBetween(Vec3 from, Vec3 towards, float length);
+    float SqrDistanceTo(Vec3 point) const { return SqrDistance(Position(), point); }
+    bool TargetIsGone() const;
+    bool AttackClipEnded() const;
+
+    void PlayCode(int code);
+    void StandStill();
+    void StartFollowing();
+    void StartChasing();
+    // Ends all routines and leaves it standing, ready to be warped.
+    void Halt();
+    // Calls `decide` every fWaitTime for as long as `holds`, and `eachFrame` in between.
+    Routine DecideWhile(std::function<bool()> holds, std::function<void()> decide, std::function<void()> eachFrame = {});
+
+private:
+    void RollFollowRanges();
+
+    float fInitAttackRange = 0, fInitMaxFollowRange = 0, fInitMinFollowRange = 0;
+    float fInitAgentSpeed = 0;
+    float fWaitTime = 0;
+    float fAccumWaitTime = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,165 @@
+#include "allies/porter_base.h"
+
+#include "game/gamemanager.h"
+#include "hero/hero.h"
+#include "items/drop_item_disable.h"
+#include "items/fotune_effect_disable.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+
+namespace ember {
+namespace {
+
+using State = PorterBase::ePorterState;
+constexpr float kSqrReach = 1.5f;
+
+bool CanBeFetched(const Ref<FotuneEffectDisable>& fortune) { return fortune && fortune->GetEntity().IsActive() && fortune->isHeroColl(); }
+bool IsHidden(const Ref<DropItemDisable>& drop) { return drop && drop->GetEntity().IsActive() && !drop->CheckItemNameVisable(); }
+
+template <class T>
+Ref<T> FirstOf(const std::vector<Ref<T>>& list, bool (*fits)(const Ref<T>&)) {
+    const auto found = std::ranges::find_if(list, fits);
+    return found == list.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void PorterBase::Warp(Vec3 position) {
+    targetFotune = nullptr;
+    targetDropItem = nullptr;
+    agent->Warp(position);
+    StopAllRoutines();
+    state = State::State_Idle;
+    NextState();
+}
+
+void PorterBase::Stop() {
+    Halt();
+    state = State::State_Idle;
+}
+
+void PorterBase::NextState() {
+    switch (state) {
+        case State::State_Idle: Start(State_Idle()); break;
+        case State::State_Follow: Start(State_Follow()); break;
+        case State::State_GoFotune: Start(Fetch(&PorterBase::Process_GoFotune)); break;
+        case State::State_GoDropItem: Start(Fetch(&PorterBase::Process_GoDropItem)); break;
+    }
+}
+
+Ref<FotuneEffectDisable> PorterBase::GetTargetFotune() { return FirstOf(Gamemanager::Instance()->DropFotunes, CanBeFetched); }
+Ref<DropItemDisable> PorterBase::GetTargetDropItem() { return FirstOf(Gamemanager::Instance()->DropItems, IsHidden); }
+
+Routine PorterBase::State_Idle() {
+    Begin_Idle();
+    while (state == State::State_Idle) {
+        co_await NextFrame();
+        if (!HeroRests()) Process_Idle();
+    }
+    NextState();
+}
+
+void PorterBase::Begin_Idle() {
+    StandStill();
+    PlayCode(kIdleCode);
+}
+
+void PorterBase::Process_Idle() {
+    if (SqrDistanceTo(Hero::Instance()->Position()) > fMaxFollowRange) state = State::State_Follow;
+}
+
+Routine PorterBase::State_Follow() {
+    StartFollowing();
+    co_await FollowSteps();
+    NextState();
+}
+
+Routine PorterBase::FollowSteps() {
+    return DecideWhile([this] { return state == State::State_Follow; }, [this] { Process_Follow(); });
+}
+
+void PorterBase::Process_Follow() {
+    const float toHero = SqrDistanceTo(Hero::Instance()->Position());
+    if (toHero <= fMinFollowRange && std::exchange(bDestination, false)) {
+        state = State::State_Idle;
+        return;
+    }
+    SetMoveSpeed(1 + std::min(toHero / 210, 4.0f));
+    agent->SetDestination(Hero::Instance()->GetAroundPoint(0));
+    bDestination = true;
+}
+
+Routine PorterBase::Fetch(Routine (PorterBase::*errand)()) {
+    PlayCode(kMoveCode);
+    co_await NextFrame();
+    co_await (this->*errand)();
+    StandStill();
+    PlayCode(kIdleCode);
+    co_await Seconds(0.5f);
+    targetFotune = nullptr;
+    targetDropItem = nullptr;
+    state = State::State_Idle;
+    NextState();
+}
+
+// Coming near makes the coin fly to the hero, which ends the errand.
+Routine PorterBase::Process_GoFotune() {
+    while (CanBeFetched(targetFotune)) {
+        agent->SetDestination(targetFotune->Position());
+        co_await NextFrame();
+    }
+}
+
+Routine PorterBase::Process_GoDropItem() {
+    while (IsHidden(targetDropItem)) {
+        if (SqrDistanceTo(targetDropItem->Position()) >= kSqrReach) {
+            agent->SetDestination(targetDropItem->Position());
+        } else if (const Ref<Collider> trigger = targetDropItem->ItemColl; trigger->IsTrigger()) {
+            // Switching it on anew makes a fresh contact, which sells the item.
+            trigger->SetEnabled(false);
+            trigger->SetEnabled(true);
+            co_await Seconds(0.1f);
+        }
+        co_await NextFrame();
+    }
+}
+
+void Porter_Basic::Begin_Idle() {
+    PorterBase::Begin_Idle();
+    WaitForNextFidget();
+}
+
+void Porter_Basic::Process_Idle() {
+    PorterBase::Process_Idle();
+    if (state != State::State_Idle) return;
+    fAccumIdle2Time += Time::Delta();
+    if (fAccumIdle2Time <= fIdle2Time) return PlayCode(kIdleCode);
+    PlayCode(Random::Range(1, 4));
+    WaitForNextFidget();
+}
+
+void Porter_Basic::WaitForNextFidget() {
+    fIdle2Time = Random::Range(2.5f, 6.0f);
+    fAccumIdle2Time = 0;
+}
+
+void Porter_Adv01::Process_Idle() {
+    if (!FindErrand()) PorterBase::Process_Idle();
+}
+
+void Porter_Adv01::Process_Follow() {
+    if (!FindErrand()) PorterBase::Process_Follow();
+}
+
+bool Porter_Adv01::FindErrand() {
+    targetDropItem = GetTargetDropItem();
+    targetFotune = GetTargetFotune();
+    if (!targetDropItem && !targetFotune) return false;
+    state = targetDropItem ? State::State_GoDropItem : State::State_GoFotune;
+    return true;
+}
+
+}  // namespace ember

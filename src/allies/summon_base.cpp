@@ -1,0 +1,96 @@
+#include "allies/summon_base.h"
+
+#include "allies/ally_shots.h"
+#include "combat/object_pool.h"
+#include "hero/hero.h"
+#include "hero/hero_weapon_info.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/clip.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+
+void SummonBase::OnCreate() {
+    Escort::OnCreate();
+    AddEventAnimationClip();
+}
+
+void SummonBase::Summon() {
+    Escort::Summon();
+    Effect_Gen->SetActive(false).SetActive(true);
+}
+
+void SummonBase::UnSummon() {
+    if (GetEntity().IsActive()) Start(_UnSummon());
+}
+
+Routine SummonBase::_UnSummon() {
+    Effect_Gen->SetActive(false).SetActive(true);
+    co_await Seconds(0.65f);
+    GetEntity().SetActive(false);
+}
+
+void SummonBase::AddEvent(std::string_view clipName, float seconds, const std::string& handler) {
+    if (Clip* clip = AnimatorControl->FindClip(clipName))
+        clip->AddEvent({seconds, handler});
+    else
+        Log::Error("{} has no clip \"{}\"", GetEntity().Name(), clipName);
+}
+
+void SummonBase::Begin_Attack() {
+    StandStill();
+    LookAt(Target);
+    PlayCode(kAttackCode + Random::Range(0, nNumAttack));
+}
+
+Routine SummonBase::Process_Attack() {
+    while (state == eSummonState::State_Attack) {
+        if (AttackClipEnded()) state = eSummonState::State_Idle;
+        co_await NextFrame();
+    }
+}
+
+void Summon_Skeletons_Archer::AddEventAnimationClip() {
+    Handle("Shot", &Summon_Skeletons_Archer::Shot);
+    AddEvent("skel_archer_shoot", 1, "Shot");
+}
+
+void Summon_Skeletons_Archer::Shot() {
+    LooseFan(*ObjectPool::Instance()->ArrowSummon, GetEntity(), ArrowStartPos->Position(), 22,
+             [](HeroWeaponInfo& record) { record.bThrough = true; });
+}
+
+// The same bursting bolt as the drone's. The hero owns it, so that no enemy turns on a skeleton it cannot hurt.
+void Summon_Skeletons_Mage::Shot() {
+    const Vec3 forward = GetEntity().Forward();
+    Launch(*ObjectPool::Instance()->Bullet05, Hero::Instance()->GetEntity(), Position() + kUp * 1.2f + forward * 0.6f,
+           GetEntity().Rotation(), forward * 20.0f, "Explosion");
+}
+
+void MeleeSkeleton::AddEventAnimationClip() {
+    coll = GetEntity().Find("Coll");
+    Handle("Enable_Coll_NormalAttack", &MeleeSkeleton::Enable_Coll_NormalAttack);
+    Handle("Disable_Coll_NormalAttack", &MeleeSkeleton::Disable_Coll_NormalAttack);
+    AddEvent(quickClip, 0.2f, "Enable_Coll_NormalAttack");
+    AddEvent(quickClip, 0.3f, "Disable_Coll_NormalAttack");
+    AddEvent(slowClip, 0.25f, "Enable_Coll_NormalAttack");
+    AddEvent(slowClip, 0.35f, "Disable_Coll_NormalAttack");
+}
+
+void MeleeSkeleton::Stop() {
+    SummonBase::Stop();
+    if (coll) Disable_Coll_NormalAttack();
+}
+
+void MeleeSkeleton::Enable_Coll_NormalAttack() {
+    if (state != eSummonState::State_Attack) return;
+    Sibling<SoundSource>()->Play();
+    coll->SetActive(true);
+}
+
+void MeleeSkeleton::Disable_Coll_NormalAttack() { coll->SetActive(false); }
+
+}  // namespace ember

@@ -1,0 +1,218 @@
+#include "allies/caster_friends.h"
+#include "allies/drone_base.h"
+#include "allies/melee_friends.h"
+#include "allies/mercenary.h"
+#include "allies/porter_base.h"
+#include "allies/ranged_friends.h"
+#include "allies/summon_base.h"
+#include "combat/effect_lifetimes.h"
+#include "content/allies/allies_content.h"
+#include "content/combat/combat_content.h"
+#include "content/game_scene/game_scene.h"
+#include "content/hero/hit_records.h"
+#include "enemies/enemy_health_bar.h"
+#include "game/sound/sound_on_enable.h"
+#include "hero/hero.h"
+#include "hero/hero_weapon_info.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/modelling/model.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/entity.h"
+
+namespace ember {
+namespace {
+
+// Squared, like every range of a follower.
+constexpr float kMeleeRange = 5.5f;
+constexpr float kShootingRange = 64;
+// Just short of the hero's run; a follower that falls behind speeds up.
+constexpr float kRunSpeed = 7.5f;
+
+void AddAgent(Entity& body, float radius) {
+    auto& agent = body.Add<NavAgent>();
+    agent.speed = kRunSpeed;
+    agent.radius = radius;
+    AddBlobShadow(body, radius + 0.15f);
+}
+
+Entity& Point(Entity& body, const char* name, Vec3 position) { return body.AddChild(name).SetLocalPosition(position); }
+
+// Switched off until it is wanted; one that does not loop switches itself off again.
+Entity& Effect(Entity& body, const char* name, const char* effect, float scale = 1, Vec3 position = kZero, const char* sound = nullptr) {
+    const ParticleSystem& particles = AddEffect(body, effect, name);
+    Entity& entity = particles.GetEntity().SetActive(false).SetLocalPose(position, kNoRotation, Vec3(scale));
+    if (!particles.loops) entity.Add<SelfParticleSystemDisable>();
+    if (sound) entity.Add<SoundOnEnable>(sound);
+    return entity;
+}
+
+SoundSource& Sound(Entity& holder, const char* clip) {
+    auto& source = holder.Add<SoundSource>(clip);
+    source.playOnEnable = false;
+    source.volume = 0.6f;
+    return source;
+}
+
+HeroWeaponInfo& HitArea(Entity& body, const char* name, const char* record, float radius, float ahead) {
+    Entity& area = Point(body, name, {0, 1, ahead}).SetActive(false);
+    area.Add<SphereCollider>(radius).SetTrigger();
+    return AddHitRecord(area, record);
+}
+
+Entity& Blade(Entity& body, const char* name, float radius, float ahead, float ratio, DeBuffType debuff = DeBuffType_NONE) {
+    HeroWeaponInfo& record = HitArea(body, name, "Friend_Melee", radius, ahead);
+    record.Attacker = body;
+    record.fWeaponDmgRatio = ratio;
+    record.debuffType = debuff;
+    return record.GetEntity();
+}
+
+void Wire(Friend_Knight& knight, Entity& body) {
+    knight.AttackSound = Sound(body.AddChild("AttackSound"), "Swing");
+    knight.ShieldAttackSound = Sound(body.AddChild("ShieldAttackSound"), "Swing_Heavy");
+    knight.Coll_NormalAttack = Blade(body, "Coll_NormalAttack", 1.5f, 1.4f, 0.4f);
+    knight.Coll_ShiledAttack = Blade(body, "Coll_ShiledAttack", 1.5f, 1.4f, 0.5f, DeBuffType_Stun);
+}
+
+void Wire(Friend_Barbarian& barbarian, Entity& body) {
+    const Vec3 chest{0, 1.1f, 0.3f};
+    barbarian.nNumAttack = 3;
+    barbarian.effect_Attack01 = Effect(body, "effect_Attack01", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy");
+    barbarian.effect_Attack02 = Effect(body, "effect_Attack02", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy").SetLocalRotation(Euler(0, 0, 170));
+    barbarian.effect_Attack03 = Effect(body, "effect_Attack03", "hero/slash_cleave", 0.75f, chest, "Swing_Heavy");
+    barbarian.effect_WhirlWind = Effect(body, "effect_WhirlWind", "hero/whirlwind", 0.9f, kZero, "Skill_Windmill");
+    barbarian.effect_JumpAttack = Effect(body, "effect_JumpAttack", "hero/earthquake", 0.6f, kForward, "Crush_Stone");
+    barbarian.coll_Normal = Blade(body, "coll_Normal", 1.7f, 1.3f, 0.5f);
+    barbarian.coll_WhirlWind = Blade(body, "coll_WhirlWind", 3.2f, 0, 0.25f);
+    barbarian.coll_JumpAttack = Blade(body, "coll_JumpAttack", 2.8f, 1, 1.2f);
+    barbarian.sound_JumpAttack = AddOneShotSound(body, "sound_JumpAttack", "Skill_Jump");
+}
+
+void Wire(Friend_Archer& archer, Entity& body) {
+    archer.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.4f});
+    Sound(body, "NorArrow");
+}
+
+void Wire(Friend_Hunter& hunter, Entity& body) {
+    hunter.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.4f});
+    hunter.effect_spark = Effect(body, "effect_spark", "hit_cold_glint", 0.5f, {0, 1.15f, 0.6f});
+    const auto shot = [&body](const char* name, const char* flash) -> Entity& {
+        Entity& holder = body.AddChild(name).SetActive(false);
+        AddEffect(holder, flash);
+        MakeArrow(holder.AddChild("coll_arrow").SetActive(false), "Friend_Hunter_Arrow");
+        return holder;
+    };
+    hunter.effect_Attack01_01 = shot("effect_Attack01_01", "muzzle_special");
+    hunter.effect_Attack01_02 = shot("effect_Attack01_02", "hit_arrow");
+}
+
+void Wire(Friend_Gunner& gunner, Entity& body) {
+    gunner.BulletStartPos = Point(body, "BulletStartPos", {0.15f, 1.15f, 0.6f});
+    gunner.dummy_Bomb = Point(body, "dummy_Bomb", {0, 1.7f, 0.5f});
+    for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f}) gunner.dummy_Rockets.emplace_back(Point(body, "dummy_Rocket", {side, 1.4f, 0.3f}));
+    gunner.muzzle_Bomb = Effect(body, "muzzle_Bomb", "muzzle_heavy", 1, {0, 1.5f, 0.6f});
+    gunner.sound_ReloadBullet = AddOneShotSound(body, "sound_ReloadBullet", "Item_Gun");
+}
+
+void Wire(Friend_Mage& mage, Entity& body) { mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.2f, 0.6f}); }
+
+void Wire(Friend_Wizard& wizard, Entity& body) {
+    wizard.MagicStartPos = Point(body, "MagicStartPos", {0, 1.2f, 0.6f});
+    wizard.Effect_Special01 = Effect(body, "Effect_Special01", "hero/berserk", 0.7f, kZero, "Boss_Cast");
+    wizard.Effect_Special02 = Effect(body, "Effect_Special02", "hero/berserk_aura");
+}
+
+template <class Kind>
+void RegisterMercenary(const std::string& path, const std::string& model, float attackRange) {
+    RegisterTemplate(path, [=](Entity& body) {
+        body.SetLayer("Friend");
+        AttachCharacter(body, model);
+        AddAgent(body, 0.45f);
+        body.Add<CapsuleCollider>(0.45f, 1.9f, kUp).SetTrigger();
+        Effect(body, "RevivalEffect", "hero/revival");
+        auto& mercenary = body.Add<Kind>();
+        mercenary.fAttackRange = attackRange;
+        mercenary.HealthBarPrefab = LoadTemplate(EnemyHealthBar::kTemplatePath);
+        mercenary.HealthBarOffset = kUp * 2.4f;
+        mercenary.FrozenTexture = Texture::Load("frozen");
+        Wire(mercenary, body);
+    });
+    RegisterTemplate(path + Mercenary::kPreviewSuffix, [=](Entity& body) { AttachCharacter(body, model).unscaledTime = true; });
+}
+
+template <class Kind>
+void RegisterPorter(const std::string& path, const std::string& model, bool collects) {
+    RegisterTemplate(path, [=](Entity& body) {
+        AttachCharacter(body, model);
+        AddAgent(body, 0.4f);
+        // Tall, to reach what has come to rest on a step or a plinth.
+        if (collects) body.SetLayer("Water").Add<CapsuleCollider>(0.9f, 3.0f, kUp * 0.5f).SetTrigger();
+        body.Add<Kind>().fMaxFollowRange = 36;  // Keeps it on screen.
+    });
+}
+
+template <class Kind>
+Kind& AddSkeleton(Entity& parent, Hero& hero, const std::string& name, int place, float attackRange) {
+    Entity& body = parent.AddChild(name).SetActive(false);
+    AttachCharacter(body, "allies/" + name);
+    AddAgent(body, 0.4f);
+    auto& skeleton = body.Add<Kind>();
+    skeleton.nPostion = place;
+    skeleton.fAttackRange = attackRange;
+    skeleton.Effect_Gen = Effect(body, "Effect_Gen", "hero/teleport_out", 1, kZero, "Skeleton01_Attack");
+    hero.summons_Omni.emplace_back(skeleton);
+    return skeleton;
+}
+
+void ArmForMelee(MeleeSkeleton& skeleton) {
+    skeleton.nNumAttack = 2;
+    Sound(skeleton.GetEntity(), "Swing");
+    HitArea(skeleton.GetEntity(), "Coll", "Summon_Melee", 1.5f, 1.3f);
+}
+
+void AddDrone(Entity& parent, Hero& hero) {
+    Entity& body = parent.AddChild("Drone").SetActive(false);
+    AddAgent(body, 0.3f);
+    auto& drone = body.Add<DroneBase>();
+    drone.nPostion = 3;
+    drone.fAttackRange = kShootingRange;
+    drone.model = body.AddChild("Model");
+    AttachModel(*drone.model, "allies/drone");
+    drone.LDummy = Point(*drone.model, "LDummy", {-0.3f, -0.1f, 0.6f});
+    drone.RDummy = Point(*drone.model, "RDummy", {0.3f, -0.1f, 0.6f});
+    drone.curvePosY = Curve({{0, -0.5f}, {0.5f, 0.5f}, {1, -0.5f}}, Curve::Shape::Smooth);
+    drone.curveBandong = Curve({{0, 0}, {0.08f, 0.5f}, {0.5f, 0}}, Curve::Shape::Smooth);
+    hero.drone = drone;
+}
+
+}  // namespace
+
+void RegisterAllies() {
+    RegisterMercenary<Friend_Knight>("Friend/Knight", "allies/knight", kMeleeRange);
+    RegisterMercenary<Friend_Archer>("Friend/Archer", "allies/archer", kShootingRange);
+    RegisterMercenary<Friend_Wizard>("Friend/Wizard", "allies/wizard", kShootingRange);
+    RegisterMercenary<Friend_Mage>("Friend/Mage", "allies/mage", kShootingRange);
+    RegisterMercenary<Friend_Barbarian>("Friend/Barbarian", "allies/barbarian", kMeleeRange);
+    RegisterMercenary<Friend_Hunter>("Friend/Hunter", "allies/hunter", kShootingRange);
+    RegisterMercenary<Friend_Gunner>("Friend/Gunner", "allies/gunner", kShootingRange);
+    RegisterPorter<Porter_Basic>("Friend/Porter_Basic", "allies/porter_basic", false);
+    RegisterPorter<Porter_Adv01>("Friend/Porter_Adv01", "allies/porter_adv", true);
+}
+
+void AddSummons(GameScene& scene) {
+    Hero& hero = *scene.root.GetInChildren<Hero>(true);
+    Entity& summons = scene.root.AddChild("Summons");
+    ArmForMelee(AddSkeleton<Summon_Skeletons_King>(summons, hero, "skeleton_king", 10, kMeleeRange));
+    ArmForMelee(AddSkeleton<Summon_Skeletons_Warrior>(summons, hero, "skeleton_warrior", 11, kMeleeRange));
+    auto& archer = AddSkeleton<Summon_Skeletons_Archer>(summons, hero, "skeleton_archer", 12, kShootingRange);
+    archer.ArrowStartPos = Point(archer.GetEntity(), "ArrowStartPos", {0, 1.1f, 0.4f});
+    AddSkeleton<Summon_Skeletons_Mage>(summons, hero, "skeleton_mage", 13, kShootingRange);
+    AddDrone(summons, hero);
+}
+
+}  // namespace ember

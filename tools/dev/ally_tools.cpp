@@ -1,0 +1,62 @@
+#include "dev/ally_tools.h"
+
+#include "allies/mercenary.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "dev/window_tour.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
+#include "items/item_manager.h"
+#include "ui/windows/message_box.h"
+
+namespace ember {
+
+ItemPtr HireMercenary(int kind, eRarity rarity) {
+    const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item_id::kFirstMercenary + kind);
+    const ItemPtr merc = ItemManager::GenerateItem(row, 1, rarity, false);
+    Mercenary::Instance()->AddItem(merc, true);
+    return merc;
+}
+
+namespace {
+
+void TourAllies(Driver& driver, const Sightseer& shoot) {
+    SavePreparedRecord(12);
+    EnterLevel(driver);
+    Record().nNumCanMerc = 3;
+    Mercenary::Instance()->SlotVisable();
+    for (int kind = 0; kind < 7; ++kind) HireMercenary(kind, kind % 2 == 0 ? eRarity_Unique : eRarity_Normal);
+    const auto& roster = Record().MyMercenaryList;
+    for (const int kind : {0, 3}) Mercenary::Instance()->EquipMerc(roster[kind]);
+    roster[1]->bDoubleHand = roster[3]->bDoubleHand = roster[3]->bTwoHand = true;
+    roster[3]->nRecoveryHP = 42;
+
+    driver.TapWhenReady("ModeButtons/Wave", 5);
+    driver.TapWhenReady("Party/Slot#3/Add", 2);
+    shoot("wave");
+    driver.PressKey(Key::Back);
+    driver.Wait(1);
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Merc");
+    shoot("roster");
+    driver.Tap("List/Content/Slot#1");
+    shoot("details");
+    driver.PressKey(Key::Back);
+    driver.Tap("Menu/Inven");
+    driver.Tap("OpenPorter");
+    shoot("porter");
+    Gamemanager::Instance()->MessageBox->TempItem = roster[4];
+    Gamemanager::Instance()->MessageBox->SaveCloud();
+    shoot("hired", 0.5f);
+}
+
+const Listed<WindowTour> kAllyTour{{"allies", TourAllies}};
+
+const Listed<ScriptCommand> kAllyCommand{{"ally", [](Driver&, const std::string& kind) {
+                                              Record().nNumCanMerc = Mercenary::kPartySlots;
+                                              Mercenary::Instance()->EquipMerc(HireMercenary(std::stoi(kind)));
+                                          }}};
+
+}  // namespace
+}  // namespace ember
