@@ -140,11 +140,8 @@ void SpawnCommand(Driver&, const std::string& rest) {
     std::string kind, rank;
     float ahead = 6, right = 0;
     words >> kind >> ahead >> right >> rank;
-    const Vec3 wanted = HeroPosition() + LookRotation(TrainingGround::Ahead()) * Vec3(right, 0, ahead);
-    const auto place = GetValidPointOnNavMesh(wanted, 10);
-    if (!place || !EnemyTemplate(kind)) throw DriverError("no such enemy, or no place for it");
-    const Ref<EnemyBase> enemy = CreateEnemy(EnemyTemplate(kind), *place).Get<EnemyBase>();
-    if (rank == "champion") enemy->ChangeChampionMonster({}, nullptr, 0);
+    EnemyBase& enemy = PlaceEnemy(kind, ahead, right);
+    if (rank == "champion") enemy.ChangeChampionMonster({}, nullptr, 0);
 }
 
 const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};

@@ -22,6 +22,13 @@ std::vector<std::string> EnemyKindNames() {
     return names;
 }
 
+EnemyBase& PlaceEnemy(const std::string& kind, float ahead, float right) {
+    const Vec3 wanted = HeroPosition() + LookRotation(TrainingGround::Ahead()) * Vec3(right, 0, ahead);
+    const auto place = GetValidPointOnNavMesh(wanted, 10);
+    if (!place || !EnemyTemplate(kind)) throw DriverError("no such enemy, or no place for it");
+    return *CreateEnemy(EnemyTemplate(kind), *place).Get<EnemyBase>();
+}
+
 EnemyYard::EnemyYard(Driver& driver) : driver(driver), ground(driver) {
     FindEntity("TrainingGround")->Add<NavSurface>();
     for (const ItemPtr& item : Record().MyEquipedList) {

@@ -12,6 +12,8 @@ class HeroWeaponInfo;
 
 // Every row of the enemy table.
 std::vector<std::string> EnemyKindNames();
+// Puts one on the walkable ground nearest to that place beside the hero, who must stand in a level.
+EnemyBase& PlaceEnemy(const std::string& kind, float ahead, float right = 0);
 
 // The training ground with a navigation mesh and a hero who outlasts anything, for enemies that fight back.
 class EnemyYard {

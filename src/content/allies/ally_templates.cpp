@@ -94,12 +94,12 @@ void Wire(Friend_Barbarian& barbarian, Entity& body) {
 }
 
 void Wire(Friend_Archer& archer, Entity& body) {
-    archer.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.4f});
+    archer.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.7f});
     Sound(body, "NorArrow");
 }
 
 void Wire(Friend_Hunter& hunter, Entity& body) {
-    hunter.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.4f});
+    hunter.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.7f});
     hunter.effect_spark = Effect(body, "effect_spark", "hit_cold_glint", 0.5f, {0, 1.15f, 0.6f});
     const auto shot = [&body](const char* name, const char* flash) -> Entity& {
         Entity& holder = body.AddChild(name).SetActive(false);
@@ -114,15 +114,15 @@ void Wire(Friend_Hunter& hunter, Entity& body) {
 void Wire(Friend_Gunner& gunner, Entity& body) {
     gunner.BulletStartPos = Point(body, "BulletStartPos", {0.15f, 1.15f, 0.6f});
     gunner.dummy_Bomb = Point(body, "dummy_Bomb", {0, 1.7f, 0.5f});
-    for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f}) gunner.dummy_Rockets.emplace_back(Point(body, "dummy_Rocket", {side, 1.4f, 0.3f}));
+    for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f}) gunner.dummy_Rockets.emplace_back(Point(body, "dummy_Rocket", {side, 1.6f, -0.1f}));
     gunner.muzzle_Bomb = Effect(body, "muzzle_Bomb", "muzzle_heavy", 1, {0, 1.5f, 0.6f});
     gunner.sound_ReloadBullet = AddOneShotSound(body, "sound_ReloadBullet", "Item_Gun");
 }
 
-void Wire(Friend_Mage& mage, Entity& body) { mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.2f, 0.6f}); }
+void Wire(Friend_Mage& mage, Entity& body) { mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1}); }
 
 void Wire(Friend_Wizard& wizard, Entity& body) {
-    wizard.MagicStartPos = Point(body, "MagicStartPos", {0, 1.2f, 0.6f});
+    wizard.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1});
     wizard.Effect_Special01 = Effect(body, "Effect_Special01", "hero/berserk", 0.7f, kZero, "Boss_Cast");
     wizard.Effect_Special02 = Effect(body, "Effect_Special02", "hero/berserk_aura");
 }
@@ -183,8 +183,8 @@ void AddDrone(Entity& parent, Hero& hero) {
     drone.fAttackRange = kShootingRange;
     drone.model = body.AddChild("Model");
     AttachModel(*drone.model, "allies/drone");
-    drone.LDummy = Point(*drone.model, "LDummy", {-0.3f, -0.1f, 0.6f});
-    drone.RDummy = Point(*drone.model, "RDummy", {0.3f, -0.1f, 0.6f});
+    drone.LDummy = Point(*drone.model, "LDummy", {-0.25f, -0.14f, 0.53f});
+    drone.RDummy = Point(*drone.model, "RDummy", {0.25f, -0.14f, 0.53f});
     drone.curvePosY = Curve({{0, -0.5f}, {0.5f, 0.5f}, {1, -0.5f}}, Curve::Shape::Smooth);
     drone.curveBandong = Curve({{0, 0}, {0.08f, 0.5f}, {0.5f, 0}}, Curve::Shape::Smooth);
     hero.drone = drone;

@@ -1,0 +1,119 @@
+#include "allies/drone_base.h"
+#include "allies/porter_base.h"
+#include "allies/summon_base.h"
+#include "dev/enemy_yard.h"
+#include "enemies/enemy_base.h"
+#include "flow/level_test.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
+
+namespace ember {
+namespace {
+
+class Escorts : public LevelTest {
+protected:
+    // With the others halted, whether it hurts an enemy that comes for the hero.
+    bool FightsAlone(Escort& escort) {
+        for (const auto& other : TheHero().summons_Omni)
+            if (other->GetEntity().IsActive()) other->Stop();
+        escort.Summon();
+        const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        const bool hurt = driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6);
+        enemy->GetEntity().DestroyNow();
+        driver.Wait(1);
+        return hurt;
+    }
+
+    void ChangeLevel() {
+        Manager().BuildChallenge(3);
+        EnterLevel(driver);
+    }
+};
+
+TEST_F(Escorts, TheFourthSetRaisesSkeletonsForTheBerserk) {
+    TrainingGround ground(driver);
+    ground.WearSet(eItemSetType_SET04);
+    ground.Wield(eWeaponType_DoubleHand);
+    ChangeLevel();
+    const auto risen = [] {
+        return std::ranges::count_if(TheHero().summons_Omni, [](const auto& summon) { return summon->GetEntity().IsActive(); });
+    };
+    EXPECT_EQ(risen(), 0);
+    driver.PressKey(TrainingGround::KeyOf(5));
+    ASSERT_TRUE(driver.WaitUntil([&] { return risen() == 4; }, 3));
+    EXPECT_TRUE(driver.WaitUntil([&] { return risen() == 0; }, 40));
+
+    TheHero().Summons_Omni();
+    ChangeLevel();
+    ASSERT_EQ(risen(), 4);
+    for (const auto& summon : TheHero().summons_Omni) EXPECT_LT(Distance(summon->Position(), TheHero().Position()), 10);
+    for (const auto& summon : TheHero().summons_Omni) EXPECT_TRUE(FightsAlone(*summon)) << summon->GetEntity().Name();
+}
+
+TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
+    TrainingGround ground(driver);
+    const DroneBase& drone = *TheHero().drone;
+    ground.WearSet(eItemSetType_SET05);
+    driver.PressKey(Key::Menu);
+    driver.PressKey(Key::Back);
+    ASSERT_TRUE(drone.GetEntity().IsActive());
+
+    for (int level = 0; level < 2; ++level) {
+        ChangeLevel();
+        const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        EXPECT_TRUE(driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6));
+    }
+}
+
+TEST_F(Escorts, OnlyTheUpgradedPorterSellsWhatIsHiddenAndFetchesCoins) {
+    Begin(3);
+    Record().bEnable_NormalItem = false;
+    const auto drop = [](int id) {
+        const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 3, eRarity_Normal, false);
+        ItemManager::Drop(item, TheHero().Position() + kRight * 5.0f, 0);
+    };
+    const int purse = Record().nMoney;
+    drop(1200);
+    driver.Wait(8);
+    EXPECT_EQ(Manager().DropItems.size(), 1u);
+
+    Record().nPorterType = 1;
+    Manager().CreatePorter(1, true);
+    Manager().RefreshDropedItems();
+    EXPECT_TRUE(driver.WaitUntil([] { return Manager().DropItems.empty(); }, 10));
+    EXPECT_TRUE(driver.WaitUntil([&] { return Record().nMoney > purse; }, 10));
+
+    const int before = Record().nMoney;
+    const auto coins = std::make_shared<Item_Gold>();
+    coins->Gold = 7;
+    ItemManager::Drop(coins, TheHero().Position() + kRight * 5.0f, 0);
+    ASSERT_TRUE(driver.WaitUntil([] { return !Manager().DropFotunes.empty(); }, 3));
+    EXPECT_TRUE(driver.WaitUntil([&] { return Manager().DropFotunes.empty() && Record().nMoney > before; }, 15));
+}
+
+TEST_F(Escorts, ThePortersBagKeepsItemsAcrossARestart) {
+    Begin(3);
+    const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 3, eRarity_Normal, true);
+    Inventory::Instance()->AddItem(item, true);
+    const auto openBag = [&] {
+        driver.PressKey(Key::Menu);
+        driver.Tap("Menu/Inven");
+        driver.Tap("OpenPorter");
+    };
+    openBag();
+    Inventory::Instance()->MovePorter(item);
+    driver.PressKey(Key::Back);
+
+    driver.Restart();
+    EnterLevel(driver);
+    ASSERT_EQ(Record().MyPorterBagList.size(), 1u);
+    const size_t carried = Record().MyItemList.size();
+    openBag();
+    driver.Tap("PorterBag/Side/Panel/List/Content/Slot#1");
+    driver.TapWhenReady("MoveInven", 2);
+    EXPECT_TRUE(Record().MyPorterBagList.empty());
+    EXPECT_EQ(Record().MyItemList.size(), carried + 1);
+}
+
+}  // namespace
+}  // namespace ember

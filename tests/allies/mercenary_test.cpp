@@ -1,0 +1,198 @@
+#include "allies/mercenary.h"
+
+#include <set>
+
+#include "allies/friend_base.h"
+#include "dev/ally_tools.h"
+#include "dev/enemy_yard.h"
+#include "enemies/enemy_base.h"
+#include "items/item_manager.h"
+#include "platform/animation/animator.h"
+#include "services/services_test.h"
+
+namespace ember {
+namespace {
+
+using State = FriendBase::eFriendState;
+
+struct Kind {
+    const char* name;
+    int row;
+    std::set<int> attacks;
+};
+
+class EachMercenary : public LevelTest, public testing::WithParamInterface<Kind> {
+protected:
+    FriendBase& Join() {
+        Mercenary::Instance()->EquipMerc(HireMercenary(GetParam().row));
+        return *Manager().listFriend.at(0);
+    }
+
+    // The code of its next attack, played out with nothing after it; 0 if that did no damage.
+    int NextHarmfulAttack(FriendBase& mercenary, const EnemyBase& enemy) {
+        const auto code = [&] { return mercenary.AnimatorControl->GetInteger("state"); };
+        const Decimal before = enemy.currentHP;
+        if (!driver.WaitUntil([&] { return code() >= Follower::kAttackCode; }, 10)) return 0;
+        const int attack = code();
+        driver.WaitUntil([&] { return code() != attack || mercenary.state != State::State_Attack; }, 10);
+
+        mercenary.StopAllRoutines();
+        mercenary.AnimatorControl->SetInteger("state", Follower::kIdleCode);
+        driver.Wait(2);  // for what is still in the air
+        mercenary.state = State::State_Idle;
+        mercenary.NextState();
+        return enemy.currentHP < before ? attack : 0;
+    }
+};
+
+TEST_P(EachMercenary, HurtsWithEveryAttack) {
+    EnemyYard yard(driver);
+    FriendBase& mercenary = Join();
+    EnemyBase& enemy = yard.SpawnStill("Enemy_Skeleton01", 4);
+    enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
+    TheHero().CombatEnemies.emplace_back(enemy.GetEntity());
+
+    std::set<int> harmful;
+    for (int turn = 0; turn < 120 && harmful != GetParam().attacks; ++turn)
+        if (const int attack = NextHarmfulAttack(mercenary, enemy)) harmful.insert(attack);
+    EXPECT_EQ(harmful, GetParam().attacks);
+}
+
+TEST_P(EachMercenary, FollowsFallsAndIsCured) {
+    EnemyYard yard(driver);
+    FriendBase& mercenary = Join();
+    yard.MoveHero(TheHero().Position() + kRight * 18.0f);
+    EXPECT_TRUE(driver.WaitUntil([&] { return Distance(mercenary.Position(), TheHero().Position()) < 6; }, 8));
+
+    mercenary.stat.fMaxHP = mercenary.currentHP = 2;
+    for (const float side : {-2.0f, 0.0f, 2.0f}) {
+        EnemyBase& enemy = yard.Spawn("Enemy_Skeleton01", 3, side);
+        driver.Step();
+        enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
+    }
+    ASSERT_TRUE(driver.WaitUntil([&] { return mercenary.state == State::State_Die; }));
+    EXPECT_TRUE(mercenary.Item->bTwoHand);
+
+    yard.Clear();
+    EXPECT_TRUE(driver.WaitUntil([&] { return !mercenary.Item->bTwoHand && mercenary.currentHP > 0; }, 200));
+    EXPECT_TRUE(driver.WaitUntil([&] { return mercenary.state == State::State_Follow || mercenary.state == State::State_Idle; }, 5));
+}
+
+TEST_P(EachMercenary, StillFightsAfterALevelChangeAndAnArena) {
+    Begin(3);
+    MakeHeroMighty();
+    Join().Item->bDoubleHand = true;
+    const auto fights = [&] {
+        EnterLevel(driver);
+        const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        return Manager().listFriend.size() == 1 && driver.WaitUntil([&] { return !enemy || enemy->HPRatio() < 1; }, 15);
+    };
+
+    Manager().BuildChallenge(8);
+    EXPECT_TRUE(fights()) << "on another level";
+
+    driver.Restart();
+    EnterLevel(driver);
+    driver.TapWhenReady("ModeButtons/Wave");
+    driver.TapWhenReady("Go");
+    driver.Wait(2);
+    EXPECT_TRUE(fights()) << "in the arena";
+
+    driver.TapWhenReady("ModeButtons/LevelSelect");
+    driver.TapWhenReady("3/Bt");
+    EXPECT_TRUE(fights()) << "after the arena";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachMercenary,
+                         testing::Values(Kind{"Knight", 0, {20, 21}}, Kind{"Archer", 1, {20, 21}},
+                                         Kind{"Wizard", 2, {20, 21, 30}}, Kind{"Mage", 3, {20, 21}},
+                                         Kind{"Barbarian", 4, {20, 21, 22, 30, 40}}, Kind{"Hunter", 5, {20, 30}},
+                                         Kind{"Gunner", 6, {20, 30, 40}}),
+                         [](const auto& info) { return info.param.name; });
+
+using Roster = ServicesTest;
+
+TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
+    Begin(10);
+    const ItemPtr first = HireMercenary(0), second = HireMercenary(1);
+    const auto choose = [&](const char* slot, const char* button) {
+        if (driver.IsVisible("MercDetails")) driver.PressKey(Key::Back);
+        driver.TapWhenReady(std::string("Roster/List/Content/") + slot, 2);
+        driver.Tap(std::string("MercDetails/Panel/Buttons/") + button);
+    };
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Merc");
+
+    choose("Slot#1", "Party");
+    ASSERT_EQ(Manager().listFriend.size(), 1u);
+    choose("Slot#2", "Party");
+    ExpectNotice("Message_UnlockMerc");
+    EXPECT_FALSE(second->bEquip);
+
+    first->bTwoHand = true;
+    first->nRecoveryHP = 50;
+    RestartAndEnter();
+    const FriendBase& fallen = *Manager().listFriend.at(0);
+    EXPECT_EQ(fallen.state, State::State_Die);
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Merc");
+    Record().nMoney = Mercenary::kCurePrice - 1;
+    driver.Tap("Merc_UI_Cure");
+    ExpectNotice("Message_NoGold");
+    Record().nMoney = Mercenary::kCurePrice;
+    driver.TapWhenReady("Merc_UI_Cure", 2);
+    EXPECT_EQ(Record().nMoney, 0);
+    EXPECT_FALSE(fallen.Item->bTwoHand);
+
+    choose("Slot#1", "Party");
+    EXPECT_TRUE(Manager().listFriend.empty());
+    choose("Slot#2", "Party");
+    choose("Slot#2", "Merc_UI_Dismiss");
+    driver.Tap("ConfirmDismissal/Panel/Buttons/Merc_UI_Dismiss");
+    EXPECT_TRUE(Manager().listFriend.empty());
+    RestartAndEnter();
+    ASSERT_EQ(Record().MyMercenaryList.size(), 1u);
+    EXPECT_EQ(Record().MyMercenaryList[0]->nItemID, first->nItemID);
+}
+
+TEST_F(Roster, TheWavePartyIsChosenApartAndServesOnlyInTheArena) {
+    Begin(10);
+    const ItemPtr forWaves = HireMercenary(0), forFloors = HireMercenary(1);
+    Mercenary::Instance()->EquipMerc(forFloors);
+    const auto party = [] {
+        std::vector<ItemPtr> items;
+        for (const auto& member : Manager().listFriend) items.push_back(member->Item);
+        return items;
+    };
+
+    driver.Tap("ModeButtons/Wave");
+    driver.TapWhenReady("Party/Slot#1/Add", 2);
+    driver.TapWhenReady("Content/Slot#1", 2);
+    driver.Tap("WaveListDetails/Panel/Buttons/Party");
+    if (driver.IsVisible("WaveListDetails")) driver.PressKey(Key::Back);
+    driver.TapWhenReady("Go", 2);
+    driver.Wait(2);
+    EnterLevel(driver);
+    EXPECT_EQ(party(), std::vector{forWaves});
+
+    driver.TapWhenReady("ModeButtons/LevelSelect");
+    driver.TapWhenReady("10/Bt");
+    EnterLevel(driver);
+    EXPECT_EQ(party(), std::vector{forFloors});
+}
+
+TEST_F(Roster, TheGradeRunsFromTheWorstRollToTheBest) {
+    Begin(10);
+    std::set<MercGrade> seen;
+    const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item_id::kFirstMercenary);
+    for (int roll = 0; roll < 3000; ++roll) {
+        const ItemPtr merc = ItemManager::GenerateItem(row, 1, roll % 2 ? eRarity_Unique : eRarity_Normal, false);
+        const auto grade = GradeOfRatio(GradeRatio(*merc));
+        ASSERT_TRUE(grade);
+        seen.insert(*grade);
+    }
+    EXPECT_TRUE(seen.contains(MercGrade::F) && seen.contains(MercGrade::S));
+}
+
+}  // namespace
+}  // namespace ember
