@@ -36,7 +36,8 @@ TEST_F(Escorts, TheFourthSetRaisesSkeletonsForTheBerserk) {
     ground.Wield(eWeaponType_DoubleHand);
     ChangeLevel();
     const auto risen = [] {
-        return std::ranges::count_if(TheHero().summons_Omni, [](const auto& summon) { return summon->GetEntity().IsActive(); });
+        return std::ranges::count_if(TheHero().summons_Omni,
+                                     [](const auto& summon) { return summon->GetEntity().IsActive(); });
     };
     EXPECT_EQ(risen(), 0);
     driver.PressKey(TrainingGround::KeyOf(5));
@@ -69,7 +70,8 @@ TEST_F(Escorts, OnlyTheUpgradedPorterSellsWhatIsHiddenAndFetchesCoins) {
     Begin(3);
     Record().bEnable_NormalItem = false;
     const auto drop = [](int id) {
-        const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 3, eRarity_Normal, false);
+        const ItemPtr item =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 3, eRarity_Normal, false);
         ItemManager::Drop(item, TheHero().Position() + kRight * 5.0f, 0);
     };
     const int purse = Record().nMoney;
@@ -84,16 +86,15 @@ TEST_F(Escorts, OnlyTheUpgradedPorterSellsWhatIsHiddenAndFetchesCoins) {
     EXPECT_TRUE(driver.WaitUntil([&] { return Record().nMoney > purse; }, 10));
 
     const int before = Record().nMoney;
-    const auto coins = std::make_shared<Item_Gold>();
-    coins->Gold = 7;
-    ItemManager::Drop(coins, TheHero().Position() + kRight * 5.0f, 0);
+    ItemManager::Drop(std::make_shared<Item_Gold>(7), TheHero().Position() + kRight * 5.0f, 0);
     ASSERT_TRUE(driver.WaitUntil([] { return !Manager().DropFotunes.empty(); }, 3));
     EXPECT_TRUE(driver.WaitUntil([&] { return Manager().DropFotunes.empty() && Record().nMoney > before; }, 15));
 }
 
 TEST_F(Escorts, ThePortersBagKeepsItemsAcrossARestart) {
     Begin(3);
-    const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 3, eRarity_Normal, true);
+    const ItemPtr item =
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 3, eRarity_Normal, true);
     Inventory::Instance()->AddItem(item, true);
     const auto openBag = [&] {
         driver.PressKey(Key::Menu);
@@ -109,7 +110,7 @@ TEST_F(Escorts, ThePortersBagKeepsItemsAcrossARestart) {
     ASSERT_EQ(Record().MyPorterBagList.size(), 1u);
     const size_t carried = Record().MyItemList.size();
     openBag();
-    driver.Tap("PorterBag/Side/Panel/List/Content/Slot#1");
+    driver.Tap("PorterBag/Side/Panel/List/Content/Slot");
     driver.TapWhenReady("MoveInven", 2);
     EXPECT_TRUE(Record().MyPorterBagList.empty());
     EXPECT_EQ(Record().MyItemList.size(), carried + 1);

@@ -6,6 +6,7 @@
 #include "dev/ally_tools.h"
 #include "dev/enemy_yard.h"
 #include "enemies/enemy_base.h"
+#include "game/dungeon_timer.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "services/services_test.h"
@@ -20,6 +21,10 @@ struct Kind {
     int row;
     std::set<int> attacks;
 };
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 class EachMercenary : public LevelTest, public testing::WithParamInterface<Kind> {
 protected:
@@ -50,7 +55,7 @@ TEST_P(EachMercenary, HurtsWithEveryAttack) {
     FriendBase& mercenary = Join();
     EnemyBase& enemy = yard.SpawnStill("Enemy_Skeleton01", 4);
     enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
-    TheHero().CombatEnemies.emplace_back(enemy.GetEntity());
+    TheHero().CombatEnemies.emplace_back(enemy);
 
     std::set<int> harmful;
     for (int turn = 0; turn < 120 && harmful != GetParam().attacks; ++turn)
@@ -74,14 +79,17 @@ TEST_P(EachMercenary, FollowsFallsAndIsCured) {
     EXPECT_TRUE(mercenary.Item->bTwoHand);
 
     yard.Clear();
+    Manager().dungeonTimer->StartTimer(300);  // the cure counts down with it
     EXPECT_TRUE(driver.WaitUntil([&] { return !mercenary.Item->bTwoHand && mercenary.currentHP > 0; }, 200));
-    EXPECT_TRUE(driver.WaitUntil([&] { return mercenary.state == State::State_Follow || mercenary.state == State::State_Idle; }, 5));
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] { return mercenary.state == State::State_Follow || mercenary.state == State::State_Idle; }, 5));
 }
 
 TEST_P(EachMercenary, StillFightsAfterALevelChangeAndAnArena) {
     Begin(3);
     MakeHeroMighty();
     Join().Item->bDoubleHand = true;
+    MyInfo::Instance().Save_currentCharInfo();
     const auto fights = [&] {
         EnterLevel(driver);
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
@@ -123,7 +131,7 @@ TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
     driver.PressKey(Key::Menu);
     driver.Tap("Menu/Merc");
 
-    choose("Slot#1", "Party");
+    choose("Slot", "Party");
     ASSERT_EQ(Manager().listFriend.size(), 1u);
     choose("Slot#2", "Party");
     ExpectNotice("Message_UnlockMerc");
@@ -131,6 +139,7 @@ TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
 
     first->bTwoHand = true;
     first->nRecoveryHP = 50;
+    MyInfo::Instance().Save_currentCharInfo();
     RestartAndEnter();
     const FriendBase& fallen = *Manager().listFriend.at(0);
     EXPECT_EQ(fallen.state, State::State_Die);
@@ -144,7 +153,7 @@ TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
     EXPECT_EQ(Record().nMoney, 0);
     EXPECT_FALSE(fallen.Item->bTwoHand);
 
-    choose("Slot#1", "Party");
+    choose("Slot", "Party");
     EXPECT_TRUE(Manager().listFriend.empty());
     choose("Slot#2", "Party");
     choose("Slot#2", "Merc_UI_Dismiss");
@@ -166,8 +175,8 @@ TEST_F(Roster, TheWavePartyIsChosenApartAndServesOnlyInTheArena) {
     };
 
     driver.Tap("ModeButtons/Wave");
-    driver.TapWhenReady("Party/Slot#1/Add", 2);
-    driver.TapWhenReady("Content/Slot#1", 2);
+    driver.TapWhenReady("Party/Slot/Add", 2);
+    driver.TapWhenReady("Content/Slot", 2);
     driver.Tap("WaveListDetails/Panel/Buttons/Party");
     if (driver.IsVisible("WaveListDetails")) driver.PressKey(Key::Back);
     driver.TapWhenReady("Go", 2);

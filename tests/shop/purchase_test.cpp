@@ -50,7 +50,7 @@ protected:
             EXPECT_EQ(gain([] { return Record().nPorterType; }), 1);
         } else if (id <= 216) {
             ASSERT_EQ(gainOf(18000 + id % 10), 1);
-            EXPECT_EQ(Record().MyMercenaryList.back()->Rarity, id < 210 ? eRarity_Normal : eRarity_Unique);
+            EXPECT_GE(Record().MyMercenaryList.back()->fAddHPbyLevel, id < 210 ? 0.8f : 1.1f) << "its weapon";
         } else if (id <= 407) {
             EXPECT_EQ(gainOf(15000 + id - 400), 1);
         } else if (id <= 602) {

@@ -40,7 +40,7 @@ void TourAllies(Driver& driver, const Sightseer& shoot) {
     driver.PressKey(Key::Menu);
     driver.Tap("Menu/Merc");
     shoot("roster");
-    driver.Tap("List/Content/Slot#1");
+    driver.Tap("List/Content/Slot");
     shoot("details");
     driver.PressKey(Key::Back);
     driver.Tap("Menu/Inven");
