@@ -29,6 +29,7 @@ void AdMob::OnCreate() {
 void AdMob::OnStart() {
     if (Instance().Get() != this) return;
     host::InitializeMobileAds(Settings()["ads"]["applicationId"].AsString());
+    reward_id = android_Reward_id;
     adReward.onRewarded = [this] { GrantReward(); };
     RequestImageAD();
 }
@@ -59,7 +60,7 @@ void AdMob::ShowRewardAD(eRewardType type) {
 Routine AdMob::ShowVideo() {
     if (!adReward.IsLoaded()) {
         ShowLoadingAnimation(true);
-        adReward.Load(android_Reward_id, CreateAdRequest());
+        adReward.Load(reward_id, CreateAdRequest());
         for (int look = 0; look < kLooksForVideo && !adReward.IsLoaded(); ++look) co_await RealSeconds(0.5f);
         ShowLoadingAnimation(false);
     }

@@ -32,6 +32,7 @@ private:
 
     std::unique_ptr<host::MobileAd> adImage;
     host::MobileAd adReward;
+    std::string reward_id;
     float adImageShowTime = -9999;  // both in seconds of real time
     float adImageGapTime = 200;
 };

@@ -2,6 +2,7 @@
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "game/record/new_character.h"
 #include "game/record/record_json.h"
 #include "game/record/save_file.h"
 #include "platform/core/date_time.h"
@@ -27,10 +28,12 @@ void Tell(const char* key) {
     if (const Ref<Gamemanager> game = Gamemanager::Instance()) game->MessageBox->Open_Notice("Notice", key);
 }
 
+// The character screen's own test: a copy that it would refuse must not replace a good save.
 bool IsWholeRecord(const std::string& text) {
     try {
-        const _CharacterInfo record = RecordFromJson(DecryptSave(text).value_or(""));
-        return record.nLevel > 0 && record.nCurrentFloor > 0;
+        _CharacterInfo record = RecordFromJson(DecryptSave(text).value_or(""));
+        MyInfo::UpdatePatchData(record);
+        return IsPlayable(record);
     } catch (const DataError&) {
         return false;
     }

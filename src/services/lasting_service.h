@@ -4,9 +4,15 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
 
-// For the services of which every scene brings a copy, and of which the first serves for the whole run.
 namespace ember {
 
+inline Entity& CreateLastingEntity(std::string name) {
+    Entity& entity = Entity::Create(std::move(name));
+    Scenes::KeepAcrossScenes(entity);
+    return entity;
+}
+
+// For the services of which every scene brings a copy, and of which the first serves for the whole run.
 template <class Service>
 Ref<Service>& ServiceInUse() {
     return Global<Ref<Service>>();

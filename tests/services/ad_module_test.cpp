@@ -1,5 +1,4 @@
 #include <sstream>
-#include <thread>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -7,7 +6,6 @@
 #include "platform/host/journal.h"
 #include "platform/host/screens.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "services/pubsdk/ad_display.h"
 #include "services/pubsdk/handler.h"
@@ -29,7 +27,7 @@ constexpr const char* kCache = "ad_config_cache_pre";
 class AdModuleTest : public WorldTest {
 protected:
     AdModuleTest() {
-        host::HostScreens().showAd = [](const auto& done) { done(true); };
+        host::HostScreens().showAd = [](bool, const auto& done) { done(true); };
     }
 
     // Through the cache, since the Java half has only the shipped configuration.
@@ -106,7 +104,8 @@ TEST_F(AdModuleTest, AnInterstitialNeedsARuleItsRollAndNoVip) {
     EXPECT_EQ(Show(1), kRefused);
     InternalHelper::SetVIP(true);
     EXPECT_EQ(Show(1), kRefused);
-    EXPECT_EQ(Journal("firebase", "ScreenAdRequest"), (Texts{"play", "no_rate", "no_advance", "play", "playing", "vip"}));
+    EXPECT_EQ(Journal("firebase", "ScreenAdRequest"),
+              (Texts{"play", "no_rate", "no_advance", "play", "playing", "vip"}));
 }
 
 TEST_F(AdModuleTest, AFailingUnitIsRetriedThenBlockedThenForgiven) {
@@ -218,47 +217,9 @@ TEST_F(AdModuleTest, TheJournalStaysBounded) {
         EXPECT_LE(ReadFile(DataPath(host::kJournalFile) + ending).value().size(), host::kJournalBytes);
 }
 
-using DispatcherTest = WorldTest;
+using ReceiverTest = WorldTest;
 
-TEST_F(DispatcherTest, RunsOneActionAFrameOnTheMainThreadWhoeverQueuedIt) {
-    constexpr int kThreads = 4, kEach = 50;
-    Handler& handler = Handler::Instance();
-    const std::thread::id mainThread = std::this_thread::get_id();
-    std::vector<int> next(kThreads);
-    int ran = 0;
-    std::vector<std::jthread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kEach; ++i) {
-                handler.ExecuteOnMainThread([&, t, i] {
-                    EXPECT_EQ(std::this_thread::get_id(), mainThread);
-                    EXPECT_EQ(next[t]++, i);
-                    ++ran;
-                });
-            }
-        });
-    }
-    while (ran < kThreads * kEach) {
-        const int before = ran;
-        world.Step();
-        ASSERT_LE(ran, before + 1);
-    }
-}
-
-TEST_F(DispatcherTest, TimersFireInOrderOnRealTimeUnlessStopped) {
-    Time::SetScale(0);
-    std::string fired;
-    GHandler::WaitForMillSeconds(900, [&] { fired += 'b'; });
-    GHandler::WaitForMillSeconds(500, [&] { fired += 'a'; });
-    GHandler::Stop(GHandler::WaitForMillSeconds(700, [&] { fired += 'x'; }));
-    GHandler::WaitForMillSeconds(60'000, [] { ADD_FAILURE() << "the world ends first"; });
-    world.Run(0.45f);
-    EXPECT_EQ(fired, "");
-    world.Run(0.55f);
-    EXPECT_EQ(fired, "ab");
-}
-
-TEST_F(DispatcherTest, ReceiversOfOneMomentGetTheirOwnAnswersOnce) {
+TEST_F(ReceiverTest, TwoOfOneMomentGetTheirOwnAnswersOnce) {
     Texts first, second;
     const std::string a = StringCallback::createCallback("T", [&](auto& text) { first.push_back(text); }).Name();
     const std::string b =

@@ -1,6 +1,6 @@
+#include "platform/host/games_service.h"
 #include "game/record/save_file.h"
 #include "platform/core/files.h"
-#include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/data_folder.h"
 #include "services/gpgs_util.h"
@@ -63,9 +63,14 @@ TEST_F(GamesServiceTest, AMissingOrDamagedCopyLeavesTheSaveAlone) {
     expectRefusal("cannot be opened");
     Faults().cloudTransfer = Fault::Garbage;
     expectRefusal("cut short");
-    ASSERT_FALSE(ReplaceFile(SlotPath(), R"({"description": "", "playedSeconds": 0, "data": ")" +
-                                             EncryptSave("{}").substr(0, 44) + "\"}"));
+    ASSERT_FALSE(ReplaceFile(
+        SlotPath(), R"({"description": "", "playedSeconds": 0, "data": ")" + EncryptSave("{}").substr(0, 44) + "\"}"));
     expectRefusal("sound, but no record");
+    const auto items = std::exchange(Record().MyItemList, {});
+    SaveToCloud();
+    Record().MyItemList = items;
+    MyInfo::Instance().Save_currentCharInfo();
+    expectRefusal("a record, but not one that can be played");
     ASSERT_FALSE(ReplaceFile(SlotPath(), "\x01"));
     expectRefusal("not a slot");
 }

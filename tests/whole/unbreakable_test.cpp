@@ -14,6 +14,7 @@
 #include "platform/core/number_format.h"
 #include "platform/core/random.h"
 #include "platform/scene/scenes.h"
+#include "support/damage.h"
 
 namespace ember {
 namespace {
@@ -31,15 +32,7 @@ public:
             if (json[at + 1] == '-' || std::isdigit(json[at + 1])) numbers.push_back(at + 1);
     }
 
-    std::string DamageBytes(std::string bytes) {
-        const size_t at = Below(bytes.size());
-        switch (dice.Range(0, 4)) {
-            case 0: return bytes.substr(0, at);
-            case 1: return bytes.erase(at, 1 + Below(40));
-            case 2: return bytes.insert(at, bytes.substr(Below(bytes.size()), 1 + Below(40)));
-            default: return bytes.replace(at, 1, 1, static_cast<char>(dice.Next()));
-        }
-    }
+    std::string DamageBytes(std::string bytes) { return Damaged(std::move(bytes), dice); }
 
     // Still well-formed, but with a figure that no game would have written. Half are the hero's own rather
     // than one of the many in the lists.

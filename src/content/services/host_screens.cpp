@@ -59,16 +59,20 @@ void Open(const std::string& name, Done done, const std::function<void(HostScree
     Scenes::KeepAcrossScenes(Instantiate(screen));
 }
 
-void DressAd(HostScreen& screen, Entity& shade) {
+void DressAd(HostScreen& screen, Entity& shade, bool rewarded) {
     Picture(shade, "Night", "").Fill().Tint(Color::Hex(0x120f14));
     Picture(shade, "Vignette", "vignette").Fill();
     auto& dialog = Dialog(shade, "Panel", 640);
     Heading(dialog, "Host_Ad_Title");
     Icon(dialog, "film-projector:bronze", 120);
     Label(dialog, "Host_Ad_Content").Align(Anchor::Center);
+    if (rewarded) Caption(dialog, "Host_Ad_NoReward").Align(Anchor::Center);
     screen.countdown = Bar(dialog, "Countdown", kAccent, {0, 16});
     screen.countdown->fill = 0;
-    Button(ButtonRow(dialog), "Host_Ad_Skip").Named("Skip").Shortcut(Key::Back).OnClick(screen, &HostScreen::Close, false);
+    Button(ButtonRow(dialog), "Host_Ad_Skip")
+        .Named("Skip")
+        .Shortcut(Key::Back)
+        .OnClick(screen, &HostScreen::Close, false);
 }
 
 void DressStore(HostScreen& screen, Entity& shade, const std::string& productId) {
@@ -116,6 +120,7 @@ void DressLeaderboards(HostScreen& screen, Entity& shade) {
     auto& boards = Row(dialog, "Boards").Align(Anchor::Center);
     AddBoard(boards, "Host_Board_Floor", leaderboards::DeepestFloor());
     AddBoard(boards, "Host_Board_Wave", leaderboards::HighestWave());
+    Caption(dialog, "Host_HowToScore").Align(Anchor::Center);
     AddOkButton(screen, dialog);
 }
 
@@ -131,7 +136,11 @@ void DressAchievements(HostScreen& screen, Entity& shade) {
 
 void RegisterHostScreens() {
     host::HostScreens() = {
-        .showAd = [](Done done) { Open("AdScreen", std::move(done), DressAd); },
+        .showAd =
+            [](bool rewarded, Done done) {
+                Open("AdScreen", std::move(done),
+                     [&](HostScreen& screen, Entity& shade) { DressAd(screen, shade, rewarded); });
+            },
         .confirmPurchase =
             [](const std::string& productId, Done done) {
                 Open("StoreDialog", std::move(done),

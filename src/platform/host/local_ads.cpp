@@ -58,10 +58,10 @@ void LocalAds::LoadAd(int /*pool*/, const std::string& unitsJson) {
     }
 }
 
-void LocalAds::ShowAd(int /*position*/, const std::string& unitJson) {
+void LocalAds::ShowAd(int position, const std::string& unitJson) {
     const Json unit = Json::Parse(unitJson, "ShowAd");
     WriteJournal("ads", "show", unit["unit"].AsString());
-    Later([this, unit] {
+    Later([this, position, unit] {
         const Fault fault = Faults().adShow;
         if (fault == Fault::Garbage) SendByName(eventReceiver, "onPlaySuccess", kGarbage);
         if (fault == Fault::Garbage || fault == Fault::Silent) return;
@@ -69,7 +69,7 @@ void LocalAds::ShowAd(int /*position*/, const std::string& unitJson) {
 
         showing = true;
         SendEvent("onStartShow", unit);
-        HostScreens().showAd([this, unit](bool watched) {
+        HostScreens().showAd(position < 0, [this, unit](bool watched) {
             showing = false;
             FinishShow(unit, watched);
         });

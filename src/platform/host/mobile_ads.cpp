@@ -29,7 +29,7 @@ void MobileAd::Load(const std::string& unitId, const AdRequest& /*request*/) {
 
 void MobileAd::Show() {
     if (!std::exchange(loaded, false)) return;
-    HostScreens().showAd([self = Ref(this)](bool watched) {
+    HostScreens().showAd(onRewarded != nullptr, [self = Ref(this)](bool watched) {
         if (!self) return;
         if (watched) self->RaiseLater(&MobileAd::onRewarded);
         self->RaiseLater(&MobileAd::onClosed);

@@ -11,7 +11,7 @@ struct Screens {
     using Done = std::function<void(bool)>;
 
     // Done with true when it was watched to its end.
-    std::function<void(Done)> showAd = [](const Done& done) { done(false); };
+    std::function<void(bool rewarded, Done)> showAd = [](bool, const Done& done) { done(false); };
     std::function<void(const std::string& productId, Done)> confirmPurchase = [](auto&, const Done& done) {
         done(false);
     };

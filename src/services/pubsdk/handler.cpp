@@ -6,7 +6,7 @@
 #include "platform/host/timer_thread.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/world.h"
-#include "services/pubsdk/receivers.h"
+#include "services/lasting_service.h"
 
 namespace ember::PAdModule {
 

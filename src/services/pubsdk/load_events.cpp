@@ -2,9 +2,9 @@
 
 #include "platform/scene/entity.h"
 #include "platform/scene/world.h"
+#include "services/lasting_service.h"
 #include "services/pubsdk/ad_display.h"
 #include "services/pubsdk/json_extension.h"
-#include "services/pubsdk/receivers.h"
 
 namespace ember::PAdModule {
 namespace {

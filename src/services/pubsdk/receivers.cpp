@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/scene/entity.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "services/lasting_service.h"
 #include "services/pubsdk/json_extension.h"
 #include "services/pubsdk/log_helper.h"
 
@@ -22,12 +22,6 @@ std::string UniqueTicks() {
 }
 
 }  // namespace
-
-Entity& CreateLastingEntity(std::string name) {
-    Entity& entity = Entity::Create(std::move(name));
-    Scenes::KeepAcrossScenes(entity);
-    return entity;
-}
 
 StringCallback::StringCallback(Callback callback) : mCallback(std::move(callback)) {
     Handle(METHOD, &StringCallback::OnResult);

@@ -8,8 +8,6 @@
 // The entities to which the Java half sends its answers, by name. All outlast scene changes.
 namespace ember {
 
-Entity& CreateLastingEntity(std::string name);
-
 // Passes the text of the message "OnResult" on.
 class StringCallback : public Component {
 public:
