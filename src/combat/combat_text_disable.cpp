@@ -15,6 +15,8 @@ namespace {
 constexpr Color kCritical{1, 0.4f, 0, 1};
 constexpr Color kHurt{1, 0, 0, 1};
 constexpr Color kUnharmed{0, 1, 0, 1};
+constexpr Color kDarkEdge{0.04f, 0.03f, 0.03f, 0.9f};
+constexpr Color kLightEdge{1, 0.95f, 0.9f, 1};
 constexpr int kOnTop = std::numeric_limits<int>::max();
 
 }  // namespace
@@ -39,6 +41,7 @@ void CombatTextDisable::Show(std::string text, Color color) {
     InitPos = GetEntity().LocalPosition();
     CombatText->SetText(std::move(text));
     CombatText->color = color;
+    CombatText->outlineColor = kDarkEdge;
 }
 
 void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
@@ -49,6 +52,7 @@ void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
 
 void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
     Show(ItemManager::GetCountAlphbat(damage), kHurt);
+    CombatText->outlineColor = kLightEdge;  // pure red is too dark to read inside a dark one
 }
 
 void CombatTextDisable::SetInvincible() {

@@ -121,7 +121,8 @@ void ESPool_ElectroBeam::StartSkill(EnemyBase& enemy) {
 
 void ESPool_ElectroBeam::SetLength(float ratio) {
     fLineSizeRatio = Clamp01(ratio);
-    Line->SetLocalScale({1, 1.2f, fInitLineSize * fLineSizeRatio});
+    const Vec3 LineScale{1, 1.2f, fInitLineSize * fLineSizeRatio};
+    Line->SetLocalScale(LineScale);
 }
 
 Routine ESPool_ElectroBeam::Extend() {
@@ -167,7 +168,8 @@ void ESPool_Frost::StartSkill(EnemyBase& enemy) {
 void ESPool_Frost::OnUpdate() {
     if (bExplosion) return;
     fAccumTime += Time::Delta();
-    Core->SetLocalScale(InitCoreScale * (fAccumTime + 1));
+    const Vec3 CoreScale = InitCoreScale * (fAccumTime + 1);
+    Core->SetLocalScale(CoreScale);
     if (fAccumTime > fExplosionTime) Start(Burst());
 }
 

@@ -90,17 +90,17 @@ void HeroSkill::StartCountdown() {
 }
 
 void HeroCombo::InitState() {
-    Animate(kFirstStep);
+    Animate(nAniIndex);
     Targeting();
     hero.UniqueMeteoOption();
 }
 
 void HeroCombo::UpdateState() {
     if (hero.AnimatorControl->InTransition()) return;
-    const int step = hero.AnimatorControl->GetInteger("state") - kFirstStep + 1;
+    const int step = hero.AnimatorControl->GetInteger("state") - nAniIndex + 1;
     if (!Ended("Combo" + std::to_string(step))) return;
     if (!hero.bPressed_NormalAttack) return GoIdle();
-    Animate(kFirstStep + (step < StepCount() ? step : 0));
+    Animate(nAniIndex + (step < StepCount() ? step : 0));
     Aim();
     hero.UniqueMeteoOption();
 }

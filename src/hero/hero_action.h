@@ -72,7 +72,7 @@ public:
     virtual void SetDirection() { FaceStick(); }
 
 protected:
-    static constexpr int kFirstStep = 10;
+    static constexpr int nAniIndex = 10;  // the first step's animation code
 
     virtual int StepCount() const = 0;
     // Before every step but the first.

@@ -231,7 +231,8 @@ Routine Hero_Paladin_State_OmniSlash::OmniMode() {
     hero.fMoveSpeed *= 1.2f;
     if (WearsSet(eItemSetType_SET04, 4)) hero.Summons_Omni();
     if (HasUnique(eItemUniquePropertyType_MercOmniMode))
-        for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend) ally->StartBersekShader(haste);
+        for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend)
+            if (ally) ally->StartBersekShader(haste);
 
     co_await Seconds(fOmniSlashTime);
 

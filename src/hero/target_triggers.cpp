@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/layers.h"
 #include "ui/windows/tutorials.h"
 
 namespace ember {
@@ -18,7 +19,8 @@ Ref<Entity> DrawTarget(std::vector<Ref<Entity>>& targets) {
 }
 
 void NoteEnemy(std::vector<Ref<Entity>>& targets, Entity& entered) {
-    if (!entered.IsOnLayer("BreakableObj") && std::ranges::count(targets, Ref(entered)) == 0)
+    const int nBreakableobjLayer = LayerIndex("BreakableObj");
+    if (entered.Layer() != nBreakableobjLayer && std::ranges::count(targets, Ref(entered)) == 0)
         targets.emplace_back(entered);
 }
 

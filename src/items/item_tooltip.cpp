@@ -19,6 +19,9 @@ namespace {
 
 std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
 
+// A word put before a noun. Languages in which the two would have to agree set them apart instead.
+std::string Qualifier(std::string_view key) { return Text(key) + Text("Bag_Separator"); }
+
 std::string ShortNumber(float value) { return ItemManager::GetCountAlphbat(Decimal(value)); }
 
 float WeighedDefence(const ItemBase& item) {
@@ -102,9 +105,9 @@ void uItemTooltip::SetDetailLines(const ItemBase& item) {
     if (item.ItemType == eItemType_Weapon) {
         const float weight = ItemManager::GetWeaponWeight(item.WeightLevel(), item.IsSet());
         const float rate = ItemManager::GetAttackSpeedByType(item.WeaponSpeedType) * (item.fAttckSpeed / 100 + 1);
-        attack = fmt::format("{} {} {} ~ {}", Text("Bag_WP"), Text("Bag_Attack"), ShortNumber(weight * item.nWeaponDmgMin),
+        attack = fmt::format("{}{} {} ~ {}", Qualifier("Bag_WP"), Text("Bag_Attack"), ShortNumber(weight * item.nWeaponDmgMin),
                              ShortNumber(weight * item.nWeaponDmgMax));
-        speed = fmt::format("{} {} {}", Text("Bag_WP"), Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
+        speed = fmt::format("{}{} {}", Qualifier("Bag_WP"), Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
     } else if (HasDefence(item.ItemType)) {
         attack = Text("Bag_BDef") + " " + ThousandCommaText(ToInt(WeighedDefence(item)));
     }
@@ -144,11 +147,11 @@ void uItemTooltip::MoveInven() {
 
 std::string uItemTooltip::GetTextbyRarity(eRarity rarity) {
     switch (rarity) {
-        case eRarity_Normal: return Text("Common_Normal") + " ";
-        case eRarity_Rare: return Text("Common_Rare") + " ";
-        case eRarity_Epic: return Text("Common_Epic") + " ";
-        case eRarity_Unique: return Text("Common_Legendary") + " ";
-        case eRarity_Set: return Text("Common_Set") + " ";
+        case eRarity_Normal: return Qualifier("Common_Normal");
+        case eRarity_Rare: return Qualifier("Common_Rare");
+        case eRarity_Epic: return Qualifier("Common_Epic");
+        case eRarity_Unique: return Qualifier("Common_Legendary");
+        case eRarity_Set: return Qualifier("Common_Set");
         default: return "";
     }
 }

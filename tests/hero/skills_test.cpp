@@ -1,10 +1,7 @@
 // What sets, options and interruptions do to the skills.
-#include <algorithm>
-
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
 #include "hero/hero_weapon_info.h"
-#include "items/item_manager.h"
 #include "platform/physics/collider.h"
 #include "training_test.h"
 
@@ -12,13 +9,6 @@ namespace ember {
 namespace {
 
 using Skills = TrainingTest;
-
-// The id of the item table's first row with that unique option.
-int RowWith(eItemUniquePropertyType option) {
-    for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database)
-        if (std::ranges::count(row.UniquePropertyList, option) > 0) return row.nItemID;
-    throw std::logic_error("no item has the option");
-}
 
 TEST_F(Skills, ThePaladinChargesAtADistantEnemyAndHitsIt) {
     for (const float distance : {5.2f, 7.3f}) {
@@ -160,13 +150,13 @@ TEST_F(Skills, SetsMultiplyGrenadesTurretsAndHydras) {
     EXPECT_EQ(hero.TurretList.size(), 3u);
 
     ground.WearSet(eItemSetType_SET03);
-    ground.Wear(RowWith(eItemUniquePropertyType_AddHydra));
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_AddHydra));
     cast(4);
     EXPECT_EQ(hero.heroObjectPool->Hydra->InUse().size(), 4u);
 }
 
 TEST_F(Skills, AMeteorWeaponCallsOneDownOnAboutTwoStepsInThree) {
-    ground.Wear(RowWith(eItemUniquePropertyType_ComboMeteo));
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_ComboMeteo));
     for (int step = 0; step < 200; ++step) hero.UniqueMeteoOption();
     EXPECT_NEAR(static_cast<double>(hero.heroObjectPool->Meteo->InUse().size()), 130, 20);
 }

@@ -10,6 +10,7 @@
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "dev/training_ground.h"
+#include "dev/window_tour.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
 #include "game/gamemanager.h"
@@ -149,12 +150,7 @@ void DrawWardrobe(Driver& driver, const std::string& folder) {
 }
 
 // What the play screen shows of the hero's fortunes, in a real level.
-void DrawFortunes(Driver& driver, const std::string& folder) {
-    const auto shoot = [&](const char* name, float after) {
-        driver.Wait(after);
-        driver.Shot(fmt::format("{}/hero_{}.png", folder, name));
-    };
-    Scenes::Load(kFirstScene);
+void TourFortunes(Driver& driver, const Sightseer& shoot) {
     SavePreparedRecord(12);
     EnterLevel(driver);
     driver.Wait(3);
@@ -187,6 +183,11 @@ void DrawFortunes(Driver& driver, const std::string& folder) {
     driver.Wait(3);
     hero.TimeFail();
     shoot("time_out", 2.6f);
+    driver.Tap("Die/ContinueExplore");
+    driver.Wait(2.5f);
+    hero.nCanNumImmRevival = 0;
+    hero.ApplyDamage(&blow);
+    shoot("defeated", 2.6f);
 }
 
 void CheckHero(Driver& driver) {
@@ -215,7 +216,7 @@ const Listed<Sheet> kSetSheets[] = {
     Listed(SetSheet(eItemSetType_SET04)), Listed(SetSheet(eItemSetType_SET05)), Listed(SetSheet(eItemSetType_SET06)),
 };
 const Listed<Sheet> kWardrobe{{"hero_wardrobe", DrawWardrobe}};
-const Listed<Sheet> kFortunes{{"hero_screens", DrawFortunes}};
+const Listed<WindowTour> kFortunes{{"hero", TourFortunes}};
 const Listed<Check> kCheck{{"hero", CheckHero}};
 
 }  // namespace

@@ -98,6 +98,13 @@ void TrainingGround::Reset() {
     driver.Wait(0.1f);
 }
 
+int TrainingGround::RowWith(eItemUniquePropertyType option) {
+    for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database)
+        if (std::ranges::count(row.UniquePropertyList, option) > 0)
+            return row.nItemID;
+    throw DriverError("no item has the option");
+}
+
 Vec3 TrainingGround::Ahead() {
     return Camera::Main()->GetEntity().Right();
 }

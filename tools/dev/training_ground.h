@@ -34,6 +34,8 @@ public:
     // Removes the dummies and every shot, and brings back the hero, healed and with nothing cooling.
     void Reset();
 
+    // The id of the item table's first row with that unique option.
+    static int RowWith(eItemUniquePropertyType option);
     // Where the hero faces after a reset: to the right of the picture.
     static Vec3 Ahead();
     // Button 0 is the attack, 1 to 5 are the skills.

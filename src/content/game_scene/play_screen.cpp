@@ -63,7 +63,8 @@ void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challe
 
 void AddPortalButton(GameScene& scene) {
     auto& button = Button(scene.hud, "Game_Enter", Style::Primary).Named("NextLevelButton");
-    button.At(Anchor::Bottom, {0, 128}).Size({300, 64}).Hidden().OnClick(scene.manager, &Gamemanager::EnterExitPortal);
+    // Below the toasts, which appear just when the loot before the portal is gathered.
+    button.At(Anchor::Bottom, {0, 42}).Size({300, 64}).Hidden().OnClick(scene.manager, &Gamemanager::EnterExitPortal);
     ShowKey(button, Key::Confirm);
     Animate(button, "swell");
     scene.manager.NextLevelButton = button.GetEntity();
