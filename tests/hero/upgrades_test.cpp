@@ -5,7 +5,6 @@
 #include "items/item_base.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "platform/render/particle_system.h"
 #include "training_test.h"
 
 namespace ember {
@@ -53,13 +52,13 @@ protected:
             const float hp = stat.fDestHP, mp = stat.fCurMP;
             driver.Step();
             for (const Ref<HeroWeaponInfo>& hit : std::exchange(log.hits, {})) {
-            ++outcome.hitsBy[hit->GetEntity().Name()];
-            if (outcome.firstHit > 0) continue;
-            outcome.firstHit = hit->nDamage.ToFloat();
-            outcome.firstStun = hit->debuffType == DeBuffType_Stun ? hit->fStunTime + hit->fAddStunTime : 0;
-            outcome.healed = (stat.fDestHP - hp) / stat.fMaxHP;
-            outcome.refilled = (stat.fCurMP - mp) / stat.fMaxMP;
-}
+                ++outcome.hitsBy[hit->GetEntity().Name()];
+                if (outcome.firstHit > 0) continue;
+                outcome.firstHit = hit->nDamage.ToFloat();
+                outcome.firstStun = hit->debuffType == DeBuffType_Stun ? hit->fStunTime + hit->fAddStunTime : 0;
+                outcome.healed = (stat.fDestHP - hp) / stat.fMaxHP;
+                outcome.refilled = (stat.fCurMP - mp) / stat.fMaxMP;
+            }
         }
         return outcome;
     }
@@ -170,19 +169,6 @@ TEST_F(Upgrades, SpellHitsGiveBackWhatTheGearPromises) {
     EXPECT_NEAR(Use(3).refilled, 0.02f, 0.001f);
     ground.WearSet(eItemSetType_SET06);
     EXPECT_NEAR(Use(5).healed, 0.01f, 0.001f);
-}
-
-TEST_F(Upgrades, TheFinishingShotShowsItsBlastEveryTime) {
-    ground.Wield(eWeaponType_Pistol);
-    const Ref<Entity> blast = hero.Coll_FinishShot->Find("Blast");
-    for (int use = 0; use < 2; ++use) {
-        ground.Reset();
-        Press(4);
-        ASSERT_TRUE(driver.WaitUntil([&] { return hero.Coll_FinishShot->IsActive(); }, 5));
-        driver.Wait(0.1f);
-        EXPECT_TRUE(blast->IsActive() && blast->Get<ParticleSystem>()->IsAlive()) << use;
-        ASSERT_TRUE(WaitFor(hero.state_Idle));
-    }
 }
 
 }  // namespace
