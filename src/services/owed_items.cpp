@@ -45,7 +45,7 @@ bool Deliver(const ItemPtr& item) {
     ItemManager::Instance().LoadIcon(*item);
     if (item->ItemType == eItemType_Mercenary) {
         if (Mercenary::Instance()->GetRemainingNumNoramlSlot() <= 0) return false;
-        Mercenary::Instance()->AddItem(item, false);
+        Mercenary::Instance()->AddItem(item, true);
     } else if (!Inventory::Instance()->AddItem(item, true)) {
         return false;
     }

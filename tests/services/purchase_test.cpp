@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "allies/mercenary.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/scene/scenes.h"
@@ -114,6 +115,22 @@ TEST_F(PurchaseTest, AWingWithoutASlotIsKeptUntilOneIsFree) {
     }
     RestartAndEnter();
     EXPECT_EQ(Owned(Record().MyItemList, 17002), 1);
+}
+
+TEST_F(PurchaseTest, AMercenaryWithoutASlotIsKeptUntilOneIsFree) {
+    Order(3);
+    const ItemDBClass* knight = ItemManager::Instance().ItemDB.GetItemByID(18000);
+    while (Mercenary::Instance()->GetRemainingNumNoramlSlot() > 0)
+        Mercenary::Instance()->AddItem(ItemManager::GenerateItem(knight, 1, eRarity_Normal, false), true);
+    Pay();
+    ExpectNotice("Message_KeptForYou");
+
+    RestartAndEnter();
+    Mercenary::Instance()->RemoveItem(Record().MyMercenaryList.back());
+    driver.Wait(1);
+    RestartAndEnter();
+    ASSERT_EQ(Owned(Record().MyMercenaryList, 18004), 1);
+    EXPECT_GT(Record().MyMercenaryList.back()->fAttckSpeed, 0) << "its rolls survive the wait";
 }
 
 TEST(NoStoreTest, APurchaseIsRefusedAndAVideoToo) {
