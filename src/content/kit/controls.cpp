@@ -12,6 +12,16 @@ Control& Clicking(Control& control) {
     return control;
 }
 
+// A floating stick hides while untouched; this trace of it tells a newcomer where the thumb goes.
+class StickHint : public Component {
+public:
+    Ref<ui::Stick> stick;
+    Ref<Entity> trace;
+
+protected:
+    void OnLateUpdate() override { trace->SetActive(stick->IsEnabled() && !stick->base->IsActiveSelf()); }
+};
+
 Sprite FaceOf(Style style) {
     switch (style) {
         case Style::Primary: return "button-primary";
@@ -121,6 +131,14 @@ ui::Stick& Stick(Entity& parent, std::string name) {
     stick.base = base.GetEntity();
     stick.knob = Picture(base, "Knob", "knob", Vec2(76)).Tint(kWhite.WithAlpha(0.9f)).GetEntity();
     stick.Release();
+
+    auto& trace = Picture(stick, "Hint", "stick-base", Vec2(176)).Tint(kWhite.WithAlpha(0.45f));
+    trace.GetRect().anchor = Vec2(0);
+    trace.GetEntity().SetLocalPosition({stick.home, 0});
+    Picture(trace, "Knob", "knob", Vec2(76)).Tint(kWhite.WithAlpha(0.28f));
+    auto& hint = stick.GetEntity().Add<StickHint>();
+    hint.stick = stick;
+    hint.trace = trace.GetEntity();
     return stick;
 }
 
