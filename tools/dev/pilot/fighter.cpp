@@ -130,7 +130,13 @@ void Fighter::Survey() {
     std::ranges::sort(living, {}, [](const auto& enemy) { return DistanceTo(*enemy); });
 
     const auto threat = std::ranges::find_if(living, IsThreat);
-    quarry = threat != living.end() ? *threat : NextToSeek();
+    if (threat != living.end()) {
+        quarry = *threat;
+        nextChoice = 0;
+    } else if (!quarry || quarry->IsDead() || Time::Now() >= nextChoice) {
+        quarry = NextToSeek();
+        nextChoice = Time::Now() + (quarry && quarry->GetEntity().IsActive() ? 2 : 10);
+    }
 }
 
 Ref<EnemyBase> Fighter::NextToSeek() const {
@@ -227,14 +233,18 @@ void Fighter::WalkTo(Vec3 goal) {
         const auto hero = Hero::Instance();
         const bool keptWalking = now < nextPath + kThinkSeconds && hero->currentState == hero->state_Movement.get();
         // Bodies and small props are not in the navigation mesh.
-        if (keptWalking && Distance(here, lastPosition) < 0.4f) {
+        const bool stuck = keptWalking && Distance(here, lastPosition) < 0.4f;
+        if (stuck) {
             sidestep = Euler(0, static_cast<float>(Time::Frame() * 97 % 360), 0) * kForward;
             sidestepUntil = now + 0.3f;
         }
         lastPosition = here;
         nextPath = now + kThinkSeconds;
-        path = Navigation::FindPath(here, goal).corners;
-        if (!path.empty()) path.erase(path.begin());
+        // Of two ways round a loop, each may look the shorter from a step along the other, so a route is kept.
+        if (stuck || !keptWalking || path.empty() || Distance(path.back(), goal) > 1.5f || now < sidestepUntil + 1) {
+            path = Navigation::FindPath(here, goal).corners;
+            if (!path.empty()) path.erase(path.begin());
+        }
     }
     while (!path.empty() && Length(Flat(path.front() - here)) < 0.35f) path.erase(path.begin());
     const Vec3 next = path.size() > 1 ? path.front() : goal;

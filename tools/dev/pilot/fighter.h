@@ -36,6 +36,7 @@ private:
     Ref<EnemyBase> quarry;
     int kills = 0;
     float nextSurvey = 0;
+    float nextChoice = 0;  // of whom to seek
     float nextSkill = 0;
     float nextPotion = 0;
 

@@ -54,6 +54,8 @@ Attempt Pilot::PlayLevel() {
             Shoot("play");
             nextShot = Time::RealNow() + kSecondsBetweenShots;
         }
+        const heroStat& stat = Record().stat;
+        attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * stat.fCurHP / stat.fMaxHP));
         if (hero->bDie) {
             ++attempt.deaths;
             if (!TryRevival()) break;

@@ -15,6 +15,7 @@ struct Attempt {
     int kills = 0;
     int deaths = 0;
     int potionsLeft = 0;
+    int lowestHpPercent = 100;
 };
 
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.
@@ -28,6 +29,8 @@ public:
     // From the end of an attempt to the start of the next.
     void GoOn();
     void GoTo(int level);
+
+    void NeverChangeGear() { steward.keepsGear = true; }
 
     std::string shotFolder;  // empty: no pictures
 

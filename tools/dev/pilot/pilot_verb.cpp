@@ -35,8 +35,8 @@ void Print(const Attempt& attempt) {
     fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
                attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
     fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, PeakMegabytes());
-    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{}}})", Inventory::Instance()->WeaponDPS().ToInt64(),
-               ToInt(record.stat.fMaxHP), attempt.potionsLeft, record.nMoney, record.nSP);
+    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{},"power":{},"lowestHp":{}}})", Inventory::Instance()->WeaponDPS().ToInt64(),
+               ToInt(record.stat.fMaxHP), attempt.potionsLeft, record.nMoney, record.nSP, record.stat.nAttackPower, attempt.lowestHpPercent);
     fmt::print("\n");
     std::fflush(stdout);
 }
@@ -46,6 +46,7 @@ int RunPilot(const Arguments& arguments) {
     Driver driver(arguments.options);
     if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from, heroClass);
     Pilot pilot(driver, heroClass);
+    if (arguments.Text("--gear") == "keep") pilot.NeverChangeGear();
     pilot.shotFolder = arguments.Text("--shots");
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
@@ -74,6 +75,7 @@ const Listed<Verb> kPilot{{"pilot",
                             {"--levels", "How many levels to clear", "1"},
                             {"--from", "Start on a prepared record before this level", "0"},
                             {"--replays", "How often it may retry a level or go back for gear", "3"},
+                            {"--gear", "best: wear the best that it finds; keep: never change", "best"},
                             {"--shots", "A folder for pictures of the play", ""}},
                            RunPilot}};
 

@@ -1,14 +1,12 @@
 #include "dev/pilot/steward.h"
 
-#include <climits>
-
 #include "dev/driver.h"
+#include "dev/pilot/appraisal.h"
 #include "dev/pilot/hands.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/inventory.h"
-#include "items/item_manager.h"
 #include "items/item_slots.h"
 #include "items/item_tooltip.h"
 #include "platform/scene/scenes.h"
@@ -25,19 +23,13 @@ bool IsGear(const ItemBase& item) {
     return item.ItemType >= eItemType_Weapon && item.ItemType <= eItemType_Ring;
 }
 
-float Worth(const ItemPtr& item) {
-    if (!item) return 0;
-    const float attack = ItemManager::CalculateAttackPoint(item.get());
-    return item->ItemType == eItemType_Weapon ? attack : attack * ItemManager::CalculateDefencePoint(item.get());
-}
-
 // Of the worn item that this one would replace.
 float WorthOfRival(const ItemBase& item) {
     std::vector<float> worths;
     for (const ItemPtr& worn : Record().MyEquipedList) {
         const bool sameKind = worn->ItemType == item.ItemType;
         if (sameKind && (item.ItemType != eItemType_Weapon || isSameWeaponType(worn->weaponType, item.weaponType)))
-            worths.push_back(Worth(worn));
+            worths.push_back(Worth(*worn));
     }
     const size_t places = item.ItemType == eItemType_Ring ? 2 : 1;
     return worths.size() < places ? 0 : std::ranges::min(worths);
@@ -45,12 +37,7 @@ float WorthOfRival(const ItemBase& item) {
 
 // The ring slots choose which ring gives way by a rule of their own, so only a clear gain is taken.
 bool IsUpgrade(const ItemPtr& item) {
-    return IsGear(*item) && !item->bEquip && Worth(item) > 1.02f * WorthOfRival(*item);
-}
-
-int NextPrice(eSkillTpye kind) {
-    const subSkillstat& line = MyInfo::Instance().GetSkill(kind)->subSkill.front();
-    return line.nCurStat == line.nMaxStat ? INT_MAX : line.nPrice + line.nCurStat * line.nIncPrice;
+    return IsGear(*item) && !item->bEquip && Worth(*item) > 1.02f * WorthOfRival(*item);
 }
 
 }  // namespace
@@ -62,13 +49,14 @@ bool Steward::HasUrgentWork() const {
 }
 
 ItemPtr Steward::BestUpgrade() const {
+    if (keepsGear) return nullptr;
     ItemPtr best;
     for (const ItemPtr& item : Record().MyItemList) {
         if (!IsUpgrade(item)) continue;
         if (item->ItemType == eItemType_Weapon && !isSameWeaponType(item->weaponType, heroClass) &&
             !isSameWeaponType(item->weaponType, Hero::Instance()->WeaponType))
             continue;
-        if (Worth(item) > Worth(best)) best = item;
+        if (!best || Worth(*item) > Worth(*best)) best = item;
     }
     return best;
 }
@@ -113,18 +101,17 @@ void Steward::SellJunk() {
     }
 }
 
-// On the first line of each passive skill, which serves every class; always the cheaper of the two.
 void Steward::SpendSP() {
     while (true) {
-        const eSkillTpye kind = std::ranges::min({SkillType_Passive_Attack, SkillType_Passive_Defence}, {}, NextPrice);
+        const SkillLine line = BestLesson(Hero::Instance()->WeaponType);
         const int before = Record().nSP;
-        if (before < NextPrice(kind)) return;
+        if (before < NextPrice(line)) return;
 
-        const std::string& name = SheetOf(kind).nameKey;
+        const std::string& name = SheetOf(line.skill).nameKey;
         OpenPage("Skill");
         hands.driver.TapWhenReady("List/" + name);
         const Ref<SkillPanel> panel = FindEntity("Panels/" + name)->Get<SkillPanel>();
-        hands.MustTap(panel->SelectionOverlay.front()->GetInParents<ui::Control>());
+        hands.MustTap(panel->SelectionOverlay.at(line.index)->GetInParents<ui::Control>());
         hands.driver.TapWhenReady("SkillUp");
         if (Record().nSP == before) throw DriverError("the skill page took no SP for " + name);
     }

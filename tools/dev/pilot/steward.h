@@ -19,6 +19,8 @@ public:
     void VisitMenu();
     void TakeUpClass();
 
+    bool keepsGear = false;  // plays on in what it wears, whatever it finds
+
 private:
     ItemPtr BestUpgrade() const;
     void UseCarried(const ItemPtr& item, const Ref<Entity>& button);
