@@ -30,6 +30,8 @@ public:
     void Hit();
     void ViewVideo();
 
+    bool AsksFirst() const { return boxType == Box_Large || boxType == Box_Epic; }
+
     eBoxType boxType = Box_Small;
     Ref<Entity> HitPosition;
     Ref<Entity> Effect_Open, Effect_Aura, Sound_Open;
@@ -42,7 +44,6 @@ public:
     Vec3 dir{0};
 
 private:
-    bool AsksFirst() const { return boxType == Box_Large || boxType == Box_Epic; }
     void SetLoot();
     void HideMenu();
     Routine DropItem();

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "dev/driver.h"
-#include "dev/peak_memory.h"
+#include "dev/memory_use.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"

@@ -14,6 +14,7 @@
 #include "hero/hero_state.h"
 #include "items/drop_item_disable.h"
 #include "items/inventory.h"
+#include "items/treasure_box.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -100,11 +101,11 @@ bool IsReady(const IHeroState& skill) {
 
 void Fighter::Act() {
     if (Time::Now() >= nextSurvey || (quarry && quarry->IsDead())) Survey();
-    DrinkIfHurt();
+    if (!isBeginner) DrinkIfHurt();
     if (IsInDanger()) return Fight(*quarry);
 
     hands.Hold(Key::Attack, false);
-    if (Loot()) return;
+    if (Loot() || OpenChest()) return;
     if (const auto portal = FindEntity("ExitPortal")) {
         portalSince = std::min(portalSince, Time::Now());
         return WalkTo(portal->Position());
@@ -119,7 +120,7 @@ bool Fighter::IsInDanger() const {
 
 // The keeper's loot is still falling when the portal opens.
 bool Fighter::IsBusy() const {
-    return IsInDanger() || wantedDrop || Time::Now() < portalSince + 3;
+    return IsInDanger() || wantedDrop || wantedChest || Time::Now() < portalSince + 3;
 }
 
 void Fighter::Survey() {
@@ -164,12 +165,19 @@ void Fighter::Fight(EnemyBase& enemy) {
     if (!inReach) return WalkTo(enemy.Position());
 
     hands.Steer(hero->bPressed_NormalAttack ? kZero : Normalized(Flat(enemy.Position() - HeroPosition())));
-    UseSkills();
+    if (!isBeginner) UseSkills();
 }
 
-// Runs out of a special attack, or away from a wall that has been catching the shots.
+// Only the paladin is built to stand in a crowd.
+bool Fighter::IsMobbed() const {
+    const heroStat& stat = Record().stat;
+    if (Hero::Instance()->WeaponType == eWeaponType_DoubleHand || stat.fDestHP > 0.7f * stat.fMaxHP) return false;
+    return std::ranges::count_if(living, [](const auto& enemy) { return enemy && DistanceTo(*enemy) < 3.5f; }) >= 3;
+}
+
+// Runs out of a special attack or a mob, or away from a wall that has been catching the shots.
 bool Fighter::Reposition(const EnemyBase& enemy) {
-    const bool threatened = IsWindingUp(enemy) && DistanceTo(enemy) < 5 && Time::Now() > nextEvasion;
+    const bool threatened = !isBeginner && Time::Now() > nextEvasion && ((IsWindingUp(enemy) && DistanceTo(enemy) < 5) || IsMobbed());
     if (!threatened && Time::Now() < lastProgress + 2.5f) return false;
     hands.LetGo();
     hands.Steer(RoomiestDirection(living));
@@ -223,6 +231,31 @@ bool Fighter::Loot() {
     } else {
         WalkTo(wantedDrop->Position());
     }
+    return true;
+}
+
+// Those that open for nothing: on the way while the countdown runs, and an arena's wherever it stands.
+bool Fighter::OpenChest() {
+    if (!wantedChest && Time::Now() >= nextChestSearch) {
+        nextChestSearch = Time::Now() + 1;
+        for (const Ref<TreasureBox>& chest : FindComponents<TreasureBox>()) {
+            if (chest->isOpen || chest->AsksFirst() || !chest->GetEntity().IsActive()) continue;
+            if (std::ranges::count(triedChests, chest) > 0) continue;
+            if (chest->boxType != TreasureBox::Box_Wave && WalkingDistance(chest->Position()) > kLootRange) continue;
+            wantedChest = triedChests.emplace_back(chest);
+            leaveChest = Time::Now() + 15;
+            break;
+        }
+    }
+    if (!wantedChest) return false;
+
+    if (wantedChest->isOpen) {
+        leaveChest = std::min(leaveChest, Time::Now() + 1 + 0.2f * static_cast<float>(wantedChest->nNumTCPick));
+        hands.Steer(kZero);
+    } else {
+        WalkTo(wantedChest->Position());
+    }
+    if (Time::Now() > leaveChest) wantedChest = nullptr;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dev/pilot/habits.h"
 #include "platform/core/math.h"
 #include "platform/scene/ref.h"
 
@@ -10,11 +11,12 @@ namespace ember {
 class DropItemDisable;
 class EnemyBase;
 class Hands;
+class TreasureBox;
 
 // Plays a level, one frame's decision at a time: fights what is near, loots, seeks the rest, and walks to the portal.
 class Fighter {
 public:
-    explicit Fighter(Hands& hands) : hands(hands) {}
+    Fighter(Hands& hands, Habits habits) : hands(hands), isBeginner(habits == Habits::Beginner) {}
 
     void Act();
     bool IsInDanger() const;
@@ -25,13 +27,16 @@ private:
     void Survey();
     Ref<EnemyBase> NextToSeek() const;
     void Fight(EnemyBase& enemy);
+    bool IsMobbed() const;
     bool Reposition(const EnemyBase& enemy);
     bool Loot();
+    bool OpenChest();
     void UseSkills();
     void DrinkIfHurt();
     void WalkTo(Vec3 goal);
 
     Hands& hands;
+    bool isBeginner;
     std::vector<Ref<EnemyBase>> living;
     Ref<EnemyBase> quarry;
     int kills = 0;
@@ -48,6 +53,11 @@ private:
     Ref<DropItemDisable> wantedDrop;
     float giveUpDrop = 0;
     std::vector<Ref<DropItemDisable>> unreachableDrops;
+
+    Ref<TreasureBox> wantedChest;
+    float nextChestSearch = 0;
+    float leaveChest = 0;
+    std::vector<Ref<TreasureBox>> triedChests;
 
     std::vector<Vec3> path;  // the corners still ahead
     float nextPath = 0;

@@ -44,7 +44,7 @@ Attempt Pilot::PlayLevel() {
     const auto manager = Gamemanager::Instance();
     const auto hero = Hero::Instance();
     Attempt attempt{.level = CurrentLevel(), .arena = manager->currentGameMode == GameMode_Wave};
-    Fighter fighter(hands);
+    Fighter fighter(hands, habits);
     const float deadline = Time::RealNow() + kLongestLevelSeconds;
     float nextShot = 0;
 

@@ -21,7 +21,7 @@ struct Attempt {
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.
 class Pilot {
 public:
-    Pilot(Driver& driver, eWeaponType heroClass) : hands(driver), steward(hands, heroClass) {}
+    Pilot(Driver& driver, eWeaponType heroClass, Habits habits = Habits::Sensible) : hands(driver), steward(hands, heroClass, habits), habits(habits) {}
 
     // Plays the level that has begun, until its result window is open or its death or time-out panel has no way on.
     Attempt PlayLevel();
@@ -29,8 +29,6 @@ public:
     // From the end of an attempt to the start of the next.
     void GoOn();
     void GoTo(int level);
-
-    void NeverChangeGear() { steward.keepsGear = true; }
 
     std::string shotFolder;  // empty: no pictures
 
@@ -41,6 +39,7 @@ private:
 
     Hands hands;
     Steward steward;
+    Habits habits;
     int shots = 0;
 };
 

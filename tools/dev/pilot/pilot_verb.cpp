@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "dev/driver.h"
-#include "dev/peak_memory.h"
+#include "dev/memory_use.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/prepared_record.h"
@@ -29,12 +29,19 @@ eWeaponType ClassNamed(std::string_view name) {
     return found->weapon;
 }
 
+Habits HabitsNamed(std::string_view name) {
+    if (name == "stubborn") return Habits::Stubborn;
+    if (name == "beginner") return Habits::Beginner;
+    if (name != "sensible") throw DriverError("--habits must be sensible, stubborn or beginner");
+    return Habits::Sensible;
+}
+
 void Print(const Attempt& attempt) {
     const _CharacterInfo& record = Record();
     const std::string_view heroClass = std::ranges::find(kClasses, record.WeaponType, &HeroClass::weapon)->name;
     fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
                attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
-    fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, PeakMegabytes());
+    fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, ResidentMegabytes());
     fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{},"power":{},"lowestHp":{}}})", Inventory::Instance()->WeaponDPS().ToInt64(),
                ToInt(record.stat.fMaxHP), attempt.potionsLeft, record.nMoney, record.nSP, record.stat.nAttackPower, attempt.lowestHpPercent);
     fmt::print("\n");
@@ -45,8 +52,7 @@ int RunPilot(const Arguments& arguments) {
     const eWeaponType heroClass = ClassNamed(arguments.Text("--class"));
     Driver driver(arguments.options);
     if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from, heroClass);
-    Pilot pilot(driver, heroClass);
-    if (arguments.Text("--gear") == "keep") pilot.NeverChangeGear();
+    Pilot pilot(driver, heroClass, HabitsNamed(arguments.Text("--habits")));
     pilot.shotFolder = arguments.Text("--shots");
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
@@ -75,7 +81,7 @@ const Listed<Verb> kPilot{{"pilot",
                             {"--levels", "How many levels to clear", "1"},
                             {"--from", "Start on a prepared record before this level", "0"},
                             {"--replays", "How often it may retry a level or go back for gear", "3"},
-                            {"--gear", "best: wear the best that it finds; keep: never change", "best"},
+                            {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
                             {"--shots", "A folder for pictures of the play", ""}},
                            RunPilot}};
 

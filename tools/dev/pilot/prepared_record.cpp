@@ -9,13 +9,14 @@
 namespace ember {
 namespace {
 
-// Fitted to the pilot's own runs: floors hold more enemies the deeper they lie, and hero level n costs n x 1000.
+// Fitted to the pilot's own runs. From about level 50 the monsters outgrow their loot, and whoever stands there has
+// replayed until hero levels made up for it.
 int TypicalHeroLevel(int level) {
     const int cleared = level - 1;
-    int experience = cleared * (4500 + 700 * std::min(cleared, 20));
+    int64_t experience = int64_t{cleared} * (7000 + 650 * std::min(cleared, 40));
     int heroLevel = 1;
     while (experience >= heroLevel * 1000) experience -= heroLevel++ * 1000;
-    return heroLevel;
+    return std::max(heroLevel, ToInt(std::min(level * (level / 30.0), 1.0 * kDeepestFloor)));
 }
 
 // The first row of the list for that place on the body.
@@ -30,9 +31,10 @@ const ItemDBClass* PlainRow(const ItemDataBase::RowList& rows, eItemType kind, e
 void Dress(_CharacterInfo& record, int level) {
     const ItemDataBase& table = ItemManager::Instance().ItemDB;
     const auto wear = [&](const ItemDataBase::RowList& rows, eItemType kind, eWeaponType weapon = eWeaponType_NONE) {
-        const int foundOnFloor = std::max(2 * level - 4, 2);
-        const eRarity rarity = kind == eItemType_Weapon && level > 5 ? eRarity_Epic : eRarity_Rare;
-        const ItemPtr item = ItemManager::GenerateItem(PlainRow(rows, kind, weapon), foundOnFloor, rarity, false);
+        // After the first arena, most of what is worn is the pick of the arenas' chests.
+        const int itemLevel = level > 5 ? 2 * level + 4 : std::max(2 * level - 4, 2);
+        const eRarity rarity = level > 5 ? eRarity_Epic : eRarity_Rare;
+        const ItemPtr item = ItemManager::GenerateItem(PlainRow(rows, kind, weapon), itemLevel, rarity, false);
         item->bEquip = true;
         record.MyItemList.push_back(item);
     };

@@ -49,7 +49,7 @@ bool Steward::HasUrgentWork() const {
 }
 
 ItemPtr Steward::BestUpgrade() const {
-    if (keepsGear) return nullptr;
+    if (habits != Habits::Sensible) return nullptr;
     ItemPtr best;
     for (const ItemPtr& item : Record().MyItemList) {
         if (!IsUpgrade(item)) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/pilot/habits.h"
 #include "items/item_base.h"
 #include "platform/scene/ref.h"
 
@@ -12,14 +13,12 @@ class Hands;
 class Steward {
 public:
     // `heroClass` is a class's first weapon type.
-    Steward(Hands& hands, eWeaponType heroClass) : hands(hands), heroClass(heroClass) {}
+    Steward(Hands& hands, eWeaponType heroClass, Habits habits) : hands(hands), heroClass(heroClass), habits(habits) {}
 
     // Whether a visit to the menu is worth the while in the middle of a level.
     bool HasUrgentWork() const;
     void VisitMenu();
     void TakeUpClass();
-
-    bool keepsGear = false;  // plays on in what it wears, whatever it finds
 
 private:
     ItemPtr BestUpgrade() const;
@@ -30,6 +29,7 @@ private:
 
     Hands& hands;
     eWeaponType heroClass;
+    Habits habits;
 };
 
 }  // namespace ember

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace ember {
 
@@ -9,6 +12,12 @@ inline long PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+inline long ResidentMegabytes() {
+    long mappedPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 }  // namespace ember

@@ -1,0 +1,48 @@
+#include "dev/pilot/pilot.h"
+#include "enemies/enemy_base.h"
+#include "enemies/waypoint_generator.h"
+#include "flow/level_test.h"
+#include "game/waypoint.h"
+
+namespace ember {
+namespace {
+
+class Balance : public LevelTest {};
+
+TEST_F(Balance, LevelOneForgivesAHeroWhoOnlyAttacks) {
+    Pilot beginner(driver, eWeaponType_DoubleHand, Habits::Beginner);
+    EnterLevel(driver);
+    const Attempt attempt = beginner.PlayLevel();
+    EXPECT_TRUE(attempt.cleared);
+    EXPECT_EQ(attempt.deaths, 0);
+}
+
+TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {
+    Begin(3);
+    const auto groups = Manager().WayGen->waypointParent->GetAllInChildren<Waypoint>();
+    const auto largest = std::ranges::max(groups, {}, [](const auto& way) { return way->EnemyList.size(); });
+    TheHero().GetEntity().SetPosition(largest->EnemyList.at(0)->Position());
+    EXPECT_TRUE(driver.WaitUntil([] { return TheHero().bDie; }, 90));
+}
+
+TEST_F(Balance, TheStartingGearDoesNotLastToLevelTwenty) {
+    Pilot stubborn(driver, eWeaponType_DoubleHand, Habits::Stubborn);
+    EnterLevel(driver);
+    while (CurrentLevel() < 20 && stubborn.PlayLevel().cleared) stubborn.GoOn();
+    EXPECT_GT(CurrentLevel(), 1);
+    EXPECT_LT(CurrentLevel(), 20);
+}
+
+class Depth : public LevelTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Balance, Depth, testing::Values(26, 1001));
+
+TEST_P(Depth, TypicalGearClearsTheFloor) {
+    Begin(GetParam());
+    const Attempt attempt = Pilot(driver, eWeaponType_DoubleHand).PlayLevel();
+    EXPECT_TRUE(attempt.cleared);
+    EXPECT_GT(attempt.seconds, 40);
+}
+
+}  // namespace
+}  // namespace ember
