@@ -16,7 +16,8 @@ class TreasureBox;
 // Plays a level, one frame's decision at a time: fights what is near, loots, seeks the rest, and walks to the portal.
 class Fighter {
 public:
-    Fighter(Hands& hands, Habits habits) : hands(hands), isBeginner(habits == Habits::Beginner) {}
+    explicit Fighter(Hands& hands, Habits habits = Habits::Sensible)
+        : hands(hands), isBeginner(habits == Habits::Beginner) {}
 
     void Act();
     bool IsInDanger() const;
