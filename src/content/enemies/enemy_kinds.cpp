@@ -115,6 +115,7 @@ void Wire(Enemy_DK_DualBlade& duellist, Entity& root) {
     duellist.sound_Swing03 = Sound(root, "Boss_Swing01");
     duellist.sound_JumpAttack = Sound(root, "Boss_Jump");
     duellist.sound_Whirl = Sound(root, "Boss_Whirl");
+    duellist.effect_Whirl = Flourish(root, "enemy/duellist_whirl");
 }
 
 void Wire(Enemy_DK_HumanBear& bear, Entity& root) {
@@ -145,6 +146,7 @@ void Wire(Demon_Juggernaut& boss, Entity& root) {
     boss.Attack02 = Sound(root, "Boss_Grunt02");
     boss.Jump = Sound(root, "Boss_Jump");
     boss.Whirl = Sound(root, "Boss_Whirl");
+    boss.effect_Whirl = Flourish(root, "enemy/juggernaut_whirl");
     boss.Die = Sound(root, "Boss_Fall");
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kRelicCap = 1000;
 constexpr Color kRageRim{1, 0.227f, 0, 1};
+// At its usual width the rim is too thin on flat faces for a change of colour to show.
+constexpr float kRageRimPower = 0.9f;
 
 }  // namespace
 
@@ -80,7 +82,10 @@ void Boss::SetRageSpeed(float clipFactor, float agentSpeed) {
 }
 
 void Boss::GlowWithRage() {
-    for (const auto& renderer : renderers) renderer->material.rimColor = kRageRim;
+    for (const auto& renderer : renderers) {
+        renderer->material.rimColor = kRageRim;
+        renderer->material.rimPower = kRageRimPower;
+    }
 }
 
 void Boss::Hurl(const Ref<Pool>& pool, const Entity& hand) {

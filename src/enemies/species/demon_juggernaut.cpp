@@ -46,6 +46,7 @@ void Demon_Juggernaut::Begin_SpecialAttack01() {
 void Demon_Juggernaut::Begin_SpecialAttack03() {
     Boss::Begin_SpecialAttack03();
     Whirl->SetActive(true);
+    effect_Whirl->SetActive(false).SetActive(true);
 }
 
 void Demon_Juggernaut::Punch() {

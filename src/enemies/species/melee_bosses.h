@@ -20,6 +20,7 @@ public:
 
     Ref<Entity> JAttackeffect_Pos, Right_Hand, Coll_JumpAttack;
     Ref<Entity> FootStep_Left, FootStep_Right, Attack01, Attack02, Swing01, Swing02, Jump, Whirl, Die;
+    Ref<Entity> effect_Whirl;
 
 private:
     bool Interrupt(bool chasing) override;

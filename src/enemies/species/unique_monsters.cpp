@@ -118,6 +118,7 @@ void Enemy_DK_DualBlade::sound(int nIndex) {
 
 void Enemy_DK_DualBlade::sound_startWhirl() {
     sound_Whirl->SetActive(true);
+    effect_Whirl->SetActive(false).SetActive(true);
 }
 
 void Enemy_DK_DualBlade::sound_EndWhiel() {

@@ -61,6 +61,7 @@ public:
     void sound_EndWhiel();
 
     Ref<Entity> sound_Swing01, sound_Swing02, sound_Swing03, sound_JumpAttack, sound_Whirl;
+    Ref<Entity> effect_Whirl;
 };
 
 class Enemy_DK_HumanBear final : public LeapingUnique {
