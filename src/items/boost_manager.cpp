@@ -115,7 +115,7 @@ void BoostManager::EndLoadingScreen() {
 
 void BoostManager::OpenBoostShop() {
     Head_Shop->SetOn(true);
-    if (Shop_Cosume) Shop_Cosume->SetOn(true);
+    Shop_Cosume->SetOn(true);
 }
 
 void BoostManager::ShowBuyButton(bool bShow) {
