@@ -18,6 +18,7 @@
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
+#include "platform/core/memory.h"
 #include "platform/audio/sound_source.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/render/rehearsal.h"
@@ -166,6 +167,7 @@ Routine Gamemanager::BeginLoading() {
     ShowProgress(0, "Equiping");
     DestroyDungeon();
     co_await NextFrame();
+    ReturnFreeMemory();
     co_await FadeOut();
 
     Time::SetScale(1);

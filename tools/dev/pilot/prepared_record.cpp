@@ -9,14 +9,16 @@
 namespace ember {
 namespace {
 
-// Fitted to the pilot's own runs. From about level 50 the monsters outgrow their loot, and whoever stands there has
+// Fitted to the pilot's own runs. From about level 55 the monsters outgrow their loot, and whoever stands there has
 // replayed until hero levels made up for it.
 int TypicalHeroLevel(int level) {
     const int cleared = level - 1;
-    int64_t experience = int64_t{cleared} * (7000 + 650 * std::min(cleared, 40));
+    int64_t experience = int64_t{cleared} * (7000 + 620 * std::min(cleared, 26));
     int heroLevel = 1;
     while (experience >= heroLevel * 1000) experience -= heroLevel++ * 1000;
-    return std::max(heroLevel, ToInt(std::min(level * (level / 30.0), 1.0 * kDeepestFloor)));
+    const int toOutlastTheirBlows = 12 * (level - 55);
+    const int toWearThemDown = ToInt(level * (level - 20.0) / 30);
+    return std::min(std::max({heroLevel, toOutlastTheirBlows, toWearThemDown}), kDeepestFloor);
 }
 
 // The first row of the list for that place on the body.
