@@ -16,7 +16,8 @@ Ref<Entity> Launch(Pool& pool, Entity& shooter, Vec3 from, Quat rotation, Vec3 v
     return shot;
 }
 
-void LooseFan(Pool& pool, const Entity& archer, Vec3 from, float topSpeed, const std::function<void(HeroWeaponInfo&)>& prepare) {
+void LooseFan(Pool& pool, const Entity& archer, Vec3 from, float topSpeed,
+              const std::function<void(HeroWeaponInfo&)>& prepare) {
     for (int place = -2; place <= 2; ++place) {
         const Quat aim = archer.Rotation() * Euler(0, 12.0f * place, 0);
         const Ref<Entity> arrow = pool.Take(from, aim);

@@ -23,14 +23,18 @@ Friend_Mage::Friend_Mage() {
     Handle("Orb", &Friend_Mage::Orb);
 }
 
-void Friend_Mage::Begin_Attack() { Strike(Random::Range(0, 3) == 0 ? kOrbCode : kAttackCode); }
+void Friend_Mage::Begin_Attack() {
+    Strike(Random::Range(0, 3) == 0 ? kOrbCode : kAttackCode);
+}
 
 void Friend_Mage::Shot() {
-    Launch(*ObjectPool::Instance()->Friend_Mage_Shot, GetEntity(), MagicStartPos->Position(), kNoRotation, GetEntity().Forward() * kSpellSpeed);
+    Launch(*ObjectPool::Instance()->Friend_Mage_Shot, GetEntity(), MagicStartPos->Position(), kNoRotation,
+           GetEntity().Forward() * kSpellSpeed);
 }
 
 void Friend_Mage::Orb() {
-    if (const auto orb = Launch(*ObjectPool::Instance()->Friend_Mage_Orb, GetEntity(), MagicStartPos->Position(), kNoRotation, kZero))
+    if (const auto orb = Launch(*ObjectPool::Instance()->Friend_Mage_Orb, GetEntity(), MagicStartPos->Position(),
+                                kNoRotation, kZero))
         orb->Get<OrbDisable>()->FriendShot(GetEntity().Forward(), 8);
 }
 
@@ -93,8 +97,8 @@ Routine Friend_Wizard::_SpecialAttack() {
 void Friend_Wizard::Meteo(const Ref<Entity>& target) {
     const Vec3 aim = target ? target->Position() : Position() + GetEntity().Forward() * 3.0f;
     const Vec3 start = Position() + Vec3{Random::Range(-5.0f, 5.0f), 13, Random::Range(-5.0f, 5.0f)};
-    Launch(*ObjectPool::Instance()->Friend_Wizard_SmallMeteo, GetEntity(), start, kNoRotation, Normalized(aim - start) * kSpellSpeed,
-           "MeteorExplosion");
+    Launch(*ObjectPool::Instance()->Friend_Wizard_SmallMeteo, GetEntity(), start, kNoRotation,
+           Normalized(aim - start) * kSpellSpeed, "MeteorExplosion");
 }
 
 }  // namespace ember

@@ -24,7 +24,9 @@ void DroneBase::Summon() {
     fAccumTime = 0;
 }
 
-void DroneBase::UnSummon() { GetEntity().SetActive(false); }
+void DroneBase::UnSummon() {
+    GetEntity().SetActive(false);
+}
 
 void DroneBase::LookAt(const Ref<Entity>& target) {
     if (target) model->LookAt(target->Position());
@@ -59,7 +61,8 @@ Routine DroneBase::Process_Attack() {
 
 void DroneBase::Fire() {
     const Vec3 aim = Normalized(Target->Position() - model->Position());
-    for (const auto& muzzle : {LDummy, RDummy}) ObjectPool::Instance()->Effect_Muzzle02->Take(muzzle->Position(), LookRotation(aim));
+    for (const auto& muzzle : {LDummy, RDummy})
+        ObjectPool::Instance()->Effect_Muzzle02->Take(muzzle->Position(), LookRotation(aim));
     const Ref<Entity> bullet = ObjectPool::Instance()->Bullet05->Take(model->Position(), GetEntity().Rotation());
     if (!bullet) return;
     bullet->Get<Body>()->SetVelocity(aim * 25.0f);

@@ -41,7 +41,9 @@ bool Escort::CanAttack(const Entity& target) const {
     return !IsWallBetween(Position() + kUp, target.Position() + kUp, Distance(Position(), target.Position()));
 }
 
-Vec3 Escort::FormationPoint() const { return Hero::Instance()->GetAroundPoint(nPostion); }
+Vec3 Escort::FormationPoint() const {
+    return Hero::Instance()->GetAroundPoint(nPostion);
+}
 
 Routine Escort::DecideWhileIn(State held, void (Escort::*decide)()) {
     return DecideWhile([this, held] { return state == held; }, [this, decide] { (this->*decide)(); });

@@ -12,8 +12,12 @@
 namespace ember {
 namespace {
 
-float Varied(float range) { return range + Random::Range(-0.2f * range, 0.2f * range); }
-float RollWait() { return Random::Range(0.1f, 0.2f); }
+float Varied(float range) {
+    return range + Random::Range(-0.2f * range, 0.2f * range);
+}
+float RollWait() {
+    return Random::Range(0.1f, 0.2f);
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void Follower::SetMoveSpeed(float factor) {
 Ref<Entity> Follower::GetTarget() const {
     Ref<Entity> nearest;
     for (const Ref<EnemyBase>& enemy : Hero::Instance()->CombatEnemies)
-        if (enemy && (!nearest || SqrDistanceTo(enemy->Position()) < SqrDistanceTo(nearest->Position()))) nearest = enemy->GetEntity();
+        if (enemy && (!nearest || SqrDistanceTo(enemy->Position()) < SqrDistanceTo(nearest->Position())))
+            nearest = enemy->GetEntity();
     return nearest;
 }
 
@@ -49,14 +54,20 @@ void Follower::LookAt(const Ref<Entity>& target) {
     if (target) GetEntity().LookAt(Flat(target->Position()) + kUp * Position().y);
 }
 
-bool Follower::HeroRests() { return Hero::Instance()->bDie || Hero::Instance()->bNonAttacking; }
+bool Follower::HeroRests() {
+    return Hero::Instance()->bDie || Hero::Instance()->bNonAttacking;
+}
 
 bool Follower::IsWallBetween(Vec3 from, Vec3 towards, float length) {
     return Physics::Raycast(from, towards - from, length, MaskOf({"Wall"})).has_value();
 }
 
-bool Follower::TargetIsGone() const { return !Target || !Target->IsActive() || Target->Get<EnemyBase>()->IsDead(); }
-bool Follower::AttackClipEnded() const { return AnimatorControl->State().Ended("Attack"); }
+bool Follower::TargetIsGone() const {
+    return !Target || !Target->IsActive() || Target->Get<EnemyBase>()->IsDead();
+}
+bool Follower::AttackClipEnded() const {
+    return AnimatorControl->State().Ended("Attack");
+}
 
 void Follower::PlayCode(int code) {
     if (AnimatorControl) AnimatorControl->SetInteger("state", code);
@@ -90,7 +101,8 @@ void Follower::Halt() {
     agent->SetEnabled(true);
 }
 
-Routine Follower::DecideWhile(std::function<bool()> holds, std::function<void()> decide, std::function<void()> eachFrame) {
+Routine Follower::DecideWhile(std::function<bool()> holds, std::function<void()> decide,
+                              std::function<void()> eachFrame) {
     while (true) {
         co_await NextFrame();
         if (!holds()) co_return;

@@ -43,7 +43,8 @@ protected:
     // Ends all routines and leaves it standing, ready to be warped.
     void Halt();
     // Calls `decide` every fWaitTime for as long as `holds`, and `eachFrame` in between.
-    Routine DecideWhile(std::function<bool()> holds, std::function<void()> decide, std::function<void()> eachFrame = {});
+    Routine DecideWhile(std::function<bool()> holds, std::function<void()> decide,
+                        std::function<void()> eachFrame = {});
 
 private:
     void RollFollowRanges();

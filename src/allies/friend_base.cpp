@@ -50,7 +50,8 @@ void FriendBase::OnCreate() {
     stat.nDef = static_cast<float>(Record().stat.nPhixDefence);
     stat.fMaxHP = 2 * Record().stat.fMaxHP;
     if (HealthBarPrefab) {
-        HealthBar = Instantiate(HealthBarPrefab, Gamemanager::Instance()->Canvas_World->Find("HealthBar")).Get<EnemyHealthBar>();
+        HealthBar = Instantiate(HealthBarPrefab, Gamemanager::Instance()->Canvas_World->Find("HealthBar"))
+                        .Get<EnemyHealthBar>();
         HealthBar->SetFriendBar();
         HealthBar->SetSize(HealthBarSize);
     }
@@ -85,7 +86,9 @@ void FriendBase::SetItem(const ItemPtr& item) {
     SetAtackSpeed();
 }
 
-void FriendBase::SetGrade() { grade = GradeOfRatio(GradeRatio(*Item)).value_or(grade); }
+void FriendBase::SetGrade() {
+    grade = GradeOfRatio(GradeRatio(*Item)).value_or(grade);
+}
 
 void FriendBase::SetAtackSpeed() {
     const bool relicComplete = MyInfo::Instance().RelicStack(eItemRelicPropertyType_AttackFriend) >= 100;

@@ -35,7 +35,16 @@ struct FriendStat {
 // `bTwoHand` fallen, `nRecoveryHP` the seconds until it is cured.
 class FriendBase : public Follower {
 public:
-    enum class eFriendState { State_Idle, State_Patrol, State_Chase, State_Follow, State_Attack, State_Hit, State_Die, State_Cure };
+    enum class eFriendState {
+        State_Idle,
+        State_Patrol,
+        State_Chase,
+        State_Follow,
+        State_Attack,
+        State_Hit,
+        State_Die,
+        State_Cure
+    };
     using MercGrade = ember::MercGrade;
 
     void OnCreate() override;

@@ -40,7 +40,8 @@ Routine FriendBase::Frost() {
 }
 
 void FriendBase::Thaw() {
-    for (const Ref<Renderer>& renderer : renderers) renderer->material.main.texture = orgTextures.at(renderer->material.name);
+    for (const Ref<Renderer>& renderer : renderers)
+        renderer->material.main.texture = orgTextures.at(renderer->material.name);
     UnPause();
 }
 

@@ -34,7 +34,8 @@ Routine FriendBase::WhileIn(State held) {
 }
 
 Routine FriendBase::DecideWhileIn(State held, void (FriendBase::*decide)()) {
-    return DecideWhile([this, held] { return state == held; }, [this, decide] { (this->*decide)(); }, [this] { TranslateHealthBar(); });
+    return DecideWhile([this, held] { return state == held; }, [this, decide] { (this->*decide)(); },
+                       [this] { TranslateHealthBar(); });
 }
 
 Routine FriendBase::State_Idle() {
@@ -117,7 +118,9 @@ Routine FriendBase::State_Attack() {
     NextState();
 }
 
-void FriendBase::Begin_Attack() { Strike(kAttackCode + Random::Range(0, nNumAttack)); }
+void FriendBase::Begin_Attack() {
+    Strike(kAttackCode + Random::Range(0, nNumAttack));
+}
 
 void FriendBase::Strike(int code) {
     StandStill();

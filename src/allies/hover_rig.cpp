@@ -22,7 +22,8 @@ void DroneController::OnFixedUpdate() {
     // A critically damped spring towards the bank angle.
     Vec3 angles = ToEuler(self.Rotation());
     const float rate = 2 / std::max(turnRoationSeekSpeed, 2 * Time::Delta());
-    rotationVelocity += (rate * rate * DeltaAngle(angles.z, -axes.x * turnRotationAngle) - 2 * rate * rotationVelocity) * Time::Delta();
+    rotationVelocity +=
+        (rate * rate * DeltaAngle(angles.z, -axes.x * turnRotationAngle) - 2 * rate * rotationVelocity) * Time::Delta();
     angles.z += rotationVelocity * Time::Delta();
     self.SetRotation(Euler(angles));
 }
@@ -32,7 +33,8 @@ void Thruster::OnFixedUpdate() {
     for (const Ref<Entity>& thruster : thrusters) {
         const auto ground = Physics::Raycast(thruster->Position(), -thruster->Up(), thrusterDistance);
         if (!ground) continue;
-        const Vec3 force = GetEntity().Up() * (thrusterStrengh * (1 - ground->distance / thrusterDistance) * Time::Delta() * rbody.Mass());
+        const Vec3 force = GetEntity().Up() *
+                           (thrusterStrengh * (1 - ground->distance / thrusterDistance) * Time::Delta() * rbody.Mass());
         rbody.AddForce(force);
         rbody.AddTorque(glm::cross(thruster->Position() - Position(), force));
     }

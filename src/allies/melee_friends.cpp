@@ -40,8 +40,12 @@ void Friend_Knight::Swing(SoundSource& sound, Entity& collider) {
     collider.SetActive(true);
 }
 
-void Friend_Knight::EndAttack() { Coll_NormalAttack->SetActive(false); }
-void Friend_Knight::EndShieldAttack() { Coll_ShiledAttack->SetActive(false); }
+void Friend_Knight::EndAttack() {
+    Coll_NormalAttack->SetActive(false);
+}
+void Friend_Knight::EndShieldAttack() {
+    Coll_ShiledAttack->SetActive(false);
+}
 
 void Friend_Knight::Disarm() {
     EndAttack();

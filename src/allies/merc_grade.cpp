@@ -16,14 +16,24 @@ std::optional<int> StepOf(const std::array<float, 5>& steps, float factor) {
 }
 
 // Dividing first makes the best roll come out at exactly the full points.
-float Points(float roll, float least, float most) { return (roll - least) / (most - least) * kFullPoints; }
+float Points(float roll, float least, float most) {
+    return (roll - least) / (most - least) * kFullPoints;
+}
 
 }  // namespace
 
-std::optional<int> WeaponStep(float factor) { return StepOf({0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, factor); }
-std::optional<int> ArmorStep(float factor) { return StepOf({0.65f, 0.6f, 0.55f, 0.5f, 0.45f}, factor); }
-float GetWeaponGrade(float factor) { return WeaponStep(factor).value_or(0) * kPointsPerStep; }
-float GetArmorGrade(float factor) { return ArmorStep(factor).value_or(0) * kPointsPerStep; }
+std::optional<int> WeaponStep(float factor) {
+    return StepOf({0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, factor);
+}
+std::optional<int> ArmorStep(float factor) {
+    return StepOf({0.65f, 0.6f, 0.55f, 0.5f, 0.45f}, factor);
+}
+float GetWeaponGrade(float factor) {
+    return WeaponStep(factor).value_or(0) * kPointsPerStep;
+}
+float GetArmorGrade(float factor) {
+    return ArmorStep(factor).value_or(0) * kPointsPerStep;
+}
 
 float GradeRatio(const ItemBase& merc) {
     const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(merc.nItemID);
@@ -38,7 +48,8 @@ float GradeRatio(const ItemBase& merc) {
 std::optional<MercGrade> GradeOfRatio(float ratio) {
     constexpr float kThresholds[] = {0.24f, 0.41f, 0.54f, 0.67f, 0.8f, 0.9f};
     if (!(ratio >= 0 && ratio <= 1)) return std::nullopt;
-    return static_cast<MercGrade>(std::ranges::count_if(kThresholds, [ratio](float threshold) { return ratio >= threshold; }));
+    return static_cast<MercGrade>(
+        std::ranges::count_if(kThresholds, [ratio](float threshold) { return ratio >= threshold; }));
 }
 
 float StarFill(MercGrade grade) {

@@ -12,7 +12,8 @@ namespace ember {
 void StarStrip::SetFill(float fill) {
     const Entity& strip = GetEntity();
     const int lit = RoundToInt(fill * static_cast<float>(strip.ChildCount()));
-    for (int i = 0; i < strip.ChildCount(); ++i) strip.Child(i).Get<ui::Image>()->sprite = i < lit ? "star" : "star-empty";
+    for (int i = 0; i < strip.ChildCount(); ++i)
+        strip.Child(i).Get<ui::Image>()->sprite = i < lit ? "star" : "star-empty";
 }
 
 bool MercCell::Assign(const ItemPtr& itemInfo) {
@@ -47,11 +48,16 @@ void MercCell::SetStarGrade() {
 void MercCell::ResetNeedCure() {
     const bool fallen = m_ItemInfo && m_ItemInfo->bTwoHand;
     NeedCure->SetActive(fallen);
-    if (fallen) CureRemainTime->SetText(LocalizationText::GetText("Left_Resur") + std::to_string(m_ItemInfo->nRecoveryHP));
+    if (fallen)
+        CureRemainTime->SetText(LocalizationText::GetText("Left_Resur") + std::to_string(m_ItemInfo->nRecoveryHP));
 }
 
-void UIMercSlot::EquipSlot() { ButtonText->GetEntity().SetActive(true); }
-void UIMercSlot::UnEquipSlot() { ButtonText->GetEntity().SetActive(false); }
+void UIMercSlot::EquipSlot() {
+    ButtonText->GetEntity().SetActive(true);
+}
+void UIMercSlot::UnEquipSlot() {
+    ButtonText->GetEntity().SetActive(false);
+}
 
 void UIMercSlot::ShowToolTip() {
     if (IsAssigned()) toolTip->Show(m_ItemInfo, true, nullptr);
@@ -68,7 +74,11 @@ void UIWaveMercSlot::ShowToolTip() {
     toolTip->EquipText->GetEntity().SetActive(false);
 }
 
-void UIWaveMercSlot::ShowMyMercList() { MyMercWindow->SetActive(true); }
-void UIWaveMercSlot::ResetMarks() { AddButton->SetActive(!IsAssigned()); }
+void UIWaveMercSlot::ShowMyMercList() {
+    MyMercWindow->SetActive(true);
+}
+void UIWaveMercSlot::ResetMarks() {
+    AddButton->SetActive(!IsAssigned());
+}
 
 }  // namespace ember

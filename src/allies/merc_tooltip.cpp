@@ -20,9 +20,15 @@ constexpr Color kOptionColor{0.66f, 0.674f, 1, 1};
 constexpr Color kReachedColor{0.3f, 0.95f, 0.3f, 1};
 constexpr Color kUnreachedColor{0.55f, 0.55f, 0.55f, 1};
 
-std::string Text(const std::string& key) { return LocalizationText::GetText(key); }
-std::string QualityText(const char* stem, std::optional<int> step) { return step ? Text(stem + std::to_string(*step)) : ""; }
-std::string Percent(float value, const char* key) { return "+" + FormatNumber(value, "0.0") + "% " + Text(key); }
+std::string Text(const std::string& key) {
+    return LocalizationText::GetText(key);
+}
+std::string QualityText(const char* stem, std::optional<int> step) {
+    return step ? Text(stem + std::to_string(*step)) : "";
+}
+std::string Percent(float value, const char* key) {
+    return "+" + FormatNumber(value, "0.0") + "% " + Text(key);
+}
 
 std::string RangeText(float least, float most) {
     return fmt::format("<size=11><color=#999999ff>  ({} ~ {})</color></size>", FormatNumber(least), FormatNumber(most));
@@ -39,8 +45,12 @@ void uMercTooltip::Show(const ItemPtr& item, bool bShow, const Ref<UIMercSlot>& 
     waveMerc ? SetWaveContent(item) : SetContent(item);
 }
 
-void uMercTooltip::SetContent(const ItemPtr& item) { Fill(item, item->bEquip); }
-void uMercTooltip::SetWaveContent(const ItemPtr& item) { Fill(item, item->bDoubleHand); }
+void uMercTooltip::SetContent(const ItemPtr& item) {
+    Fill(item, item->bEquip);
+}
+void uMercTooltip::SetWaveContent(const ItemPtr& item) {
+    Fill(item, item->bDoubleHand);
+}
 
 void uMercTooltip::Fill(const ItemPtr& item, bool inParty) {
     Item = item;
@@ -56,7 +66,9 @@ void uMercTooltip::Fill(const ItemPtr& item, bool inParty) {
     SetOption(*item, grade);
 }
 
-float uMercTooltip::SetStarGrade() const { return GradeRatio(*Item); }
+float uMercTooltip::SetStarGrade() const {
+    return GradeRatio(*Item);
+}
 
 std::string uMercTooltip::SetGradeText(float fGradeRatio) {
     grade = GradeOfRatio(fGradeRatio).value_or(grade);
@@ -64,9 +76,15 @@ std::string uMercTooltip::SetGradeText(float fGradeRatio) {
     return GradeText->GetText();
 }
 
-void uMercTooltip::FillStarImage(MercGrade GRADE) { StarImage->SetFill(StarFill(GRADE)); }
-std::string uMercTooltip::GetWeaponText(float factor) { return QualityText("Merc_Option_Wep", WeaponStep(factor)); }
-std::string uMercTooltip::GetArmorText(float factor) { return QualityText("Merc_Option_Def", ArmorStep(factor)); }
+void uMercTooltip::FillStarImage(MercGrade GRADE) {
+    StarImage->SetFill(StarFill(GRADE));
+}
+std::string uMercTooltip::GetWeaponText(float factor) {
+    return QualityText("Merc_Option_Wep", WeaponStep(factor));
+}
+std::string uMercTooltip::GetArmorText(float factor) {
+    return QualityText("Merc_Option_Def", ArmorStep(factor));
+}
 
 void uMercTooltip::SetOption(const ItemBase& item, MercGrade eGrade) {
     for (const auto& line : textOptions) line->GetEntity().SetActive(false);
@@ -78,15 +96,19 @@ void uMercTooltip::SetOption(const ItemBase& item, MercGrade eGrade) {
     };
     if (const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item.nItemID)) {
         if (item.fCritRatio > 0)
-            write(kOptionColor, Percent(item.fCritRatio, "Item_Option_CP") + RangeText(row->fMinCritRatio, row->fMaxCritRatio));
+            write(kOptionColor,
+                  Percent(item.fCritRatio, "Item_Option_CP") + RangeText(row->fMinCritRatio, row->fMaxCritRatio));
         if (item.nCritPower >= 1)
             write(kOptionColor, FillText(Text("Item_Option_MercCrit"), {std::to_string(item.nCritPower)}) +
                                     RangeText(row->nMinCritPower, row->nMaxCritPower));
         if (item.fAttckSpeed > 0)
-            write(kOptionColor, Percent(item.fAttckSpeed, "Item_Option_AS") + RangeText(row->nMinAttckSpeed, row->nMaxAttckSpeed));
+            write(kOptionColor,
+                  Percent(item.fAttckSpeed, "Item_Option_AS") + RangeText(row->nMinAttckSpeed, row->nMaxAttckSpeed));
     }
-    for (const auto& [from, key] : {std::pair(MercGrade::C, "Merc_Option_CGrade"), {MercGrade::B, "Merc_Option_BGrade"},
-                                    {MercGrade::A, "Merc_Option_AGrade"}, {MercGrade::S, "Merc_Option_SGrade"}})
+    for (const auto& [from, key] : {std::pair(MercGrade::C, "Merc_Option_CGrade"),
+                                    {MercGrade::B, "Merc_Option_BGrade"},
+                                    {MercGrade::A, "Merc_Option_AGrade"},
+                                    {MercGrade::S, "Merc_Option_SGrade"}})
         write(eGrade >= from ? kReachedColor : kUnreachedColor, Text(key));
 }
 
@@ -117,7 +139,8 @@ void uMercTooltip::UnEquipWaveMerc() {
 }
 
 int uMercTooltip::GetNumWaveMercEquip() {
-    return static_cast<int>(std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& merc) { return merc->bDoubleHand; }));
+    return static_cast<int>(
+        std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& merc) { return merc->bDoubleHand; }));
 }
 
 }  // namespace ember

@@ -14,8 +14,12 @@
 namespace ember {
 namespace {
 
-void Save() { MyInfo::Instance().Save_currentCharInfo(); }
-void Tell(const char* key) { Gamemanager::Instance()->MessageBox->Open_Notice("Notice", key); }
+void Save() {
+    MyInfo::Instance().Save_currentCharInfo();
+}
+void Tell(const char* key) {
+    Gamemanager::Instance()->MessageBox->Open_Notice("Notice", key);
+}
 
 // Empty for a row that is no mercenary's.
 Template TemplateOf(const ItemBase& merc, const char* suffix = "") {
@@ -25,18 +29,21 @@ Template TemplateOf(const ItemBase& merc, const char* suffix = "") {
 
 Ref<FriendBase> FollowerOf(const ItemPtr& merc) {
     const auto& party = Gamemanager::Instance()->listFriend;
-    const auto found = std::ranges::find_if(party, [&](const auto& follower) { return follower && follower->Item == merc; });
+    const auto found =
+        std::ranges::find_if(party, [&](const auto& follower) { return follower && follower->Item == merc; });
     return found == party.end() ? nullptr : *found;
 }
 
 Ref<FriendBase> Spawn(const ItemPtr& merc) {
     const Template kind = TemplateOf(*merc);
     if (!kind) return nullptr;
-    const auto follower = Instantiate(kind, FindEntity("Friends")).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
+    const auto follower =
+        Instantiate(kind, FindEntity("Friends")).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
     follower->SetItem(merc);
     auto& party = Gamemanager::Instance()->listFriend;
     // The lowest place that nobody holds, so that two never walk to the same point.
-    while (std::ranges::any_of(party, [&](const auto& other) { return other && other->nPosition == follower->nPosition; }))
+    while (
+        std::ranges::any_of(party, [&](const auto& other) { return other && other->nPosition == follower->nPosition; }))
         ++follower->nPosition;
     party.push_back(follower);
     return follower;
@@ -44,7 +51,9 @@ Ref<FriendBase> Spawn(const ItemPtr& merc) {
 
 }  // namespace
 
-Ref<Mercenary> Mercenary::Instance() { return FindSingleton<Mercenary>(); }
+Ref<Mercenary> Mercenary::Instance() {
+    return FindSingleton<Mercenary>();
+}
 
 void Mercenary::Init() {
     UIMercSlotList = ItemGrid->GetAllInChildren<UIMercSlot>(true);
@@ -95,7 +104,8 @@ bool Mercenary::DeleteUIItemSlot(const ItemPtr& item) {
 }
 
 Ref<UIMercSlot> Mercenary::FindSlot(const ItemPtr& item) const {
-    const auto found = std::ranges::find_if(UIMercSlotList, [&](const auto& slot) { return slot->GetItemInfo() == item; });
+    const auto found =
+        std::ranges::find_if(UIMercSlotList, [&](const auto& slot) { return slot->GetItemInfo() == item; });
     return found == UIMercSlotList.end() ? nullptr : *found;
 }
 
@@ -105,7 +115,8 @@ Mercenary::UIEnableMercList* Mercenary::FindEquipedMerc(const ItemPtr& merc) {
 }
 
 int Mercenary::GetRemainingNumNoramlSlot() const {
-    return static_cast<int>(std::ranges::count_if(UIMercSlotList, [](const auto& slot) { return !slot->IsAssigned(); }));
+    return static_cast<int>(
+        std::ranges::count_if(UIMercSlotList, [](const auto& slot) { return !slot->IsAssigned(); }));
 }
 
 void Mercenary::EquipMerc(const ItemPtr& item) {
@@ -115,8 +126,10 @@ void Mercenary::EquipMerc(const ItemPtr& item) {
 void Mercenary::EquipMerc(UIMercSlot& slot, bool bInit) {
     const ItemPtr merc = slot.GetItemInfo();
     if (!bInit) {
-        const auto members = std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& other) { return other->bEquip; });
-        if (members >= Record().nNumCanMerc) return Tell(Record().nNumCanMerc == kPartySlots ? "Message_maxMerc" : "Message_UnlockMerc");
+        const auto members =
+            std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& other) { return other->bEquip; });
+        if (members >= Record().nNumCanMerc)
+            return Tell(Record().nNumCanMerc == kPartySlots ? "Message_maxMerc" : "Message_UnlockMerc");
         merc->bEquip = true;
         Save();
     }

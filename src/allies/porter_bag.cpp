@@ -61,7 +61,9 @@ void PorterBag::DelItem(const ItemPtr& item) {
     slot->Unassign();
 }
 
-void PorterBag::Cancel() { CancelButton->Press(); }
+void PorterBag::Cancel() {
+    CancelButton->Press();
+}
 
 void PorterBag::UpdateItemLevel() {
     for (const auto& slot : UIItemSlotList)

@@ -16,8 +16,12 @@ namespace {
 using State = PorterBase::ePorterState;
 constexpr float kSqrReach = 1.5f;
 
-bool CanBeFetched(const Ref<FotuneEffectDisable>& fortune) { return fortune && fortune->GetEntity().IsActive() && fortune->isHeroColl(); }
-bool IsHidden(const Ref<DropItemDisable>& drop) { return drop && drop->GetEntity().IsActive() && !drop->CheckItemNameVisable(); }
+bool CanBeFetched(const Ref<FotuneEffectDisable>& fortune) {
+    return fortune && fortune->GetEntity().IsActive() && fortune->isHeroColl();
+}
+bool IsHidden(const Ref<DropItemDisable>& drop) {
+    return drop && drop->GetEntity().IsActive() && !drop->CheckItemNameVisable();
+}
 
 template <class T>
 Ref<T> FirstOf(const std::vector<Ref<T>>& list, bool (*fits)(const Ref<T>&)) {
@@ -50,8 +54,12 @@ void PorterBase::NextState() {
     }
 }
 
-Ref<FotuneEffectDisable> PorterBase::GetTargetFotune() { return FirstOf(Gamemanager::Instance()->DropFotunes, CanBeFetched); }
-Ref<DropItemDisable> PorterBase::GetTargetDropItem() { return FirstOf(Gamemanager::Instance()->DropItems, IsHidden); }
+Ref<FotuneEffectDisable> PorterBase::GetTargetFotune() {
+    return FirstOf(Gamemanager::Instance()->DropFotunes, CanBeFetched);
+}
+Ref<DropItemDisable> PorterBase::GetTargetDropItem() {
+    return FirstOf(Gamemanager::Instance()->DropItems, IsHidden);
+}
 
 Routine PorterBase::State_Idle() {
     Begin_Idle();

@@ -40,11 +40,14 @@ void Friend_Archer::OnCreate() {
     bowSound = Sibling<SoundSource>();
 }
 
-void Friend_Archer::Begin_Attack() { Strike(Random::Range(0, 4) == 0 ? kFanCode : kAttackCode); }
+void Friend_Archer::Begin_Attack() {
+    Strike(Random::Range(0, 4) == 0 ? kFanCode : kAttackCode);
+}
 
 void Friend_Archer::Shot() {
     Entity& self = GetEntity();
-    const auto arrow = Launch(*ObjectPool::Instance()->ArrowNormal, self, ArrowStartPos->Position(), self.Rotation(), self.Forward() * 20.0f);
+    const auto arrow = Launch(*ObjectPool::Instance()->ArrowNormal, self, ArrowStartPos->Position(), self.Rotation(),
+                              self.Forward() * 20.0f);
     if (!arrow) return;
     Arm(*arrow->Get<HeroWeaponInfo>(), self, 0.35f, false);
     arrow->Get<ArrowNormalDisable>()->SetTarget(Target);
@@ -97,7 +100,8 @@ void Friend_Hunter::Shot() {
 }
 
 void Friend_Hunter::ChipShot() {
-    const Ref<Entity> holder = ObjectPool::Instance()->Friend_Hunter_Arrow->Take(ArrowStartPos->Position(), GetEntity().Rotation());
+    const Ref<Entity> holder =
+        ObjectPool::Instance()->Friend_Hunter_Arrow->Take(ArrowStartPos->Position(), GetEntity().Rotation());
     if (!holder) return;
     GetEntity().SetRotation(LookRotation(Euler(0, static_cast<float>(Random::Range(-28, 28)), 0) * vInitFoward));
     Entity& arrow = *holder->Find("coll");
@@ -139,21 +143,25 @@ Routine Friend_Gunner::Process_Attack() {
     }
 }
 
-void Friend_Gunner::Reload_Normal() { sound_ReloadBullet->SetActive(true); }
+void Friend_Gunner::Reload_Normal() {
+    sound_ReloadBullet->SetActive(true);
+}
 
 void Friend_Gunner::Shot_Normal() {
     Target = GetTarget();
     LookAt(Target);
     Entity& self = GetEntity();
     ObjectPool::Instance()->Friend_Muzzle->Take(BulletStartPos->Position(), self.Rotation());
-    Launch(*ObjectPool::Instance()->Friend_Bullet, self, BulletStartPos->Position(), self.Rotation(), self.Forward() * 45.0f);
+    Launch(*ObjectPool::Instance()->Friend_Bullet, self, BulletStartPos->Position(), self.Rotation(),
+           self.Forward() * 45.0f);
     SoundManager::Instance()->PlaySound("Gun_Revolver02");
     if (++nCount_NormalShot >= kShotsInABurst) bEndNormalShot = true;
 }
 
 void Friend_Gunner::Shot_Rocket() {
     const auto& candidates = Hero::Instance()->PossibleTarget;
-    const Ref<Entity> target = candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const Ref<Entity> target =
+        candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     if (!target) return FinishAttack();
     LookAt(target);
     const Vec3 tube = dummy_Rockets[nRocketIndex]->Position();

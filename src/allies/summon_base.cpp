@@ -91,6 +91,8 @@ void MeleeSkeleton::Enable_Coll_NormalAttack() {
     coll->SetActive(true);
 }
 
-void MeleeSkeleton::Disable_Coll_NormalAttack() { coll->SetActive(false); }
+void MeleeSkeleton::Disable_Coll_NormalAttack() {
+    coll->SetActive(false);
+}
 
 }  // namespace ember

@@ -15,7 +15,8 @@ constexpr float kExplosionDamageSeconds = 0.2f;
 }  // namespace
 
 void RequireParticles(const Component& owner, const Ref<ParticleSystem>& particles) {
-    if (!particles) Log::Error("ParticleSystemDisable {} could not find any particle systems!", owner.GetEntity().Name());
+    if (!particles)
+        Log::Error("ParticleSystemDisable {} could not find any particle systems!", owner.GetEntity().Name());
 }
 
 void TimedHitDisable::OnDisable() {

@@ -75,7 +75,8 @@ void EnemyBase::LeaveCombat() {
     if (!bCombating) return;
     bCombating = false;
     if (const Ref<Hero> hero = Hero::Instance())
-        std::erase_if(hero->CombatEnemies, [this](const Ref<EnemyBase>& other) { return !other || other.Get() == this; });
+        std::erase_if(hero->CombatEnemies,
+                      [this](const Ref<EnemyBase>& other) { return !other || other.Get() == this; });
 }
 
 }  // namespace ember

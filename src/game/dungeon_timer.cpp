@@ -47,7 +47,8 @@ Routine DungeonTimer::Tick() {
 }
 
 void DungeonTimer::SetShown(bool shown) {
-    for (const auto& image : {BackImage, TimerImage, StepBar01, StepBar02, StepBar03, StepBubble}) image->SetEnabled(shown);
+    for (const auto& image : {BackImage, TimerImage, StepBar01, StepBar02, StepBar03, StepBubble})
+        image->SetEnabled(shown);
     for (const auto& text : {TimeMinText, TimeSecText, TimeColonText}) text->SetEnabled(shown);
 }
 

@@ -90,7 +90,8 @@ void Hero::OnFixedUpdate() {
 
 void Hero::OnTriggerEnter(Collider& other) {
     // A whirlwind changes the hero's layer, which must not let a blow land again.
-    if (other.GetEntity().IsOnLayer("Coll_EnemyWeapon") && !Physics::IsReentry()) ApplyDamage(other.Sibling<EnemyWeaponInfo>().Get());
+    if (other.GetEntity().IsOnLayer("Coll_EnemyWeapon") && !Physics::IsReentry())
+        ApplyDamage(other.Sibling<EnemyWeaponInfo>().Get());
 }
 
 void Hero::RequestState(IHeroState& state) {

@@ -116,8 +116,9 @@ bool HeroCombo::Targeting() {
 Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
     auto& targets = hero.PossibleTarget;
     std::erase_if(targets, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
-    const bool anyEnemy = enemiesFirst &&
-        std::ranges::any_of(targets, [](const Ref<Entity>& target) { return target->IsOnLayer("Coll_Enemy"); });
+    const bool anyEnemy = enemiesFirst && std::ranges::any_of(targets, [](const Ref<Entity>& target) {
+                              return target->IsOnLayer("Coll_Enemy");
+                          });
 
     Ref<Entity> nearest;
     float least = INFINITY;

@@ -15,7 +15,6 @@
 #include "platform/scene/entity.h"
 #include "platform/scene/world.h"
 
-
 namespace ember {
 namespace {
 

@@ -20,7 +20,9 @@ Ref<Entity> HeldIn(const Entity& hand) {
 }
 
 Entity& Wear(const std::string& path, std::string name, Entity& parent, float scale) {
-    return Instantiate(LoadTemplate(path), parent).SetName(std::move(name)).SetLocalPose(kZero, kNoRotation, Vec3(scale));
+    return Instantiate(LoadTemplate(path), parent)
+        .SetName(std::move(name))
+        .SetLocalPose(kZero, kNoRotation, Vec3(scale));
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ void Hero_Main::DiagonalShot(Entity& gun) {
     const Vec3 direction = Normalized(ahead - kUp * 4.0f);
     SoundManager::Instance()->PlaySound("Gun_Mucine", false);
     Flash(*Pools().Effect_Muzzle01, gun, direction);
-    if (const auto missile = Launch(*Pools().Bullet02, gun.Position(), LookRotation(direction), direction * kBulletSpeed))
+    if (const auto missile =
+            Launch(*Pools().Bullet02, gun.Position(), LookRotation(direction), direction * kBulletSpeed))
         ArmAirShot(*missile);
 }
 
@@ -169,7 +170,8 @@ void Hero_Main::BurnGround(bool withExplosion) {
 void Hero_Main::NansaShot() {
     SoundManager::Instance()->PlaySound("Gun_Revolver01", false);
     for (const Ref<Entity>& collider : Coll_Nansa) collider->SetActive(false);
-    for (int shot = 0; shot < 2; ++shot) Coll_Nansa[Random::Range(0, static_cast<int>(Coll_Nansa.size()))]->SetActive(true);
+    for (int shot = 0; shot < 2; ++shot)
+        Coll_Nansa[Random::Range(0, static_cast<int>(Coll_Nansa.size()))]->SetActive(true);
     for (const Ref<Entity>& gun : {leftGunPosition, rightGunPosition})
         Flash(*Pools().Effect_Muzzle01, *gun, Flat(gun->Position() - Position()));
 }

@@ -18,7 +18,9 @@ Ref<TreasureBox> FindChest(std::string_view path) {
 
 }  // namespace
 
-void UI_EpicTreasureBox::OnEnable() { EpicBox = FindChest("DungeonItems/EpicBox"); }
+void UI_EpicTreasureBox::OnEnable() {
+    EpicBox = FindChest("DungeonItems/EpicBox");
+}
 
 void UI_EpicTreasureBox::Accept() {
     if (!EpicBox) return;
@@ -38,7 +40,9 @@ void UI_EpicTreasureBox::Decline() {
     if (EpicBox) EpicBox->Close();
 }
 
-void UI_LargeTreasureBox::OnEnable() { chest = FindChest("DungeonItems/LargeBox"); }
+void UI_LargeTreasureBox::OnEnable() {
+    chest = FindChest("DungeonItems/LargeBox");
+}
 
 void UI_LargeTreasureBox::Accept() {
     if (chest) chest->ViewVideo();

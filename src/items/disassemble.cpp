@@ -36,13 +36,21 @@ void Disassemble::OnDisable() {
     inventory->SetUnCheckItemAll();
 }
 
-void Disassemble::ToggleRare(bool on) { SetSwitch(Record().bSell_RareItem, on); }
+void Disassemble::ToggleRare(bool on) {
+    SetSwitch(Record().bSell_RareItem, on);
+}
 
-void Disassemble::ToggleEpic(bool on) { SetSwitch(Record().bSell_EpicItem, on); }
+void Disassemble::ToggleEpic(bool on) {
+    SetSwitch(Record().bSell_EpicItem, on);
+}
 
-void Disassemble::ToggleLegend(bool on) { SetSwitch(Record().bSell_UniqueItem, on); }
+void Disassemble::ToggleLegend(bool on) {
+    SetSwitch(Record().bSell_UniqueItem, on);
+}
 
-void Disassemble::ToggleSet(bool on) { SetSwitch(Record().bSell_SetItem, on); }
+void Disassemble::ToggleSet(bool on) {
+    SetSwitch(Record().bSell_SetItem, on);
+}
 
 void Disassemble::SetSwitch(bool& saved, bool on) {
     saved = on;
@@ -58,8 +66,11 @@ void Disassemble::AssignItem() {
     for (const auto& slot : UIItemSlotList) slot->Unassign();
     const _CharacterInfo& record = Record();
     const std::pair<eRarity, bool> passes[] = {
-        {eRarity_Normal, true}, {eRarity_Rare, record.bSell_RareItem}, {eRarity_Epic, record.bSell_EpicItem},
-        {eRarity_Unique, record.bSell_UniqueItem}, {eRarity_Set, record.bSell_SetItem},
+        {eRarity_Normal, true},
+        {eRarity_Rare, record.bSell_RareItem},
+        {eRarity_Epic, record.bSell_EpicItem},
+        {eRarity_Unique, record.bSell_UniqueItem},
+        {eRarity_Set, record.bSell_SetItem},
     };
     for (const auto& [rarity, listed] : passes) {
         for (const ItemPtr& item : record.MyItemList) {
@@ -87,7 +98,9 @@ void Disassemble::DeleteUIItemSlot(ItemPtr item) {
     MarkListedItems();
 }
 
-void Disassemble::UpdateItemArrow(UIItemSlot& slot) { Inventory::Instance()->UpdateItemArrow(slot); }
+void Disassemble::UpdateItemArrow(UIItemSlot& slot) {
+    Inventory::Instance()->UpdateItemArrow(slot);
+}
 
 void Disassemble::MarkListedItems() {
     const Ref<Inventory> inventory = Inventory::Instance();
@@ -124,8 +137,10 @@ void Disassemble::ExecuteDisassemble() {
     const Ref<Inventory> inventory = Inventory::Instance();
     const std::vector<ItemPtr> listed = ListedItems();
     if (listed.empty()) return;
-    for (int stoneId = item_id::kFirstSmeltStone; const eRarity rarity : {eRarity_Normal, eRarity_Rare, eRarity_Epic, eRarity_Unique}) {
-        const ItemPtr stones = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(stoneId++), 1, eRarity_NONE, false);
+    for (int stoneId = item_id::kFirstSmeltStone;
+         const eRarity rarity : {eRarity_Normal, eRarity_Rare, eRarity_Epic, eRarity_Unique}) {
+        const ItemPtr stones =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(stoneId++), 1, eRarity_NONE, false);
         stones->nStack = 0;
         for (const ItemPtr& item : listed) {
             if (item->Rarity != rarity) continue;

@@ -28,11 +28,13 @@ constexpr float kReturnSpeed = 1.2f;
 
 // Nearly straight up, leaning eight ways.
 const Vec3 DirForce[] = {
-    {0.12f, 1, -0.15f}, {0, 1, 0.15f}, {0.15f, 1, 0.15f}, {-0.15f, 1, 0},
+    {0.12f, 1, -0.15f}, {0, 1, 0.15f}, {0.15f, 1, 0.15f},   {-0.15f, 1, 0},
     {-0.15f, 1, 0.15f}, {0.15f, 1, 0}, {-0.15f, 1, -0.15f}, {0, 1, -0.15f},
 };
 
-bool IsPorter(const Collider& other) { return other.GetEntity().IsOnLayer("Water"); }
+bool IsPorter(const Collider& other) {
+    return other.GetEntity().IsOnLayer("Water");
+}
 
 void DropMoney(const ItemPtr& money, Vec3 position, int size) {
     const Ref<FotuneEffectDisable> pickUp = FotuneEffectDisable::Take(money, position);
@@ -119,8 +121,10 @@ void DropItemDisable::OnTriggerEnter(Collider& other) {
     if (IsPorter(other)) {
         if (Record().nPorterType == 1 && !shown) SellItem();
     } else if (shown) {
-        if (CheckAutoEatItem()) EatItem();
-        else Gamemanager::Instance()->SortColliDropedItem(*this);
+        if (CheckAutoEatItem())
+            EatItem();
+        else
+            Gamemanager::Instance()->SortColliDropedItem(*this);
     }
 }
 

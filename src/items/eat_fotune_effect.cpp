@@ -10,6 +10,8 @@ void UI_EatFotuneEffect::Go_AniText(int nNumber) {
     if (GetEntity().IsActive()) text->SetText(GetThousandCommaText(nNumber));
 }
 
-std::string UI_EatFotuneEffect::GetThousandCommaText(int number) { return ThousandCommaText(number); }
+std::string UI_EatFotuneEffect::GetThousandCommaText(int number) {
+    return ThousandCommaText(number);
+}
 
 }  // namespace ember

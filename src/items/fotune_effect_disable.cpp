@@ -22,7 +22,9 @@ constexpr float kLowestFloor = -1;
 constexpr float kHeroChestHeight = 1.3f;
 constexpr float kPayOutDistance = 1;
 
-float Signed() { return Random::Range(-1.0f, 1.0f); }
+float Signed() {
+    return Random::Range(-1.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void FotuneEffectDisable::OnCreate() {
     InitSize = GetEntity().LocalScale();
 }
 
-void FotuneEffectDisable::OnEnable() { GetEntity().SetLocalScale(InitSize); }
+void FotuneEffectDisable::OnEnable() {
+    GetEntity().SetLocalScale(InitSize);
+}
 
 void FotuneEffectDisable::BigSize(int nSize) {
     GetEntity().SetLocalScale(InitSize * (nSize == 0 ? 1.3f : nSize == 1 ? 1.8f : 2.3f));
@@ -83,7 +87,9 @@ Routine FotuneEffectDisable::CollEnable() {
     bCanPorter = true;
 }
 
-bool FotuneEffectDisable::isHeroColl() const { return GetEntity().IsActive() && bCanPorter && HeroColl->IsActiveAndEnabled(); }
+bool FotuneEffectDisable::isHeroColl() const {
+    return GetEntity().IsActive() && bCanPorter && HeroColl->IsActiveAndEnabled();
+}
 
 void FotuneEffectDisable::OnUpdate() {
     if (!LayerChange && !bFollowHero) {
@@ -146,8 +152,10 @@ void FotuneEffectDisable::EatGemRuby() {
     SoundManager::Instance()->PlaySound("Eat_Gem");
     if (!bRuby && dynamic_cast<const Item_Gem&>(*fotune).GemCount == 1) ++game.nSPInDungeon;
     PayOut();
-    if (bRuby) game.UI_RubyEffect->Go_AniText(Record().nRuby);
-    else game.UI_GemEffect->Go_AniText(Record().nSP);
+    if (bRuby)
+        game.UI_RubyEffect->Go_AniText(Record().nRuby);
+    else
+        game.UI_GemEffect->Go_AniText(Record().nSP);
 }
 
 void FotuneEffectDisable::PayOut() {

@@ -8,8 +8,9 @@ namespace {
 constexpr CompareArrows kBetterInEveryWay{true, true, true, true};
 
 constexpr std::pair<eEquipType, eItemType> kSingleSlots[] = {
-    {eEquipType_Armor, eItemType_Armor}, {eEquipType_Helm, eItemType_Helm}, {eEquipType_Belt, eItemType_Belt},
-    {eEquipType_Leg, eItemType_Leg}, {eEquipType_Gauntlet, eItemType_Gauntlet}, {eEquipType_Boots, eItemType_Boots},
+    {eEquipType_Armor, eItemType_Armor},       {eEquipType_Helm, eItemType_Helm},
+    {eEquipType_Belt, eItemType_Belt},         {eEquipType_Leg, eItemType_Leg},
+    {eEquipType_Gauntlet, eItemType_Gauntlet}, {eEquipType_Boots, eItemType_Boots},
     {eEquipType_Amulet, eItemType_Amulet},
 };
 
@@ -39,9 +40,12 @@ void Inventory::UpdateItemArrow(eEquipType equipType) {
 void Inventory::UpdateItemArrow(UIItemSlot& itemSlot) const {
     const ItemPtr& item = itemSlot.m_ItemInfo;
     if (!item || !IsCompared(item->ItemType)) return;
-    const ItemPtr worn = IsRingSlot(item->EquipedType) ? WeakerRing() : GetEquipItem(item->EquipedType, item->weaponType);
-    if (item->bEquip) itemSlot.UpdateArrow({});
-    else itemSlot.UpdateArrow(worn ? Compare(worn.get(), *item) : kBetterInEveryWay);
+    const ItemPtr worn =
+        IsRingSlot(item->EquipedType) ? WeakerRing() : GetEquipItem(item->EquipedType, item->weaponType);
+    if (item->bEquip)
+        itemSlot.UpdateArrow({});
+    else
+        itemSlot.UpdateArrow(worn ? Compare(worn.get(), *item) : kBetterInEveryWay);
 }
 
 void Inventory::_UpdatetemArrow(const ItemPtr& EquipItem, eItemType itemType, eWeaponType weaponType) {
@@ -50,8 +54,10 @@ void Inventory::_UpdatetemArrow(const ItemPtr& EquipItem, eItemType itemType, eW
         const ItemPtr& item = slot->m_ItemInfo;
         if (!item) continue;
         if (item->ItemType == eItemType_Weapon && !isSameWeaponType(item->weaponType, weaponType)) continue;
-        if (item->bEquip) slot->UpdateArrow({});
-        else if (item->ItemType == itemType) slot->UpdateArrow(Compare(EquipItem.get(), *item));
+        if (item->bEquip)
+            slot->UpdateArrow({});
+        else if (item->ItemType == itemType)
+            slot->UpdateArrow(Compare(EquipItem.get(), *item));
     }
 }
 

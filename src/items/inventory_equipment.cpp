@@ -14,7 +14,9 @@
 namespace ember {
 namespace {
 
-bool Contains(const std::vector<ItemPtr>& items, const ItemPtr& item) { return std::ranges::count(items, item) > 0; }
+bool Contains(const std::vector<ItemPtr>& items, const ItemPtr& item) {
+    return std::ranges::count(items, item) > 0;
+}
 
 bool IsHeroClassWeapon(const ItemBase& item) {
     return item.ItemType == eItemType_Weapon && isSameWeaponType(item.weaponType, HeroClass());

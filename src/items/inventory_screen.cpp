@@ -9,7 +9,9 @@
 
 namespace ember {
 
-void Inventory::Open() { UpdateStatInfomation(); }
+void Inventory::Open() {
+    UpdateStatInfomation();
+}
 
 void Inventory::Close() {
     CloseItemInfoTooltip();
@@ -40,9 +42,13 @@ void Inventory::OpenEquipItemTooltip(ItemPtr SelectedItem) {
                                  side == eEquipType_LRing && GetEquipItem(eEquipType_RRing));
 }
 
-void Inventory::SelectEquipedLeftRing() { SelectWornRing(eEquipType_LRing); }
+void Inventory::SelectEquipedLeftRing() {
+    SelectWornRing(eEquipType_LRing);
+}
 
-void Inventory::SelectEquipedRightRing() { SelectWornRing(eEquipType_RRing); }
+void Inventory::SelectEquipedRightRing() {
+    SelectWornRing(eEquipType_RRing);
+}
 
 void Inventory::SelectWornRing(eEquipType side) {
     const ItemPtr ring = GetEquipItem(side);
@@ -50,7 +56,9 @@ void Inventory::SelectWornRing(eEquipType side) {
     _UpdatetemArrow(ring, m_SelectedInvenItem);
 }
 
-void Inventory::OpenRelicTooltip(const RelicBase& relic) { RelicTooltip->Show(&relic, true); }
+void Inventory::OpenRelicTooltip(const RelicBase& relic) {
+    RelicTooltip->Show(&relic, true);
+}
 
 void Inventory::CloseItemInfoTooltip() {
     m_SelectedInvenItem = m_SelectedEquipItem = nullptr;
@@ -107,7 +115,9 @@ void Inventory::SetCheckItem(const ItemPtr& item) {
     if (const auto slot = GetItemSlot(item)) slot->SetCehcked(true);
 }
 
-void Inventory::SetUnCheckItem(const ItemPtr& item) { disassemble->DeleteUIItemSlot(item); }
+void Inventory::SetUnCheckItem(const ItemPtr& item) {
+    disassemble->DeleteUIItemSlot(item);
+}
 
 void Inventory::SetUnCheckItemAll() {
     for (const auto& slot : UIItemSlotList) {
@@ -130,8 +140,10 @@ void Inventory::SetUnPorterItem() {
 
 // A page that is open beside the bag greys and checks its slots, which must follow when items move or are worn.
 void Inventory::RestoreSideMarks() {
-    if (bDisassembleMode) disassemble->MarkListedItems();
-    else if (porterBag->GetEntity().IsActive()) SetUnPorterItem();
+    if (bDisassembleMode)
+        disassemble->MarkListedItems();
+    else if (porterBag->GetEntity().IsActive())
+        SetUnPorterItem();
 }
 
 }  // namespace ember

@@ -32,7 +32,8 @@ void Inventory::UpdateStatInfomation() {
     statText_AttackSpeed->SetText(percent(stat.fAttackSpeed));
     statText_CritRatio->SetText(percent(stat.fCritProb));
     statText_CritPower->SetText(std::to_string(ToInt(stat.fCritPower)) + "%");
-    statText_AttackPower->SetText(ThousandCommaText(ToInt64(stat.fAttackPowerbyLevel * Record().nLevel) + stat.nAttackPower));
+    statText_AttackPower->SetText(
+        ThousandCommaText(ToInt64(stat.fAttackPowerbyLevel * Record().nLevel) + stat.nAttackPower));
     statText_Def->SetText(ThousandCommaText(stat.nPhixDefence));
     statText_Avoid->SetText(percent(stat.fAvoidProb));
     statText_DmgDown->SetText(std::to_string(reduction) + "%");

@@ -14,7 +14,9 @@ int CountCarried(eItemType kind) {
 
 }  // namespace
 
-int Inventory::GetNumRevivalStone() const { return CountCarried(eItemType_RevivalStone); }
+int Inventory::GetNumRevivalStone() const {
+    return CountCarried(eItemType_RevivalStone);
+}
 
 bool Inventory::UseRevivalStone() {
     if (!UseOne(eItemType_RevivalStone)) return false;
@@ -22,9 +24,13 @@ bool Inventory::UseRevivalStone() {
     return true;
 }
 
-bool Inventory::UseHealingPosion() { return UseOne(eItemType_HealingPosion); }
+bool Inventory::UseHealingPosion() {
+    return UseOne(eItemType_HealingPosion);
+}
 
-bool Inventory::UseManaPosion() { return UseOne(eItemType_ManaPosion); }
+bool Inventory::UseManaPosion() {
+    return UseOne(eItemType_ManaPosion);
+}
 
 // From the smallest stack, which frees a slot soonest.
 bool Inventory::UseOne(eItemType kind) {

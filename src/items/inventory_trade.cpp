@@ -19,7 +19,9 @@ void ToggleProtection(ItemBase& item, uItemTooltip& tooltip) {
     tooltip.UpdateProtectImage();
 }
 
-void Notify(const std::string& key) { Gamemanager::Instance()->MessageBox->Open_Notice("Notice", key); }
+void Notify(const std::string& key) {
+    Gamemanager::Instance()->MessageBox->Open_Notice("Notice", key);
+}
 
 }  // namespace
 
@@ -49,8 +51,10 @@ void Inventory::PaySale(int gold, int gems) {
 void Inventory::SelectedProtectItem() {
     if (!m_SelectedInvenItem) return;
     ToggleProtection(*m_SelectedInvenItem, *InvenTooltip);
-    if (const auto slot = GetItemSlot(m_SelectedInvenItem)) slot->UpdateProtectImage();
-    else porterBag->UpdateProtectImage(m_SelectedInvenItem);
+    if (const auto slot = GetItemSlot(m_SelectedInvenItem))
+        slot->UpdateProtectImage();
+    else
+        porterBag->UpdateProtectImage(m_SelectedInvenItem);
 }
 
 void Inventory::SelectedProtectEquipItem() {
@@ -60,7 +64,9 @@ void Inventory::SelectedProtectEquipItem() {
     UpdateItemSlot(m_SelectedEquipItem);
 }
 
-bool Inventory::isPorterItem(const ItemPtr& item) const { return std::ranges::count(Record().MyPorterBagList, item) > 0; }
+bool Inventory::isPorterItem(const ItemPtr& item) const {
+    return std::ranges::count(Record().MyPorterBagList, item) > 0;
+}
 
 void Inventory::MovePorter(ItemPtr item) {
     if (!GetItemSlot(item) || item->bEquip) return;

@@ -14,12 +14,15 @@ constexpr Color kGreen{0, 1, 0};
 constexpr Color kOrange{1, 0.5f, 0};
 constexpr Color kLavender{0.66f, 0.674f, 1};
 
-std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
+std::string Text(std::string_view key) {
+    return LocalizationText::GetText(key);
+}
 
 // Gathers an item's lines. Without its table row, an item shows no ranges and no unique effects.
 class LineList {
 public:
-    explicit LineList(const ItemBase& item) : item(item), row(ItemManager::Instance().ItemDB.GetItemByID(item.nItemID)) {}
+    explicit LineList(const ItemBase& item)
+        : item(item), row(ItemManager::Instance().ItemDB.GetItemByID(item.nItemID)) {}
 
     void AddEnchantment();
     void AddKindLines();
@@ -40,10 +43,13 @@ private:
     const ItemDBClass* row;
 };
 
-const OptionRule& RuleOf(eItemPropertyType kind) { return *std::ranges::find(OptionRules(), kind, &OptionRule::kind); }
+const OptionRule& RuleOf(eItemPropertyType kind) {
+    return *std::ranges::find(OptionRules(), kind, &OptionRule::kind);
+}
 
 std::string RangeText(float min, float max, std::string_view pattern = {}) {
-    return fmt::format("<size=11><color=#999999ff>  ({} ~ {})</color></size>", FormatNumber(min, pattern), FormatNumber(max, pattern));
+    return fmt::format("<size=11><color=#999999ff>  ({} ~ {})</color></size>", FormatNumber(min, pattern),
+                       FormatNumber(max, pattern));
 }
 
 std::string LineList::Range(eItemPropertyType kind, std::string_view raisedPattern) const {
@@ -57,12 +63,14 @@ std::string LineList::Range(eItemPropertyType kind, std::string_view raisedPatte
     return RangeText(raised(rule.min.Get(*row)), raised(rule.max.Get(*row)), raisedPattern);
 }
 
-void LineList::AddOption(eItemPropertyType kind, std::string_view pattern, std::string_view unit, std::string_view key) {
+void LineList::AddOption(eItemPropertyType kind, std::string_view pattern, std::string_view unit,
+                         std::string_view key) {
     const float value = RuleOf(kind).value.Get(item);
     if (value > 0) Add(fmt::format("+{}{} {}{}", FormatNumber(value, pattern), unit, Text(key), Range(kind, pattern)));
 }
 
-void LineList::AddPerLevel(eItemPropertyType kind, float perLevel, std::string_view totalPattern, std::string_view unit) {
+void LineList::AddPerLevel(eItemPropertyType kind, float perLevel, std::string_view totalPattern,
+                           std::string_view unit) {
     if (perLevel <= 0) return;
     Add(fmt::format("+{} {} ({} +{}){}", FormatNumber(ToInt(perLevel * Record().nLevel), totalPattern), unit,
                     Text("Item_Option_PerLev"), FormatNumber(perLevel, "N1"), Range(kind)));
@@ -94,9 +102,11 @@ void LineList::AddKindLines() {
 
 void LineList::AddUniqueLines() {
     if (item.Rarity != eRarity_Unique) return;
-    if (item.nAddDmg > 0) Add(FillText(Text("Unique_LvUP"), {std::to_string(item.nAddDmg + item.nItemLevel / 2)}), kOrange);
+    if (item.nAddDmg > 0)
+        Add(FillText(Text("Unique_LvUP"), {std::to_string(item.nAddDmg + item.nItemLevel / 2)}), kOrange);
     if (!row) return;
-    for (const eItemUniquePropertyType effect : row->UniquePropertyList) Add(ItemManager::GetUniqueOptionString(effect), kOrange);
+    for (const eItemUniquePropertyType effect : row->UniquePropertyList)
+        Add(ItemManager::GetUniqueOptionString(effect), kOrange);
 }
 
 void LineList::AddOptions() {
@@ -110,11 +120,13 @@ void LineList::AddOptions() {
     }
     AddPerLevel(ePropertyType_AddHP, item.fAddHPbyLevel, "N0", "HP");
     if (item.fAddHPRatio > 0 && item.ItemType != eItemType_Ring) {
-        Add("+" + FormatNumber(item.fAddHPRatio, "N1") + "% HP" + (row ? RangeText(row->fMinAddHPRatio, row->fMaxAddHPRatio) : ""));
+        Add("+" + FormatNumber(item.fAddHPRatio, "N1") + "% HP" +
+            (row ? RangeText(row->fMinAddHPRatio, row->fMaxAddHPRatio) : ""));
     }
     AddPerLevel(ePropertyType_AddMANA, item.fAddMANAbyLevel, "0", "MP");
     if (item.fAddMANARatio > 0 && item.ItemType != eItemType_Amulet) {
-        Add("+" + FormatNumber(item.fAddMANARatio, "N1") + "% MP" + (row ? RangeText(row->fMinAddMANARatio, row->fMaxAddMANARatio) : ""));
+        Add("+" + FormatNumber(item.fAddMANARatio, "N1") + "% MP" +
+            (row ? RangeText(row->fMinAddMANARatio, row->fMaxAddMANARatio) : ""));
     }
     AddOption(ePropertyType_RecoveryHP, "0", "", "Item_Option_SecHP");
     AddOption(ePropertyType_RecoveryMana, "0", "", "Item_Option_SecMP");

@@ -17,18 +17,26 @@
 namespace ember {
 namespace {
 
-std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
+std::string Text(std::string_view key) {
+    return LocalizationText::GetText(key);
+}
 
 // A word put before a noun. Languages in which the two would have to agree set them apart instead.
-std::string Qualifier(std::string_view key) { return Text(key) + Text("Bag_Separator"); }
+std::string Qualifier(std::string_view key) {
+    return Text(key) + Text("Bag_Separator");
+}
 
-std::string ShortNumber(float value) { return ItemManager::GetCountAlphbat(Decimal(value)); }
+std::string ShortNumber(float value) {
+    return ItemManager::GetCountAlphbat(Decimal(value));
+}
 
 float WeighedDefence(const ItemBase& item) {
     return ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense;
 }
 
-bool HasDefence(eItemType kind) { return IsArmorPiece(kind) || kind == eItemType_Shield; }
+bool HasDefence(eItemType kind) {
+    return IsArmorPiece(kind) || kind == eItemType_Shield;
+}
 
 // An empty line takes no room.
 void ShowLine(ui::Text& label, std::string text) {
@@ -75,7 +83,8 @@ void uItemTooltip::SetContent(const ItemBase& item) {
     ShowLine(*textRarityNType, IsEnchantScroll(item.ItemType) ? "" : kindLine);
 
     const bool showsLevel = ItemManager::isLevelUpItem(item) && !item.IsSet();
-    ItemLevel->Tint(item.IsEnchanted() ? Color{0, 1, 0} : kWhite).SetText(showsLevel ? fmt::format("Lv {}", item.ShownLevel()) : "");
+    ItemLevel->Tint(item.IsEnchanted() ? Color{0, 1, 0} : kWhite)
+        .SetText(showsLevel ? fmt::format("Lv {}", item.ShownLevel()) : "");
     UpdateProtectImage();
     SetMainValue(item);
     SetDetailLines(item);
@@ -105,8 +114,8 @@ void uItemTooltip::SetDetailLines(const ItemBase& item) {
     if (item.ItemType == eItemType_Weapon) {
         const float weight = ItemManager::GetWeaponWeight(item.WeightLevel(), item.IsSet());
         const float rate = ItemManager::GetAttackSpeedByType(item.WeaponSpeedType) * (item.fAttckSpeed / 100 + 1);
-        attack = fmt::format("{}{} {} ~ {}", Qualifier("Bag_WP"), Text("Bag_Attack"), ShortNumber(weight * item.nWeaponDmgMin),
-                             ShortNumber(weight * item.nWeaponDmgMax));
+        attack = fmt::format("{}{} {} ~ {}", Qualifier("Bag_WP"), Text("Bag_Attack"),
+                             ShortNumber(weight * item.nWeaponDmgMin), ShortNumber(weight * item.nWeaponDmgMax));
         speed = fmt::format("{}{} {}", Qualifier("Bag_WP"), Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
     } else if (HasDefence(item.ItemType)) {
         attack = Text("Bag_BDef") + " " + ThousandCommaText(ToInt(WeighedDefence(item)));
@@ -115,7 +124,9 @@ void uItemTooltip::SetDetailLines(const ItemBase& item) {
     ShowLine(*textWpnSpd, speed);
 }
 
-void uItemTooltip::SetOption(const ItemBase& item) { FillTooltipRows(textOptions, ItemOptionLines(item)); }
+void uItemTooltip::SetOption(const ItemBase& item) {
+    FillTooltipRows(textOptions, ItemOptionLines(item));
+}
 
 // The protect button names what a tap would switch to.
 void uItemTooltip::UpdateProtectBT() {
@@ -124,7 +135,9 @@ void uItemTooltip::UpdateProtectBT() {
     ShowIfPresent(SellButton, Inventory::Instance()->CanPartWith(Item));
 }
 
-void uItemTooltip::UpdateProtectImage() { ShowIfPresent(ProtectImage, Item && Item->bProtect); }
+void uItemTooltip::UpdateProtectImage() {
+    ShowIfPresent(ProtectImage, Item && Item->bProtect);
+}
 
 void uItemTooltip::UpdateArrow(const CompareArrows& arrows) {
     if (Arrow_Root) ShowCompareArrows(*Arrow_Root, arrows);

@@ -23,7 +23,6 @@ void FillTooltipRows(const std::vector<Ref<ui::Text>>& rows, const std::vector<T
 // The details of one item. A panel may lack any of its buttons, the protect mark and the arrows.
 class uItemTooltip : public Component {
 public:
-
     void Show(ItemPtr item, bool bShow);
     void SetContent(const ItemBase& item);
     void SetOption(const ItemBase& item);

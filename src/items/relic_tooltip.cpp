@@ -24,29 +24,37 @@ struct RelicTexts {
     std::array<std::string, 3> rewards;
 };
 
-std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
+std::string Text(std::string_view key) {
+    return LocalizationText::GetText(key);
+}
 
 RelicTexts TextsOf(const RelicBase& relic) {
-    const auto filled = [](std::string_view key, float percent) { return FillText(Text(key), {FormatNumber(percent, "0.0")}); };
+    const auto filled = [](std::string_view key, float percent) {
+        return FillText(Text(key), {FormatNumber(percent, "0.0")});
+    };
     const std::string power = " " + Text("Item_Option_AP");
     switch (relic.etype) {
         case eItemRelicPropertyType_AttacPower:
-            return {"+" + ThousandCommaText(relic.nAttackPower) + power, {"+20" + power, "+100" + power, Text("Relic_LevelAP")}};
+            return {"+" + ThousandCommaText(relic.nAttackPower) + power,
+                    {"+20" + power, "+100" + power, Text("Relic_LevelAP")}};
         case eItemRelicPropertyType_HP:
             return {"+" + ThousandCommaText(relic.nHP) + " HP", {"+20 HP", "+100 HP", Text("Relic_LevelHP")}};
         case eItemRelicPropertyType_XP:
-            return {"+" + FormatNumber(relic.fXP * 0.5f, "0.0") + "% XP", {Text("Relic_2Gold"), Text("Relic_2Gem"), Text("Relic_2Gold2Gem")}};
+            return {"+" + FormatNumber(relic.fXP * 0.5f, "0.0") + "% XP",
+                    {Text("Relic_2Gold"), Text("Relic_2Gem"), Text("Relic_2Gold2Gem")}};
         case eItemRelicPropertyType_AttackFriend:
             return {filled("Relic_Avil_AttackFriend", relic.fAttackFriend),
                     {Text("Relic_MercCritProp"), Text("Relic_MercCritPower"), Text("Relic_MercAttackSpeed")}};
         case eItemRelicPropertyType_CritDmg:
-            return {filled("Relic_Avil_CritDmg", relic.fCritDmg), {Text("Relic_Cri3"), Text("Relic_Cri4"), Text("Relic_Cri5")}};
+            return {filled("Relic_Avil_CritDmg", relic.fCritDmg),
+                    {Text("Relic_Cri3"), Text("Relic_Cri4"), Text("Relic_Cri5")}};
         case eItemRelicPropertyType_NormalAtt:
-            return {filled("Relic_Avil_NormalDmg", relic.fNormalDmg), {Text("Relic_HitHP"), Text("Relic_HitMP"), Text("Relic_HitHPMP")}};
+            return {filled("Relic_Avil_NormalDmg", relic.fNormalDmg),
+                    {Text("Relic_HitHP"), Text("Relic_HitMP"), Text("Relic_HitHPMP")}};
         case eItemRelicPropertyType_SkillDmg:
-            return {filled("Relic_Avil_SkillDmg", relic.fSkillDmg), {Text("Relic_Mana5"), Text("Relic_Mana10"), Text("Relic_Cooltime")}};
-        default:
-            return {};
+            return {filled("Relic_Avil_SkillDmg", relic.fSkillDmg),
+                    {Text("Relic_Mana5"), Text("Relic_Mana10"), Text("Relic_Cooltime")}};
+        default: return {};
     }
 }
 

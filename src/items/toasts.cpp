@@ -47,16 +47,22 @@ void Toast::OnUpdate() {
 void ScrollItemDisable::Show(const ItemBase& item) {
     const auto* gems = dynamic_cast<const Item_Gem*>(&item);
     const bool money = gems || item.ItemType == eItemType_Gold;
-    if (gems) icon->sprite = gems->bRuby ? rubySprite : sapaSprite;
-    else icon->sprite = money ? goldSprite : item.Icon;
+    if (gems)
+        icon->sprite = gems->bRuby ? rubySprite : sapaSprite;
+    else
+        icon->sprite = money ? goldSprite : item.Icon;
     ItemName->SetText(money ? item.ItemName : DisplayName(item));
     Stack->SetText(item.nStack > 1 ? std::to_string(item.nStack) : "");
     rarity->color = ItemName->color = ItemManager::GetItemColor(item);
 }
 
-void ScrollLevelUPItemDisable::Show(const ItemBase& item) { icon->sprite = item.Icon; }
+void ScrollLevelUPItemDisable::Show(const ItemBase& item) {
+    icon->sprite = item.Icon;
+}
 
-void ScrollStatUpDisable::Show(const StatUpElement& elem) { Start(CountUp(elem)); }
+void ScrollStatUpDisable::Show(const StatUpElement& elem) {
+    Start(CountUp(elem));
+}
 
 Routine ScrollStatUpDisable::CountUp(StatUpElement elem) {
     const std::int64_t target = std::max<std::int64_t>(elem.nNumber.ToInt64(), 0);

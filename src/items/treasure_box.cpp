@@ -18,7 +18,9 @@ namespace {
 constexpr int kGemRainRolls = 30;
 constexpr int kMostWavePicks = 25;
 
-bool IsMoney(const ItemBase& item) { return item.ItemType == eItemType_Gold || item.ItemType == eItemType_Gem; }
+bool IsMoney(const ItemBase& item) {
+    return item.ItemType == eItemType_Gold || item.ItemType == eItemType_Gem;
+}
 
 // One more than the most pieces of a spray; relics of experience raise it.
 int SprayLimit(const ItemBase& money) {
@@ -32,7 +34,8 @@ int SprayLimit(const ItemBase& money) {
 void TreasureBox::OnStart() {
     SetLoot();
     if (AsksFirst()) {
-        UI_ChestMenu = Gamemanager::Instance()->Canvas_Overlay->Find(boxType == Box_Large ? "LargeChestMenu" : "EpicChestMenu");
+        UI_ChestMenu =
+            Gamemanager::Instance()->Canvas_Overlay->Find(boxType == Box_Large ? "LargeChestMenu" : "EpicChestMenu");
     }
     // The level's lamps paint their light into the mesh.
     for (const auto& renderer : Renderers) renderer->OwnMesh();
@@ -43,23 +46,56 @@ void TreasureBox::SetLoot() {
     switch (boxType) {
         case Box_Small:
         case Box_Medium:
-            TC = {.NoDrop = 100, .Gold = 500, .Weapon = 100, .Armor = 120, .Accessory = 40, .Enchant = boxType == Box_Small ? 3 : 4,
-                  .nNormal = 260, .nRare = 175, .nEpic = 25, .nUnique = 15, .nSet = 5, .nAddLevel = TC.nAddLevel};
+            TC = {.NoDrop = 100,
+                  .Gold = 500,
+                  .Weapon = 100,
+                  .Armor = 120,
+                  .Accessory = 40,
+                  .Enchant = boxType == Box_Small ? 3 : 4,
+                  .nNormal = 260,
+                  .nRare = 175,
+                  .nEpic = 25,
+                  .nUnique = 15,
+                  .nSet = 5,
+                  .nAddLevel = TC.nAddLevel};
             nNumTCPick = boxType == Box_Small ? 2 : 4;
             break;
         case Box_Large:
-            TC = {.Weapon = 15, .Armor = 30, .Accessory = 6, .Enchant = 1,
-                  .nNormal = TC.nNormal, .nRare = TC.nRare, .nUnique = 100, .nSet = TC.nSet, .nAddLevel = 20};
+            TC = {.Weapon = 15,
+                  .Armor = 30,
+                  .Accessory = 6,
+                  .Enchant = 1,
+                  .nNormal = TC.nNormal,
+                  .nRare = TC.nRare,
+                  .nUnique = 100,
+                  .nSet = TC.nSet,
+                  .nAddLevel = 20};
             nNumTCPick = 2;
             break;
         case Box_Epic:
-            TC = {.Weapon = 15, .Armor = 30, .Accessory = 6, .Enchant = 3,
-                  .nNormal = TC.nNormal, .nRare = TC.nRare, .nEpic = 10, .nUnique = 110, .nSet = 30, .nAddLevel = 20};
+            TC = {.Weapon = 15,
+                  .Armor = 30,
+                  .Accessory = 6,
+                  .Enchant = 3,
+                  .nNormal = TC.nNormal,
+                  .nRare = TC.nRare,
+                  .nEpic = 10,
+                  .nUnique = 110,
+                  .nSet = 30,
+                  .nAddLevel = 20};
             nNumTCPick = 5;
             break;
         case Box_Wave:
-            TC = {.Weapon = 100, .Armor = 120, .Accessory = 40, .Enchant = 4,
-                  .nNormal = 200, .nRare = 150, .nEpic = 30, .nUnique = 20, .nSet = 6, .nAddLevel = 20};
+            TC = {.Weapon = 100,
+                  .Armor = 120,
+                  .Accessory = 40,
+                  .Enchant = 4,
+                  .nNormal = 200,
+                  .nRare = 150,
+                  .nEpic = 30,
+                  .nUnique = 20,
+                  .nSet = 6,
+                  .nAddLevel = 20};
             nNumTCPick = std::min(8 + Record().nCurrentFloor / 10, kMostWavePicks);
             break;
     }
@@ -67,8 +103,10 @@ void TreasureBox::SetLoot() {
 
 void TreasureBox::OnTriggerEnter(Collider&) {
     if (isOpen) return;
-    if (AsksFirst()) ShowIfPresent(UI_ChestMenu, true);
-    else Open();
+    if (AsksFirst())
+        ShowIfPresent(UI_ChestMenu, true);
+    else
+        Open();
 }
 
 void TreasureBox::OnTriggerExit(Collider&) {
@@ -98,9 +136,13 @@ void TreasureBox::Close() {
     HideMenu();
 }
 
-void TreasureBox::HideMenu() { ShowIfPresent(UI_ChestMenu, false); }
+void TreasureBox::HideMenu() {
+    ShowIfPresent(UI_ChestMenu, false);
+}
 
-void TreasureBox::ViewVideo() { RewardAdsHelper::Instance()->ShowTreasureBoxAD(*this); }
+void TreasureBox::ViewVideo() {
+    RewardAdsHelper::Instance()->ShowTreasureBoxAD(*this);
+}
 
 // Each piece is thrown a little farther than the last.
 Routine TreasureBox::DropItem() {
@@ -110,8 +152,10 @@ Routine TreasureBox::DropItem() {
         if (pick == 0) ShowIfPresent(Sound_Open, true);
         force += 0.055f;
         const ItemPtr loot = ItemManager::Instance().RandomGenerateItem(TC);
-        if (loot && IsMoney(*loot)) Start(DropFortune(loot));
-        else ItemManager::Drop(loot, Position(), force);
+        if (loot && IsMoney(*loot))
+            Start(DropFortune(loot));
+        else
+            ItemManager::Drop(loot, Position(), force);
     }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 // Counts the hero-side hits that reach its entity.
 struct HitCounter : Component {
-    void OnTriggerEnter(Collider& other) override { hits += other.Sibling<HeroWeaponInfo>() && !Physics::IsReentry() ? 1 : 0; }
+    void OnTriggerEnter(Collider& other) override {
+        hits += other.Sibling<HeroWeaponInfo>() && !Physics::IsReentry() ? 1 : 0;
+    }
     int hits = 0;
 };
 
@@ -63,8 +65,8 @@ TEST_F(Carriers, PiercingFollowsTheWeaponExceptForAnAlly) {
         int throughRatio;
         int hitsBehind;
     };
-    for (const Case& shot : {Case{pools.Bullet01, 0, 0}, {pools.Bullet01, 99, 1}, {pools.ArrowNormal, 99, 0},
-                             {pools.ArrowSummon, 0, 1}}) {
+    for (const Case& shot :
+         {Case{pools.Bullet01, 0, 0}, {pools.Bullet01, 99, 1}, {pools.ArrowNormal, 99, 0}, {pools.ArrowSummon, 0, 1}}) {
         ground.Reset();
         hero.WornWeapon()->nThroughRatio = shot.throughRatio;
         AddTarget(4);
@@ -131,7 +133,8 @@ TEST_F(Carriers, TurretsAndHydrasShootOnlyAtWhatIsThereAndThenLeave) {
         float seconds;
         int leastHits;
     };
-    for (const Case& fighter : {Case{pools.Turret, 10.8f, 29}, {spells.Hydra, 15.9f, 16}, {spells.FrostHydra, 15.9f, 16}}) {
+    for (const Case& fighter :
+         {Case{pools.Turret, 10.8f, 29}, {spells.Hydra, 15.9f, 16}, {spells.FrostHydra, 15.9f, 16}}) {
         ground.Reset();
         const HitCounter& target = AddTarget(7);
         Entity& gone = ground.AddDummy(2, 5).GetEntity();

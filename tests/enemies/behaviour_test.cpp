@@ -154,10 +154,12 @@ TEST_F(BehaviourTest, APullWhoseReactionIsLostStillEnds) {
 }
 
 TEST_F(BehaviourTest, LateClipEventsNeitherArmNorReviveACorpse) {
-    const std::pair<const char*, const char*> lateEvents[]{
-        {"Enemy_MaskedOrc", "Enable_Coll_NormalAttack"}, {"Enemy_TreeScorpion", "Defense"},
-        {"Enemy_DK_DarkDragon", "StartFire"},            {"Enemy_DK_HumanBear", "StartJumpAttack"},
-        {"Enemy_DK_NightSinger", "Shot"},                {"Demon_Evil", "WhirlWind"}};
+    const std::pair<const char*, const char*> lateEvents[]{{"Enemy_MaskedOrc", "Enable_Coll_NormalAttack"},
+                                                           {"Enemy_TreeScorpion", "Defense"},
+                                                           {"Enemy_DK_DarkDragon", "StartFire"},
+                                                           {"Enemy_DK_HumanBear", "StartJumpAttack"},
+                                                           {"Enemy_DK_NightSinger", "Shot"},
+                                                           {"Demon_Evil", "WhirlWind"}};
     for (const auto& [kind, event] : lateEvents) {
         yard.Clear();
         EnemyBase& enemy = yard.SpawnStill(kind, 1.5f);

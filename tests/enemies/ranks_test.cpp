@@ -44,10 +44,10 @@ TEST_F(RanksTest, ChampionsUniquesAndBossesAreTougherAndRicher) {
         int rolls, noDrop, weapon;
         std::size_t skills;
     };
-    for (const Rank& rank : {Rank{*champion.juniorList.front()->Get<EnemyBase>(), 1.5f, 2, 1600, 150, 0},
-                             Rank{champion, 4, 5, 1600, 450, 2},
-                             Rank{yard.Spawn("Enemy_DK_Mermaid", 5), 10, 8, 800, 450, 2},
-                             Rank{yard.Spawn("Demon_Juggernaut", 5), 25, 15, 800, 450, 1}}) {
+    for (const Rank& rank :
+         {Rank{*champion.juniorList.front()->Get<EnemyBase>(), 1.5f, 2, 1600, 150, 0},
+          Rank{champion, 4, 5, 1600, 450, 2}, Rank{yard.Spawn("Enemy_DK_Mermaid", 5), 10, 8, 800, 450, 2},
+          Rank{yard.Spawn("Demon_Juggernaut", 5), 25, 15, 800, 450, 1}}) {
         SCOPED_TRACE(rank.hpFactor);
         EXPECT_NEAR(PlainHP(rank.enemy), hp * rank.hpFactor, 0.01f);
         EXPECT_EQ(rank.enemy.nNumTCPick, rank.rolls);

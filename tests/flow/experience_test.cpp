@@ -33,8 +33,8 @@ TEST_F(Experience, OneKillRaisesOneLevelAndUnlocksEveryTierThatIsDue) {
 
     driver.Until("Lv5Open/Banner");
     driver.Until("Lv10Open/Banner");
-    for (const eSkillTpye skill : {skillType_Fury, skillType_Grenade, skillType_Orb, skillType_WhirlWind,
-                                   skillType_Nansa, skillType_FireBird})
+    for (const eSkillTpye skill :
+         {skillType_Fury, skillType_Grenade, skillType_Orb, skillType_WhirlWind, skillType_Nansa, skillType_FireBird})
         EXPECT_TRUE(MyInfo::Instance().GetSkill(skill)->bBuySkill);
     EXPECT_FALSE(MyInfo::Instance().GetSkill(skillType_Hydra)->bBuySkill);
 }

@@ -7,7 +7,8 @@ namespace {
 
 class Journey : public LevelTest, public testing::WithParamInterface<eWeaponType> {};
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, Journey, testing::Values(eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand));
+INSTANTIATE_TEST_SUITE_P(EveryClass, Journey,
+                         testing::Values(eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand));
 
 TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     Pilot pilot(driver, GetParam());

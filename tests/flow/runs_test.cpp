@@ -1,7 +1,7 @@
 #include "dev/pilot/pilot.h"
 #include "flow/level_test.h"
-#include "ui/windows/level_selector.h"
 #include "platform/scene/scenes.h"
+#include "ui/windows/level_selector.h"
 
 namespace ember {
 namespace {
@@ -67,9 +67,7 @@ TEST_F(Runs, AChallengeBegunDeadStartsAliveAndGivingUpReturnsToTheDeepestLevel) 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
     Begin(1);
     const Entity& grid = *Manager().levelSelector->Get<LevelSelector>()->Grid;
-    const struct {
-        int deepest, first;
-    } cases[] = {{1, 1}, {12, 2}, {50, 39}, {100, 88}, {4549, 4449}, {9000, 8900}};
+    const struct { int deepest, first; } cases[] = {{1, 1}, {12, 2}, {50, 39}, {100, 88}, {4549, 4449}, {9000, 8900}};
     for (const auto& [deepest, first] : cases) {
         Record().nMaxFloor = 2 * deepest;
         driver.TapWhenReady("ModeButtons/LevelSelect");

@@ -9,7 +9,8 @@ namespace {
 using GenerationTest = RecordTest;
 
 TEST_F(GenerationTest, SetsAndScrollsDropFromFloor28) {
-    const TreasureClass loot{.Weapon = 1, .Armor = 1, .Accessory = 1, .Enchant = 1, .nRare = 1, .nSet = 1, .nAddLevel = 5};
+    const TreasureClass loot{
+        .Weapon = 1, .Armor = 1, .Accessory = 1, .Enchant = 1, .nRare = 1, .nSet = 1, .nAddLevel = 5};
     Record().nSetWeaponLevel = 3;
     Record().nSetArmorLevel = 4;
     for (const int floor : {27, 28}) {
@@ -40,13 +41,15 @@ TEST_F(GenerationTest, RarityDecidesHowManyOptionsAndHowHighTheyStart) {
     row.nIncMinDefRatio = row.nIncMaxDefRatio = row.nIncMinDmgRatio = row.nIncMaxDmgRatio = 1;
 
     const std::tuple<eRarity, std::set<int>, int> cases[] = {
-        {eRarity_Normal, {2}, 10}, {eRarity_Rare, {3, 4}, 12}, {eRarity_Epic, {4, 5}, 14}, {eRarity_Unique, {5}, 16}, {eRarity_Set, {5}, 10},
+        {eRarity_Normal, {2}, 10}, {eRarity_Rare, {3, 4}, 12}, {eRarity_Epic, {4, 5}, 14},
+        {eRarity_Unique, {5}, 16}, {eRarity_Set, {5}, 10},
     };
     for (const auto& [rarity, expectedCounts, lowest] : cases) {
         std::set<int> counts, speeds;
         for (int roll = 0; roll < 500; ++roll) {
             const ItemPtr item = ItemManager::GenerateItem(&row, 10, rarity, false);
-            counts.insert((item->nMoveSpeed > 0) + item->nRecoveryHP + item->nRecoveryMana + item->nIncDefRatio + item->nIncDmgRatio);
+            counts.insert((item->nMoveSpeed > 0) + item->nRecoveryHP + item->nRecoveryMana + item->nIncDefRatio +
+                          item->nIncDmgRatio);
             if (item->nMoveSpeed > 0) speeds.insert(item->nMoveSpeed);
         }
         EXPECT_EQ(counts, expectedCounts);
@@ -75,9 +78,11 @@ TEST_F(GenerationTest, WeaponsScaleWithFloorAndLevel) {
 
 TEST_F(GenerationTest, BigNumbersAreCutShort) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "0"}, {"999.9", "999"}, {"1000", "1000"}, {"1001", "1K"}, {"1500", "1.5K"}, {"1999", "1.99K"}, {"2000000", "2M"}, {"3e15", "3aa"},
+        {"0", "0"},       {"999.9", "999"},  {"1000", "1000"},  {"1001", "1K"},
+        {"1500", "1.5K"}, {"1999", "1.99K"}, {"2000000", "2M"}, {"3e15", "3aa"},
     };
-    for (const auto& [number, text] : cases) EXPECT_EQ(ItemManager::GetCountAlphbat(Decimal::Parse(number).value()), text);
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(ItemManager::GetCountAlphbat(Decimal::Parse(number).value()), text);
 }
 
 TEST_F(GenerationTest, TooltipLinesGiveRangesOnlyWithATableRow) {

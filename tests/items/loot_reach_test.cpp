@@ -21,7 +21,8 @@ constexpr int kThrows = 60;
 // How many of the items thrown from there do not come to lie where the hero can walk up to them.
 int CountLost(Driver& driver, Vec3 from, float force) {
     const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(3000);
-    for (int i = 0; i < kThrows; ++i) ItemManager::Drop(ItemManager::GenerateItem(row, 2, eRarity_Normal, false), from, force);
+    for (int i = 0; i < kThrows; ++i)
+        ItemManager::Drop(ItemManager::GenerateItem(row, 2, eRarity_Normal, false), from, force);
     driver.Wait(6);
     Pool& pool = *ObjectPool::Instance()->DropItem_Armor;
     const auto lost = std::ranges::count_if(pool.InUse(), [](const Ref<Entity>& drop) {

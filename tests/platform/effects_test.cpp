@@ -125,7 +125,9 @@ TEST_F(Effects, TheCombinerMergesPerCellInPlaceAndCanBeUndone) {
 TEST(Formula, FollowsPrecedenceAndRejectsWhatItCannotRead) {
     const std::string names[] = {"x"};
     const Formula::Row values[] = {{3}};
-    for (const auto& [text, expected] : {std::pair("1 + 2 * x", 7.0f), {"8 - x - 1", 4}, {"-(x - 1) / 4", -0.5f},
+    for (const auto& [text, expected] : {std::pair("1 + 2 * x", 7.0f),
+                                         {"8 - x - 1", 4},
+                                         {"-(x - 1) / 4", -0.5f},
                                          {"smooth(4, 2, x) + max(x, 5)", 5.5f}}) {
         EXPECT_FLOAT_EQ(Formula(text, names).Evaluate(values)[0], expected) << text;
     }

@@ -28,8 +28,9 @@ protected:
 
     // Runs in the save folder, with the key in $key as hexadecimal.
     void Shell(std::string_view script) {
-        const std::string command = fmt::format("cd '{}' && key={:02x} && {}", folder.Path(),
-                                                fmt::join(std::vector<unsigned char>(kSaveKey, kSaveKey + 16), ""), script);
+        const std::string command =
+            fmt::format("cd '{}' && key={:02x} && {}", folder.Path(),
+                        fmt::join(std::vector<unsigned char>(kSaveKey, kSaveKey + 16), ""), script);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 };
@@ -37,8 +38,9 @@ protected:
 TEST_F(SaveFileTest, OpensslReadsWhatTheGameWrites) {
     Record().goldBoxTime = 638'000'000'000'000'001;
     info.Save_currentCharInfo();
-    Shell("openssl base64 -d -A < Account.dle > raw && iv=$(head -c 16 raw | od -An -v -tx1 | tr -d ' \\n') && "
-          "tail -c +17 raw | openssl enc -d -aes-128-cbc -K $key -iv $iv > plain");
+    Shell(
+        "openssl base64 -d -A < Account.dle > raw && iv=$(head -c 16 raw | od -An -v -tx1 | tr -d ' \\n') && "
+        "tail -c +17 raw | openssl enc -d -aes-128-cbc -K $key -iv $iv > plain");
 
     const std::string text = ReadFile(folder.Path() + "/plain").value();
     EXPECT_TRUE(text.starts_with(R"({"stat":{"strName":"","nAttackPower":0,)")) << text.substr(0, 60);
@@ -51,10 +53,12 @@ TEST_F(SaveFileTest, OpensslReadsWhatTheGameWrites) {
 }
 
 TEST_F(SaveFileTest, AnOldRecordFromOpensslLoadsAndMigrates) {
-    ASSERT_FALSE(ReplaceFile(folder.Path() + "/plain",
+    ASSERT_FALSE(ReplaceFile(
+        folder.Path() + "/plain",
         R"({"nLevel":120,"nMaxFloor":120,"retired":[1],"RelicList":[{"etype":2,"nStack":4000,"nHP":8000}]})"));
-    Shell("{ printf 0000000000000000; openssl enc -aes-128-cbc -K $key -iv 30303030303030303030303030303030 < plain; } | "
-          "openssl base64 -A > Account.dle");
+    Shell(
+        "{ printf 0000000000000000; openssl enc -aes-128-cbc -K $key -iv 30303030303030303030303030303030 < plain; } | "
+        "openssl base64 -A > Account.dle");
     Reload();
 
     EXPECT_EQ(Record().nRandomBoostSec, 800);

@@ -20,13 +20,15 @@ TEST_F(TextTableTest, ResolvesMarkupAndShowsFaultsInPlaceOfTexts) {
 }
 
 TEST_F(TextTableTest, ReadsTheXmlForm) {
-    LocalizationText::AddContent(R"(<a><TextKey name="x"><KR>k</KR><EN>1 &lt; 2</EN></TextKey><TextKey name="y"></TextKey></a>)");
+    LocalizationText::AddContent(
+        R"(<a><TextKey name="x"><KR>k</KR><EN>1 &lt; 2</EN></TextKey><TextKey name="y"></TextKey></a>)");
     EXPECT_EQ(LocalizationText::GetText("x"), "1 < 2");
     EXPECT_EQ(LocalizationText::GetText("y"), "No Text for y found");
 }
 
 TEST(Languages, FollowTheSystemsLocale) {
-    for (const auto& [locale, code] : {std::pair{"de_AT", "GR"}, {"zh_CN", "CH1"}, {"zh_HK", "CH2"}, {"th", "TH"}, {"it", "EN"}, {"", "EN"}}) {
+    for (const auto& [locale, code] :
+         {std::pair{"de_AT", "GR"}, {"zh_CN", "CH1"}, {"zh_HK", "CH2"}, {"th", "TH"}, {"it", "EN"}, {"", "EN"}}) {
         EXPECT_EQ(LanguageByLocale(locale).code, code) << locale;
     }
 }

@@ -68,8 +68,8 @@ std::string NameOfViewer(const testing::TestParamInfo<Viewer>& info) {
     return std::array{"Watches", "Skips", "PaidForNoAds"}[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Viewers, RewardVideoTest, testing::Values(Viewer::Watches, Viewer::Skips, Viewer::PaidForNoAds),
-                         NameOfViewer);
+INSTANTIATE_TEST_SUITE_P(Viewers, RewardVideoTest,
+                         testing::Values(Viewer::Watches, Viewer::Skips, Viewer::PaidForNoAds), NameOfViewer);
 
 using InterstitialTest = ServicesTest;
 

@@ -98,17 +98,20 @@ FightCost MeasureFight(Driver& driver, const std::function<void()>& upkeep) {
 void KeepEnemies(int wanted) {
     const auto parent = FindEntity("Enemies");
     const std::vector<Template>& kinds = WaveManager::Instance()->enemy_melee_prefabs;
-    const auto alive = std::ranges::count_if(parent->GetAllInChildren<EnemyBase>(), [](const auto& enemy) { return !enemy->IsDead(); });
+    const auto alive = std::ranges::count_if(parent->GetAllInChildren<EnemyBase>(),
+                                             [](const auto& enemy) { return !enemy->IsDead(); });
     for (auto count = alive; count < wanted; ++count) {
         const Vec3 near = Hero::Instance()->Position() + Euler(0, Random::Range(0.0f, 360.0f), 0) * kForward * 11.0f;
-        if (const auto spot = Navigation::Sample(near, 12)) Instantiate(kinds[count % kinds.size()], *spot, kNoRotation, parent);
+        if (const auto spot = Navigation::Sample(near, 12))
+            Instantiate(kinds[count % kinds.size()], *spot, kNoRotation, parent);
     }
 }
 
 void EnterWaveRun(Driver& driver) {
     const ItemDataBase& table = ItemManager::Instance().ItemDB;
     for (int i = 0; i < kWaveParty; ++i) {
-        const ItemPtr merc = ItemManager::GenerateItem(table.GetItemByID(item_id::kFirstMercenary + i), 1, eRarity_Normal, false);
+        const ItemPtr merc =
+            ItemManager::GenerateItem(table.GetItemByID(item_id::kFirstMercenary + i), 1, eRarity_Normal, false);
         merc->nUniqueID = ++Record().nLastUniqueID;
         merc->bDoubleHand = true;
         Record().MyMercenaryList.push_back(merc);

@@ -28,7 +28,8 @@ void CheckRow(const ItemDBClass& row) {
     require(!ItemManager::isEquipItem(*item) || row.nStackCount == 1, "gear that stacks loses its rolls");
     require(ui::SpriteExists(std::string(DropLookOf(*item).picture)), "its name plate has no picture");
     LoadModel(DropLookOf(*item).model);
-    for (const TooltipLine& line : ItemOptionLines(*item)) require(line.text.find("No Text") == line.text.npos, line.text);
+    for (const TooltipLine& line : ItemOptionLines(*item))
+        require(line.text.find("No Text") == line.text.npos, line.text);
 }
 
 void CheckItemTable(Driver&) {
@@ -42,12 +43,14 @@ void CheckItemTable(Driver&) {
     for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database) {
         CheckRow(row);
         setPieces[row.setiTemType].insert(row.ItemType);
-        if (row.setiTemType == eItemSetType_NONE) effects.insert(row.UniquePropertyList.begin(), row.UniquePropertyList.end());
+        if (row.setiTemType == eItemSetType_NONE)
+            effects.insert(row.UniquePropertyList.begin(), row.UniquePropertyList.end());
     }
     for (int set = 1; set <= static_cast<int>(eItemSetType_SET06); ++set) {
         if (setPieces[static_cast<eItemSetType>(set)].size() < 5) Log::Error("Set {} cannot be completed", set);
     }
-    if (std::ssize(effects) != static_cast<int>(eItemUniquePropertyType_ComboMeteo)) Log::Error("A unique effect is on no item");
+    if (std::ssize(effects) != static_cast<int>(eItemUniquePropertyType_ComboMeteo))
+        Log::Error("A unique effect is on no item");
 }
 
 const Listed<Check> kItemCheck{{"items", CheckItemTable}};

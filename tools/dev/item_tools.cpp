@@ -9,7 +9,8 @@
 namespace ember {
 
 ItemPtr GiveItem(int id, eRarity rarity, int level, int count) {
-    const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), level, rarity, false);
+    const ItemPtr item =
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), level, rarity, false);
     item->nStack = count;
     if (!Inventory::Instance()->AddItem(item, true)) throw DriverError("the bag is full");
     return item;
@@ -17,7 +18,8 @@ ItemPtr GiveItem(int id, eRarity rarity, int level, int count) {
 
 void TapItem(Driver& driver, const ItemPtr& item) {
     const Inventory& inventory = *Inventory::Instance();
-    for (const auto& slot : item->ItemType == eItemType_Avatar ? inventory.UIAvatarSlotList : inventory.UIItemSlotList) {
+    for (const auto& slot :
+         item->ItemType == eItemType_Avatar ? inventory.UIAvatarSlotList : inventory.UIItemSlotList) {
         if (slot->m_ItemInfo != item) continue;
         driver.ScrollTo(slot->GetEntity());
         return driver.Tap(slot->GetEntity());

@@ -50,7 +50,8 @@ int RunRoomBench(const Arguments& arguments) {
         const auto start = std::chrono::steady_clock::now();
         display.Draw();
         display.Finish();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     // The best frame and the processor time still say something on a busy machine.

@@ -100,8 +100,7 @@ void TrainingGround::Reset() {
 
 int TrainingGround::RowWith(eItemUniquePropertyType option) {
     for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database)
-        if (std::ranges::count(row.UniquePropertyList, option) > 0)
-            return row.nItemID;
+        if (std::ranges::count(row.UniquePropertyList, option) > 0) return row.nItemID;
     throw DriverError("no item has the option");
 }
 

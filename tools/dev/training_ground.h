@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include <string>
 
 #include "items/item_kinds.h"

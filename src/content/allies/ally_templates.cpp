@@ -40,10 +40,13 @@ void AddAgent(Entity& body, float radius) {
     AddBlobShadow(body, radius + 0.15f);
 }
 
-Entity& Point(Entity& body, const char* name, Vec3 position) { return body.AddChild(name).SetLocalPosition(position); }
+Entity& Point(Entity& body, const char* name, Vec3 position) {
+    return body.AddChild(name).SetLocalPosition(position);
+}
 
 // Switched off until it is wanted; one that does not loop switches itself off again.
-Entity& Effect(Entity& body, const char* name, const char* effect, float scale = 1, Vec3 position = kZero, const char* sound = nullptr) {
+Entity& Effect(Entity& body, const char* name, const char* effect, float scale = 1, Vec3 position = kZero,
+               const char* sound = nullptr) {
     const ParticleSystem& particles = AddEffect(body, effect, name);
     Entity& entity = particles.GetEntity().SetActive(false).SetLocalPose(position, kNoRotation, Vec3(scale));
     if (!particles.loops) entity.Add<SelfParticleSystemDisable>();
@@ -64,7 +67,8 @@ HeroWeaponInfo& HitArea(Entity& body, const char* name, const char* record, floa
     return AddHitRecord(area, record);
 }
 
-Entity& Blade(Entity& body, const char* name, float radius, float ahead, float ratio, DeBuffType debuff = DeBuffType_NONE) {
+Entity& Blade(Entity& body, const char* name, float radius, float ahead, float ratio,
+              DeBuffType debuff = DeBuffType_NONE) {
     HeroWeaponInfo& record = HitArea(body, name, "Friend_Melee", radius, ahead);
     record.Attacker = body;
     record.fWeaponDmgRatio = ratio;
@@ -83,7 +87,8 @@ void Wire(Friend_Barbarian& barbarian, Entity& body) {
     const Vec3 chest{0, 1.1f, 0.3f};
     barbarian.nNumAttack = 3;
     barbarian.effect_Attack01 = Effect(body, "effect_Attack01", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy");
-    barbarian.effect_Attack02 = Effect(body, "effect_Attack02", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy").SetLocalRotation(Euler(0, 0, 170));
+    barbarian.effect_Attack02 = Effect(body, "effect_Attack02", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy")
+                                    .SetLocalRotation(Euler(0, 0, 170));
     barbarian.effect_Attack03 = Effect(body, "effect_Attack03", "hero/slash_cleave", 0.75f, chest, "Swing_Heavy");
     barbarian.effect_WhirlWind = Effect(body, "effect_WhirlWind", "hero/whirlwind", 0.9f, kZero, "Skill_Windmill");
     barbarian.effect_JumpAttack = Effect(body, "effect_JumpAttack", "hero/earthquake", 0.6f, kForward, "Crush_Stone");
@@ -114,12 +119,15 @@ void Wire(Friend_Hunter& hunter, Entity& body) {
 void Wire(Friend_Gunner& gunner, Entity& body) {
     gunner.BulletStartPos = Point(body, "BulletStartPos", {0.15f, 1.15f, 0.6f});
     gunner.dummy_Bomb = Point(body, "dummy_Bomb", {0, 1.7f, 0.5f});
-    for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f}) gunner.dummy_Rockets.emplace_back(Point(body, "dummy_Rocket", {side, 1.6f, -0.1f}));
+    for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f})
+        gunner.dummy_Rockets.emplace_back(Point(body, "dummy_Rocket", {side, 1.6f, -0.1f}));
     gunner.muzzle_Bomb = Effect(body, "muzzle_Bomb", "muzzle_heavy", 1, {0, 1.5f, 0.6f});
     gunner.sound_ReloadBullet = AddOneShotSound(body, "sound_ReloadBullet", "Item_Gun");
 }
 
-void Wire(Friend_Mage& mage, Entity& body) { mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1}); }
+void Wire(Friend_Mage& mage, Entity& body) {
+    mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1});
+}
 
 void Wire(Friend_Wizard& wizard, Entity& body) {
     wizard.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1});
@@ -142,7 +150,8 @@ void RegisterMercenary(const std::string& path, const std::string& model, float 
         mercenary.FrozenTexture = Texture::Load("frozen");
         Wire(mercenary, body);
     });
-    RegisterTemplate(path + Mercenary::kPreviewSuffix, [=](Entity& body) { AttachCharacter(body, model).unscaledTime = true; });
+    RegisterTemplate(path + Mercenary::kPreviewSuffix,
+                     [=](Entity& body) { AttachCharacter(body, model).unscaledTime = true; });
 }
 
 template <class Kind>

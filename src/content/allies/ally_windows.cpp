@@ -49,7 +49,13 @@ void AddListSlots(Entity& grid, float size, uMercTooltip& details, void (UIMercS
         auto& slot = AddCell<UIMercSlot>(grid, size, details);
         Tappable(slot.GetEntity()).OnClick(slot, onTap);
         slot.ButtonText = Localized(HudValue(slot.GetEntity(), "Party"), "Merc_UI_InParty")
-                              .Font(kSmallFont).Tint(kGood).OneLine().Align(Anchor::Center).Across(Anchor::Top, 4, -2).Height(22).Hidden();
+                              .Font(kSmallFont)
+                              .Tint(kGood)
+                              .OneLine()
+                              .Align(Anchor::Center)
+                              .Across(Anchor::Top, 4, -2)
+                              .Height(22)
+                              .Hidden();
     }
 }
 
@@ -62,12 +68,14 @@ ui::Stack& AddDetails(Entity& host, uMercTooltip& details) {
     details.tooltipHeaderText = Value(title, "Name").Face(Typeface::Heading).Font(30).Align(Anchor::Left).OneLine();
     details.StarImage = AddStars(title, 26).Align(Anchor::Left).GetEntity().Get<StarStrip>();
     details.EquipText = Label(title, "Merc_UI_InParty").Font(kSmallFont).Tint(kGood).Align(Anchor::Left).Hidden();
-    details.GradeText = Value(head, "Grade").Face(Typeface::Heading).Font(60).Tint(kGold).Align(Anchor::Center).Size({72, 88});
+    details.GradeText =
+        Value(head, "Grade").Face(Typeface::Heading).Font(60).Tint(kGold).Align(Anchor::Center).Size({72, 88});
     details.WeaponText = Value(panel, "Weapon").Align(Anchor::Left);
     details.ArmorText = Value(panel, "Armor").Align(Anchor::Left);
     details.Optionscrollbar = ScrollList(Well(panel, "Options", {0, 268}).Padding(10), "Lines");
     for (int i = 0; i < uMercTooltip::kOptionLines; ++i)
-        details.textOptions.emplace_back(Value(details.Optionscrollbar->Content(), "Line").Font(18).Align(Anchor::Left));
+        details.textOptions.emplace_back(
+            Value(details.Optionscrollbar->Content(), "Line").Font(18).Align(Anchor::Left));
     return ButtonRow(panel);
 }
 
@@ -104,7 +112,8 @@ void AddPartySlot(Entity& grid, Mercenary& roster, int index) {
     Icon(fallen, "hourglass:bone", 44).At(Anchor::Top, {0, -28});
     HudValue(fallen, "Sec").Font(40).At(Anchor::Center, {0, 8});
     auto& cure = Button(fallen, "Merc_UI_Cure", Style::Positive).Across(Anchor::Bottom, 10, 10).Height(48);
-    Amount(cure.OnClick(roster, &Mercenary::CureMerc, index), "Price", "gold", 24).SetText(std::to_string(Mercenary::kCurePrice));
+    Amount(cure.OnClick(roster, &Mercenary::CureMerc, index), "Price", "gold", 24)
+        .SetText(std::to_string(Mercenary::kCurePrice));
 }
 
 void AddRosterPage(GameScene& scene) {
@@ -121,7 +130,10 @@ void AddRosterPage(GameScene& scene) {
     join.OnClick(details, &uMercTooltip::Equip);
     Entity& question = AddConfirmation(scene.menu.window, "ConfirmDismissal", "Merc_UI_AskDismiss", "Merc_UI_Dismiss",
                                        ui::Call(details, &uMercTooltip::DeleteItem));
-    Button(buttons, "Merc_UI_Dismiss", Style::Danger).OnClick(question, &Entity::SetActive, true).GetEntity().SetSiblingIndex(1);
+    Button(buttons, "Merc_UI_Dismiss", Style::Danger)
+        .OnClick(question, &Entity::SetActive, true)
+        .GetEntity()
+        .SetSiblingIndex(1);
 
     auto& list = Panel(panels, "Roster").Padding(20).Grow();
     Subheading(list, "Merc_UI_Roster");
@@ -132,7 +144,8 @@ void AddRosterPage(GameScene& scene) {
 
 void AddWaveParty(GameScene& scene, WaveMode& window) {
     const DetailsWindow fromList = AddDetailsWindow(scene.windows, "WaveListDetails");
-    fromList.party.OnClick(fromList.details, &uMercTooltip::Equip_UnEquip_WaveMerc).OnClick(window, &WaveMode::ReloadMercSlot);
+    fromList.party.OnClick(fromList.details, &uMercTooltip::Equip_UnEquip_WaveMerc)
+        .OnClick(window, &WaveMode::ReloadMercSlot);
     AddListSlots(*window.MercItemGrid, kWaveCell, fromList.details, &UIMercSlot::ShowToolTipWave);
 
     const DetailsWindow fromPlace = AddDetailsWindow(scene.windows, "WavePlaceDetails");
@@ -144,7 +157,10 @@ void AddWaveParty(GameScene& scene, WaveMode& window) {
     for (int i = 0; i < uMercTooltip::kWavePartySize; ++i) {
         auto& place = AddCell<UIWaveMercSlot>(*window.GetEntity().Find("Panel/Party"), kWaveCell, fromPlace.details);
         Tappable(place.GetEntity()).OnClick(place, &UIWaveMercSlot::ShowToolTip);
-        place.AddButton = IconButton(place.GetEntity(), "Add", "plus").At(Anchor::Center).OnClick(place, &UIWaveMercSlot::ShowMyMercList).GetEntity();
+        place.AddButton = IconButton(place.GetEntity(), "Add", "plus")
+                              .At(Anchor::Center)
+                              .OnClick(place, &UIWaveMercSlot::ShowMyMercList)
+                              .GetEntity();
         place.MyMercWindow = list;
         window.slot_waveMercs.emplace_back(place);
     }
@@ -156,7 +172,9 @@ void AddPresentation(GameScene& scene) {
     window.BackRay = Rays(shade, "BackRay", 1100);
     Entity& content = Area(shade, "Content");
     window.contentWindow = content.Add<uMercTooltip>();
-    Button(AddDetails(content, *window.contentWindow), "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back).OnClick(window, &OpenMercWindow::Close);
+    Button(AddDetails(content, *window.contentWindow), "OK", Style::Primary)
+        .Shortcut(Key::Confirm, Key::Back)
+        .OnClick(window, &OpenMercWindow::Close);
     scene.manager.MessageBox->openMercWindow = window;
 }
 
@@ -173,7 +191,8 @@ Entity& AddPorterPage(GameScene& scene, Inventory& inventory) {
     Entity& page = Area(scene.menu.inventory.body, "PorterBag").Hidden();
     auto& bag = page.Add<PorterBag>();
     inventory.porterBag = bag;
-    auto& panel = Panel(Row(page, "Side").Align(Anchor::Left).Fill(), "Panel").Width(kEquipmentPanelWidth).Padding(20).Spacing(6);
+    auto& panel =
+        Panel(Row(page, "Side").Align(Anchor::Left).Fill(), "Panel").Width(kEquipmentPanelWidth).Padding(20).Spacing(6);
     Heading(panel, "PorterBag");
     Caption(panel, "Porter_Hint").Align(Anchor::Center);
     bag.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();

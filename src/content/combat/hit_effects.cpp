@@ -16,13 +16,20 @@ struct Flash {
 
 // The hit flash plays the fire effects for an ordinary blow, so those are a hot cut rather than a flame.
 constexpr Flash kFlashes[] = {
-    {"Hit_Normal01", "hit_strike"},       {"Hit_Normal02", "hit_blunt"},
-    {"Hit_Fire01", "hit_fire"},           {"Hit_Fire02", "hit_fire_cross"},
-    {"Hit_Cold01", "hit_cold"},           {"Hit_Cold02", "hit_cold_glint"},
-    {"Hit_Light01", "hit_lightning"},     {"Hit_Light02", "hit_lightning_sparks"},
-    {"Hit_Stun", "hit_stun"},             {"Hit_Bullet", "hit_bullet"},
-    {"Hit_Arrow", "hit_arrow"},           {"Effect_Muzzle01", "muzzle_pistol"},
-    {"Effect_Muzzle02", "muzzle_heavy"},  {"Effect_Muzzle03", "muzzle_special"},
+    {"Hit_Normal01", "hit_strike"},
+    {"Hit_Normal02", "hit_blunt"},
+    {"Hit_Fire01", "hit_fire"},
+    {"Hit_Fire02", "hit_fire_cross"},
+    {"Hit_Cold01", "hit_cold"},
+    {"Hit_Cold02", "hit_cold_glint"},
+    {"Hit_Light01", "hit_lightning"},
+    {"Hit_Light02", "hit_lightning_sparks"},
+    {"Hit_Stun", "hit_stun"},
+    {"Hit_Bullet", "hit_bullet"},
+    {"Hit_Arrow", "hit_arrow"},
+    {"Effect_Muzzle01", "muzzle_pistol"},
+    {"Effect_Muzzle02", "muzzle_heavy"},
+    {"Effect_Muzzle03", "muzzle_special"},
     {"Friend_Muzzle", "muzzle_pistol"},
 };
 

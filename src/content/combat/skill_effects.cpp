@@ -30,7 +30,8 @@ Entity& AddHitArea(Entity& parent, std::string name, std::string_view record, fl
 
 Fader& AddSoot(Entity& parent, float size, FadeTimes times) {
     Entity& mark = parent.AddChild("Soot");
-    mark.Add<SpriteRenderer>("scorch", SpriteFacing::Ground, Vec2(size), Shader::Tint).material.color = kSoot.WithAlpha(0.7f);
+    mark.Add<SpriteRenderer>("scorch", SpriteFacing::Ground, Vec2(size), Shader::Tint).material.color =
+        kSoot.WithAlpha(0.7f);
     return mark.Add<Fader>(times);
 }
 
@@ -102,7 +103,8 @@ void PillarFire(Entity& root) {
     pillar.DecalNoise = AddEmbers(root, 5.4f, {.in = 0.4f, .out = 2.2f});
     pillar.magnet = AddHitArea(root, "Magnet", "PillarFire_Magnet", 5).SetActive(true).Get<Collider>();
     pillar.Explotion = AddBurst(root, "Explotion", "pillar_explosion", "Explo01");
-    pillar.Explotion->Add<Explosion01Disable>().Coll = AddHitArea(*pillar.Explotion, "Coll", "PillarFire_Explosion", 3.4f);
+    pillar.Explotion->Add<Explosion01Disable>().Coll =
+        AddHitArea(*pillar.Explotion, "Coll", "PillarFire_Explosion", 3.4f);
 }
 
 void Hurricane(Entity& root) {

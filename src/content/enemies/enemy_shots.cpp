@@ -138,7 +138,8 @@ void BuildSign(Entity& sign, const char* figure, float radius) {
     auto& fade = sign.Add<FadeDisable>();
     fade.fFadeSpeed = 1.5f;
     const auto layer = [&](const char* texture, Shader shader) -> SpriteRenderer& {
-        auto& sprite = sign.AddChild(texture).Add<SpriteRenderer>(texture, SpriteFacing::Ground, Vec2(2 * radius), shader);
+        auto& sprite =
+            sign.AddChild(texture).Add<SpriteRenderer>(texture, SpriteFacing::Ground, Vec2(2 * radius), shader);
         fade.Rend.emplace_back(sprite);
         return sprite;
     };
@@ -160,22 +161,28 @@ void RegisterEnemyShots() {
     for (const BoltRow& row : kBolts) RegisterPooled(row.pool, [&row](Entity& e) { BuildBolt(e, row); });
     RegisterPooled("Brave_Arrow", BuildArrow);
     RegisterPooled("RocketMissileFire", [](Entity& e) {
-        BuildShell(e, "enemy/guardian_missile", "Explosion", kScopeSignRadius * 0.6f, {1.4f, HitSoundType_Fire, true}, false);
+        BuildShell(e, "enemy/guardian_missile", "Explosion", kScopeSignRadius * 0.6f, {1.4f, HitSoundType_Fire, true},
+                   false);
     });
     RegisterPooled("Demon_Meteo", [](Entity& e) { BuildMeteor(e, "enemy/meteor", {2, HitSoundType_Fire, true}); });
-    RegisterPooled("Demon_IceMeteo",
-                   [](Entity& e) { BuildMeteor(e, "enemy/ice_meteor", {1.6f, HitSoundType_Cold, true, 0.5f}); });
+    RegisterPooled("Demon_IceMeteo", [](Entity& e) {
+        BuildMeteor(e, "enemy/ice_meteor", {1.6f, HitSoundType_Cold, true, 0.5f});
+    });
     RegisterPooled("Enemy_Bomb", [](Entity& e) { BuildBomb(e, nullptr); });
     RegisterPooled("Friend_Bomb", [](Entity& e) { BuildBomb(e, "Friend_Bomb"); });
     RegisterPooled("Enemy_Rocket", [](Entity& e) { BuildRocket(e, nullptr); });
     RegisterPooled("Friend_Rocket", [](Entity& e) { BuildRocket(e, "Friend_Rocket"); });
     RegisterPooled("DevilHorse", BuildDevilHorse);
 
-    RegisterTemplate("Enemy/Spikes/Rock", [](Entity& e) { BuildSpike(e, "enemy/spike_rock", {1.6f, HitSoundType_Axe, true}); });
-    RegisterTemplate("Enemy/Spikes/Hellfire",
-                     [](Entity& e) { BuildSpike(e, "enemy/spike_hellfire", {1.6f, HitSoundType_Fire, true}); });
-    RegisterTemplate("Enemy/Spikes/Ice",
-                     [](Entity& e) { BuildSpike(e, "enemy/spike_ice", {1.3f, HitSoundType_Cold, true, 1}); });
+    RegisterTemplate("Enemy/Spikes/Rock", [](Entity& e) {
+        BuildSpike(e, "enemy/spike_rock", {1.6f, HitSoundType_Axe, true});
+    });
+    RegisterTemplate("Enemy/Spikes/Hellfire", [](Entity& e) {
+        BuildSpike(e, "enemy/spike_hellfire", {1.6f, HitSoundType_Fire, true});
+    });
+    RegisterTemplate("Enemy/Spikes/Ice", [](Entity& e) {
+        BuildSpike(e, "enemy/spike_ice", {1.3f, HitSoundType_Cold, true, 1});
+    });
 
     RegisterPooled("Sign_Magic", [](Entity& e) { BuildSign(e, "runes", kMagicSignRadius); });
     RegisterPooled("Sign_Scope", [](Entity& e) { BuildSign(e, "scope", kScopeSignRadius); });

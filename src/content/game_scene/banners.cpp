@@ -52,7 +52,7 @@ ui::Tween& AddUnlockBanner(Entity& canvas, std::string name, std::initializer_li
     Subheading(ribbon, "Game_NewSkills").Font(28).Tint(kGold);
     auto& row = Row(ribbon).Align(Anchor::Top);
     for (const eSkillTpye kind : skills) {
- const SkillSheet& skill = SheetOf(kind);
+        const SkillSheet& skill = SheetOf(kind);
         auto& entry = Column(row, skill.nameKey).Spacing(2).Width(168);
         Icon(entry, skill.icon, 56);
         Label(entry, skill.nameKey).Font(18).OneLine().Align(Anchor::Center);
@@ -68,7 +68,8 @@ void AddBanners(Entity& canvas, Gamemanager& manager) {
     manager.WaveText = AddAlarm(canvas, "WaveBanner", "vortex:shadow", "TimeSpace", Color::Hex(0xd2a8ff));
     manager.Lv5Open = AddUnlockBanner(canvas, "Lv5Open", {skillType_Fury, skillType_Grenade, skillType_Orb});
     manager.Lv10Open = AddUnlockBanner(canvas, "Lv10Open", {skillType_WhirlWind, skillType_Nansa, skillType_FireBird});
-    manager.Lv15Open = AddUnlockBanner(canvas, "Lv15Open", {skillType_Earthquake, skillType_FlyingAttack, skillType_Hydra});
+    manager.Lv15Open =
+        AddUnlockBanner(canvas, "Lv15Open", {skillType_Earthquake, skillType_FlyingAttack, skillType_Hydra});
     manager.Lv20Open = AddUnlockBanner(canvas, "Lv20Open", {skillType_OmniMode, skillType_Sentry, skillType_Meteo});
 }
 

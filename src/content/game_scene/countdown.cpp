@@ -28,7 +28,8 @@ void AddCountdown(Entity& canvas, Gamemanager& manager) {
     auto& track = Group(canvas, "StepBar", {StepBar::kLength, 14}).At(Anchor::Top, {-8, -58}).Hidden();
     auto& bar = track.GetEntity().Add<StepBar>();
     timer.StepBar01 = Picture(track, "Back", "bar-back").Fill(-3);
-    timer.StepBar02 = bar.fill = Picture(track, "Fill", "bar-fill").Fill().Tint(kAccent).Drawn(ui::Image::Mode::FillRight);
+    timer.StepBar02 = bar.fill =
+        Picture(track, "Fill", "bar-fill").Fill().Tint(kAccent).Drawn(ui::Image::Mode::FillRight);
     timer.StepBar03 = Icon(track, "crowned-skull:blood", 36).Named("Keeper").At(Anchor::Right, {26, 2});
     bar.bubble = Group(track, "Bubble").At(Anchor::Left).GetEntity();
     timer.StepBubble = Picture(*bar.bubble, "Spark", "glow", {44, 44}).Tint(kGold).Additive();

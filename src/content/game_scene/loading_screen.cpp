@@ -15,8 +15,11 @@ void AddGate(Entity& screen) {
     Icon(gate, "dungeon-gate:bronze", 170);
     for (const float side : {-1.0f, 1.0f}) {
         auto& torch = Group(gate, "Torch").At(Anchor::Center, {side * 160, -10});
-        Animate(Picture(torch, "Light", "glow", {220, 220}).At(Anchor::Center, {0, 20}).Tint(kAccent.WithAlpha(0.5f)).Additive(),
-                 "flicker");
+        Animate(Picture(torch, "Light", "glow", {220, 220})
+                    .At(Anchor::Center, {0, 20})
+                    .Tint(kAccent.WithAlpha(0.5f))
+                    .Additive(),
+                "flicker");
         Icon(torch, "fire-bowl:fire", 76);
     }
 }
@@ -36,7 +39,8 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
     Frame(progress).At(Anchor::Bottom, {0, 48});
     manager.loadingAmountImage = progress;
-    manager.loadingText = Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 16}).Size({640, 28});
+    manager.loadingText =
+        Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 16}).Size({640, 28});
 
     // A tap anywhere continues; the plate only says so.
     auto& area = Area(screen, "Continue").Hidden();

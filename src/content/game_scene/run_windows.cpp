@@ -17,7 +17,12 @@ void AssembleFloorEntry(Entity& entry) {
     auto& card = Picture(entry, "Bt", "card").Fill();
     Tappable(card);
     Icon(card, "dungeon-gate:bronze", 76).At(Anchor::Top, {0, -16});
-    Value(entry, "Text").Face(Typeface::Heading).Font(30).Align(Anchor::Center).Across(Anchor::Bottom, 8, 10).Height(40);
+    Value(entry, "Text")
+        .Face(Typeface::Heading)
+        .Font(30)
+        .Align(Anchor::Center)
+        .Across(Anchor::Bottom, 8, 10)
+        .Height(40);
 }
 
 // The window's own object, with its backdrop switched off, and its panel down to the explanation.
@@ -86,7 +91,8 @@ WaveMode& AddWaveWindow(GameScene& scene) {
 }
 
 ChalangeMode& AddChallengeWindow(GameScene& scene) {
-    auto& window = AddRunWindow<ChalangeMode>(scene, "ChallengeWindow", "Game_ChallengeMode", "Game_Challenge_Hint", 600);
+    auto& window =
+        AddRunWindow<ChalangeMode>(scene, "ChallengeWindow", "Game_ChallengeMode", "Game_Challenge_Hint", 600);
     Entity& panel = *window.tween;
     window.text_MyMaxFloor = Value(panel, "Record").Face(Typeface::Bold).Align(Anchor::Center);
     const Stepper level = AddStepper(panel);

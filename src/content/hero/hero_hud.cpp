@@ -37,7 +37,8 @@ void AddVitals(Entity& healthBar) {
     Frame(health).At(Anchor::TopRight, {0, -6});
     bars.DestHealthBar = health.Named("Target");
     Entity& trough = Frame(health).GetEntity();
-    bars.HealthBar = Picture(trough, "Fill", health.sprite).Fill(health.GetRect().margin).Drawn(health.mode).Tint(kHealth);
+    bars.HealthBar =
+        Picture(trough, "Fill", health.sprite).Fill(health.GetRect().margin).Drawn(health.mode).Tint(kHealth);
     bars.HeathText = HudValue(trough, "Text").Font(18).Fill();
 
     bars.ManaBar = Bar(corner, "Mana", kMana, {248, 24});
@@ -92,14 +93,16 @@ void AddSkillButton(Entity& buttons, int slot) {
 
 void AddActionButtons(GameScene& scene) {
     auto& buttons = Area(scene.hud, "SkillButtons");
-    ActionButton(Area(Plate(buttons, "NormalButton", kAttackSize, kAttackCentre), "icon"), "", kAttackSize, Key::Attack);
+    ActionButton(Area(Plate(buttons, "NormalButton", kAttackSize, kAttackCentre), "icon"), "", kAttackSize,
+                 Key::Attack);
     for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) AddSkillButton(buttons, slot);
 
     constexpr float kPotionSize = 72;
     auto& potion = Plate(buttons, "HealingPotion", kPotionSize, {-378, 72});
     ActionButton(potion, "health-potion:ruby", kPotionSize, Key::Potion);
     AddCooldownCover(potion, "CoolTime");
-    auto& count = HudValue(potion, "Count", "0").Font(18).Align(Anchor::Right).Size({56, 24}).At(Anchor::TopRight, {2, 2});
+    auto& count =
+        HudValue(potion, "Count", "0").Font(18).Align(Anchor::Right).Size({56, 24}).At(Anchor::TopRight, {2, 2});
     scene.root.GetInChildren<Inventory>(true)->textHealingPosionCount = count;
 }
 

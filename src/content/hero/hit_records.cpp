@@ -2,7 +2,8 @@
 //
 //   "side"      Hero, Friend (a mercenary) or Summon
 //   "ratio"     factor on the weapon's damage; 0 for a collider that only carries a debuff
-//   "skill"     makes it a skill hit: Normal for a skill that no unique option names, else WhirlWind, EarthQuake, Nansa,
+//   "skill"     makes it a skill hit: Normal for a skill that no unique option names, else WhirlWind, EarthQuake,
+//   Nansa,
 //               FlyingAttak, Granade, FireBird, Hydra or Meteo
 //   "effect"    on the struck enemy: None, Normal, Cold, Bullet, Arrow or ArmorPiercing
 //   "sound"     None, Sword, Axe, Pistol, Fire, Arrow, Cold or Lightning
@@ -49,8 +50,8 @@ HeroWeaponInfo& AddHitRecord(Entity& entity, std::string_view name) {
         row["effect"], {"None", "Normal", "Fire", "Cold", "Light", "Stun", "Bullet", "Arrow", "ArmorPiercing"});
     record.hitSoundType =
         Choice<HitSoundType>(row["sound"], {"None", "Sword", "Axe", "Pistol", "Fire", "Arrow", "Cold", "Lightning"});
-    record.debuffType = Choice<DeBuffType>(
-        row["debuff"], {"None", "Slow", "Stun", "KnockbackNear", "KnockbackFar", "Knockback", "Magnet", "SlowAndKnockback"});
+    record.debuffType = Choice<DeBuffType>(row["debuff"], {"None", "Slow", "Stun", "KnockbackNear", "KnockbackFar",
+                                                           "Knockback", "Magnet", "SlowAndKnockback"});
     record.fStunTime = row.Get("stunTime", record.fStunTime);
     record.fSlowTime = row.Get("slowTime", record.fSlowTime);
     record.fNuckBackForce = row.Get("force", record.fNuckBackForce);

@@ -44,7 +44,8 @@ void AddEquipCell(Entity& doll, const Place& place) {
     slot.m_EquipType = place.slot;
     slot.m_WeaponType = place.weapon;
     RarityFrame(slot, "Rarity");
-    slot.BackgroundIcon = Icon(slot, place.emptyPicture, 40).Named("ItemBackground").Tint(kMuted.WithAlpha(0.22f)).GetEntity();
+    slot.BackgroundIcon =
+        Icon(slot, place.emptyPicture, 40).Named("ItemBackground").Tint(kMuted.WithAlpha(0.22f)).GetEntity();
     AddCornerText(slot, "Level", Anchor::BottomLeft);
     AddProtectMark(slot);
 }

@@ -30,7 +30,8 @@ void FillBag(Entity& grid, Inventory& inventory) {
         slot.m_ID = i;
         slot.GetEntity().SetActive(i < Inventory::kBaseSlots);
     }
-    inventory.expandButton = IconButton(grid, "Expand", "plus", kCell).OnClick(inventory, &Inventory::BuyInventory).GetEntity();
+    inventory.expandButton =
+        IconButton(grid, "Expand", "plus", kCell).OnClick(inventory, &Inventory::BuyInventory).GetEntity();
 }
 
 void FillRelics(Entity& grid, Inventory& inventory) {
@@ -63,7 +64,9 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
     Button(actions, "Bag_Sort").OnClick(inventory, &Inventory::SortInven);
     // Close shuts whichever side page is open.
     Button(actions, "Bag_SelSell").OnClick(inventory, &Inventory::Close).OnClick(disassembly, &Entity::SetActive, true);
-    Button(actions, "OpenPorter").OnClick(inventory, &Inventory::Close).OnClick(AddPorterPage(scene, inventory), &Entity::SetActive, true);
+    Button(actions, "OpenPorter")
+        .OnClick(inventory, &Inventory::Close)
+        .OnClick(AddPorterPage(scene, inventory), &Entity::SetActive, true);
     bagTab.Shows(actions).SetOn(true);
 
     AddInventoryTooltips(scene.menu.window, inventory);

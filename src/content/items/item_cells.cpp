@@ -45,7 +45,15 @@ void AddItemMarks(UIItemSlot& slot) {
     AddCornerText(slot, "TextStack", Anchor::BottomRight);
 
     AddCompareArrows(slot, 15).At(Anchor::TopRight, {-4, -4});
-    Label(slot, "Bag_New").Named("New").Face(Typeface::Bold).Font(14).Tint(kAccent).Outlined().OneLine().At(Anchor::BottomLeft, {6, 2}).Hidden();
+    Label(slot, "Bag_New")
+        .Named("New")
+        .Face(Typeface::Bold)
+        .Font(14)
+        .Tint(kAccent)
+        .Outlined()
+        .OneLine()
+        .At(Anchor::BottomLeft, {6, 2})
+        .Hidden();
     AddBadge(slot, "EquipImage", "Equip", Color::Hex(0x27548c, 0.95f));
     AddProtectMark(slot);
     Picture(slot, "Disabled", "slot").Fill().Tint(kBlack.WithAlpha(0.72f)).Hidden();
@@ -61,7 +69,10 @@ Entity& AddConfirmation(Entity& parent, std::string name, const std::string& que
     Label(dialog, questionKey);
     auto& row = ButtonRow(dialog);
     Button(row, "Notice_Cancel").Shortcut(Key::Back).OnClick(shade, &Entity::SetActive, false);
-    Button(row, actionKey, Style::Danger).Shortcut(Key::Confirm).OnClick(shade, &Entity::SetActive, false).OnClick(std::move(action));
+    Button(row, actionKey, Style::Danger)
+        .Shortcut(Key::Confirm)
+        .OnClick(shade, &Entity::SetActive, false)
+        .OnClick(std::move(action));
     return shade;
 }
 

@@ -19,10 +19,10 @@ void RegisterItems() {
     RegisterChests();
     for (const std::string& name : ListAssets("models/weapons")) {
         RegisterTemplate(kWeaponTemplateFolder + name, [name](Entity& weapon) {
- AttachModel(weapon, "weapons/" + name);
- if (name.starts_with("dual")) weapon.Add<SoundSource>("Swing").playOnEnable = false;
- if (name.starts_with("twohand")) weapon.Add<SoundSource>("Swing_Heavy").playOnEnable = false;
-});
+            AttachModel(weapon, "weapons/" + name);
+            if (name.starts_with("dual")) weapon.Add<SoundSource>("Swing").playOnEnable = false;
+            if (name.starts_with("twohand")) weapon.Add<SoundSource>("Swing_Heavy").playOnEnable = false;
+        });
     }
 }
 

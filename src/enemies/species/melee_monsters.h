@@ -31,7 +31,8 @@ struct Enemy_Minotaur01 final : Monster<EnemyBase> {
 };
 
 struct Enemy_TreeMonster final : Monster<EnemyBase> {
-    Enemy_TreeMonster() : Monster({"TreeScorpion_Attack", "TreeScorpion_Hit", "TreeScorpion_Hit", "Orc_Die"}, Thrown(800, 1200)) {}
+    Enemy_TreeMonster()
+        : Monster({"TreeScorpion_Attack", "TreeScorpion_Hit", "TreeScorpion_Hit", "Orc_Die"}, Thrown(800, 1200)) {}
 };
 
 struct Enemy_UndeadWarrior final : Monster<EnemyBase> {

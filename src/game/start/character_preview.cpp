@@ -11,7 +11,9 @@
 namespace ember {
 namespace {
 
-const ItemDBClass* RowOf(const ItemPtr& item) { return item ? ItemManager::Instance().ItemDB.GetItemByID(item->nItemID) : nullptr; }
+const ItemDBClass* RowOf(const ItemPtr& item) {
+    return item ? ItemManager::Instance().ItemDB.GetItemByID(item->nItemID) : nullptr;
+}
 
 // None when there is no such row or template.
 Ref<Entity> Attach(const ItemDBClass* row, const Ref<Entity>& parent) {
@@ -43,8 +45,9 @@ void CharacterSelect::LoadCharacter() {
     RemovePreview();
     const ItemPtr costume = GetEquipAvrtarItem();
     const Ref<Entity> model =
-        costume ? Attach(RowOf(costume), HeroNode)
-                : &Instantiate(LoadTemplate(Record().nSex != 0 ? "Hero/Man/MDress_00" : "Hero/Woman/WDress_00"), HeroNode);
+        costume
+            ? Attach(RowOf(costume), HeroNode)
+            : &Instantiate(LoadTemplate(Record().nSex != 0 ? "Hero/Man/MDress_00" : "Hero/Woman/WDress_00"), HeroNode);
     if (!model) return;
     const Ref<DummyList> points = model->SetName("Model").Get<DummyList>();
     const Ref<Animator> animator = HeroNode->Get<Animator>();

@@ -25,7 +25,7 @@ struct ControllerState {
     std::vector<StateCondition> conditions;  // with none, the state is reached only by name or through `next`
     std::string speedParameter;
     float fadeSeconds = 0.1f;
-    int next = -1;         // follows when the clip ends
+    int next = -1;          // follows when the clip ends
     bool playsOut = false;  // a return to code 0 waits for the clip's end
 };
 

@@ -51,8 +51,8 @@ Terrain::Sample Terrain::Interpolate(Vec2 uv) const {
     const Vec2 point = glm::clamp(uv, 0.0f, 1.0f) * static_cast<float>(resolution - 1);
     const glm::ivec2 low = glm::min(glm::ivec2(point), resolution - 2);
     const Vec2 t = point - Vec2(low);
-    return Mix(Mix(At(low.x, low.y), At(low.x + 1, low.y), t.x), Mix(At(low.x, low.y + 1), At(low.x + 1, low.y + 1), t.x),
-               t.y);
+    return Mix(Mix(At(low.x, low.y), At(low.x + 1, low.y), t.x),
+               Mix(At(low.x, low.y + 1), At(low.x + 1, low.y + 1), t.x), t.y);
 }
 
 std::vector<MeshPtr> ConvertTerrain(const Terrain& terrain, const TerrainConvertInfo& info) {

@@ -33,8 +33,9 @@ Boards ReadBoards() {
         Boards boards;
         for (const auto& [id, rows] : Json::Parse(*text, BoardsPath()).Members()) {
             for (const Json& row : rows.Items())
-                boards[id].push_back(
-                    {.userId = row["user"].AsString(), .value = row["value"].AsInt64(), .date = row["date"].AsString()});
+                boards[id].push_back({.userId = row["user"].AsString(),
+                                      .value = row["value"].AsInt64(),
+                                      .date = row["date"].AsString()});
         }
         return boards;
     } catch (const DataError& error) {
@@ -49,7 +50,11 @@ bool WriteBoards(const Boards& boards) {
     for (const auto& [id, scores] : boards) {
         json.Key(id).BeginArray();
         for (const Score& score : scores)
-            json.BeginObject().Member("user", score.userId).Member("value", score.value).Member("date", score.date).EndObject();
+            json.BeginObject()
+                .Member("user", score.userId)
+                .Member("value", score.value)
+                .Member("date", score.date)
+                .EndObject();
         json.EndArray();
     }
     return !ReplaceFile(BoardsPath(), json.EndObject().Text());

@@ -69,9 +69,10 @@ private:
             for (const Json& item : part.Items()) AddPart(item, context);
             return;
         }
-        part.AllowKeys({"box",  "ball",  "lathe", "loft",  "limb",      "horn",   "outline", "sheet", "parts",  "use",
-                        "bevel", "taper", "sides", "arc",   "to",        "tip",    "depth",   "edge",  "size",   "turn",
-                        "at",   "color", "bone",  "rough", "symmetric", "mirror", "repeat",  "mottle", "smooth", "palette"});
+        part.AllowKeys({"box",       "ball",   "lathe",  "loft",   "limb",   "horn",   "outline", "sheet",
+                        "parts",     "use",    "bevel",  "taper",  "sides",  "arc",    "to",      "tip",
+                        "depth",     "edge",   "size",   "turn",   "at",     "color",  "bone",    "rough",
+                        "symmetric", "mirror", "repeat", "mottle", "smooth", "palette"});
         context.palette.Override(part["palette"]);
         context.color = part.Get("color", context.color);
         context.rough = part.Get("rough", context.rough);
@@ -178,7 +179,8 @@ private:
     }
 
     BoneWeight Binding(const Shape::Point& point, const Json& part, const Context& context) const {
-        const int bone = armature.Require(point.bone.empty() ? context.bone : OnSide(point.bone, context.left == true), part);
+        const int bone =
+            armature.Require(point.bone.empty() ? context.bone : OnSide(point.bone, context.left == true), part);
         const int other = point.atJoint ? armature.skeleton.bones[bone].parent : bone;
         return {{static_cast<uint8_t>(bone), static_cast<uint8_t>(other)}, point.atJoint ? 0.5f : 1};
     }

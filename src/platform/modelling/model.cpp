@@ -35,7 +35,8 @@ Model Generate(std::string_view name) {
     for (const Entry& point : source.points.entries) {
         point.AllowKeys({"at", "turn", "bone"});
         const int bone = point["bone"].Exists() ? armature.Require(point["bone"].AsString(), point["bone"]) : -1;
-        model.points.push_back({point.name, bone, point.Get("at", kZero) * source.scale, Euler(point.Get("turn", kZero))});
+        model.points.push_back(
+            {point.name, bone, point.Get("at", kZero) * source.scale, Euler(point.Get("turn", kZero))});
     }
     return model;
 }

@@ -39,7 +39,8 @@ struct PoseLayer {
             for (int i = 0; i < address.width; ++i) {
                 slots[address.slot + i] = i < static_cast<int>(values.Size()) ? values[i].AsFloat() : 0;
             }
-            if (joint.role == Role::Hand && address.slot == Channels::kMain) slots[Channels::kAimWeight] = values.Size() > 3;
+            if (joint.role == Role::Hand && address.slot == Channels::kMain)
+                slots[Channels::kAimWeight] = values.Size() > 3;
             if (!mirrored || joint.twin >= 0) continue;
             if (address.slot == Channels::kMove) slots[Channels::kMove] *= -1;
             if (address.slot == Channels::kMain) {
@@ -148,7 +149,8 @@ private:
         const Vec3 hinge = Normalized(glm::cross(direction, pole));
         const Vec3 restHinge = Normalized(glm::cross(upperRest + lowerRest, restPole));
         const float along = (a * a - b * b + distance * distance) / (2 * distance);
-        const Vec3 joint = direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(0.0f, a * a - along * along));
+        const Vec3 joint =
+            direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(0.0f, a * a - along * along));
         const auto turnOf = [&](Vec3 rest, Vec3 now) {
             return LookRotation(now, hinge) * glm::inverse(LookRotation(rest, restHinge));
         };

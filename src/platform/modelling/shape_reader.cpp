@@ -88,8 +88,11 @@ Shape ReadLimb(const Json& part, const Armature& armature) {
         std::string boneName = bone.name;
         if (IsSided(startName)) boneName.back() = '*';
         const Vec3 centre = bone.pivot + bones[chain[link + 1]].offset * (t - link) - bones[start].pivot;
-        sections.push_back({centre, {row.numbers[1], row.numbers.back()}, row.color,
-                            row.bone.empty() ? boneName : row.bone, link > 0 && t == link});
+        sections.push_back({centre,
+                            {row.numbers[1], row.numbers.back()},
+                            row.color,
+                            row.bone.empty() ? boneName : row.bone,
+                            link > 0 && t == link});
     }
     return Loft(sections, ReadSweep(part, 6));
 }

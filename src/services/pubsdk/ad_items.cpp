@@ -26,8 +26,8 @@ std::string getAdName(AdType type) {
 }
 
 std::string AdDetail::ToString() const {
-    return fmt::format("广告平台[{}] 广告类型[{}] 广告ID[{}] 广告单元[{}] 日上限[{}] ECPM[{}] ", mAdPlat, NameOf(mAdUnitType),
-                       mAdAppID, mAdUnitID, mAdUnitLimit, mAdUnitECPM);
+    return fmt::format("广告平台[{}] 广告类型[{}] 广告ID[{}] 广告单元[{}] 日上限[{}] ECPM[{}] ", mAdPlat,
+                       NameOf(mAdUnitType), mAdAppID, mAdUnitID, mAdUnitLimit, mAdUnitECPM);
 }
 
 void AdDetail::toJson(JsonWriter& json, AdType poolType) const {

@@ -57,7 +57,8 @@ void LoaderManager::RetryInAMinute(AdType pool, const char* where) {
 
 void LoaderManager::startLoad(AdType pool, std::string_view where) {
     Log::Debug("开始加载广告池: {}[{}]", NameOf(pool), where);
-    if (!mLoader.NeedCacheNext(pool)) return LogHelper::logI("当前不需要再缓存广告， 本次请求终止[{0}]", {NameOf(pool)});
+    if (!mLoader.NeedCacheNext(pool))
+        return LogHelper::logI("当前不需要再缓存广告， 本次请求终止[{0}]", {NameOf(pool)});
     const AdUnits batch = mLoader.getNextLoadItems(pool);
     if (batch.empty()) {
         LogHelper::logI("当前没有可以缓存的广告版位， 本次请求终止[{0}]， 等1分钟之后进行重新尝试", {NameOf(pool)});

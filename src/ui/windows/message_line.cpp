@@ -48,7 +48,8 @@ MessageLine::textElement* MessageLine::GetEmptySlot() {
 
 void MessageLine::upShiftActiveElem() {
     if (const auto top = std::ranges::find(activeElem, kTopLine, HeightOf); top != activeElem.end()) Recycle(*top);
-    for (textElement* line : activeElem) line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + kLinePitch, 0});
+    for (textElement* line : activeElem)
+        line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + kLinePitch, 0});
 }
 
 Routine MessageLine::StartFade(textElement* line) {

@@ -2,6 +2,7 @@
 
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
+#include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "items/inventory.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "services/gpgs_util.h"
-#include "game/sound/sound_manager.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {

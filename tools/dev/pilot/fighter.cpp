@@ -177,7 +177,8 @@ bool Fighter::IsMobbed() const {
 
 // Runs out of a special attack or a mob, or away from a wall that has been catching the shots.
 bool Fighter::Reposition(const EnemyBase& enemy) {
-    const bool threatened = !isBeginner && Time::Now() > nextEvasion && ((IsWindingUp(enemy) && DistanceTo(enemy) < 5) || IsMobbed());
+    const bool threatened =
+        !isBeginner && Time::Now() > nextEvasion && ((IsWindingUp(enemy) && DistanceTo(enemy) < 5) || IsMobbed());
     if (!threatened && Time::Now() < lastProgress + 2.5f) return false;
     hands.LetGo();
     hands.Steer(RoomiestDirection(living));

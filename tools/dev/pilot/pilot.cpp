@@ -110,7 +110,8 @@ void Pilot::GoOn() {
 void Pilot::GoTo(int level) {
     const auto result = OpenResult();
     hands.MustTap(result ? Ref<ui::Control>(result->FloorSelectButton) : DefeatButton("anotherFloor"));
-    hands.MustTap(Gamemanager::Instance()->levelSelector->FindDescendant(std::to_string(level))->Find("Bt")->Get<ui::Control>());
+    hands.MustTap(
+        Gamemanager::Instance()->levelSelector->FindDescendant(std::to_string(level))->Find("Bt")->Get<ui::Control>());
     EnterLevel(hands.driver);
 }
 

@@ -21,7 +21,8 @@ struct Attempt {
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.
 class Pilot {
 public:
-    Pilot(Driver& driver, eWeaponType heroClass, Habits habits = Habits::Sensible) : hands(driver), steward(hands, heroClass, habits), habits(habits) {}
+    Pilot(Driver& driver, eWeaponType heroClass, Habits habits = Habits::Sensible)
+        : hands(driver), steward(hands, heroClass, habits), habits(habits) {}
 
     // Plays the level that has begun, until its result window is open or its death or time-out panel has no way on.
     Attempt PlayLevel();

@@ -42,8 +42,9 @@ void Print(const Attempt& attempt) {
     fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
                attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
     fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, ResidentMegabytes());
-    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{},"power":{},"lowestHp":{}}})", Inventory::Instance()->WeaponDPS().ToInt64(),
-               ToInt(record.stat.fMaxHP), attempt.potionsLeft, record.nMoney, record.nSP, record.stat.nAttackPower, attempt.lowestHpPercent);
+    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{},"power":{},"lowestHp":{}}})",
+               Inventory::Instance()->WeaponDPS().ToInt64(), ToInt(record.stat.fMaxHP), attempt.potionsLeft,
+               record.nMoney, record.nSP, record.stat.nAttackPower, attempt.lowestHpPercent);
     fmt::print("\n");
     std::fflush(stdout);
 }
@@ -75,15 +76,16 @@ int RunPilot(const Arguments& arguments) {
     return 0;
 }
 
-const Listed<Verb> kPilot{{"pilot",
-                           "Play levels with the stick and taps, and print one JSON line for each attempt",
-                           {{"--class", "paladin, gunner or magician", "paladin"},
-                            {"--levels", "How many levels to clear", "1"},
-                            {"--from", "Start on a prepared record before this level", "0"},
-                            {"--replays", "How often it may retry a level or go back for gear", "3"},
-                            {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
-                            {"--shots", "A folder for pictures of the play", ""}},
-                           RunPilot}};
+const Listed<Verb> kPilot{
+    {"pilot",
+     "Play levels with the stick and taps, and print one JSON line for each attempt",
+     {{"--class", "paladin, gunner or magician", "paladin"},
+      {"--levels", "How many levels to clear", "1"},
+      {"--from", "Start on a prepared record before this level", "0"},
+      {"--replays", "How often it may retry a level or go back for gear", "3"},
+      {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
+      {"--shots", "A folder for pictures of the play", ""}},
+     RunPilot}};
 
 }  // namespace
 }  // namespace ember
