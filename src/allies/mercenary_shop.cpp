@@ -10,7 +10,7 @@ void MercenaryShop::OnCreate() {
     listMercShop = ItemRoot->Children();
 }
 
-void MercenaryShop::OnEnable() {
+void MercenaryShop::MarkSoldOut() {
     for (const Ref<Entity>& entry : listMercShop) {
         const bool owned = std::ranges::any_of(Record().MyMercenaryList, [&](const ItemPtr& merc) {
             return std::to_string(merc->nItemID) == entry->Name();

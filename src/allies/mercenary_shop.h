@@ -10,7 +10,9 @@ namespace ember {
 class MercenaryShop : public Component {
 public:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { MarkSoldOut(); }
+    // Also when a hire has been presented, since the page stays open beneath.
+    void MarkSoldOut();
 
     Ref<Entity> ItemRoot;  // Each child is named by the item id of the kind that it sells.
 

@@ -6,6 +6,7 @@
 #include "flow/level_test.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "platform/animation/animator.h"
 
 namespace ember {
 namespace {
@@ -58,6 +59,10 @@ TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
     driver.PressKey(Key::Menu);
     driver.PressKey(Key::Back);
     ASSERT_TRUE(drone.GetEntity().IsActive());
+    const Animator& fans = *drone.model->Get<Animator>();
+    const float turned = fans.State().normalizedTime;
+    driver.Wait(0.25f);
+    EXPECT_GT(fans.State().normalizedTime, turned);
 
     for (int level = 0; level < 2; ++level) {
         ChangeLevel();

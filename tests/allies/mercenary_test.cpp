@@ -190,6 +190,25 @@ TEST_F(Roster, TheWavePartyIsChosenApartAndServesOnlyInTheArena) {
     EXPECT_EQ(party(), std::vector{forFloors});
 }
 
+TEST_F(Roster, AHiredKindIsSoldOutAtOnceAndForSaleAgainOnceDismissed) {
+    Begin(10);
+    Record().nMoney = 5000;
+    constexpr const char* kSoldOut = "Shop_Mercenary/Content/18000/BuyButton/SoldOut";
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Shop");
+    driver.Tap("Shelves/Shop_Mercenary");
+    EXPECT_FALSE(driver.IsVisible(kSoldOut));
+    driver.Tap("Shop_Mercenary/Content/18000/BuyButton");
+    driver.TapWhenReady("ShopBuy/Buttons/Shop_Message_Buy", 2);
+    driver.TapWhenReady("OpenMercWindow/Content/Panel/Buttons/OK", 2);
+    EXPECT_TRUE(driver.IsVisible(kSoldOut));
+
+    Mercenary::Instance()->RemoveItem(Record().MyMercenaryList.at(0));
+    driver.Tap("Menu/Merc");
+    driver.Tap("Menu/Shop");
+    EXPECT_FALSE(driver.IsVisible(kSoldOut));
+}
+
 TEST_F(Roster, TheGradeRunsFromTheWorstRollToTheBest) {
     Begin(10);
     std::set<MercGrade> seen;

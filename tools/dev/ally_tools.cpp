@@ -1,12 +1,14 @@
 #include "dev/ally_tools.h"
 
 #include "allies/mercenary.h"
+#include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "dev/window_tour.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
 #include "ui/windows/message_box.h"
 
@@ -57,6 +59,20 @@ const Listed<ScriptCommand> kAllyCommand{{"ally", [](Driver&, const std::string&
                                               Record().nNumCanMerc = Mercenary::kPartySlots;
                                               Mercenary::Instance()->EquipMerc(HireMercenary(std::stoi(kind)));
                                           }}};
+
+// Before `enter`, while the logo shows: a character ready for that level, who has seen every tutorial.
+const Listed<ScriptCommand> kPrepareCommand{
+    {"prepare", [](Driver&, const std::string& level) { SavePreparedRecord(std::stoi(level)); }}};
+
+// Puts on five armour pieces of that item set, 1 to 6: enough for every set bonus.
+const Listed<ScriptCommand> kWearSetCommand{{"wear-set", [](Driver&, const std::string& set) {
+                                                 Inventory& inventory = *Inventory::Instance();
+                                                 for (int piece = 1; piece <= 5; ++piece) {
+                                                     inventory.m_SelectedInvenItem =
+                                                         GiveItem(12000 + 100 * std::stoi(set) + piece, eRarity_Set);
+                                                     inventory.EquipSeletedInvenItem(false);
+                                                 }
+                                             }}};
 
 }  // namespace
 }  // namespace ember

@@ -192,6 +192,7 @@ void AddDrone(Entity& parent, Hero& hero) {
     drone.fAttackRange = kShootingRange;
     drone.model = body.AddChild("Model");
     AttachModel(*drone.model, "allies/drone");
+    AddAnimator(*drone.model, "allies/drone");  // only spins the fans
     drone.LDummy = Point(*drone.model, "LDummy", {-0.25f, -0.14f, 0.53f});
     drone.RDummy = Point(*drone.model, "RDummy", {0.25f, -0.14f, 0.53f});
     drone.curvePosY = Curve({{0, -0.5f}, {0.5f, 0.5f}, {1, -0.5f}}, Curve::Shape::Smooth);

@@ -1,6 +1,7 @@
 #include "allies/merc_slots.h"
 #include "allies/merc_tooltip.h"
 #include "allies/mercenary.h"
+#include "allies/mercenary_shop.h"
 #include "allies/open_merc_window.h"
 #include "allies/porter_bag.h"
 #include "content/allies/allies_content.h"
@@ -174,7 +175,8 @@ void AddPresentation(GameScene& scene) {
     window.contentWindow = content.Add<uMercTooltip>();
     Button(AddDetails(content, *window.contentWindow), "OK", Style::Primary)
         .Shortcut(Key::Confirm, Key::Back)
-        .OnClick(window, &OpenMercWindow::Close);
+        .OnClick(window, &OpenMercWindow::Close)
+        .OnClick(*scene.menu.shop.body.GetInChildren<MercenaryShop>(true), &MercenaryShop::MarkSoldOut);
     scene.manager.MessageBox->openMercWindow = window;
 }
 
