@@ -115,8 +115,8 @@ Mercenary::UIEnableMercList* Mercenary::FindEquipedMerc(const ItemPtr& merc) {
 }
 
 int Mercenary::GetRemainingNumNoramlSlot() const {
-    return static_cast<int>(
-        std::ranges::count_if(UIMercSlotList, [](const auto& slot) { return !slot->IsAssigned(); }));
+    return static_cast<int>(std::ranges::count_if(
+        UIMercSlotList, [](const auto& slot) { return slot->GetEntity().IsActiveSelf() && !slot->IsAssigned(); }));
 }
 
 void Mercenary::EquipMerc(const ItemPtr& item) {

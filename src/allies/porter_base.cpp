@@ -49,8 +49,10 @@ void PorterBase::NextState() {
     switch (state) {
         case State::State_Idle: Start(State_Idle()); break;
         case State::State_Follow: Start(State_Follow()); break;
-        case State::State_GoFotune: Start(Fetch(&PorterBase::Process_GoFotune)); break;
-        case State::State_GoDropItem: Start(Fetch(&PorterBase::Process_GoDropItem)); break;
+        case State::State_GoFotune: Start(Fetch(&PorterBase::Begin_GoFotune, &PorterBase::Process_GoFotune)); break;
+        case State::State_GoDropItem:
+            Start(Fetch(&PorterBase::Begin_GoDropItem, &PorterBase::Process_GoDropItem));
+            break;
     }
 }
 
@@ -100,8 +102,22 @@ void PorterBase::Process_Follow() {
     bDestination = true;
 }
 
-Routine PorterBase::Fetch(Routine (PorterBase::*errand)()) {
+void PorterBase::Begin_GoFotune() {
+    if (targetFotune) SetOut(targetFotune->Position());
+}
+void PorterBase::Begin_GoDropItem() {
+    if (targetDropItem) SetOut(targetDropItem->Position());
+}
+
+// At the pace that following last set.
+void PorterBase::SetOut(Vec3 towards) {
+    agent->Resume();
+    agent->SetDestination(towards);
     PlayCode(kMoveCode);
+}
+
+Routine PorterBase::Fetch(void (PorterBase::*begin)(), Routine (PorterBase::*errand)()) {
+    (this->*begin)();
     co_await NextFrame();
     co_await (this->*errand)();
     StandStill();

@@ -25,6 +25,14 @@ protected:
     virtual void Begin_Idle();
     virtual void Process_Idle();
     virtual void Process_Follow();
+    // Sets out towards the coin or the item, if there is one.
+    void Begin_GoFotune();
+    void Begin_GoDropItem();
+    // Nothing calls these: the errand's routine lets go of its target itself.
+    void End_Idle() {}
+    void End_Follow() {}
+    void End_GoFotune() { targetFotune = nullptr; }
+    void End_GoDropItem() { targetDropItem = nullptr; }
 
     Ref<FotuneEffectDisable> targetFotune;
     Ref<DropItemDisable> targetDropItem;
@@ -34,7 +42,8 @@ private:
     Routine State_Follow();
     Routine Process_GoFotune();
     Routine Process_GoDropItem();
-    Routine Fetch(Routine (PorterBase::*errand)());
+    Routine Fetch(void (PorterBase::*begin)(), Routine (PorterBase::*errand)());
+    void SetOut(Vec3 towards);
     Routine FollowSteps();
 };
 

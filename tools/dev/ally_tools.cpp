@@ -1,5 +1,6 @@
 #include "dev/ally_tools.h"
 
+#include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
@@ -57,8 +58,17 @@ const Listed<WindowTour> kAllyTour{{"allies", TourAllies}};
 
 const Listed<ScriptCommand> kAllyCommand{{"ally", [](Driver&, const std::string& kind) {
                                               Record().nNumCanMerc = Mercenary::kPartySlots;
+                                              Mercenary::Instance()->SlotVisable();
                                               Mercenary::Instance()->EquipMerc(HireMercenary(std::stoi(kind)));
                                           }}};
+
+// Leaves every mercenary in the level with that share of its hit points, to see one fall sooner.
+const Listed<ScriptCommand> kWoundCommand{{"wound", [](Driver&, const std::string& share) {
+                                               for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend) {
+                                                   ally->currentHP = ally->stat.fMaxHP * std::stof(share);
+                                                   ally->HealthBarUpdate();
+                                               }
+                                           }}};
 
 // Before `enter`, while the logo shows: a character ready for that level, who has seen every tutorial.
 const Listed<ScriptCommand> kPrepareCommand{
