@@ -190,7 +190,7 @@ void AddDrone(Entity& parent, Hero& hero) {
     auto& drone = body.Add<DroneBase>();
     drone.nPostion = 3;
     drone.fAttackRange = kShootingRange;
-    drone.model = body.AddChild("Model");
+    drone.model = body.AddChild("Model").SetLocalScale(Vec3(1.4f));  // to be read at a glance beside the hero
     AttachModel(*drone.model, "allies/drone");
     AddAnimator(*drone.model, "allies/drone");  // only spins the fans
     drone.LDummy = Point(*drone.model, "LDummy", {-0.25f, -0.14f, 0.53f});
