@@ -6,6 +6,7 @@
 #include "dev/ally_tools.h"
 #include "dev/enemy_yard.h"
 #include "enemies/enemy_base.h"
+#include "enemies/enemy_weapon_info.h"
 #include "game/dungeon_timer.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
@@ -117,6 +118,77 @@ INSTANTIATE_TEST_SUITE_P(, EachMercenary,
                                          Kind{"Barbarian", 4, {20, 21, 22, 30, 40}}, Kind{"Hunter", 5, {20, 30}},
                                          Kind{"Gunner", 6, {20, 30, 40}}),
                          [](const auto& info) { return info.param.name; });
+
+using Mercenaries = LevelTest;
+
+TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
+    EnemyYard yard(driver);
+    Mercenary::Instance()->EquipMerc(HireMercenary(0));
+    FriendBase& mercenary = *Manager().listFriend.at(0);
+    EnemyBase& enemy = yard.SpawnStill("Enemy_Skeleton01", 12);
+    EnemyWeaponInfo& hit = enemy.GetEntity().AddChild("Test").Add<EnemyWeaponInfo>();
+    hit.enemy = enemy;
+    mercenary.stat.nDef = 0;
+    mercenary.stat.fDefDmageDown = 1;
+    mercenary.stat.fMaxHP = mercenary.currentHP = 1e6f;
+    const auto taken = [&](float attack, bool skill) {
+        enemy.stat.nAttackPower = Decimal(attack);
+        hit.bSkillDamage = skill;
+        const float before = mercenary.currentHP;
+        mercenary.ApplyDamage(hit);
+        return before - mercenary.currentHP;
+    };
+    // Attack over 2.2, varied by a tenth either way.
+    EXPECT_NEAR(taken(2200, false), 1000, 100.5f);
+    EXPECT_NEAR(taken(2200, true), 100, 10.05f);
+    EXPECT_EQ(taken(1, false), 1);
+    EXPECT_EQ(taken(1, true), 1);
+
+    mercenary.currentHP = 1;
+    EXPECT_EQ(taken(2200, false), 1);
+    EXPECT_EQ(mercenary.state, State::State_Die);
+    EXPECT_TRUE(mercenary.Item->bTwoHand);
+    EXPECT_EQ(mercenary.Item->nRecoveryHP, 60);
+    EXPECT_EQ(taken(2200, false), 0) << "the fallen take no more";
+}
+
+// The five rolls at either end of the row, and what the grade then grants.
+TEST_F(Mercenaries, TheBestRollsMakeAnSWithEveryBonusAndTheWorstAnFWithNone) {
+    Begin(10);
+    const ItemPtr merc = HireMercenary(0);
+    const ItemDBClass& row = *ItemManager::Instance().ItemDB.GetItemByID(merc->nItemID);
+    Mercenary::Instance()->EquipMerc(merc);
+    FriendBase& mercenary = *Manager().listFriend.at(0);
+    const auto roll = [&](bool best) {
+        merc->fCritRatio = best ? row.fMaxCritRatio : row.fMinCritRatio;
+        merc->nCritPower = best ? row.nMaxCritPower : row.nMinCritPower;
+        merc->fAttckSpeed = static_cast<float>(best ? row.nMaxAttckSpeed : row.nMinAttckSpeed);
+        merc->fAddHPbyLevel = best ? 1.2f : 0.8f;
+        merc->fAddMANAbyLevel = best ? 0.45f : 0.65f;
+        mercenary.SetItem(merc);
+    };
+    roll(true);
+    EXPECT_EQ(mercenary.grade, MercGrade::S);
+    EXPECT_FLOAT_EQ(mercenary.stat.fCritPower, static_cast<float>(row.nMaxCritPower) * 1.2f);
+    EXPECT_FLOAT_EQ(mercenary.stat.fCritProb, row.fMaxCritRatio * 1.1f);
+    EXPECT_FLOAT_EQ(mercenary.stat.fDmgUp, 1.2f * 1.1f);
+    EXPECT_FLOAT_EQ(mercenary.fAttackSpeed, (1 + static_cast<float>(row.nMaxAttckSpeed) / 100) * 1.2f);
+    EXPECT_FLOAT_EQ(mercenary.stat.fDefDmageDown, 0.45f);
+
+    roll(false);
+    EXPECT_EQ(mercenary.grade, MercGrade::F);
+    EXPECT_FLOAT_EQ(mercenary.stat.fCritPower, static_cast<float>(row.nMinCritPower));
+    EXPECT_FLOAT_EQ(mercenary.stat.fDmgUp, 0.8f);
+    EXPECT_FLOAT_EQ(mercenary.fAttackSpeed, 1 + static_cast<float>(row.nMinAttckSpeed) / 100);
+
+    const std::pair<float, std::optional<MercGrade>> cases[] = {
+        {0, MercGrade::F},     {0.2399f, MercGrade::F}, {0.24f, MercGrade::E},  {0.41f, MercGrade::D},
+        {0.54f, MercGrade::C}, {0.67f, MercGrade::B},   {0.8f, MercGrade::A},   {0.8999f, MercGrade::A},
+        {0.9f, MercGrade::S},  {1, MercGrade::S},       {-0.01f, std::nullopt}, {1.01f, std::nullopt},
+        {NAN, std::nullopt}};
+    for (const auto& [ratio, grade] : cases) EXPECT_EQ(GradeOfRatio(ratio), grade) << ratio;
+    EXPECT_FLOAT_EQ(StarFill(MercGrade::E), 0.285f);
+}
 
 using Roster = ServicesTest;
 
