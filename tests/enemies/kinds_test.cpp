@@ -77,6 +77,24 @@ TEST_F(KindsTest, ALeapHurtsWhileTheLastOnesCracksStillShow) {
     }
 }
 
+TEST_F(KindsTest, AWhirlHurtsBehindTheSpinnerAndAStrikeOnlyAhead) {
+    const struct {
+        const char* kind;
+        int whirl;
+    } spinners[]{{"Demon_Juggernaut", 70}, {"Enemy_DK_DualBlade", 31}};
+    for (const auto& [kind, whirl] : spinners) {
+        for (const int code : {static_cast<int>(EnemyBase::kAttackCode), whirl}) {
+            SCOPED_TRACE(fmt::format("{} code {}", kind, code));
+            yard.Clear();
+            EnemyBase& enemy = yard.SpawnStill(kind, 2.2f);
+            const Vec3 away = enemy.GetEntity().Position() - HeroPosition();
+            enemy.GetEntity().SetRotation(LookRotation(Vec3(away.x, 0, away.z)));
+            enemy.AnimatorControl->SetInteger("state", code);
+            EXPECT_EQ(HeroGetsHurt(3), code == whirl);
+        }
+    }
+}
+
 TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {
     const std::map<std::string, std::set<int>> specials{
         {"Demon_Juggernaut", {50, 60, 70}}, {"Demon_Necromancer", {50, 60, 70}}, {"Demon_Wolf", {50, 60}},
