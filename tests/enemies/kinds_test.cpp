@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
 #include "enemies/yard_test.h"
@@ -93,6 +94,17 @@ TEST_F(KindsTest, AWhirlHurtsBehindTheSpinnerAndAStrikeOnlyAhead) {
             EXPECT_EQ(HeroGetsHurt(3), code == whirl);
         }
     }
+}
+
+TEST_F(KindsTest, AScorpionTakesItsGuardInAFightAndShowsItOnlyMeanwhile) {
+    auto& scorpion = dynamic_cast<Enemy_TreeScorpion&>(yard.Spawn("Enemy_TreeScorpion", 4));
+    scorpion.useChampSkill = false;
+    const auto guarding = [&] { return scorpion.stat.fHitResist == 1; };
+    ASSERT_TRUE(driver.WaitUntil(guarding, 20));
+    driver.Step();
+    EXPECT_TRUE(scorpion.effect_Guard->IsActive());
+    ASSERT_TRUE(driver.WaitUntil([&] { return !guarding(); }, 3));
+    EXPECT_FALSE(scorpion.effect_Guard->IsActive());
 }
 
 TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {
