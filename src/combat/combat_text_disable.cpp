@@ -18,6 +18,10 @@ constexpr Color kUnharmed{0, 1, 0, 1};
 constexpr Color kDarkEdge{0.04f, 0.03f, 0.03f, 0.9f};
 constexpr Color kLightEdge{1, 0.95f, 0.9f, 1};
 constexpr int kOnTop = std::numeric_limits<int>::max();
+// Numbers that start together, on one body or on bodies side by side, take turns in these places beside the body's
+// point, so that each stays readable; in canvas units, before the text's scale.
+constexpr Vec2 kLanes[] = {{0, 0}, {-78, 16}, {78, 8}, {-40, 30}, {40, 24}};
+int nextLane = 0;
 
 }  // namespace
 
@@ -27,7 +31,14 @@ Ref<CombatTextDisable> CombatTextDisable::Take(Vec3 position) {
 }
 
 void CombatTextDisable::OnCreate() {
-    CombatText = Sibling<ui::Text>();
+    const Ref<Entity> number = GetEntity().Find("Number");
+    CombatText = number ? number->Get<ui::Text>() : Sibling<ui::Text>();
+}
+
+Vec2 CombatTextDisable::NextLane() {
+    const Vec2 lane = kLanes[nextLane];
+    nextLane = (nextLane + 1) % std::ssize(kLanes);
+    return lane;
 }
 
 void CombatTextDisable::OnEnable() {
@@ -42,6 +53,7 @@ void CombatTextDisable::Show(std::string text, Color color) {
     CombatText->SetText(std::move(text));
     CombatText->color = color;
     CombatText->outlineColor = kDarkEdge;
+    if (&CombatText->GetEntity() != &GetEntity()) CombatText->GetEntity().SetLocalPosition(Vec3(NextLane(), 0));
 }
 
 void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
 #include "enemies/yard_test.h"
@@ -75,6 +76,35 @@ TEST_F(KindsTest, ALeapHurtsWhileTheLastOnesCracksStillShow) {
         EXPECT_TRUE(HeroGetsHurt(0.3f)) << "leap " << leap;
         driver.Wait(1.2f);
     }
+}
+
+TEST_F(KindsTest, AWhirlHurtsBehindTheSpinnerAndAStrikeOnlyAhead) {
+    const struct {
+        const char* kind;
+        int whirl;
+    } spinners[]{{"Demon_Juggernaut", 70}, {"Enemy_DK_DualBlade", 31}};
+    for (const auto& [kind, whirl] : spinners) {
+        for (const int code : {static_cast<int>(EnemyBase::kAttackCode), whirl}) {
+            SCOPED_TRACE(fmt::format("{} code {}", kind, code));
+            yard.Clear();
+            EnemyBase& enemy = yard.SpawnStill(kind, 2.2f);
+            const Vec3 away = enemy.GetEntity().Position() - HeroPosition();
+            enemy.GetEntity().SetRotation(LookRotation(Vec3(away.x, 0, away.z)));
+            enemy.AnimatorControl->SetInteger("state", code);
+            EXPECT_EQ(HeroGetsHurt(3), code == whirl);
+        }
+    }
+}
+
+TEST_F(KindsTest, AScorpionTakesItsGuardInAFightAndShowsItOnlyMeanwhile) {
+    auto& scorpion = dynamic_cast<Enemy_TreeScorpion&>(yard.Spawn("Enemy_TreeScorpion", 4));
+    scorpion.useChampSkill = false;
+    const auto guarding = [&] { return scorpion.stat.fHitResist == 1; };
+    ASSERT_TRUE(driver.WaitUntil(guarding, 20));
+    driver.Step();
+    EXPECT_TRUE(scorpion.effect_Guard->IsActive());
+    ASSERT_TRUE(driver.WaitUntil([&] { return !guarding(); }, 3));
+    EXPECT_FALSE(scorpion.effect_Guard->IsActive());
 }
 
 TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {

@@ -1,6 +1,8 @@
 #include "enemies/surroundings.h"
 #include "items/treasure_box.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "services/ad_mob.h"
 #include "services/services_test.h"
 
@@ -70,6 +72,32 @@ std::string NameOfViewer(const testing::TestParamInfo<Viewer>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Viewers, RewardVideoTest,
                          testing::Values(Viewer::Watches, Viewer::Skips, Viewer::PaidForNoAds), NameOfViewer);
+
+using VideoWaitTest = ServicesTest;
+
+TEST_F(VideoWaitTest, AButtonTappedTooSoonAfterAVideoShowsWhyNothingPlays) {
+    Begin(3);
+    MakeHeroMighty();
+    Record().nSP = 2400;
+    driver.PressKey(Key::Menu);
+    for (const char* button : {"Menu/Skill", "List/Skill_Name_EnhancedAttack", "SkillUp", "Reset", "Video"})
+        driver.TapWhenReady(button, 2);
+    driver.Wait(0.3f);
+    driver.Tap("Skip");
+    driver.Wait(0.1f);
+    ASSERT_TRUE(driver.IsVisible("Video/VideoWait"));
+    const float drained = FindEntity("Video/VideoWait/Sand")->Get<ui::Image>()->fill;
+    EXPECT_LT(drained, 1);
+    EXPECT_GT(drained, 0);
+    driver.Tap("Video");
+    driver.Wait(0.3f);
+    EXPECT_FALSE(driver.IsVisible("AdScreen/Backdrop"));
+    driver.Wait(3);
+    EXPECT_FALSE(driver.IsVisible("Video/VideoWait"));
+    driver.Tap("Video");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.IsVisible("AdScreen/Backdrop"));
+}
 
 using InterstitialTest = ServicesTest;
 

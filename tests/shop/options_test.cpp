@@ -45,7 +45,13 @@ TEST_F(Options, TheCloudCopyIsSavedAndRestoredByTapsUnlessAPurchaseLockedIt) {
     };
     reopenWithLock(Time::LocalTicks() + 3600 * Time::kTicksPerSecond);
     EXPECT_FALSE(driver.CanTap("Option_Game_Load"));
-    EXPECT_TRUE(UI_Option::GetDateTime(Record().loadTime).starts_with("01. 13h 00m  "));
+    EXPECT_TRUE(UI_Option::GetDateTime(Record().loadTime).starts_with("01, 13h 00m  "));
+    // The lock's line follows the language at once, without leaving the page.
+    const auto shown = [](const char* name) { return FindEntity(name)->Get<ui::Text>()->GetText(); };
+    driver.Tap("Languages/GR");
+    EXPECT_EQ(shown("Account/LoadText"), "01. 13h 00m  (Ortszeit)");
+    EXPECT_TRUE(FindEntity("Account/Option_LoadLocked")->IsActive());
+    driver.Tap("Languages/EN");
     reopenWithLock(0);
     driver.Tap("Option_Game_Load");
     driver.TapWhenReady("WarningLoad/Buttons/OK", 2);

@@ -6,6 +6,7 @@
 #include "enemies/enemy_weapon_info.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/surroundings.h"
+#include "enemies/whirl_reach.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/modelling/model.h"
@@ -86,11 +87,15 @@ void AddHitArea(Entity& area, const HitAreaRow& row) {
     constexpr float kHeight = 2.4f;
     area.SetActive(false);
     if (!row.effect.empty()) AddEffect(area, row.effect).GetEntity().SetLocalScale(Vec3(row.reach));
-    if (row.width > 0)
-        MakeHarmful(area.Add<BoxCollider>(Vec3(row.width, kHeight, row.reach), Vec3(0, kHeight, row.reach) * 0.5f),
-                    row.harm);
-    else
-        MakeHarmful(area.Add<SphereCollider>(row.reach, kUp), row.harm);
+    Collider& ahead = row.width > 0 ? MakeHarmful(area.Add<BoxCollider>(Vec3(row.width, kHeight, row.reach),
+                                                                        Vec3(0, kHeight, row.reach) * 0.5f),
+                                                  row.harm)
+                                    : MakeHarmful(area.Add<SphereCollider>(row.reach, kUp), row.harm);
+    if (row.whirlReach <= 0) return;
+    auto& whirl = area.Add<WhirlReach>();
+    whirl.spinCode = row.whirlCode;
+    whirl.ahead = ahead;
+    whirl.around = area.Add<SphereCollider>(row.whirlReach, kUp).SetTrigger();
 }
 
 void Tune(EnemyBase& enemy, const EnemyRow& row) {

@@ -75,6 +75,10 @@ void Wire(Enemy_FallenGuardian& guardian, Entity& root) {
     guardian.dummy = root.Find("dummy");
 }
 
+void Wire(Enemy_TreeScorpion& scorpion, Entity& root) {
+    scorpion.effect_Guard = AddEffect(root, "enemy/scorpion_guard").GetEntity().SetActive(false);
+}
+
 void Wire(Enemy_Vulcan& vulcan, Entity& root) {
     constexpr int kPieces = 7;
     Entity& fragments = root.AddChild("Fragments");

@@ -10,9 +10,15 @@ namespace {
 HitAreaRow ReadHitArea(const Json& row) {
     static constexpr std::array kSounds{HitSoundType_Sword, HitSoundType_Axe, HitSoundType_Fire, HitSoundType_Cold,
                                         HitSoundType_Lightning};
-    row.AllowKeys({"reach", "width", "effect", "ratio", "sound", "skill", "frost"});
+    row.AllowKeys({"reach", "width", "effect", "ratio", "sound", "skill", "frost", "whirl"});
     HitAreaRow area{row["reach"].AsFloat(), row.Get("width", 0.0f), {}, {}};
     if (row.Has("effect")) area.effect = row["effect"].AsString();
+    if (row.Has("whirl")) {
+        const Json& whirl = row["whirl"];
+        whirl.AllowKeys({"reach", "code"});
+        area.whirlReach = whirl["reach"].AsFloat();
+        area.whirlCode = whirl["code"].AsInt();
+    }
     area.harm.ratio = row.Get("ratio", area.harm.ratio);
     area.harm.skill = row.Get("skill", area.harm.skill);
     area.harm.frost = row.Get("frost", area.harm.frost);

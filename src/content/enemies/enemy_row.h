@@ -29,6 +29,9 @@ struct HitAreaRow {
     float width = 0;
     std::string effect;  // shown while it is open, scaled by the reach
     Harm harm;           // its keys stand beside those above
+    // "whirl": {"reach": R, "code": C}: while the clip of animation code C plays, it reaches R all around instead.
+    float whirlReach = 0;
+    int whirlCode = 0;
 };
 
 // For a kind that also attacks from afar, with its clip of code 40.

@@ -2,6 +2,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hero_content.h"
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "game/gamemanager.h"
 #include "platform/scene/entity.h"
 
@@ -17,7 +18,8 @@ void AddDefeatWindow(GameScene& scene) {
     Divider(window);
     Value(window, "DojunFailMessage");
 
-    auto& video = Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD);
+    auto& video =
+        WithVideoWait(Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD));
     Icon(video, "film-projector:white", 30);
     auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
     Amount(gold, "RStoneIcon", "gold");

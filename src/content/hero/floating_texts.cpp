@@ -12,14 +12,16 @@ Curve Smooth(std::initializer_list<Vec2> keys) {
     return Curve(keys, Curve::Shape::Smooth);
 }
 
-// Both pop out at once, so that the number arrives with the blow, then drift and shrink away.
+// Both pop out at once, so that the number arrives with the blow, then drift and shrink away: in a crowd the fresh
+// numbers stand out over the older ones.
 void AssembleCombatText(Entity& entity) {
-    entity.Add<ui::Text>().Face(ui::Typeface::Bold).Font(40).Outlined(4).OneLine().Size({320, 64});
+    ui::Rect::Of(entity).size = {320, 64};
+    kit::HudValue(entity, "Number").Font(40).Outlined(4).Size({320, 64}).At(ui::Anchor::Center);
     auto& text = entity.Add<CombatTextDisable>();
     text.heightScale = Smooth({{0, 0.3f}, {0.2f, 0.8f}, {1.2f, 1.5f}});
-    text.AlphaScale = Smooth({{0, 0.8f}, {0.07f, 1.35f}, {0.2f, 1}, {0.75f, 0.9f}, {1.2f, 0}});
+    text.AlphaScale = Smooth({{0, 0.8f}, {0.07f, 1.35f}, {0.2f, 1}, {0.5f, 0.72f}, {0.9f, 0.42f}, {1.2f, 0}});
     text.CriticalheightScale = Smooth({{0, 0.4f}, {0.15f, 0.9f}, {0.7f, 1.05f}, {1.2f, 1.4f}});
-    text.CriticalScale = Smooth({{0, 1}, {0.08f, 2.3f}, {0.25f, 1.5f}, {0.85f, 1.4f}, {1.2f, 0}});
+    text.CriticalScale = Smooth({{0, 1}, {0.08f, 2.3f}, {0.25f, 1.5f}, {0.6f, 1.1f}, {0.9f, 0.7f}, {1.2f, 0}});
 }
 
 void AssembleAnimText(Entity& entity) {

@@ -1,6 +1,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "game/gamemanager.h"
 #include "items/boost_manager.h"
 
@@ -62,7 +63,7 @@ void AddBoosts(GameScene& scene) {
                                .Hidden()
                                .OnClick(scene.manager, &Gamemanager::ClickBuyBoostPack)
                                .GetEntity();
-    auto& free = Button(offers, "RandomFreeBoost", Style::Positive).Size({300, 48}).Hidden();
+    auto& free = WithVideoWait(Button(offers, "RandomFreeBoost", Style::Positive).Size({300, 48}).Hidden());
     boosts.RandomBooster = free.OnClick(scene.manager, &Gamemanager::ShowBoostAD).GetEntity();
 }
 

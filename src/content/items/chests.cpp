@@ -1,6 +1,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "items/chest_menus.h"
 #include "items/treasure_box.h"
 #include "platform/audio/sound_source.h"
@@ -57,6 +58,7 @@ void AddChestMenu(Entity& hud, std::string name) {
     auto& row = ButtonRow(dialog);
     menu.CancelButton = Button(row, "Game_EpicChect_Giveup").OnClick(menu, &Menu::Decline);
     menu.OkButton = Button(row, "Game_EpicChect_Open", Style::Primary).OnClick(menu, &Menu::Accept);
+    if constexpr (std::is_same_v<Menu, UI_EpicTreasureBox>) WithVideoWait(*menu.OkButton);
 }
 
 }  // namespace

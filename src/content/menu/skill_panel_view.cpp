@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "platform/ui/raw_image.h"
 #include "ui/skills/active_skill_panel.h"
 #include "ui/skills/skill_sheet.h"
@@ -114,7 +115,7 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
 
     auto& buttons = ButtonRow(dialog);
     Button(buttons, "Common_Cancel").Shortcut(Key::Back).OnClick([box = Ref(box)] { box->SetActive(false); });
-    auto& video = Button(buttons, "SR_Video", Style::Positive).Named("Video");
+    auto& video = WithVideoWait(Button(buttons, "SR_Video", Style::Positive).Named("Video"));
     Icon(video, "film-projector", 28).GetEntity().SetSiblingIndex(0);
     auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
     Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);

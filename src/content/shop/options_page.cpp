@@ -67,7 +67,10 @@ void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
     for (const GameLanguage& language : kLanguages) {
         auto& button = Button(grid, "").Named(std::string(language.code));
         button.GetEntity().Get<ui::Stack>()->Padding(4);
-        button.OnClick([number = language.number] { Localizer::Instance()->SetLanguage(number); });
+        button.OnClick([number = language.number, page = Ref(options)] {
+            Localizer::Instance()->SetLanguage(number);
+            if (page) page->RefreshTexts();
+        });
         button.Label().Font(kSmallFont).SetText(std::string(language.ownName));
         button.Label().language = language.code;
     }
@@ -82,6 +85,7 @@ void AddAccountPanel(Entity& parent, UI_Option& options, Gamemanager& manager) {
     options.saveButton = Button(cloud, "Option_Game_Save").OnClick(manager, &Gamemanager::SaveCloudGame);
     options.loadButton =
         Button(cloud, "Option_Game_Load").OnClick(*manager.MessageBox, &UIMessageBox::Open_warningLoad);
+    options.loadCaption = Caption(panel, "Option_LoadLocked").Align(Anchor::Center);
     options.loadText = Value(panel, "LoadText").Font(kSmallFont).Tint(kAccent).Align(Anchor::Center).Height(44);
     Caption(panel, "Option_Game_CloudNote").Align(Anchor::Center);
     Spacer(panel);

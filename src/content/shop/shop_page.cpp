@@ -1,6 +1,7 @@
 #include "allies/mercenary_shop.h"
 #include "content/game_scene/game_scene.h"
 #include "content/kit/kit.h"
+#include "content/services/services.h"
 #include "content/shop/shop_content.h"
 #include "game/gamemanager.h"
 #include "game/text/number_text.h"
@@ -73,6 +74,7 @@ public:
     template <class Timer>
     Timer& VideoOffer(int id, const std::string& name, const std::string& description, Sprite icon) const {
         const Entry entry = AddEntry(id, name, description, std::move(icon), Style::Positive);
+        WithVideoWait(entry.button);
         Icon(entry.button, "play-button:white", 22);
         Label(entry.button, "Shop_Item_ViewAd").Face(Typeface::Bold).OneLine();
         auto& timer = entry.card.Add<Timer>();
@@ -206,7 +208,7 @@ void AddShopPage(GameScene& scene) {
     auto& side = Panel(panels, "Side", {212, 0}).Padding(16);
     auto& tabs = Column(side, "Shelves").Spacing(6);
     Spacer(side);
-    auto& gift = Button(side, "Shop_FreeGold", Style::Positive);
+    auto& gift = WithVideoWait(Button(side, "Shop_FreeGold", Style::Positive));
     gift.OnClick([&manager, &gift] { manager.FreeGoldAd_Button(gift); });
     Button(side, "Option_Game_Connect").Height(kBuyHeight).OnClick(box, &UIMessageBox::SignInAndIAPInit);
     auto& pages = Panel(panels, "Offers").Padding(16).Grow();

@@ -19,6 +19,7 @@ void Enemy_TreeScorpion::Begin_SpecialAttack01() {
     stat.fHitResist = 1;
     fOrgDefense = stat.nPhixDefRtioByFloor;
     stat.nPhixDefRtioByFloor *= fIncreaseDefense;
+    if (effect_Guard) effect_Guard->SetActive(true);
 }
 
 Routine Enemy_TreeScorpion::Process_SpecialAttack01() {
@@ -33,6 +34,12 @@ void Enemy_TreeScorpion::End_SpecialAttack01() {
     Monster::End_SpecialAttack01();
     stat.fHitResist = 0;
     stat.nPhixDefRtioByFloor = fOrgDefense;
+    if (effect_Guard) effect_Guard->SetActive(false);
+}
+
+void Enemy_TreeScorpion::Begin_Die() {
+    Monster::Begin_Die();
+    if (effect_Guard) effect_Guard->SetActive(false);
 }
 
 void Enemy_Vulcan::Begin_Die() {

@@ -16,11 +16,13 @@ public:
     float fMinDefenseTime = 1.2f;
     float fMaxDefenseTime = 2.2f;
     float fIncreaseDefense = 2;
+    Ref<Entity> effect_Guard;  // shown while the stance lasts
 
 private:
     void Begin_SpecialAttack01() override;
     Routine Process_SpecialAttack01() override;
     void End_SpecialAttack01() override;
+    void Begin_Die() override;
 
     float fDefenseTime = 0;
     float fOrgDefense = 0;

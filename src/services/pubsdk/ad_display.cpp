@@ -1,5 +1,7 @@
 #include "services/pubsdk/ad_display.h"
 
+#include <algorithm>
+
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -124,7 +126,17 @@ void InternalHelper::Show(int position, AdType poolType, const AdDetail& unit) {
     PosMap[unit.mAdPlat + "_" + unit.mAdUnitID] = position;
     PlatManager::CurrentPlat().ShowAd(position, poolType, unit);
     playStatusMap[poolType] = true;
+    playStartedAt[poolType] = Time::RealNow();
     GHandler::WaitForMillSeconds(kBusyMilliseconds, [this, poolType] { playStatusMap[poolType] = false; });
+}
+
+float InternalHelper::PlayingShareLeft(AdType poolType) const {
+    const auto playing = playStatusMap.find(poolType);
+    if (playing == playStatusMap.end() || !playing->second) return 0;
+    // The flag itself ends the moment, on the dispatcher's turn, which may come a frame after the clock says so.
+    constexpr float kLastSliver = 0.02f;
+    const float elapsed = Time::RealNow() - playStartedAt.at(poolType);
+    return std::clamp(1 - elapsed * 1000 / kBusyMilliseconds, kLastSliver, 1.0f);
 }
 
 void InternalHelper::AnswerGame(bool success, const EventData& data) {

@@ -40,6 +40,10 @@ public:
     // Of the unit's latest show; 0 when it was never shown.
     int getPos(const std::string& plat, const std::string& unit) const;
 
+    // While a show of the pool has begun a moment ago, and no other may begin: the share of that moment left, and 0
+    // once it is over.
+    float PlayingShareLeft(AdType poolType) const;
+
     // A VIP sees no interstitials.
     static bool VIP();
     static void SetVIP(bool vip);
@@ -57,7 +61,8 @@ private:
     static std::string getAdDetailKey(const AdDetail& unit);
 
     std::map<std::string, AdCallback> callMap;
-    std::map<AdType, bool> playStatusMap;  // a show of the pool began a moment ago
+    std::map<AdType, bool> playStatusMap;   // a show of the pool began a moment ago
+    std::map<AdType, float> playStartedAt;  // real seconds
     std::map<std::string, int> PosMap;
 };
 

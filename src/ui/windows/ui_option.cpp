@@ -39,7 +39,8 @@ void UI_Option::OnEnable() {
     // The volumes outlast the scene, and these sliders do not.
     musicSlider->SetValue(ToSlider(SoundManager::Instance()->fMusicVolume), false);
     effectSlider->SetValue(ToSlider(SoundManager::Instance()->fEffectVolume), false);
-    loadText->SetText("");
+    loadNote = LoadNote::None;
+    ShowLoadNote();
     ResetLoadButton();
 }
 
@@ -108,7 +109,8 @@ void UI_Option::Login() {
 void UI_Option::ShowSignIn(bool signedIn) {
     loginButton->interactable = !signedIn;
     saveButton->interactable = loadButton->interactable = signedIn;
-    loadText->SetText(signedIn ? "" : LocalizationText::GetText("Option_NeedLogin"));
+    loadNote = signedIn ? LoadNote::None : LoadNote::SignIn;
+    ShowLoadNote();
     if (!signedIn) return Gamemanager::Instance()->MessageBox->Open_Notice("Message_LoginFail", "Message_GoogleFail");
     ResetLoadButton();
     SocialID->SetText(host::GamesService::Instance().UserName());
@@ -116,7 +118,21 @@ void UI_Option::ShowSignIn(bool signedIn) {
 
 void UI_Option::ResetLoadButton() {
     loadButton->interactable = Record().loadTime <= Time::LocalTicks();
-    if (!loadButton->interactable) loadText->SetText(GetDateTime(Record().loadTime));
+    if (!loadButton->interactable) loadNote = LoadNote::Lock;
+    ShowLoadNote();
+}
+
+void UI_Option::RefreshTexts() {
+    if (MyInfo::Instance().currentCharInfo) ShowLoadNote();
+}
+
+void UI_Option::ShowLoadNote() {
+    switch (loadNote) {
+        case LoadNote::None: loadText->SetText(""); break;
+        case LoadNote::SignIn: loadText->SetText(LocalizationText::GetText("Option_NeedLogin")); break;
+        case LoadNote::Lock: loadText->SetText(GetDateTime(Record().loadTime)); break;
+    }
+    if (loadCaption) loadCaption->GetEntity().SetActive(loadNote == LoadNote::Lock);
 }
 
 std::string UI_Option::GetDateTime(int64_t LoadTime) {

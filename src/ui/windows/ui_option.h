@@ -49,6 +49,8 @@ public:
 
     void Login();
     void ResetLoadButton();
+    // Sets again what this page wrote itself, after a change of language.
+    void RefreshTexts();
     // When the cloud copy may be loaded again, for the player.
     static std::string GetDateTime(int64_t LoadTime);
 
@@ -65,12 +67,19 @@ public:
     Ref<ui::Slider> musicSlider, effectSlider;
     Ref<ui::Button> loginButton, saveButton, loadButton;
     Ref<ui::Text> loadText, SocialID;
+    // Shown above `loadText` while the lock lasts, so that the moment reads as the lock's end.
+    Ref<ui::Text> loadCaption;
     Ref<Entity> CouponMenu;
     int nNumCoupon = 0;
 
 private:
     void SetFilter(bool _CharacterInfo::*flag, bool value);
     void ShowSignIn(bool signedIn);
+    void ShowLoadNote();
+
+    // What `loadText` shows.
+    enum class LoadNote { None, SignIn, Lock };
+    LoadNote loadNote = LoadNote::None;
 };
 
 }  // namespace ember
