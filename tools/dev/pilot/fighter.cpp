@@ -153,11 +153,14 @@ Ref<EnemyBase> Fighter::NextToSeek() const {
 
 void Fighter::Fight(EnemyBase& enemy) {
     const auto hero = Hero::Instance();
-    const float reach = hero->WeaponType == eWeaponType_DoubleHand ? kSwordReach : kShotReach;
+    const bool hurt = std::exchange(quarryHealth, enemy.HPRatio()) != enemy.HPRatio();
+    if (hurt) closeIn = false;
+    // Shots that keep missing are hitting a prop or a low wall, which walking up to the enemy goes round.
+    const float reach = hero->WeaponType == eWeaponType_DoubleHand || closeIn ? kSwordReach : kShotReach;
     const float bulk = enemy.collider ? enemy.collider->WorldBounds().Size().x / 2 : 0;
     const bool inReach =
         enemy.GetEntity().IsActive() && DistanceTo(enemy) < reach + bulk && IsInSight(enemy.Position());
-    if (std::exchange(quarryHealth, enemy.HPRatio()) != enemy.HPRatio() || !inReach) lastProgress = Time::Now();
+    if (hurt || !inReach) lastProgress = Time::Now();
     if (inReach && Reposition(enemy)) return;
 
     // With a drop in focus the button picks it up, and must be pressed anew to attack.
@@ -175,11 +178,12 @@ bool Fighter::IsMobbed() const {
     return std::ranges::count_if(living, [](const auto& enemy) { return enemy && DistanceTo(*enemy) < 3.5f; }) >= 3;
 }
 
-// Runs out of a special attack or a mob, or away from a wall that has been catching the shots.
+// Runs out of a special attack or a mob, or away from a wall that has been catching the shots, to walk up closer.
 bool Fighter::Reposition(const EnemyBase& enemy) {
     const bool threatened =
         !isBeginner && Time::Now() > nextEvasion && ((IsWindingUp(enemy) && DistanceTo(enemy) < 5) || IsMobbed());
     if (!threatened && Time::Now() < lastProgress + 2.5f) return false;
+    if (!threatened) closeIn = true;
     hands.LetGo();
     hands.Steer(RoomiestDirection(living));
     hands.driver.Wait(0.9f);

@@ -47,6 +47,7 @@ private:
     float nextPotion = 0;
 
     float quarryHealth = 0;
+    bool closeIn = false;    // until the quarry is hurt again
     float lastProgress = 0;  // when the quarry was last hurt, or out of reach
     float nextEvasion = 0;
     float portalSince = INFINITY;
