@@ -146,7 +146,9 @@ void Mercenary::EquipMerc(UIMercSlot& slot, bool bInit) {
 
 Ref<FriendBase> Mercenary::CreateMercendary(const ItemPtr& merc) {
     if (const Template preview = TemplateOf(*merc, kPreviewSuffix))
-        Instantiate(preview, FindEquipedMerc(merc)->ModelNode).SetLocalScale(Vec3(kPreviewScale));
+        Instantiate(preview, FindEquipedMerc(merc)->ModelNode)
+            .SetName(std::to_string(merc->nUniqueID))
+            .SetLocalScale(Vec3(kPreviewScale));
     // During a wave run the wave party holds the field; RecreateMerc brings this one in afterwards.
     return Gamemanager::Instance()->bWaveRun ? nullptr : Spawn(merc);
 }
