@@ -161,7 +161,7 @@ void RegisterPorter(const std::string& path, const std::string& model, bool coll
         AddAgent(body, 0.4f);
         // Tall, to reach what has come to rest on a step or a plinth.
         if (collects) body.SetLayer("Water").Add<CapsuleCollider>(0.9f, 3.0f, kUp * 0.5f).SetTrigger();
-        body.Add<Kind>().fMaxFollowRange = 36;  // Keeps it on screen.
+        body.Add<Kind>();
     });
 }
 
