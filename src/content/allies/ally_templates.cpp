@@ -142,7 +142,7 @@ void RegisterMercenary(const std::string& path, const std::string& model, float 
         AttachCharacter(body, model);
         AddAgent(body, 0.45f);
         body.Add<CapsuleCollider>(0.45f, 1.9f, kUp).SetTrigger();
-        Effect(body, "RevivalEffect", "hero/revival");
+        Effect(body, "RevivalEffect", "hero/revival", 1, kZero, "LevelUp");  // as the hero's own revival sounds
         auto& mercenary = body.Add<Kind>();
         mercenary.fAttackRange = attackRange;
         mercenary.HealthBarPrefab = LoadTemplate(EnemyHealthBar::kTemplatePath);
