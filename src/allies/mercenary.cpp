@@ -35,11 +35,8 @@ Ref<FriendBase> FollowerOf(const ItemPtr& merc) {
 }
 
 Ref<FriendBase> Spawn(const ItemPtr& merc) {
-    const Template kind = TemplateOf(*merc);
-    if (!kind) return nullptr;
-    const auto follower =
-        Instantiate(kind, FindEntity("Friends")).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
-    follower->SetItem(merc);
+    const Ref<FriendBase> follower = Mercenary::SpawnFollower(merc, *FindEntity("Friends"));
+    if (!follower) return nullptr;
     auto& party = Gamemanager::Instance()->listFriend;
     // The lowest place that nobody holds, so that two never walk to the same point.
     while (
@@ -53,6 +50,14 @@ Ref<FriendBase> Spawn(const ItemPtr& merc) {
 
 Ref<Mercenary> Mercenary::Instance() {
     return FindSingleton<Mercenary>();
+}
+
+Ref<FriendBase> Mercenary::SpawnFollower(const ItemPtr& merc, Entity& parent) {
+    const Template kind = TemplateOf(*merc);
+    if (!kind) return nullptr;
+    const auto follower = Instantiate(kind, parent).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
+    follower->SetItem(merc);
+    return follower;
 }
 
 void Mercenary::Init() {

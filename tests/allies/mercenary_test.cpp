@@ -284,6 +284,24 @@ TEST_F(Roster, TheArenaTakesFiveAtMostButAnyOfTheFiveMayLeave) {
     EXPECT_TRUE(hired[5]->bDoubleHand);
 }
 
+// As a record from another version of the table might hold.
+TEST_F(Roster, AMercenaryOfNoKnownKindStaysInTheRecordButIsNeverSpawned) {
+    Begin(10);
+    const ItemPtr odd = HireMercenary(0);
+    odd->nItemID = 1200;  // a sword's row
+    odd->bEquip = odd->bDoubleHand = true;
+    MyInfo::Instance().Save_currentCharInfo();
+    RestartAndEnter();
+    EXPECT_TRUE(Manager().listFriend.empty());
+
+    driver.TapWhenReady("ModeButtons/Wave", 5);
+    driver.TapWhenReady("Go", 2);
+    driver.Wait(2);
+    EnterLevel(driver);
+    EXPECT_TRUE(Manager().listFriend.empty());
+    EXPECT_EQ(Record().MyMercenaryList.size(), 1u);
+}
+
 TEST_F(Roster, AHiredKindIsSoldOutAtOnceAndForSaleAgainOnceDismissed) {
     Begin(10);
     Record().nMoney = 5000;
