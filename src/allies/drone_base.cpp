@@ -21,6 +21,7 @@ constexpr float kRecoilSeconds = 0.5f;
 void DroneBase::Summon() {
     Escort::Summon();
     model->SetLocalPosition({0, kHeight, 0});
+    RestartDecisionClock();
     fAccumTime = 0;
 }
 

@@ -42,6 +42,8 @@ protected:
     void StartChasing();
     // Ends all routines and leaves it standing, ready to be warped.
     void Halt();
+    // The next decision comes a whole fWaitTime after the next start of a chase or a follow.
+    void RestartDecisionClock() { fAccumWaitTime = 0; }
     // Calls `decide` every fWaitTime for as long as `holds`, and `eachFrame` in between.
     Routine DecideWhile(std::function<bool()> holds, std::function<void()> decide,
                         std::function<void()> eachFrame = {});

@@ -35,11 +35,8 @@ Ref<FriendBase> FollowerOf(const ItemPtr& merc) {
 }
 
 Ref<FriendBase> Spawn(const ItemPtr& merc) {
-    const Template kind = TemplateOf(*merc);
-    if (!kind) return nullptr;
-    const auto follower =
-        Instantiate(kind, FindEntity("Friends")).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
-    follower->SetItem(merc);
+    const Ref<FriendBase> follower = Mercenary::SpawnFollower(merc, *FindEntity("Friends"));
+    if (!follower) return nullptr;
     auto& party = Gamemanager::Instance()->listFriend;
     // The lowest place that nobody holds, so that two never walk to the same point.
     while (
@@ -53,6 +50,14 @@ Ref<FriendBase> Spawn(const ItemPtr& merc) {
 
 Ref<Mercenary> Mercenary::Instance() {
     return FindSingleton<Mercenary>();
+}
+
+Ref<FriendBase> Mercenary::SpawnFollower(const ItemPtr& merc, Entity& parent) {
+    const Template kind = TemplateOf(*merc);
+    if (!kind) return nullptr;
+    const auto follower = Instantiate(kind, parent).SetName(std::to_string(merc->nUniqueID)).Get<FriendBase>();
+    follower->SetItem(merc);
+    return follower;
 }
 
 void Mercenary::Init() {
@@ -146,7 +151,9 @@ void Mercenary::EquipMerc(UIMercSlot& slot, bool bInit) {
 
 Ref<FriendBase> Mercenary::CreateMercendary(const ItemPtr& merc) {
     if (const Template preview = TemplateOf(*merc, kPreviewSuffix))
-        Instantiate(preview, FindEquipedMerc(merc)->ModelNode).SetLocalScale(Vec3(kPreviewScale));
+        Instantiate(preview, FindEquipedMerc(merc)->ModelNode)
+            .SetName(std::to_string(merc->nUniqueID))
+            .SetLocalScale(Vec3(kPreviewScale));
     // During a wave run the wave party holds the field; RecreateMerc brings this one in afterwards.
     return Gamemanager::Instance()->bWaveRun ? nullptr : Spawn(merc);
 }

@@ -32,6 +32,9 @@ public:
     };
 
     static Ref<Mercenary> Instance();
+    // The follower of that item under `parent`, named by its number and bound to it; none when its kind has no
+    // template. Both parties are spawned by this.
+    static Ref<FriendBase> SpawnFollower(const std::shared_ptr<ItemBase>& merc, Entity& parent);
 
     void Init();
     // With `bSave` it is newly hired: numbered, listed in the record and saved.

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "allies/friend_base.h"
+#include "allies/mercenary.h"
 #include "enemies/draw.h"
 #include "enemies/enemy_base.h"
 #include "enemies/relic_drop.h"
@@ -16,7 +17,6 @@
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/item_base.h"
-#include "items/item_manager.h"
 #include "items/treasure_box.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
@@ -162,11 +162,8 @@ void WaveManager::CreateMercendary() {
 
     for (const ItemPtr& item : Record().MyMercenaryList) {
         if (!item->bDoubleHand || party.size() == kWavePartySize) continue;
-        const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item->nItemID);
-        if (!row) continue;
-        Entity& body = Instantiate(LoadTemplate(row->Template), LevelNode("WaveFriends"));
-        const Ref<FriendBase> mercenary = body.SetName(std::to_string(item->nUniqueID)).Get<FriendBase>();
-        mercenary->SetItem(item);
+        const Ref<FriendBase> mercenary = Mercenary::SpawnFollower(item, *LevelNode("WaveFriends"));
+        if (!mercenary) continue;
         mercenary->nPosition = static_cast<int>(party.size());
         mercenary->Warp(Hero::Instance()->GetAroundPoint(mercenary->nPosition));
         party.push_back(mercenary);

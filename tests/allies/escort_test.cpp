@@ -71,6 +71,29 @@ TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
     }
 }
 
+TEST_F(Escorts, ThePorterStaysUntilTheHeroIsAboutTenMetresAwayAndThenComesAlongside) {
+    EnemyYard yard(driver);
+    PorterBase& porter = *Manager().porter;
+    const Vec3 hero = TheHero().Position();
+    porter.Warp(hero);
+    driver.Wait(0.5f);
+    const Vec3 rest = porter.Position();
+
+    yard.MoveHero(rest + kRight * 7.5f);
+    driver.Wait(2);
+    EXPECT_EQ(porter.state, PorterBase::ePorterState::State_Idle);
+    EXPECT_LT(Distance(porter.Position(), rest), 0.5f);
+
+    yard.MoveHero(rest + kRight * 15.0f);
+    EXPECT_TRUE(driver.WaitUntil([&] { return porter.state == PorterBase::ePorterState::State_Follow; }, 1));
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            return porter.state == PorterBase::ePorterState::State_Idle &&
+                   Distance(porter.Position(), TheHero().Position()) < 3.5f;
+        },
+        10));
+}
+
 TEST_F(Escorts, OnlyTheUpgradedPorterSellsWhatIsHiddenAndFetchesCoins) {
     Begin(3);
     Record().bEnable_NormalItem = false;

@@ -262,6 +262,46 @@ TEST_F(Roster, TheWavePartyIsChosenApartAndServesOnlyInTheArena) {
     EXPECT_EQ(party(), std::vector{forFloors});
 }
 
+TEST_F(Roster, TheArenaTakesFiveAtMostButAnyOfTheFiveMayLeave) {
+    Begin(10);
+    std::vector<ItemPtr> hired;
+    for (int kind = 0; kind < 6; ++kind) hired.push_back(HireMercenary(kind));
+    for (int i = 0; i < 4; ++i) hired[i]->bDoubleHand = true;
+    const auto toggle = [&](int listSlot) {
+        driver.TapWhenReady("Roster/Content/Slot#" + std::to_string(listSlot + 1), 2);
+        driver.Tap("WaveListDetails/Panel/Buttons/Party");
+    };
+    driver.TapWhenReady("ModeButtons/Wave", 5);
+    driver.TapWhenReady("Party/Slot#5/Add", 2);
+    toggle(4);
+    ASSERT_TRUE(hired[4]->bDoubleHand);
+    toggle(5);
+    ExpectNotice("Nomore_WaveMerc");
+    EXPECT_FALSE(hired[5]->bDoubleHand);
+    toggle(2);
+    EXPECT_FALSE(hired[2]->bDoubleHand);
+    toggle(5);
+    EXPECT_TRUE(hired[5]->bDoubleHand);
+}
+
+// As a record from another version of the table might hold.
+TEST_F(Roster, AMercenaryOfNoKnownKindStaysInTheRecordButIsNeverSpawned) {
+    Begin(10);
+    const ItemPtr odd = HireMercenary(0);
+    odd->nItemID = 1200;  // a sword's row
+    odd->bEquip = odd->bDoubleHand = true;
+    MyInfo::Instance().Save_currentCharInfo();
+    RestartAndEnter();
+    EXPECT_TRUE(Manager().listFriend.empty());
+
+    driver.TapWhenReady("ModeButtons/Wave", 5);
+    driver.TapWhenReady("Go", 2);
+    driver.Wait(2);
+    EnterLevel(driver);
+    EXPECT_TRUE(Manager().listFriend.empty());
+    EXPECT_EQ(Record().MyMercenaryList.size(), 1u);
+}
+
 TEST_F(Roster, AHiredKindIsSoldOutAtOnceAndForSaleAgainOnceDismissed) {
     Begin(10);
     Record().nMoney = 5000;

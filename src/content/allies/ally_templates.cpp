@@ -142,7 +142,7 @@ void RegisterMercenary(const std::string& path, const std::string& model, float 
         AttachCharacter(body, model);
         AddAgent(body, 0.45f);
         body.Add<CapsuleCollider>(0.45f, 1.9f, kUp).SetTrigger();
-        Effect(body, "RevivalEffect", "hero/revival");
+        Effect(body, "RevivalEffect", "hero/revival", 1, kZero, "LevelUp");  // as the hero's own revival sounds
         auto& mercenary = body.Add<Kind>();
         mercenary.fAttackRange = attackRange;
         mercenary.HealthBarPrefab = LoadTemplate(EnemyHealthBar::kTemplatePath);
@@ -161,7 +161,7 @@ void RegisterPorter(const std::string& path, const std::string& model, bool coll
         AddAgent(body, 0.4f);
         // Tall, to reach what has come to rest on a step or a plinth.
         if (collects) body.SetLayer("Water").Add<CapsuleCollider>(0.9f, 3.0f, kUp * 0.5f).SetTrigger();
-        body.Add<Kind>().fMaxFollowRange = 36;  // Keeps it on screen.
+        body.Add<Kind>();
     });
 }
 
