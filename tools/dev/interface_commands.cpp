@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "dev/registry.h"
+#include "game/record/my_info.h"
+#include "game/record/record_json.h"
 #include "platform/core/number_format.h"
 
 namespace ember {
@@ -48,6 +50,7 @@ const Listed<ScriptCommand> kCommands[] = {
     Listed<ScriptCommand>{{"type", [](Driver& driver, const std::string& text) { driver.Type(text); }}},
     Listed<ScriptCommand>{{"controls", [](Driver& driver, const std::string&) { Print(driver.Controls()); }}},
     Listed<ScriptCommand>{{"texts", [](Driver& driver, const std::string&) { Print(driver.Texts()); }}},
+    Listed<ScriptCommand>{{"record", [](Driver&, const std::string&) { fmt::print("{}\n", RecordToJson(Record())); }}},
 };
 
 }  // namespace
