@@ -70,6 +70,7 @@ void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
         button.OnClick([number = language.number] { Localizer::Instance()->SetLanguage(number); });
         button.Label().Font(kSmallFont).SetText(std::string(language.ownName));
         button.Label().language = language.code;
+        MarkWhenCurrent(button, language.code);
     }
 }
 
