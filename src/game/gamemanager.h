@@ -212,6 +212,7 @@ public:
     Ref<Entity> LoadingRoot;
     Ref<ui::Image> loadingAmountImage;
     Ref<ui::Text> loadingTitle;
+    Ref<LocalizedLabel> loadingHint;
     Ref<ui::Text> loadingText;
     Ref<Entity> LoadingContinueBtn;
 

@@ -16,6 +16,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
 #include "platform/audio/sound_source.h"
@@ -164,6 +165,9 @@ Routine Gamemanager::BeginLoading() {
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
     loadingTitle->SetText(fmt::format("{} {}", CurrentLevel(), LocalizationText::GetText("Game_Leader_Floor")));
+    // An arena has no keeper and no countdown, so it gets its own advice.
+    loadingHint->key = currentGameMode == GameMode_Wave ? "Game_Wave_Hint" : "Loading_Hint";
+    loadingHint->Refresh();
     ShowProgress(0, "Equiping");
     DestroyDungeon();
     co_await NextFrame();

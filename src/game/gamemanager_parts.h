@@ -29,6 +29,7 @@ class HeroAndDKSpawn;
 class ItemBase;
 class LevelResultWindow;
 class LevelWaveResultWindow;
+class LocalizedLabel;
 class MiniMapEnemyDots;
 class MiniMapGenerator;
 class PorterBase;

@@ -34,7 +34,9 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     Picture(screen, "Vignette", "vignette").Fill();
     AddGate(screen);
     manager.loadingTitle = HeadingValue(screen, "Title").Font(60).At(Anchor::Center, {0, 96}).Size({600, 76});
-    Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({960, 52});
+    auto& hint =
+        Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({960, 52});
+    manager.loadingHint = hint.Sibling<LocalizedLabel>();
 
     ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
     Frame(progress).At(Anchor::Bottom, {0, 48});

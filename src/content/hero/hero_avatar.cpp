@@ -11,6 +11,7 @@
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
@@ -22,6 +23,15 @@ namespace ember {
 namespace {
 
 constexpr int kBarrageSectors = 6;
+
+// Corridors pass behind the tall walls of rooms: whatever the hero wears, weapon and costume too, glows through them.
+class SeenThroughWalls : public Component {
+protected:
+    void OnLateUpdate() override {
+        for (const Ref<MeshRenderer>& renderer : GetEntity().GetAllInChildren<MeshRenderer>())
+            renderer->material.seenThroughWalls = true;
+    }
+};
 
 // A switched-off damage sphere at chest height, named after its hit record.
 Entity& HitSphere(Entity& parent, const std::string& record, float radius, float ahead = 0) {
@@ -143,6 +153,7 @@ Hero_Main& AddHeroAvatar(Entity& sceneRoot, Entity& overlay) {
 
     auto& hero = self.Add<Hero_Main>();
     self.Add<GroundFollower>();
+    self.Add<SeenThroughWalls>();
     hero.CanvasOverlay = overlay;
     hero.FrozenTexture = Texture::Load("frozen");
     hero.icon_Looting = "grab:gold";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "content/kit/theme.h"
 #include "platform/ui/button.h"
@@ -124,6 +125,8 @@ ui::Button& RoundButton(Entity& parent, std::string name, Sprite icon, float siz
 ui::Button& CloseButton(Entity& panel);
 // Makes any object (a card, a picture) a button.
 ui::Button& Tappable(Entity& object);
+// Shows the selected look on a language's button while that language is in use.
+void MarkWhenCurrent(ui::Button& button, std::string_view code);
 // Binds the key and prints it on a small cap at the control's lower edge.
 void ShowKey(ui::Control& control, Key key);
 // Tabs under one parent exclude each other: Tab(row, "Key", "icon").Shows(page).SetOn(true).

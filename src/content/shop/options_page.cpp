@@ -73,6 +73,7 @@ void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
         });
         button.Label().Font(kSmallFont).SetText(std::string(language.ownName));
         button.Label().language = language.code;
+        MarkWhenCurrent(button, language.code);
     }
 }
 

@@ -72,6 +72,7 @@ Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
             .Label()
             .SetText(std::string(language.ownName));
         button.Label().language = language.code;
+        MarkWhenCurrent(button, language.code);
     }
     Closing(ButtonRow(prompt.dialog), prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
     return prompt.shade;

@@ -127,6 +127,7 @@ void FramePainter::PaintList(const Camera& camera, DrawList list) {
     meshes.Prepare(list, lighting, camera.PixelSize());
     meshes.Draw(MeshPass::Stage::Scenery);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
+    meshes.DrawSilhouettes();
     meshes.Draw(MeshPass::Stage::Characters);
     effects.Draw(list, EffectStage::Solid, EffectStage::Solid);
     meshes.Draw(MeshPass::Stage::Blended);

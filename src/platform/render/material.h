@@ -64,6 +64,8 @@ struct Material {
     float alpha = 1;                        // "_TexAlpha"
     float dissolvePower = 0.65f;            // "_DissolvePower"
     float dissolveThickness = -0.05f;       // "_DissolveEmissionThickness"
+    // Shown as a faint glow where scenery stands in front of it, so that walls never hide it.
+    bool seenThroughWalls = false;
 };
 
 }  // namespace ember

@@ -141,20 +141,40 @@ void MeshPass::Draw(Stage stage) {
     stage == Stage::Blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     for (const Job& job : jobs) {
         if (job.stage != stage || job.values[kBlending].x <= 0) continue;
-        const MeshDraw& draw = *job.draw;
-        const MeshProgram& program = Use(job.features);
-        const bool effect = IsEffectShader(draw.material->shader);
+        const bool effect = IsEffectShader(job.draw->material->shader);
         glDepthMask(!effect);
         effect ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-        glCullFace(glm::determinant(glm::mat3(draw.world)) < 0 ? GL_FRONT : GL_BACK);
-        glUniformMatrix4fv(program.world, 1, false, glm::value_ptr(draw.world));
-        glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
-        if (job.features & kSkinned) SendBones(program, draw.bones);
-        BindTextures(job, program);
-        draw.mesh->Buffers().Draw();
-        ++stats.drawCalls;
-        stats.triangles += draw.mesh->TriangleCount();
+        DrawJob(job, job.features);
     }
+}
+
+// Only where something already drawn is nearer; the characters, drawn next, cover whatever of it is in the open.
+void MeshPass::DrawSilhouettes() {
+    inUse = nullptr;
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(false);
+    glDepthFunc(GL_GREATER);
+    for (const Job& job : jobs) {
+        if (job.stage == Stage::Blended || !job.draw->material->seenThroughWalls) continue;
+        DrawJob(job, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    glDisable(GL_BLEND);
+}
+
+void MeshPass::DrawJob(const Job& job, unsigned features) {
+    const MeshDraw& draw = *job.draw;
+    const MeshProgram& program = Use(features);
+    glCullFace(glm::determinant(glm::mat3(draw.world)) < 0 ? GL_FRONT : GL_BACK);
+    glUniformMatrix4fv(program.world, 1, false, glm::value_ptr(draw.world));
+    glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
+    if (features & kSkinned) SendBones(program, draw.bones);
+    BindTextures(job, program);
+    draw.mesh->Buffers().Draw();
+    ++stats.drawCalls;
+    stats.triangles += draw.mesh->TriangleCount();
 }
 
 const MeshProgram& MeshPass::Use(unsigned features) {

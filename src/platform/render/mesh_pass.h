@@ -21,6 +21,8 @@ public:
 
     void Prepare(const DrawList& list, const Lighting& lighting, Vec2 pixelSize);
     void Draw(Stage stage);
+    // A flat glow of the meshes that are seen through walls, where scenery hides them.
+    void DrawSilhouettes();
 
 private:
     struct Job {
@@ -33,6 +35,7 @@ private:
 
     Job Plan(const MeshDraw& draw) const;
     bool ChooseLights(Job& job) const;
+    void DrawJob(const Job& job, unsigned features);
     const MeshProgram& Use(unsigned features);
     void BindTextures(const Job& job, const MeshProgram& program);
     void Bind(int unit, const TexturePtr& texture);

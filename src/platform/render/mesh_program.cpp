@@ -183,6 +183,9 @@ void main() {
     vec2 fromCentre = gl_FragCoord.xy * vignette.xy - 1.0;
     float outward = dot(fromCentre, fromCentre);
     pixel.rgb *= 1.0 - vignette.z * outward * (0.36 + 0.07 * outward);
+#if SILHOUETTE
+    pixel = vec4(0.95, 0.72, 0.38, 1.0) * 0.8;
+#endif
 }
 )";
 
@@ -190,7 +193,8 @@ std::string Defines(unsigned features) {
     constexpr std::pair<MeshFeature, const char*> kNames[] = {
         {kBakedLight, "BAKED_LIGHT"},   {kPointLights, "POINT_LIGHTS"}, {kSkinned, "SKINNED"},
         {kBlendsBones, "BLENDS_BONES"}, {kTextured, "TEXTURED"},        {kProjectedUv, "PROJECTED_UV"},
-        {kSplatMap, "SPLAT_MAP"},       {kDissolves, "DISSOLVES"},      {kUnlit, "UNLIT"}};
+        {kSplatMap, "SPLAT_MAP"},       {kDissolves, "DISSOLVES"},      {kUnlit, "UNLIT"},
+        {kSilhouette, "SILHOUETTE"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);

@@ -16,6 +16,7 @@ enum MeshFeature : unsigned {
     kSplatMap = 1 << 6,
     kDissolves = 1 << 7,
     kUnlit = 1 << 8,
+    kSilhouette = 1 << 9,
 };
 
 inline constexpr int kLightsPerMesh = 4;
