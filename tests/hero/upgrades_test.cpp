@@ -1,6 +1,11 @@
 // Sub-skills, set bonuses and unique options, measured on an enemy: each must do what its text promises.
 #include <map>
 
+#include "allies/friend_base.h"
+#include "allies/mercenary.h"
+#include "combat/magician_object_pool.h"
+#include "dev/ally_tools.h"
+#include "game/gamemanager.h"
 #include "hero/hero_weapon_info.h"
 #include "items/item_base.h"
 #include "platform/physics/collider.h"
@@ -156,6 +161,128 @@ TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
 
     ground.Wear(ground.RowWith(eItemUniquePropertyType_BombLava));
     EXPECT_GT(Use(2, {6, 0}).hitsBy["Coll"], 5);
+}
+
+// Each is seen once without its option and once with it, through the buttons.
+TEST_F(Upgrades, UniqueOptionsOfTheHerosOwnMovesChangeWhatTheyPromise) {
+    // The wand's last combo step throws the big ball instead; what is thrown is counted as it leaves the pool.
+    const auto bigBalls = [&] {
+        ground.Reset();
+        ground.AddDummy(4);
+        int most = 0;
+        Hold(0);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            driver.Step();
+            most = std::max<int>(most, hero.heroObjectPool->BigFireBall->InUse().size());
+        }
+        Hold(0, false);
+        return most;
+    };
+    ground.Wield(eWeaponType_Wand);
+    EXPECT_EQ(bigBalls(), 0);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_WandLastComboOneMoreFB));
+    EXPECT_GT(bigBalls(), 0);
+
+    // The wand's combo runs faster only while the normal attack lasts.
+    const auto comboSpeeds = [&] {
+        ground.Reset();
+        const float resting = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Hold(0);
+        driver.Wait(0.3f);
+        const float attacking = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Hold(0, false);
+        driver.WaitUntil([&] { return In(hero.state_Idle); }, 5);
+        return std::tuple(resting, attacking, hero.AnimatorControl->GetFloat("ComboSpeed"));
+    };
+    ground.Wield(eWeaponType_Wand);
+    const auto [plainRest, plainAttack, plainAfter] = comboSpeeds();
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_WandSpeed));
+    const auto [rest, attack, after] = comboSpeeds();
+    EXPECT_FLOAT_EQ(plainAttack, plainRest);
+    EXPECT_NEAR(attack / rest, 1 + 20 / (100 + stat.fAttackSpeed), 0.001f);
+    EXPECT_FLOAT_EQ(after, rest);
+
+    // The gunner's leap guards him while he is in the air, and not after.
+    const auto guardInTheAir = [&] {
+        ground.Reset();
+        Press(4);
+        driver.Wait(0.3f);
+        EXPECT_TRUE(In(hero.state_JumpAttack));
+        const float guard = stat.fDefenceBuff;
+        driver.WaitUntil([&] { return In(hero.state_Idle); }, 5);
+        EXPECT_EQ(stat.fDefenceBuff, 0);
+        return guard;
+    };
+    ground.Wield(eWeaponType_Pistol);
+    EXPECT_EQ(guardInTheAir(), 0);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_JumpAttDef));
+    EXPECT_FLOAT_EQ(guardInTheAir(), 0.3f);
+
+    // A healing potion gives back a larger share.
+    const auto potionShare = [&] {
+        ground.Reset();
+        driver.Wait(5);  // the potion's cooldown
+        stat.nRecoveryHP = 0;
+        stat.fCurHP = stat.fDestHP = stat.fMaxHP * 0.1f;
+        driver.PressKey(Key::Potion);
+        driver.Step();
+        return stat.fDestHP / stat.fMaxHP - 0.1f;
+    };
+    EXPECT_NEAR(potionShare(), 0.4f, 0.001f);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_HPPotionIncrease));
+    EXPECT_NEAR(potionShare(), 0.6f, 0.001f);
+}
+
+TEST_F(Upgrades, UniqueOptionsForTheMercenariesReachThem) {
+    Mercenary::Instance()->EquipMerc(HireMercenary(0));
+    FriendBase& ally = *Gamemanager::Instance()->listFriend.at(0);
+    ground.Wield(eWeaponType_DoubleHand);
+
+    // Only with the option does the party share the berserk.
+    const auto allyRages = [&] {
+        ground.Reset();
+        Press(5);
+        EXPECT_TRUE(driver.WaitUntil([&] { return hero.bBersekShader; }, 3));
+        driver.Step();
+        const bool rages = ally.bBersekShader;
+        driver.Wait(20);
+        EXPECT_FALSE(ally.bBersekShader);
+        return rages;
+    };
+    EXPECT_FALSE(allyRages());
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_MercOmniMode));
+    EXPECT_TRUE(allyRages());
+
+    // The party takes a fifth less from every blow, on average over many.
+    const auto taken = [&] {
+        if (!striker) striker = ground.AddDummy(-30);
+        striker->stat.nAttackPower = 100'000;
+        EnemyWeaponInfo blow;
+        blow.enemy = striker;
+        float total = 0;
+        for (int hit = 0; hit < 400; ++hit) {
+            ally.stat.fMaxHP = ally.currentHP = 1e9f;
+            ally.ApplyDamage(blow);
+            total += 1e9f - ally.currentHP;
+        }
+        return total;
+    };
+    const float plain = taken();
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_MercDefInc));
+    EXPECT_NEAR(taken() / plain, 0.8f, 0.02f);
+
+    // A healing potion heals the party by the same larger share as the hero.
+    const auto potionShare = [&] {
+        driver.Wait(5);  // the potion's cooldown
+        ally.stat.fMaxHP = 1000;
+        ally.currentHP = 100;
+        driver.PressKey(Key::Potion);
+        driver.Step();
+        return ally.currentHP / ally.stat.fMaxHP - 0.1f;
+    };
+    EXPECT_NEAR(potionShare(), 0.4f, 0.001f);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_HPPotionIncrease));
+    EXPECT_NEAR(potionShare(), 0.6f, 0.001f);
 }
 
 TEST_F(Upgrades, SpellHitsGiveBackWhatTheGearPromises) {
