@@ -10,6 +10,8 @@
 #include "items/item_base.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/time.h"
 #include "training_test.h"
 
 namespace ember {
@@ -112,6 +114,109 @@ TEST_F(Upgrades, SubSkillsStrengthenStunAndHastenWithBothWeaponsOfTheirClass) {
             EXPECT_FLOAT_EQ(trainedCooldown, plainCooldown * each.cooldownAtFour);
         }
     }
+}
+
+TEST_F(Upgrades, SubSkillsGuardTheHeroWhileTheirSkillLasts) {
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button, line;
+        const Hero::State Hero::*state;
+    } cases[] = {
+        {skillType_Fury, eWeaponType_DoubleHand, 2, 2, &Hero::state_PillarFire},
+        {skillType_WhirlWind, eWeaponType_TwoHand, 3, 1, &Hero::state_Whirlwind},
+        {skillType_Nansa, eWeaponType_HeavyGun, 3, 2, &Hero::state_Nansa},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        for (const int level : {0, 4}) {
+            Train(each.skill, each.line, level);
+            ground.Reset();
+            driver.Wait(20);  // for the cooldown of the last use
+            Hold(each.button);
+            driver.Wait(0.3f);
+            EXPECT_TRUE(In(hero.*each.state));
+            EXPECT_FLOAT_EQ(stat.fDefenceBuff, 0.1f * level);
+            Hold(each.button, false);
+            EXPECT_TRUE(WaitFor(hero.state_Idle));
+            EXPECT_EQ(stat.fDefenceBuff, 0);
+        }
+    }
+}
+
+TEST_F(Upgrades, SubSkillsLengthenTheirSkillAndTheBerserkHastensIt) {
+    // Seconds from the press until the test holds no more, once it has held.
+    const auto lasting = [&](int button, const std::function<bool()>& test) {
+        ground.Reset();
+        driver.Wait(60);  // for the cooldown of the last use
+        Press(button);
+        if (!driver.WaitUntil(test, 3)) return 0.0f;
+        const float from = Time::Now();
+        driver.WaitUntil([&] { return !test(); }, 40);
+        return Time::Now() - from;
+    };
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button;
+        const Hero::State Hero::*state;  // none: the berserk that follows omni mode
+        float addedAtFour;
+    } cases[] = {
+        {skillType_Nansa, eWeaponType_Pistol, 3, &Hero::state_Nansa, 1.4f * 0.8f},
+        {skillType_FlyingAttack, eWeaponType_Pistol, 4, &Hero::state_JumpAttack, 0.8f * 0.8f},
+        {skillType_OmniMode, eWeaponType_DoubleHand, 5, nullptr, 8},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        const auto test = [&] { return each.state ? In(hero.*each.state) : hero.bBersekShader; };
+        Train(each.skill, 0, 0);
+        const float plain = lasting(each.button, test);
+        Train(each.skill, 0, 4);
+        EXPECT_NEAR(lasting(each.button, test) - plain, each.addedAtFour, 0.05f);
+        EXPECT_GT(plain, 0);
+    }
+
+    // The berserk's haste: k = 1 + level x 0.35 x 5 / 100.
+    const auto haste = [&] {
+        ground.Reset();
+        driver.Wait(60);
+        const float before = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Press(5);
+        driver.WaitUntil([&] { return hero.bBersekShader; }, 3);
+        driver.Step();
+        return hero.AnimatorControl->GetFloat("ComboSpeed") / before;
+    };
+    Train(skillType_OmniMode, 1, 0);
+    const float plainHaste = haste();
+    Train(skillType_OmniMode, 1, 4);
+    EXPECT_NEAR(haste() / plainHaste, 1.07f, 0.001f);
+}
+
+TEST_F(Upgrades, MoreMeteorsFallWithTheirSubSkill) {
+    ground.Wield(eWeaponType_Staff);
+    const auto meteors = [&] {
+        ground.Reset();
+        driver.Wait(60);
+        // The staff calls frost meteors, the wand fire ones.
+        const auto inUse = [&] {
+            return hero.heroObjectPool->Meteo->InUse().size() + hero.heroObjectPool->FrostMeteo->InUse().size();
+        };
+        int taken = 0;
+        size_t last = inUse();
+        Press(5);
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            driver.Step();
+            taken += static_cast<int>(std::max(inUse(), last) - last);
+            last = inUse();
+        }
+        return taken;
+    };
+    Train(skillType_Meteo, 0, 0);
+    EXPECT_EQ(meteors(), 6);
+    Train(skillType_Meteo, 0, 4);
+    EXPECT_EQ(meteors(), 14);
 }
 
 TEST_F(Upgrades, ALargerSkillReachesAnEnemyThatThePlainOneMisses) {
