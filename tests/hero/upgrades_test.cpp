@@ -37,6 +37,8 @@ protected:
         std::map<std::string, int> hitsBy;  // by the name of the collider's object
         float healed = 0;                   // shares of the maxima that the first hit gave back
         float refilled = 0;
+        int hits = 0;
+        float firstAt = 0, lastAt = 0;  // seconds from the press to the first and the last hit
     };
 
     // Uses the button on one enemy, with nothing left to chance in the damage.
@@ -60,6 +62,8 @@ protected:
             driver.Step();
             for (const Ref<HeroWeaponInfo>& hit : std::exchange(log.hits, {})) {
                 ++outcome.hitsBy[hit->GetEntity().Name()];
+                outcome.lastAt = static_cast<float>(frame) / 60;
+                if (outcome.hits++ == 0) outcome.firstAt = outcome.lastAt;
                 if (outcome.firstHit > 0) continue;
                 outcome.firstHit = hit->nDamage.ToFloat();
                 outcome.firstStun = hit->debuffType == DeBuffType_Stun ? hit->fStunTime + hit->fAddStunTime : 0;
@@ -217,6 +221,43 @@ TEST_F(Upgrades, MoreMeteorsFallWithTheirSubSkill) {
     EXPECT_EQ(meteors(), 6);
     Train(skillType_Meteo, 0, 4);
     EXPECT_EQ(meteors(), 14);
+}
+
+TEST_F(Upgrades, SubSkillsThatKeepASkillGoingOrQuickenItsShots) {
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button, line;
+        float distance;
+        float hitsAtFour;  // as a share of the plain skill's; 1 where the same hits come sooner
+        float spanAtFour;  // of the time from the first hit to the last
+    } cases[] = {
+        {skillType_Fury, eWeaponType_DoubleHand, 2, 0, 2.5f, 1.4f, 1.4f},
+        {skillType_Hydra, eWeaponType_Wand, 4, 2, 8, 1.4f, 1},
+        {skillType_Sentry, eWeaponType_Pistol, 5, 1, 7, 1, 0.8f},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        Train(each.skill, each.line, 0);
+        const Outcome plain = Use(each.button, {each.distance, 0});
+        Train(each.skill, each.line, 4);
+        driver.Wait(40);  // for the cooldown
+        const Outcome trained = Use(each.button, {each.distance, 0});
+        ASSERT_GT(plain.hits, 2);
+        EXPECT_NEAR(static_cast<float>(trained.hits) / plain.hits, each.hitsAtFour, 0.15f);
+        EXPECT_NEAR((trained.lastAt - trained.firstAt) / (plain.lastAt - plain.firstAt), each.spanAtFour, 0.15f);
+    }
+
+    ground.Wield(eWeaponType_DoubleHand);
+    const auto omniCooldown = [&](int level) {
+        Train(skillType_OmniMode, 2, level);
+        driver.Wait(40);  // for the cooldown of the last use
+        Use(5);
+        return hero.SkillSlot(5).skillInfo.fCoolTime;
+    };
+    const float plainCooldown = omniCooldown(0);
+    EXPECT_FLOAT_EQ(omniCooldown(4), plainCooldown * 0.8f);
 }
 
 TEST_F(Upgrades, ALargerSkillReachesAnEnemyThatThePlainOneMisses) {
