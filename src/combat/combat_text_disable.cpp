@@ -1,5 +1,6 @@
 #include "combat/combat_text_disable.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "combat/object_pool.h"
@@ -20,7 +21,7 @@ constexpr Color kLightEdge{1, 0.95f, 0.9f, 1};
 constexpr int kOnTop = std::numeric_limits<int>::max();
 // Numbers that start together, on one body or on bodies side by side, take turns in these places beside the body's
 // point, so that each stays readable; in canvas units, before the text's scale.
-constexpr Vec2 kLanes[] = {{0, 0}, {-78, 16}, {78, 8}, {-40, 30}, {40, 24}};
+constexpr Vec2 kLanes[] = {{0, 0}, {-92, 14}, {92, 6}, {-48, 30}, {48, 22}};
 int nextLane = 0;
 
 }  // namespace
@@ -53,7 +54,14 @@ void CombatTextDisable::Show(std::string text, Color color) {
     CombatText->SetText(std::move(text));
     CombatText->color = color;
     CombatText->outlineColor = kDarkEdge;
-    if (&CombatText->GetEntity() != &GetEntity()) CombatText->GetEntity().SetLocalPosition(Vec3(NextLane(), 0));
+    lane = NextLane();
+    PlaceInLane(1);
+}
+
+// A text that grows keeps its distance from the body: a critical pop would otherwise fling it away.
+void CombatTextDisable::PlaceInLane(float size) {
+    if (&CombatText->GetEntity() != &GetEntity())
+        CombatText->GetEntity().SetLocalPosition(Vec3(lane / std::max(size, 1.0f), 0));
 }
 
 void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
@@ -92,6 +100,7 @@ void CombatTextDisable::OnUpdate() {
     }
     if (bInvincible) size *= 0.45f;
     GetEntity().SetLocalPosition(InitPos + kUp * rise).SetLocalScale(InitScale * size);
+    PlaceInLane(size);
 }
 
 }  // namespace ember

@@ -45,6 +45,9 @@ protected:
 
 private:
     void Show(std::string text, Color color);
+    void PlaceInLane(float size);
+
+    Vec2 lane{0};
 };
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "combat/fragmenet.h"
 #include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
@@ -8,6 +9,7 @@
 #include "items/item_base.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
+#include "platform/physics/body.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {
@@ -105,6 +107,24 @@ TEST_F(KindsTest, AScorpionTakesItsGuardInAFightAndShowsItOnlyMeanwhile) {
     EXPECT_TRUE(scorpion.effect_Guard->IsActive());
     ASSERT_TRUE(driver.WaitUntil([&] { return !guarding(); }, 3));
     EXPECT_FALSE(scorpion.effect_Guard->IsActive());
+}
+
+TEST_F(KindsTest, AVulcanBurstsIntoDebrisThatFlyApartAndFade) {
+    auto& vulcan = dynamic_cast<Enemy_Vulcan&>(yard.SpawnStill("Enemy_Vulcan", 4));
+    const Vec3 spot = vulcan.Position();
+    const auto pieces = [&](float beyond) {
+        int count = 0;
+        for (const Ref<Body>& piece : vulcan.frag->GetEntity().GetAllInChildren<Body>(true))
+            count += piece->GetEntity().IsActive() && Distance(piece->GetEntity().Position(), spot) > beyond;
+        return count;
+    };
+    EXPECT_EQ(pieces(0), 0);
+    yard.StrikeDownTo(vulcan, 0);
+    driver.Wait(0.6f);
+    EXPECT_FALSE(vulcan.GetEntity().Find("Model")->IsActive());
+    EXPECT_GE(pieces(1), 4);
+    driver.Wait(4);
+    EXPECT_EQ(pieces(0), 0);
 }
 
 TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {

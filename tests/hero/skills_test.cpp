@@ -155,6 +155,25 @@ TEST_F(Skills, SetsMultiplyGrenadesTurretsAndHydras) {
     EXPECT_EQ(hero.heroObjectPool->Hydra->InUse().size(), 4u);
 }
 
+TEST_F(Skills, TheAttackButtonCallsMeteorsOnlyWithAMeteorWeapon) {
+    const auto meteorsWhileAttacking = [&] {
+        ground.Reset();
+        ground.AddDummy(3);
+        size_t most = 0;
+        Hold(0);
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            driver.Step();
+            most = std::max(most, hero.heroObjectPool->Meteo->InUse().size());
+        }
+        Hold(0, false);
+        return most;
+    };
+    ground.Wield(eWeaponType_DoubleHand);
+    EXPECT_EQ(meteorsWhileAttacking(), 0u);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_ComboMeteo));
+    EXPECT_GT(meteorsWhileAttacking(), 0u);
+}
+
 TEST_F(Skills, AMeteorWeaponCallsOneDownOnAboutTwoStepsInThree) {
     ground.Wear(ground.RowWith(eItemUniquePropertyType_ComboMeteo));
     for (int step = 0; step < 200; ++step) hero.UniqueMeteoOption();

@@ -1,10 +1,17 @@
 // Sub-skills, set bonuses and unique options, measured on an enemy: each must do what its text promises.
 #include <map>
 
+#include "allies/friend_base.h"
+#include "allies/mercenary.h"
+#include "combat/magician_object_pool.h"
+#include "dev/ally_tools.h"
+#include "game/gamemanager.h"
 #include "hero/hero_weapon_info.h"
 #include "items/item_base.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/time.h"
 #include "training_test.h"
 
 namespace ember {
@@ -30,6 +37,8 @@ protected:
         std::map<std::string, int> hitsBy;  // by the name of the collider's object
         float healed = 0;                   // shares of the maxima that the first hit gave back
         float refilled = 0;
+        int hits = 0;
+        float firstAt = 0, lastAt = 0;  // seconds from the press to the first and the last hit
     };
 
     // Uses the button on one enemy, with nothing left to chance in the damage.
@@ -53,6 +62,8 @@ protected:
             driver.Step();
             for (const Ref<HeroWeaponInfo>& hit : std::exchange(log.hits, {})) {
                 ++outcome.hitsBy[hit->GetEntity().Name()];
+                outcome.lastAt = static_cast<float>(frame) / 60;
+                if (outcome.hits++ == 0) outcome.firstAt = outcome.lastAt;
                 if (outcome.firstHit > 0) continue;
                 outcome.firstHit = hit->nDamage.ToFloat();
                 outcome.firstStun = hit->debuffType == DeBuffType_Stun ? hit->fStunTime + hit->fAddStunTime : 0;
@@ -109,6 +120,146 @@ TEST_F(Upgrades, SubSkillsStrengthenStunAndHastenWithBothWeaponsOfTheirClass) {
     }
 }
 
+TEST_F(Upgrades, SubSkillsGuardTheHeroWhileTheirSkillLasts) {
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button, line;
+        const Hero::State Hero::*state;
+    } cases[] = {
+        {skillType_Fury, eWeaponType_DoubleHand, 2, 2, &Hero::state_PillarFire},
+        {skillType_WhirlWind, eWeaponType_TwoHand, 3, 1, &Hero::state_Whirlwind},
+        {skillType_Nansa, eWeaponType_HeavyGun, 3, 2, &Hero::state_Nansa},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        for (const int level : {0, 4}) {
+            Train(each.skill, each.line, level);
+            ground.Reset();
+            driver.Wait(20);  // for the cooldown of the last use
+            Hold(each.button);
+            driver.Wait(0.3f);
+            EXPECT_TRUE(In(hero.*each.state));
+            EXPECT_FLOAT_EQ(stat.fDefenceBuff, 0.1f * level);
+            Hold(each.button, false);
+            EXPECT_TRUE(WaitFor(hero.state_Idle));
+            EXPECT_EQ(stat.fDefenceBuff, 0);
+        }
+    }
+}
+
+TEST_F(Upgrades, SubSkillsLengthenTheirSkillAndTheBerserkHastensIt) {
+    // Seconds from the press until the test holds no more, once it has held.
+    const auto lasting = [&](int button, const std::function<bool()>& test) {
+        ground.Reset();
+        driver.Wait(60);  // for the cooldown of the last use
+        Press(button);
+        if (!driver.WaitUntil(test, 3)) return 0.0f;
+        const float from = Time::Now();
+        driver.WaitUntil([&] { return !test(); }, 40);
+        return Time::Now() - from;
+    };
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button;
+        const Hero::State Hero::*state;  // none: the berserk that follows omni mode
+        float addedAtFour;
+    } cases[] = {
+        {skillType_Nansa, eWeaponType_Pistol, 3, &Hero::state_Nansa, 1.4f * 0.8f},
+        {skillType_FlyingAttack, eWeaponType_Pistol, 4, &Hero::state_JumpAttack, 0.8f * 0.8f},
+        {skillType_OmniMode, eWeaponType_DoubleHand, 5, nullptr, 8},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        const auto test = [&] { return each.state ? In(hero.*each.state) : hero.bBersekShader; };
+        Train(each.skill, 0, 0);
+        const float plain = lasting(each.button, test);
+        Train(each.skill, 0, 4);
+        EXPECT_NEAR(lasting(each.button, test) - plain, each.addedAtFour, 0.05f);
+        EXPECT_GT(plain, 0);
+    }
+
+    // The berserk's haste: k = 1 + level x 0.35 x 5 / 100.
+    const auto haste = [&] {
+        ground.Reset();
+        driver.Wait(60);
+        const float before = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Press(5);
+        driver.WaitUntil([&] { return hero.bBersekShader; }, 3);
+        driver.Step();
+        return hero.AnimatorControl->GetFloat("ComboSpeed") / before;
+    };
+    Train(skillType_OmniMode, 1, 0);
+    const float plainHaste = haste();
+    Train(skillType_OmniMode, 1, 4);
+    EXPECT_NEAR(haste() / plainHaste, 1.07f, 0.001f);
+}
+
+TEST_F(Upgrades, MoreMeteorsFallWithTheirSubSkill) {
+    ground.Wield(eWeaponType_Staff);
+    const auto meteors = [&] {
+        ground.Reset();
+        driver.Wait(60);
+        // The staff calls frost meteors, the wand fire ones.
+        const auto inUse = [&] {
+            return hero.heroObjectPool->Meteo->InUse().size() + hero.heroObjectPool->FrostMeteo->InUse().size();
+        };
+        int taken = 0;
+        size_t last = inUse();
+        Press(5);
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            driver.Step();
+            taken += static_cast<int>(std::max(inUse(), last) - last);
+            last = inUse();
+        }
+        return taken;
+    };
+    Train(skillType_Meteo, 0, 0);
+    EXPECT_EQ(meteors(), 6);
+    Train(skillType_Meteo, 0, 4);
+    EXPECT_EQ(meteors(), 14);
+}
+
+TEST_F(Upgrades, SubSkillsThatKeepASkillGoingOrQuickenItsShots) {
+    const struct {
+        eSkillTpye skill;
+        eWeaponType weapon;
+        int button, line;
+        float distance;
+        float hitsAtFour;  // as a share of the plain skill's; 1 where the same hits come sooner
+        float spanAtFour;  // of the time from the first hit to the last
+    } cases[] = {
+        {skillType_Fury, eWeaponType_DoubleHand, 2, 0, 2.5f, 1.4f, 1.4f},
+        {skillType_Hydra, eWeaponType_Wand, 4, 2, 8, 1.4f, 1},
+        {skillType_Sentry, eWeaponType_Pistol, 5, 1, 7, 1, 0.8f},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.skill));
+        ground.Wield(each.weapon);
+        Train(each.skill, each.line, 0);
+        const Outcome plain = Use(each.button, {each.distance, 0});
+        Train(each.skill, each.line, 4);
+        driver.Wait(40);  // for the cooldown
+        const Outcome trained = Use(each.button, {each.distance, 0});
+        ASSERT_GT(plain.hits, 2);
+        EXPECT_NEAR(static_cast<float>(trained.hits) / plain.hits, each.hitsAtFour, 0.15f);
+        EXPECT_NEAR((trained.lastAt - trained.firstAt) / (plain.lastAt - plain.firstAt), each.spanAtFour, 0.15f);
+    }
+
+    ground.Wield(eWeaponType_DoubleHand);
+    const auto omniCooldown = [&](int level) {
+        Train(skillType_OmniMode, 2, level);
+        driver.Wait(40);  // for the cooldown of the last use
+        Use(5);
+        return hero.SkillSlot(5).skillInfo.fCoolTime;
+    };
+    const float plainCooldown = omniCooldown(0);
+    EXPECT_FLOAT_EQ(omniCooldown(4), plainCooldown * 0.8f);
+}
+
 TEST_F(Upgrades, ALargerSkillReachesAnEnemyThatThePlainOneMisses) {
     const struct {
         eSkillTpye skill;
@@ -156,6 +307,128 @@ TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
 
     ground.Wear(ground.RowWith(eItemUniquePropertyType_BombLava));
     EXPECT_GT(Use(2, {6, 0}).hitsBy["Coll"], 5);
+}
+
+// Each is seen once without its option and once with it, through the buttons.
+TEST_F(Upgrades, UniqueOptionsOfTheHerosOwnMovesChangeWhatTheyPromise) {
+    // The wand's last combo step throws the big ball instead; what is thrown is counted as it leaves the pool.
+    const auto bigBalls = [&] {
+        ground.Reset();
+        ground.AddDummy(4);
+        int most = 0;
+        Hold(0);
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            driver.Step();
+            most = std::max<int>(most, hero.heroObjectPool->BigFireBall->InUse().size());
+        }
+        Hold(0, false);
+        return most;
+    };
+    ground.Wield(eWeaponType_Wand);
+    EXPECT_EQ(bigBalls(), 0);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_WandLastComboOneMoreFB));
+    EXPECT_GT(bigBalls(), 0);
+
+    // The wand's combo runs faster only while the normal attack lasts.
+    const auto comboSpeeds = [&] {
+        ground.Reset();
+        const float resting = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Hold(0);
+        driver.Wait(0.3f);
+        const float attacking = hero.AnimatorControl->GetFloat("ComboSpeed");
+        Hold(0, false);
+        driver.WaitUntil([&] { return In(hero.state_Idle); }, 5);
+        return std::tuple(resting, attacking, hero.AnimatorControl->GetFloat("ComboSpeed"));
+    };
+    ground.Wield(eWeaponType_Wand);
+    const auto [plainRest, plainAttack, plainAfter] = comboSpeeds();
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_WandSpeed));
+    const auto [rest, attack, after] = comboSpeeds();
+    EXPECT_FLOAT_EQ(plainAttack, plainRest);
+    EXPECT_NEAR(attack / rest, 1 + 20 / (100 + stat.fAttackSpeed), 0.001f);
+    EXPECT_FLOAT_EQ(after, rest);
+
+    // The gunner's leap guards him while he is in the air, and not after.
+    const auto guardInTheAir = [&] {
+        ground.Reset();
+        Press(4);
+        driver.Wait(0.3f);
+        EXPECT_TRUE(In(hero.state_JumpAttack));
+        const float guard = stat.fDefenceBuff;
+        driver.WaitUntil([&] { return In(hero.state_Idle); }, 5);
+        EXPECT_EQ(stat.fDefenceBuff, 0);
+        return guard;
+    };
+    ground.Wield(eWeaponType_Pistol);
+    EXPECT_EQ(guardInTheAir(), 0);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_JumpAttDef));
+    EXPECT_FLOAT_EQ(guardInTheAir(), 0.3f);
+
+    // A healing potion gives back a larger share.
+    const auto potionShare = [&] {
+        ground.Reset();
+        driver.Wait(5);  // the potion's cooldown
+        stat.nRecoveryHP = 0;
+        stat.fCurHP = stat.fDestHP = stat.fMaxHP * 0.1f;
+        driver.PressKey(Key::Potion);
+        driver.Step();
+        return stat.fDestHP / stat.fMaxHP - 0.1f;
+    };
+    EXPECT_NEAR(potionShare(), 0.4f, 0.001f);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_HPPotionIncrease));
+    EXPECT_NEAR(potionShare(), 0.6f, 0.001f);
+}
+
+TEST_F(Upgrades, UniqueOptionsForTheMercenariesReachThem) {
+    Mercenary::Instance()->EquipMerc(HireMercenary(0));
+    FriendBase& ally = *Gamemanager::Instance()->listFriend.at(0);
+    ground.Wield(eWeaponType_DoubleHand);
+
+    // Only with the option does the party share the berserk.
+    const auto allyRages = [&] {
+        ground.Reset();
+        Press(5);
+        EXPECT_TRUE(driver.WaitUntil([&] { return hero.bBersekShader; }, 3));
+        driver.Step();
+        const bool rages = ally.bBersekShader;
+        driver.Wait(20);
+        EXPECT_FALSE(ally.bBersekShader);
+        return rages;
+    };
+    EXPECT_FALSE(allyRages());
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_MercOmniMode));
+    EXPECT_TRUE(allyRages());
+
+    // The party takes a fifth less from every blow, on average over many.
+    const auto taken = [&] {
+        if (!striker) striker = ground.AddDummy(-30);
+        striker->stat.nAttackPower = 100'000;
+        EnemyWeaponInfo blow;
+        blow.enemy = striker;
+        float total = 0;
+        for (int hit = 0; hit < 400; ++hit) {
+            ally.stat.fMaxHP = ally.currentHP = 1e9f;
+            ally.ApplyDamage(blow);
+            total += 1e9f - ally.currentHP;
+        }
+        return total;
+    };
+    const float plain = taken();
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_MercDefInc));
+    EXPECT_NEAR(taken() / plain, 0.8f, 0.02f);
+
+    // A healing potion heals the party by the same larger share as the hero.
+    const auto potionShare = [&] {
+        driver.Wait(5);  // the potion's cooldown
+        ally.stat.fMaxHP = 1000;
+        ally.currentHP = 100;
+        driver.PressKey(Key::Potion);
+        driver.Step();
+        return ally.currentHP / ally.stat.fMaxHP - 0.1f;
+    };
+    EXPECT_NEAR(potionShare(), 0.4f, 0.001f);
+    ground.Wear(ground.RowWith(eItemUniquePropertyType_HPPotionIncrease));
+    EXPECT_NEAR(potionShare(), 0.6f, 0.001f);
 }
 
 TEST_F(Upgrades, SpellHitsGiveBackWhatTheGearPromises) {

@@ -160,12 +160,12 @@ void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const Contr
     }
 }
 
-void DrawClips(Driver& driver, const std::vector<std::string>& names, const std::string& clips,
-               const std::string& png) {
+void DrawClips(Driver& driver, const std::vector<std::string>& names, const std::string& clips, const std::string& png,
+               float zoom = 1) {
     Entity& studio = Entity::Create("Studio");
     Camera& camera = AddStudio(studio);
     camera.fieldOfView = 20;
-    ContactSheet sheet(driver, kStripCell, kStripLength * kStripsAcross);
+    ContactSheet sheet(driver, IVec2(Vec2(kStripCell) * zoom), kStripLength * (zoom > 1 ? 1 : kStripsAcross));
     for (const std::string& name : names) {
         const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
         std::set<const Clip*> drawn;
@@ -206,7 +206,9 @@ int RunModelVerb(const Arguments& arguments) {
         DrawModels(driver, names, std::clamp<int>(arguments.Int("--views"), 1, kViews.size()),
                    std::max(16, arguments.Int("--cell")), arguments.Text("--out"));
     } else {
-        DrawClips(driver, names, arguments.Text("--clips"), arguments.Text("--out"));
+        // The strips' cells are half the size of a model's.
+        const float zoom = std::max(16, arguments.Int("--cell")) / (2.0f * kStripCell.x);
+        DrawClips(driver, names, arguments.Text("--clips"), arguments.Text("--out"), zoom);
     }
     return 0;
 }
