@@ -36,6 +36,11 @@ void ScrollTo(Driver& driver, const std::string& path) {
     driver.ScrollTo(*driver.FindVisible(path));
 }
 
+void PrintRecord(Driver&, const std::string&) {
+    if (!MyInfo::Instance().currentCharInfo) throw DriverError("no player record is held yet");
+    fmt::print("{}\n", RecordToJson(Record()));
+}
+
 void Print(const std::vector<ScreenItem>& items) {
     for (const ScreenItem& item : items) fmt::print("{}\t{}\n", item.path, item.label);
 }
@@ -50,7 +55,7 @@ const Listed<ScriptCommand> kCommands[] = {
     Listed<ScriptCommand>{{"type", [](Driver& driver, const std::string& text) { driver.Type(text); }}},
     Listed<ScriptCommand>{{"controls", [](Driver& driver, const std::string&) { Print(driver.Controls()); }}},
     Listed<ScriptCommand>{{"texts", [](Driver& driver, const std::string&) { Print(driver.Texts()); }}},
-    Listed<ScriptCommand>{{"record", [](Driver&, const std::string&) { fmt::print("{}\n", RecordToJson(Record())); }}},
+    Listed<ScriptCommand>{{"record", PrintRecord}},
 };
 
 }  // namespace
