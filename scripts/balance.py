@@ -9,12 +9,16 @@ log to the matching .log. The summary holds the figures that the game is tuned t
   - levels 1-10 cleared with at most 3 replays, 1-30 with at most 15;
   - every cleared floor took between 60 and 240 of its 300 seconds;
   - no class takes more than 1.5 times as long as another, on any seed and on the means.
+Beside those runs, each seed has a beginner play level 1 and a hero who never changes gear play on until he fails, and
+each class starts on a prepared record before levels 50, 100, 200 and 1000; those must log no error, and neither the
+record nor the screen may show a figure that is negative or stuck at a type's limit.
 """
 
 import argparse
 import concurrent.futures
 import json
 import pathlib
+import re
 import statistics
 import subprocess
 import sys
@@ -26,6 +30,14 @@ CLASSES = ("paladin", "gunner", "magician")
 FLOOR_SECONDS = (60, 240)
 REPLAYS = {10: 3, 30: 15}
 CLASS_RATIO = 1.5
+STUBBORN_FAILS_BEFORE = 20
+DEPTHS = (50, 100, 200, 1000)
+# A figure at a limit of its type, or one that a format made of an overflow.
+SATURATED = re.compile(r"(?<![\d.])(2147483647|2147483648|4294967295|9223372036854775807)(?![\d.])|\b(inf|nan)\b", re.I)
+NEGATIVE_MEMBER = re.compile(r'"(\w+)":(-\d[\d.e+-]*)')
+NEGATIVE_SHOWN = re.compile(r"(?<![\w.-])-\d")
+# A skill line's highest level is -1 when it has none.
+NEGATIVE_ALLOWED = {"nMaxStat"}
 
 
 def seed_list(text):
@@ -42,6 +54,70 @@ def play(dev, out, hero_class, seed, levels):
         command = [dev, "pilot", "--class", hero_class, "--levels", str(levels), "--replays", "15", "--seed", str(seed)]
         status = subprocess.run(command, stdout=lines, stderr=log).returncode
     return hero_class, seed, status
+
+
+def pilot(dev, stem, *flags):
+    with open(f"{stem}.jsonl", "w") as lines, open(f"{stem}.log", "w") as log:
+        return subprocess.run([dev, "pilot", *flags], stdout=lines, stderr=log).returncode
+
+
+def check_habits(dev, out, seed):
+    pilot(dev, out / f"beginner-{seed}", "--habits", "beginner", "--levels", "1", "--replays", "0", "--seed", str(seed))
+    flags = ("--habits", "stubborn", "--levels", str(STUBBORN_FAILS_BEFORE), "--replays", "0", "--seed", str(seed))
+    pilot(dev, out / f"stubborn-{seed}", *flags)
+
+
+def check_depth(dev, out, hero_class, level):
+    stem = out / f"{hero_class}-from-{level}"
+    saves = pathlib.Path(f"{stem}.saves")
+    flags = ("--class", hero_class, "--from", str(level), "--levels", "1", "--replays", "0", "--seed", "1")
+    pilot(dev, stem, *flags, "--save-dir", str(saves))
+    with open(f"{stem}.after", "w") as after, open(f"{stem}.after.log", "w") as log:
+        subprocess.run([dev, "script", "-", "--save-dir", str(saves), "--seed", "1"], input="enter\nrecord\ntexts\n",
+                       text=True, stdout=after, stderr=log)
+
+
+def overflows(text):
+    found = [m.group(0) for m in SATURATED.finditer(text)]
+    found += [f"{m.group(1)} {m.group(2)}" for m in NEGATIVE_MEMBER.finditer(text) if m.group(1) not in NEGATIVE_ALLOWED]
+    for line in text.splitlines():
+        if "\t" in line and NEGATIVE_SHOWN.search(line.split("\t", 1)[1]):
+            found.append(line.strip())
+    return found
+
+
+def logged_errors(*paths):
+    return sum(line.lower().startswith("error") for path in paths for line in path.read_text().splitlines())
+
+
+def summarise_checks(out):
+    print()
+    if not out.is_dir():
+        print("no beginner, stubborn or deep checks were measured")
+        return False
+    met = True
+    for path in sorted(out.glob("beginner-*.jsonl")):
+        seed = path.stem.split("-")[1]
+        beginner = attempts(path)
+        stubborn = attempts(out / f"stubborn-{seed}.jsonl")
+        failed = next((a["level"] for a in stubborn if not a["cleared"]), None)
+        forgiven = bool(beginner) and beginner[0]["cleared"] and beginner[0]["deaths"] == 0
+        bitten = failed is not None and 1 < failed < STUBBORN_FAILS_BEFORE
+        met &= forgiven and bitten
+        print(f"seed {seed}: a beginner {'clears' if forgiven else 'FAILS'} level 1; "
+              f"a hero who never changes gear fails on level {failed}{'' if bitten else ' (NOT MET)'}")
+    for path in sorted(out.glob("*-from-*.jsonl"), key=lambda p: (int(p.stem.rsplit("-", 1)[1]), p.stem)):
+        stem = out / path.stem
+        runs = attempts(path)
+        after = pathlib.Path(f"{stem}.after")
+        errors = logged_errors(pathlib.Path(f"{stem}.log"), pathlib.Path(f"{stem}.after.log"))
+        bad = overflows(path.read_text() + after.read_text())
+        shown = sum("\t" in line for line in after.read_text().splitlines())
+        met &= errors == 0 and not bad and shown > 0
+        cleared = runs[-1]["cleared"] if runs else None
+        print(f"{path.stem}: cleared {cleared}, {errors} logged errors, {shown} texts read, "
+              f"overflows: {', '.join(bad[:5]) or 'none'}")
+    return met
 
 
 def attempts(path):
@@ -69,7 +145,7 @@ def summarise(out, levels):
         total = sum(a["seconds"] for a in runs)
         if replays_until(runs, levels) is not None:
             totals.setdefault(int(seed), {})[hero_class] = total
-        errors = sum("error" in line.lower() for line in path.with_suffix(".log").read_text().splitlines())
+        errors = logged_errors(path.with_suffix(".log"))
         rows.append(
             {
                 "class": hero_class,
@@ -118,6 +194,7 @@ def summarise(out, levels):
     print(f"runs over their replays: {len(missed)}")
     worst = max(ratios, default=0)
     met = not outside and not missed and worst <= CLASS_RATIO and not any(r["errors"] for r in rows)
+    met &= summarise_checks(out / "checks")
     print("targets met" if met else "targets not met")
     return 0 if met else 1
 
@@ -128,7 +205,7 @@ def main():
     parser.add_argument("--classes", default=",".join(CLASSES))
     parser.add_argument("--levels", type=int, default=30)
     parser.add_argument("--jobs", type=int, default=3, help="pilots at once")
-    parser.add_argument("--dev", type=pathlib.Path, default=DEV, help="the emberdelve-dev to measure")
+    parser.add_argument("--dev", type=pathlib.Path, default=DEV, help="the emberdelve-dev to measure, with its assets")
     parser.add_argument("--out", type=pathlib.Path, help="where the runs go (default: a new temporary folder)")
     parser.add_argument("--report", type=pathlib.Path, help="only summarise the runs in this folder")
     arguments = parser.parse_args()
@@ -137,10 +214,16 @@ def main():
         return summarise(arguments.report, arguments.levels)
     out = arguments.out or pathlib.Path(tempfile.mkdtemp(prefix="emberdelve-balance-"))
     out.mkdir(parents=True, exist_ok=True)
-    runs = [(c, s) for c in arguments.classes.split(",") for s in seed_list(arguments.seeds)]
+    classes, seeds = arguments.classes.split(","), seed_list(arguments.seeds)
+    checks = out / "checks"
+    checks.mkdir(exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        for hero_class, seed, status in pool.map(lambda r: play(arguments.dev, out, *r, arguments.levels), runs):
-            print(f"{hero_class} seed {seed}: exit {status}", file=sys.stderr)
+        jobs = [pool.submit(play, arguments.dev, out, c, s, arguments.levels) for c in classes for s in seeds]
+        jobs += [pool.submit(check_habits, arguments.dev, checks, s) for s in seeds]
+        jobs += [pool.submit(check_depth, arguments.dev, checks, c, level) for c in classes for level in DEPTHS]
+        for job in jobs:
+            if result := job.result():
+                print(f"{result[0]} seed {result[1]}: exit {result[2]}", file=sys.stderr)
     print(f"runs in {out}")
     return summarise(out, arguments.levels)
 
