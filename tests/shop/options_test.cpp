@@ -46,6 +46,10 @@ TEST_F(Options, TheCloudCopyIsSavedAndRestoredByTapsUnlessAPurchaseLockedIt) {
     reopenWithLock(Time::LocalTicks() + 3600 * Time::kTicksPerSecond);
     EXPECT_FALSE(driver.CanTap("Option_Game_Load"));
     EXPECT_TRUE(UI_Option::GetDateTime(Record().loadTime).starts_with("01. 13h 00m  "));
+    driver.Tap("Languages/GR");
+    EXPECT_TRUE(
+        FindSingleton<UI_Option>()->loadText->GetText().ends_with(LocalizationText::GetText("Option_LoadTime")));
+    driver.Tap("Languages/EN");
     reopenWithLock(0);
     driver.Tap("Option_Game_Load");
     driver.TapWhenReady("WarningLoad/Buttons/OK", 2);

@@ -4,6 +4,7 @@
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
 #include "platform/scene/scenes.h"
+#include "ui/windows/ui_option.h"
 
 namespace ember {
 
@@ -29,6 +30,13 @@ void Localizer::Localize_AllTexts() {
     Localize_Skill();
     Localize_Merc();
     Localize_Option();
+}
+
+void Localizer::Localize_Option() {
+    Localize(LabelScreen::Name::Option);
+    // The cloud copy's cool-down line is put together from several texts, so it is written anew.
+    for (const Ref<UI_Option>& page : FindComponents<UI_Option>(true))
+        if (page->IsActiveAndEnabled()) page->ResetLoadButton();
 }
 
 void Localizer::Localize(LabelScreen::Name screen) {

@@ -20,7 +20,7 @@ public:
     void Localize_Shop() { Localize(LabelScreen::Name::Shop); }
     void Localize_Skill() { Localize(LabelScreen::Name::Skill); }
     void Localize_Merc() { Localize(LabelScreen::Name::Merc); }
-    void Localize_Option() { Localize(LabelScreen::Name::Option); }
+    void Localize_Option();
 
 private:
     void Localize(LabelScreen::Name screen);
