@@ -72,7 +72,7 @@ void Gamemanager::OpenGuardianMenu(GuardianMenu& guard) {
 
 void Gamemanager::CloseGuardianMenu() {
     ResumePlay();
-    dungeonTimer->ShowTimer();
+    if (!Hero::Instance()->bTimeFail) dungeonTimer->ShowTimer();
     ShowPlayInterface(true);
     ShowWithParent(*guardianMenu, false);
 }
@@ -94,7 +94,8 @@ void Gamemanager::OpenMenuWindow() {
 void Gamemanager::CloseMenuWindow() {
     _eventSystem->dragThreshold = nInitpixelDragThreshold;
     ResumePlay();
-    if (currentGameMode == GameMode_Floor) dungeonTimer->ShowTimer();
+    // A level explored on after its time-out has no countdown to come back to.
+    if (currentGameMode == GameMode_Floor && !Hero::Instance()->bTimeFail) dungeonTimer->ShowTimer();
     ShowPlayInterface(true);
     Inventory::Instance()->falseNewImage();
     ShowWithParent(*menuWindow, false);

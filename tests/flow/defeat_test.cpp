@@ -3,6 +3,7 @@
 #include "game/dungeon_timer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "ui/windows/level_result_window.h"
 
 namespace ember {
@@ -56,6 +57,10 @@ TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingAndIsNotPassed) {
     Manager().dungeonTimer->TimeLeft_Sec = 2;
     driver.TapWhenReady("ContinueExplore");
     ExpectPlay();
+    driver.TapWhenReady("MenuButton");
+    driver.PressKey(Key::Back);
+    ExpectPlay();
+    EXPECT_FALSE(Manager().dungeonTimer->TimerImage->IsEnabled());
 
     Manager().nGoldInDungeon = Manager().nSPInDungeon = 100;
     const auto wallet = std::pair(Record().nMoney, Record().nSP);
