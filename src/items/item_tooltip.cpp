@@ -172,7 +172,7 @@ std::string uItemTooltip::GetTextbyRarity(eRarity rarity) {
 std::string uItemTooltip::GetTextbyItemtype(eItemType kind) {
     switch (kind) {
         case eItemType_Weapon: return Text("Bag_WP");
-        case eItemType_Shield: return "방패";
+        case eItemType_Shield: return Text("방패");
         case eItemType_Armor: return Text("Bag_AR");
         case eItemType_Leg: return Text("Bag_Leg");
         case eItemType_Helm: return Text("Bag_Helm");
@@ -184,8 +184,8 @@ std::string uItemTooltip::GetTextbyItemtype(eItemType kind) {
         case eItemType_HealingPosion: return Text("Bag_HealP");
         case eItemType_Avatar: return Text("Bag_Costume");
         case eItemType_Wing: return Text("Bag_Wing");
-        case eItemType_RevivalStone: return "부활석";
-        case eItemType_SmeltStone: return "제련석";
+        case eItemType_RevivalStone: return Text("부활석");
+        case eItemType_SmeltStone: return Text("제련석");
         default: return "";
     }
 }

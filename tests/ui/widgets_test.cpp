@@ -2,6 +2,7 @@
 #include "dev/interface_audit.h"
 #include "flow/level_test.h"
 #include "game/text/localizer.h"
+#include "items/item_tooltip.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
@@ -87,6 +88,19 @@ TEST_F(MenuWidgets, ALanguageChangeReachesHiddenLabelsAndIsKept) {
     driver.Restart();
     EnterLevel(driver);
     EXPECT_EQ(Record().nLanguage, kGerman);
+}
+
+TEST_F(MenuWidgets, EveryKindOfItemIsNamedInTheLanguageInUse) {
+    constexpr int kGerman = 15, kEnglishNumber = 10;
+    Begin(1);
+    for (const auto& [kind, english, german] : {std::tuple{eItemType_Shield, "Shield", "Schild"},
+                                                {eItemType_RevivalStone, "Revival Stone", "Stein der Rückkehr"},
+                                                {eItemType_SmeltStone, "Smelt Stone", "Schmelzstein"}}) {
+        EXPECT_EQ(uItemTooltip::GetTextbyItemtype(kind), english);
+        Localizer::Instance()->SetLanguage(kGerman);
+        EXPECT_EQ(uItemTooltip::GetTextbyItemtype(kind), german);
+        Localizer::Instance()->SetLanguage(kEnglishNumber);
+    }
 }
 
 }  // namespace
