@@ -5,6 +5,7 @@
 #include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
+#include "game/text/capital.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
@@ -145,7 +146,7 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     for (const auto& gain : gains) {
         if (gain.second <= 0) continue;
         co_await Seconds(1);
-        ShowScrollStatUp(LocalizationText::GetText(gain.first), true, gain.second);
+        ShowScrollStatUp(WithCapital(LocalizationText::GetText(gain.first)), true, gain.second);
     }
     MyInfo::Instance().UpdateStat();
 

@@ -1,3 +1,4 @@
+#include "game/text/capital.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
 #include "support/world_test.h"
@@ -30,6 +31,22 @@ TEST(Languages, FollowTheSystemsLocale) {
     for (const auto& [locale, code] :
          {std::pair{"de_AT", "GR"}, {"zh_CN", "CH1"}, {"zh_HK", "CH2"}, {"th", "TH"}, {"it", "EN"}, {"", "EN"}}) {
         EXPECT_EQ(LanguageByLocale(locale).code, code) << locale;
+    }
+}
+
+TEST(Capital, RaisesTheFirstLetterOfScriptsWithCase) {
+    for (const auto& [text, raised] : {std::pair{"attack speed", "Attack speed"},
+                                       {"élan", "Élan"},
+                                       {"ça", "Ça"},
+                                       {"скорость атаки", "Скорость атаки"},
+                                       {"ёж", "Ёж"},
+                                       {"я", "Я"},
+                                       {"Angriffstempo", "Angriffstempo"},
+                                       {"공격 속도", "공격 속도"},
+                                       {"÷2", "÷2"},
+                                       {"+3", "+3"},
+                                       {"", ""}}) {
+        EXPECT_EQ(WithCapital(text), raised) << text;
     }
 }
 
