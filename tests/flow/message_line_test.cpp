@@ -1,7 +1,11 @@
 #include "ui/windows/message_line.h"
 
+#include <ranges>
+
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "support/world_test.h"
 
@@ -13,6 +17,17 @@ protected:
     static MessageLine& WithLines(int count) {
         Entity& log = Entity::Create("Log");
         for (int i = 0; i < count; ++i) log.AddChild("Line").SetActive(false).Add<ui::Text>();
+        return log.Add<MessageLine>();
+    }
+
+    static MessageLine& WithPlates(int count) {
+        Entity& log = Entity::Create("Log");
+        for (int i = 0; i < count; ++i) {
+            Entity& line = log.AddChild("Line").SetActive(false);
+            line.Add<ui::Image>();
+            line.Add<ui::Text>();
+        }
+        ui::Rect::Of(log).At(ui::Anchor::TopLeft, {20, -300});
         return log.Add<MessageLine>();
     }
 
@@ -40,6 +55,32 @@ TEST_F(MessageLog, ALineFadesOnRealTimeAndComesBackOpaque) {
     world.Run(0.4f);
     EXPECT_EQ(Shown(log), "");
     EXPECT_EQ(log.textElem[0].message->color.a, 1);
+}
+
+// A reward won in the menu or on the loading screen is told over that page, on a plate, not behind it.
+TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
+    MessageLine& log = WithPlates(6);
+    Entity& page = Entity::Create("Menu").SetActive(false);
+    log.coveringPages = {page};
+    world.Run(0.1f);
+
+    log.AddMessage("before", 0);
+    page.SetActive(true);
+    world.Run(0.1f);
+    log.AddMessage("over the menu", 0);
+    for (const auto& line : log.textElem | std::views::take(2)) {
+        EXPECT_TRUE(line.plate->IsEnabled()) << line.message->GetText();
+        EXPECT_EQ(line.message->align, ui::Anchor::Center);
+    }
+    EXPECT_EQ(ui::Rect::Of(log.GetEntity()).anchor, log.coveredAnchor);
+    EXPECT_EQ(log.GetEntity().LocalPosition(), log.coveredOffset);
+
+    page.SetActive(false);
+    world.Run(0.1f);
+    EXPECT_FALSE(log.textElem[1].plate->IsEnabled());
+    EXPECT_EQ(log.textElem[1].message->align, ui::Anchor::Left);
+    EXPECT_EQ(log.GetEntity().LocalPosition(), Vec3(20, -300, 0));
+    EXPECT_EQ(Shown(log), "beforeover the menu");
 }
 
 }  // namespace

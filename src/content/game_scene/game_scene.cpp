@@ -15,6 +15,7 @@
 #include "game/text/localizer.h"
 #include "platform/core/assets.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/interface.h"
 
 namespace ember {
@@ -57,6 +58,7 @@ void AssembleGameScene(Entity& root) {
     root.AddChild("Friends");
 
     Entity& hud = AddCanvas(root, "Canvas(Overlay)", kit::kHudOrder);
+    hud.Get<ui::Canvas>()->keepsWorldClear = true;
     GameScene scene{
         .root = root,
         .manager = manager,

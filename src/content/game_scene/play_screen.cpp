@@ -36,11 +36,18 @@ void AddExperienceBar(GameScene& scene) {
     scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
 }
 
+// Each line carries a plate under its text, which it shows only over a page that covers the play screen.
 void AddMessageLog(GameScene& scene) {
-    auto& log = Group(scene.status, "MessageLog", {460, 24}).At(Anchor::TopLeft, {20, -300});
-    for (int i = 0; i < kLogLines; ++i)
-        HudValue(log, "Line").Font(17).OneLine().Align(Anchor::Left).At(Anchor::Left).Size({460, 24}).Hidden();
-    log.GetEntity().Add<MessageLine>();
+    auto& log = Group(scene.status, "MessageLog", {460, 20}).At(Anchor::TopLeft, {20, -300});
+    for (int i = 0; i < kLogLines; ++i) {
+        Entity& line = log.GetEntity().AddChild("Line");
+        ui::Rect::Of(line).At(Anchor::Left).size = {460, 20};
+        Background(line, "card");
+        line.Add<ui::Text>().Face(Typeface::Bold).Font(17).Tint(kWhite).Outlined().OneLine().Align(Anchor::Left);
+        line.SetActive(false);
+    }
+    auto& messages = log.GetEntity().Add<MessageLine>();
+    messages.coveringPages = {scene.manager.menuWindow, scene.manager.LoadingRoot};
 }
 
 ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key) {

@@ -57,8 +57,31 @@ const LayoutTree& Interface::Layout(bool withWorld) {
     return *tree;
 }
 
+namespace {
+
+// True for a world label that gives way to a control it would cover, and for everything below one.
+bool GivesWay(const LayoutNode& node, const std::vector<Box>& keptClear, std::vector<const LayoutNode*>& given) {
+    if (!node.inWorld) return false;
+    if (node.rect && node.rect->givesWay) {
+        const Box box = node.ScreenBox();
+        if (std::ranges::none_of(keptClear, [&](const Box& clear) { return !box.Intersection(clear).Empty(); }))
+            return false;
+        given.push_back(&node);
+        return true;
+    }
+    for (const LayoutNode* above = node.parent; above && !given.empty(); above = above->parent) {
+        if (std::ranges::find(given, above) != given.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Interface::Paint(DrawList& list) {
-    for (const LayoutNode* node : Layout(true).Nodes()) {
+    const LayoutTree& layout = Layout(true);
+    std::vector<const LayoutNode*> given;
+    for (const LayoutNode* node : layout.Nodes()) {
+        if (GivesWay(*node, layout.KeptClear(), given)) continue;
         if (node->elements.empty() || !node->IsInSight()) continue;
         Brush brush(list, *node);
         for (const Element* element : node->elements)

@@ -68,6 +68,7 @@ void PlaceScrolledContent(LayoutNode& view) {
 void LayoutTree::Clear() {
     used = 0;
     shown.clear();
+    keptClear.clear();
 }
 
 void LayoutTree::Add(Canvas& canvas) {
@@ -92,6 +93,14 @@ void LayoutTree::Add(Canvas& canvas) {
     }
     shown.push_back(&root);
     PlaceChildren(root);
+    if (canvas.keepsWorldClear && !inWorld) KeepClear(root);
+}
+
+// A control's own area can be much larger than what it shows (a stick's), so only its painted parts count.
+void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
+    inControl = inControl || node.control;
+    if (inControl && !node.elements.empty()) keptClear.push_back(node.ScreenBox());
+    for (const LayoutNode* child : node.children) KeepClear(*child, inControl);
 }
 
 LayoutNode& LayoutTree::Gather(Entity& entity, LayoutNode* parent) {

@@ -24,15 +24,19 @@ public:
     // The control on that object or nearest above it.
     Control* ControlAt(Vec2 pixel) const;
     bool CanReach(const LayoutNode& node) const;
+    // In pixels: what the controls of canvases that keep the world clear show.
+    const std::vector<Box>& KeptClear() const { return keptClear; }
 
 private:
     LayoutNode& Gather(Entity& entity, LayoutNode* parent);
     void Place(LayoutNode& node);
     void PlaceChildren(LayoutNode& node);
+    void KeepClear(const LayoutNode& node, bool inControl = false);
 
     std::vector<std::unique_ptr<LayoutNode>> pool;  // Reused, with the room of their lists.
     std::size_t used = 0;
     std::vector<const LayoutNode*> shown;
+    std::vector<Box> keptClear;
 };
 
 }  // namespace ember::ui

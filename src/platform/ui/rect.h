@@ -42,6 +42,9 @@ public:
     bool pinned = false;  // Stacks and grids leave it alone.
     float alpha = 1;      // Fades it and all below it.
     bool clips = false;   // Children are cut off at its edge.
+    // On a world canvas: not drawn, with all below it, while it would cover a control of an overlay that keeps
+    // the world clear, or that control's picture or caption.
+    bool givesWay = false;
 };
 
 }  // namespace ember::ui

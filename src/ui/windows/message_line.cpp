@@ -1,18 +1,25 @@
 #include "ui/windows/message_line.h"
 
+#include <algorithm>
+
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace ember {
 namespace {
 
 constexpr float kLinePitch = 20;
-constexpr float kTopLine = 100;
+constexpr float kPlatePitch = 30;  // a plate is 28 high
+constexpr int kTopRow = 5;         // a line shifted up this many rows gives way
 constexpr float kShownSeconds = 2.5f;
 constexpr float kFadePerSecond = 1.4f;
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kWarmWhite{1, 0.89f, 0.8f, 1};
+constexpr float kPlatePadding = 18;
+constexpr float kPlateOpacity = 0.92f;
 
 float HeightOf(const MessageLine::textElement* line) {
     return line->message->GetEntity().LocalPosition().y;
@@ -25,7 +32,53 @@ Ref<MessageLine> MessageLine::Instance() {
 }
 
 void MessageLine::OnCreate() {
-    for (const auto& child : GetEntity().Children()) textElem.emplace_back().message = child->Get<ui::Text>();
+    for (const auto& child : GetEntity().Children()) {
+        textElement& line = textElem.emplace_back();
+        line.message = child->Get<ui::Text>();
+        line.plate = child->Get<ui::Image>();
+        if (line.plate) {
+            line.plate->color.a = kPlateOpacity;
+            line.plate->SetEnabled(false);
+        }
+    }
+    const ui::Rect& rect = ui::Rect::Of(GetEntity());
+    playAnchor = rect.anchor;
+    playPivot = rect.pivot;
+    playOffset = GetEntity().LocalPosition();
+}
+
+void MessageLine::OnUpdate() {
+    if (Covered() == bCovered) return;
+    bCovered = !bCovered;
+    PlaceLog();
+    const float pitch = bCovered ? kPlatePitch : kLinePitch;
+    for (std::size_t i = 0; i < activeElem.size(); ++i) {
+        PlaceLine(*activeElem[i]);
+        activeElem[i]->message->GetEntity().SetLocalPosition({0, pitch * float(activeElem.size() - 1 - i), 0});
+    }
+}
+
+bool MessageLine::Covered() const {
+    return std::ranges::any_of(coveringPages, [](const Ref<Entity>& page) { return page && page->IsActive(); });
+}
+
+void MessageLine::PlaceLog() {
+    ui::Rect& rect = ui::Rect::Of(GetEntity());
+    rect.anchor = bCovered ? coveredAnchor : playAnchor;
+    rect.pivot = bCovered ? coveredAnchor : playPivot;
+    GetEntity().SetLocalPosition(bCovered ? coveredOffset : playOffset);
+}
+
+// Over a page a line is a plate as wide as its text, in the middle; on the play screen, bare text at the edge.
+void MessageLine::PlaceLine(textElement& line) const {
+    ui::Text& text = *line.message;
+    ui::Rect& rect = ui::Rect::Of(text.GetEntity());
+    const Vec2 anchor = bCovered ? Vec2(0.5f) : Vec2(0, 0.5f);
+    rect.anchor = rect.pivot = anchor;
+    rect.size =
+        bCovered ? Vec2(text.PreferredSize().x + 2 * kPlatePadding, kPlatePitch - 2) : ui::Rect::Of(GetEntity()).size;
+    text.align = bCovered ? ui::Anchor::Center : ui::Anchor::Left;
+    if (line.plate) line.plate->SetEnabled(bCovered);
 }
 
 void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
@@ -36,6 +89,7 @@ void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
     line->bActive = true;
     line->message->color = nColorSet == 1 ? kGreen : kWarmWhite;
     line->message->SetText(strMessage);
+    PlaceLine(*line);
     line->message->GetEntity().SetActive(true);
     line->fadeRoutine = Start(StartFade(line));
     activeElem.push_back(line);
@@ -47,15 +101,17 @@ MessageLine::textElement* MessageLine::GetEmptySlot() {
 }
 
 void MessageLine::upShiftActiveElem() {
-    if (const auto top = std::ranges::find(activeElem, kTopLine, HeightOf); top != activeElem.end()) Recycle(*top);
-    for (textElement* line : activeElem)
-        line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + kLinePitch, 0});
+    const float pitch = bCovered ? kPlatePitch : kLinePitch;
+    if (const auto top = std::ranges::find(activeElem, kTopRow * pitch, HeightOf); top != activeElem.end())
+        Recycle(*top);
+    for (textElement* line : activeElem) line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + pitch, 0});
 }
 
 Routine MessageLine::StartFade(textElement* line) {
     co_await RealSeconds(kShownSeconds);
     while (line->message->color.a > 0) {
         line->message->color.a = MoveTowards(line->message->color.a, 0, kFadePerSecond * Time::RealDelta());
+        if (line->plate) line->plate->color.a = kPlateOpacity * line->message->color.a;
         co_await NextFrame();
     }
     Rest(line);
@@ -69,6 +125,7 @@ void MessageLine::Recycle(textElement* line) {
 void MessageLine::Rest(textElement* line) {
     line->bActive = false;
     line->message->color.a = 1;
+    if (line->plate) line->plate->color.a = kPlateOpacity;
     line->message->GetEntity().SetLocalPosition(kZero).SetActive(false);
     std::erase(activeElem, line);
 }

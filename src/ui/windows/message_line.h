@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace ember {
 
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 // The scrolling message log; each child object is one line. It runs on real time, so it also works under menus.
 class MessageLine : public Component {
@@ -17,12 +19,14 @@ public:
     struct textElement {
         bool bActive = false;
         Ref<ui::Text> message;
+        Ref<ui::Image> plate;  // optional; shown only while a page covers the play screen
         RoutineHandle fadeRoutine;
     };
 
     static Ref<MessageLine> Instance();
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     // `strMessage` is finished text. Colour set 1 is green, any other a warm white.
     void AddMessage(const std::string& strMessage, int nColorSet);
@@ -32,10 +36,23 @@ public:
     std::vector<textElement> textElem;
     std::vector<textElement*> activeElem;  // oldest first
 
+    // Pages that hide the play screen, such as the menu and the loading screen. While one shows, the log stands
+    // on plates at `coveredAnchor` + `coveredOffset`, over the page, so that a reward won there is seen there.
+    std::vector<Ref<Entity>> coveringPages;
+    Vec2 coveredAnchor{0.5f, 0};
+    Vec3 coveredOffset{0, 336, 0};
+
 private:
+    bool Covered() const;
+    void PlaceLog();
+    void PlaceLine(textElement& line) const;
     Routine StartFade(textElement* line);
     void Recycle(textElement* line);
     void Rest(textElement* line);
+
+    bool bCovered = false;
+    Vec2 playAnchor{0}, playPivot{0};
+    Vec3 playOffset{0};
 };
 
 }  // namespace ember

@@ -33,6 +33,42 @@ TEST_F(Layout, AMinimisedWindowStillPaints) {
     Tap({0, 0});
 }
 
+// A label in the world that gives way is not drawn, with its parts, over what an overlay's controls show.
+TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
+    constexpr Color kPlate{1, 0, 0, 1}, kIcon{0, 1, 0, 1};
+    struct Case {
+        Anchor button;
+        bool givesWay, keepsClear, drawn;
+    };
+    for (const Case& c : {Case{Anchor::Center, true, true, false}, Case{Anchor::BottomRight, true, true, true},
+                          Case{Anchor::Center, false, true, true}, Case{Anchor::Center, true, false, true}}) {
+        Entity& camera = Entity::Create("Camera");
+        camera.Add<Camera>();
+        Entity& labels = Entity::Create("Labels").SetPosition({0, 0, 10});
+        labels.Add<Canvas>().space = Canvas::Space::World;
+        auto& plate = Add<Image>(labels, {100, 40}).Tint(kPlate);
+        plate.GetEntity().SetLocalScale(Vec3(0.01f));
+        plate.GetRect().givesWay = c.givesWay;
+        Add<Image>(plate.GetEntity(), {20, 20}).Tint(kIcon);
+
+        canvas.Get<Canvas>()->keepsWorldClear = c.keepsClear;
+        Entity& button = Add<Image>(canvas, {120, 120}).At(c.button).GetEntity();
+        button.Add<Button>();
+        Add<Text>(button, {100, 20}).At(Anchor::Bottom, {0, -30}).SetText("Space");
+
+        DrawList list;
+        Interface::Get().Paint(list);
+        const auto shows = [&](Color color) {
+            return std::ranges::any_of(list.corners, [&](const DrawList::Corner& corner) {
+                return corner.color == Vec4(color.r, color.g, color.b, color.a);
+            });
+        };
+        EXPECT_EQ(shows(kPlate), c.drawn) << int(c.button) << c.givesWay << c.keepsClear;
+        EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear;
+        for (Entity* made : {&labels, &button, &camera}) made->DestroyNow();
+    }
+}
+
 TEST_F(Layout, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {
     auto& row = Add<Stack>(canvas, {400, 60}).At(Anchor::TopLeft).Padding(10).Spacing(10);
     row.vertical = false;
