@@ -32,6 +32,14 @@ struct DisplaySettings {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Parts of the above.
+    int characterTriangles = 0;
+    int effectTriangles = 0;
+    // Meshes that took point lights, and the lights that the main camera saw.
+    int litMeshes = 0;
+    int lights = 0;
+    // Sent to the driver in this frame.
+    long uploadedBytes = 0;
 };
 
 // The window, or its off-screen stand-in, and its OpenGL ES 3 context. One at a time; it may outlive worlds.

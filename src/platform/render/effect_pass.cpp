@@ -89,6 +89,9 @@ void EffectPass::Draw(const EffectBatch& batch) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    stats.effectTriangles += static_cast<int>(batch.indices.size() / 3);
+    stats.uploadedBytes +=
+        static_cast<long>(batch.vertices.size() * sizeof(EffectVertex) + batch.indices.size() * sizeof(std::uint32_t));
 }
 
 }  // namespace ember

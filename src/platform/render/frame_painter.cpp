@@ -117,6 +117,7 @@ void FramePainter::PaintList(const Camera& camera, DrawList list) {
         lighting.vignette = 0;
     }
     glFrontFace(camera.target ? GL_CCW : GL_CW);
+    if (!camera.target) stats.lights += static_cast<int>(list.lights.size());
 
     const Color& background = camera.background;
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);

@@ -154,6 +154,8 @@ void MeshPass::Draw(Stage stage) {
         draw.mesh->Buffers().Draw();
         ++stats.drawCalls;
         stats.triangles += draw.mesh->TriangleCount();
+        if (job.features & kSkinned) stats.characterTriangles += draw.mesh->TriangleCount();
+        if (job.features & kPointLights) ++stats.litMeshes;
     }
 }
 
