@@ -44,8 +44,8 @@ void ResetState() {
 
 FramePainter::FramePainter()
     : white(Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}))),
-      meshes(*white, stats),
-      effects(*white, stats),
+      meshes(*white, stats, pacer),
+      effects(*white, stats, pacer),
       composite(kCompositeVertexShader, kCompositeFragmentShader) {
     composite.Use();
     glUniform1i(composite.Uniform("ramp"), 1);

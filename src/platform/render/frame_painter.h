@@ -22,6 +22,7 @@ public:
     const DrawStats& Stats() const { return stats; }
 
     int samples = 1;
+    FlushPacer pacer;
 
 private:
     Framebuffer& FramebufferOf(const TexturePtr& target, int sampleCount);

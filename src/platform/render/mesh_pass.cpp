@@ -152,6 +152,7 @@ void MeshPass::Draw(Stage stage) {
         if (job.features & kSkinned) SendBones(program, draw.bones);
         BindTextures(job, program);
         draw.mesh->Buffers().Draw();
+        pacer.Drew(draw.mesh->TriangleCount());
         ++stats.drawCalls;
         stats.triangles += draw.mesh->TriangleCount();
         if (job.features & kSkinned) stats.characterTriangles += draw.mesh->TriangleCount();

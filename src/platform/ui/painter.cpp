@@ -48,7 +48,7 @@ public:
         Attribute(2, 4, offsetof(DrawList::Corner, color));
     }
 
-    void Paint(Vec2 screen) {
+    void Prepare() {
         list.corners.clear();
         list.batches.clear();
         Atlas::Shared().Trim();
@@ -57,6 +57,12 @@ public:
         glActiveTexture(GL_TEXTURE0);
         UploadAtlas();
         UploadQuads();
+        glBindVertexArray(0);
+    }
+
+    void Paint(Vec2 screen) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vertexArray);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
@@ -147,7 +153,8 @@ private:
 }  // namespace
 
 void PaintInterfaceOn(Display& display) {
-    display.SetOverlay([painter = std::make_shared<Painter>()](Vec2 screen) { painter->Paint(screen); });
+    const auto painter = std::make_shared<Painter>();
+    display.SetOverlay({[painter](Vec2) { painter->Prepare(); }, [painter](Vec2 screen) { painter->Paint(screen); }});
 }
 
 }  // namespace ember::ui
