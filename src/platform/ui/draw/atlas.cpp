@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/first_use.h"
+
 namespace ember::ui {
 namespace {
 
@@ -46,6 +48,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 void Atlas::Trim() {
     if (pages.size() <= kMostPages) return;
+    // Everything on them is drawn again, at once, so a probe should hear of it.
+    NoteFirstUse("atlas trim", 0);
     pages.clear();
     shelves.clear();
     freeFrom = kPageSize;
