@@ -66,6 +66,18 @@ void Interface::Paint(DrawList& list) {
     }
 }
 
+void Interface::PaintHidden(DrawList& list) {
+    LayoutTree all;
+    all.withHidden = true;
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas) all.Add(*canvas);
+    for (const LayoutNode* node : all.Nodes()) {
+        Brush brush(list, *node);
+        for (const Element* element : node->elements)
+            Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
+    }
+}
+
 bool BackPressed() {
     return Interface::Get().backPressed;
 }

@@ -6,7 +6,9 @@
 
 #include "platform/render/display.h"
 #include "platform/render/gl.h"
+#include "platform/render/rehearsal.h"
 #include "platform/render/texture.h"
+#include "platform/scene/world.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/interface.h"
@@ -51,7 +53,13 @@ public:
     void Prepare() {
         list.corners.clear();
         list.batches.clear();
-        Atlas::Shared().Trim();
+        if (Global<Rehearsal>().IsAsked()) {
+            Atlas::Shared().Trim(Atlas::kMostPages);
+            Interface::Get().PaintHidden(list);
+            list.corners.clear();
+            list.batches.clear();
+        }
+        Atlas::Shared().Trim(Atlas::kMostPagesInPlay);
         Interface::Get().Paint(list);
 
         glActiveTexture(GL_TEXTURE0);
