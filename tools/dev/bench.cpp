@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 #include "dev/driver.h"
@@ -32,8 +34,9 @@ using Samples = std::vector<double>;
 constexpr int kBenchLevel = 12;
 constexpr int kWaveParty = 5;
 constexpr size_t kFightFrames = 900;
-constexpr int kFramesPerDraw = 30;
 constexpr size_t kFloorsBuilt = 20;
+// The drawn frame of a fight that `--shots` keeps.
+constexpr size_t kShotDraw = 10;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -64,13 +67,66 @@ struct FrameMeter {
     Samples frames;
 };
 
+// Processor time in milliseconds of this thread and of all the others, which during a draw are the driver's.
+struct ThreadTimes {
+    double own = 0;
+    double others = 0;
+
+    static ThreadTimes Now() {
+        ThreadTimes times;
+        const std::string self = std::to_string(gettid());
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            double nanoseconds = 0;
+            std::ifstream(task.path() / "schedstat") >> nanoseconds;
+            (task.path().filename() == self ? times.own : times.others) += nanoseconds / 1e6;
+        }
+        return times;
+    }
+    ThreadTimes operator-(const ThreadTimes& earlier) const { return {own - earlier.own, others - earlier.others}; }
+};
+
+struct DrawingOptions {
+    int framesPerDraw = 30;
+    std::string shots;  // a folder, or empty
+    bool detail = false;
+};
+
 struct FightCost {
     Samples simulation;
     Samples drawing;
+    // Parts of `drawing`: the calls, which hold the driver's work on vertices, and the wait for the pixels.
+    Samples submitting;
+    Samples finishing;
+    Samples ownProcessor;
+    Samples driverProcessor;
+    std::vector<DrawStats> stats;
 };
 
+double MedianOf(const std::vector<DrawStats>& stats, auto field) {
+    Samples values;
+    for (const DrawStats& frame : stats) values.push_back(static_cast<double>(frame.*field));
+    return Percentile(values, 50);
+}
+
+// To standard error, so that the JSON line stays as it is.
+void PrintDetail(const char* name, const FightCost& cost) {
+    const auto& stats = cost.stats;
+    fmt::print(stderr,
+               R"({{"fight":"{}","draw":{:.2f},"submit":{:.2f},"finish":{:.2f},"mainCpu":{:.2f},"driverCpu":{:.2f},)"
+               R"("drawCalls":{},"triangles":{},)"
+               R"("characterTriangles":{},"effectTriangles":{},"litMeshes":{},"lights":{},"uploadedKb":{:.0f}}})"
+               "\n",
+               name, Percentile(cost.drawing, 50), Percentile(cost.submitting, 50), Percentile(cost.finishing, 50),
+               Percentile(cost.ownProcessor, 50), Percentile(cost.driverProcessor, 50),
+               MedianOf(stats, &DrawStats::drawCalls), MedianOf(stats, &DrawStats::triangles),
+               MedianOf(stats, &DrawStats::characterTriangles), MedianOf(stats, &DrawStats::effectTriangles),
+               MedianOf(stats, &DrawStats::litMeshes), MedianOf(stats, &DrawStats::lights),
+               MedianOf(stats, &DrawStats::uploadedBytes) / 1024);
+}
+
 // The hero is kept whole and in mana, so that the fight lasts and the skills keep firing.
-FightCost MeasureFight(Driver& driver, const std::function<void()>& upkeep) {
+FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char* name,
+                       const std::function<void()>& upkeep) {
     Hands hands(driver);
     Fighter fighter(hands);
     Display& display = driver.GetDisplay();
@@ -88,10 +144,24 @@ FightCost MeasureFight(Driver& driver, const std::function<void()>& upkeep) {
             continue;
         }
         cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
-        if (turn % kFramesPerDraw == 0 || cost.drawing.empty())
-            cost.drawing.push_back(Timed([&] { display.Draw(), display.Finish(); }));
+        if (turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
+        const ThreadTimes before = drawing.detail ? ThreadTimes::Now() : ThreadTimes{};
+        const double submit = Timed([&] { display.Draw(); });
+        const double finish = Timed([&] { display.Finish(); });
+        if (drawing.detail) {
+            const ThreadTimes spent = ThreadTimes::Now() - before;
+            cost.ownProcessor.push_back(spent.own);
+            cost.driverProcessor.push_back(spent.others);
+        }
+        cost.drawing.push_back(submit + finish);
+        cost.submitting.push_back(submit);
+        cost.finishing.push_back(finish);
+        cost.stats.push_back(display.LastFrame());
+        if (!drawing.shots.empty() && cost.drawing.size() == kShotDraw)
+            display.SaveScreenshot(std::filesystem::path(drawing.shots) / fmt::format("{}.png", name));
     }
     hands.LetGo();
+    if (drawing.detail) PrintDetail(name, cost);
     return cost;
 }
 
@@ -160,11 +230,15 @@ int RunBench(const Arguments& arguments) {
     SavePreparedRecord(kBenchLevel);
     EnterLevel(driver);
     Record().bNoAds = true;
-    const FightCost floor = MeasureFight(driver, [] {});
+    const DrawingOptions drawing{arguments.Int("--draw-every"), arguments.Text("--shots"),
+                                 arguments.Text("--detail") == "1"};
+    if (drawing.framesPerDraw < 1) throw DriverError("--draw-every takes a whole number above 0");
+    if (!drawing.shots.empty()) std::filesystem::create_directories(drawing.shots);
+    const FightCost floor = MeasureFight(driver, drawing, "floor", [] {});
 
     EnterWaveRun(driver);
-    const FightCost wave = MeasureFight(driver, [] { KeepEnemies(100); });
-    const FightCost doubleWave = MeasureFight(driver, [] { KeepEnemies(200); });
+    const FightCost wave = MeasureFight(driver, drawing, "wave", [] { KeepEnemies(100); });
+    const FightCost doubleWave = MeasureFight(driver, drawing, "doubleWave", [] { KeepEnemies(200); });
 
     Gamemanager::Instance()->BuildCurrentLevel();
     EnterLevel(driver);
@@ -189,7 +263,12 @@ int RunBench(const Arguments& arguments) {
     return 0;
 }
 
-const Listed<Verb> kBench{{"bench", "Time the simulation, the drawing, a floor's build and a save", {}, RunBench}};
+const Listed<Verb> kBench{{"bench",
+                           "Time the simulation, the drawing, a floor's build and a save",
+                           {{"--draw-every", "Draws one frame in this many of a fight", "30"},
+                            {"--shots", "Saves a picture of each fight in this folder"},
+                            {"--detail", "1: prints each fight's drawing counts to standard error", "0"}},
+                           RunBench}};
 
 }  // namespace
 }  // namespace ember

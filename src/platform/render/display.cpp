@@ -19,6 +19,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSmoothSamples = 4;
+// Measured with 8 threads: 1000 left the rasteriser's threads waiting on one another; 6000 to 16000 took a quarter
+// off the frame of a crowded arena, 10000 a little more than the others.
+constexpr int kSoftwareTrianglesPerFlush = 10000;
 constexpr int kUsualRefreshRate = 60;
 
 // Process-wide because a GL context is.
@@ -96,12 +99,13 @@ struct Display::State {
     GraphicsContext context;
     FramePainter painter;
     TexturePtr offscreenPicture;
-    std::function<void(Vec2)> overlay;
+    Overlay overlay;
     Clock::time_point nextFrame;
 };
 
 Display::Display(const DisplaySettings& settings) : state(std::make_unique<State>(settings)) {
     SetSmoothEdges(settings.smoothEdges);
+    if (DrawsInSoftware()) state->painter.pacer.trianglesPerFlush = kSoftwareTrianglesPerFlush;
     if (settings.offscreen) {
         state->offscreenPicture = Texture::Target(settings.width, settings.height);
     } else {
@@ -119,7 +123,7 @@ Display* Display::Current() {
     return current;
 }
 
-void Display::SetOverlay(std::function<void(Vec2)> overlay) {
+void Display::SetOverlay(Overlay overlay) {
     state->overlay = std::move(overlay);
 }
 
@@ -131,8 +135,9 @@ void Display::UpdateScreen() {
 void Display::Draw() {
     UpdateScreen();
     const Screen screen = Global<Screen>();
+    if (state->overlay.prepare) state->overlay.prepare(screen.Size());
     state->painter.Paint(state->offscreenPicture, screen.width, screen.height);
-    if (state->overlay) state->overlay(screen.Size());
+    if (state->overlay.paint) state->overlay.paint(screen.Size());
 }
 
 void Display::Present() {

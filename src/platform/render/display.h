@@ -32,6 +32,14 @@ struct DisplaySettings {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Parts of the above.
+    int characterTriangles = 0;
+    int effectTriangles = 0;
+    // Meshes that took point lights, and the lights that the main camera saw.
+    int litMeshes = 0;
+    int lights = 0;
+    // Sent to the driver in this frame.
+    long uploadedBytes = 0;
 };
 
 // The window, or its off-screen stand-in, and its OpenGL ES 3 context. One at a time; it may outlive worlds.
@@ -44,9 +52,14 @@ public:
 
     static Display* Current();
 
-    // Drawn over every frame, with the picture's framebuffer and viewport set and depth test and culling off.
-    // It may leave any other GL state behind.
-    void SetOverlay(std::function<void(Vec2 pixelSize)> overlay);
+    // `paint` draws over every frame, with the picture's framebuffer and viewport set and depth test and culling off.
+    // `prepare` runs before the world is drawn and sends what the overlay needs: a texture changed after the world's
+    // draws would wait until their pixels are done. Either may leave any other GL state behind.
+    struct Overlay {
+        std::function<void(Vec2 pixelSize)> prepare;
+        std::function<void(Vec2 pixelSize)> paint;
+    };
+    void SetOverlay(Overlay overlay);
 
     // Copies the window's size to Global<Screen>(). Call it before input and layout.
     void UpdateScreen();

@@ -45,8 +45,8 @@ void Attribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
 
 }  // namespace
 
-EffectPass::EffectPass(Texture& white, DrawStats& stats)
-    : white(white), stats(stats), program(kVertexShader, kFragmentShader) {
+EffectPass::EffectPass(Texture& white, DrawStats& stats, FlushPacer& pacer)
+    : white(white), stats(stats), pacer(pacer), program(kVertexShader, kFragmentShader) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers);
     glBindVertexArray(vertexArray);
@@ -87,8 +87,12 @@ void EffectPass::Draw(const EffectBatch& batch) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size() * sizeof(std::uint32_t), batch.indices.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    pacer.Drew(static_cast<int>(batch.indices.size() / 3));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(batch.indices.size() / 3);
+    stats.effectTriangles += static_cast<int>(batch.indices.size() / 3);
+    stats.uploadedBytes +=
+        static_cast<long>(batch.vertices.size() * sizeof(EffectVertex) + batch.indices.size() * sizeof(std::uint32_t));
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/flush_pacer.h"
 #include "platform/render/gl.h"
 
 namespace ember {
@@ -9,7 +10,7 @@ namespace ember {
 // Draws the effect batches of a list, one call each.
 class EffectPass {
 public:
-    EffectPass(Texture& white, DrawStats& stats);
+    EffectPass(Texture& white, DrawStats& stats, FlushPacer& pacer);
     ~EffectPass();
 
     // The stages from `first` to `last`, both included.
@@ -20,6 +21,7 @@ private:
 
     Texture& white;
     DrawStats& stats;
+    FlushPacer& pacer;
     gl::Program program;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};

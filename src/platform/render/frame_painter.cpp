@@ -1,6 +1,7 @@
 #include "platform/render/frame_painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/camera.h"
 #include "platform/render/rehearsal.h"
@@ -44,8 +45,8 @@ void ResetState() {
 
 FramePainter::FramePainter()
     : white(Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}))),
-      meshes(*white, stats),
-      effects(*white, stats),
+      meshes(*white, stats, pacer),
+      effects(*white, stats, pacer),
       composite(kCompositeVertexShader, kCompositeFragmentShader) {
     composite.Use();
     glUniform1i(composite.Uniform("ramp"), 1);
@@ -55,6 +56,9 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
     stats = {};
     ResetState();
     std::erase_if(framebuffers, [](const auto& entry) { return entry.first.expired(); });
+    // A rehearsal waits for a main camera to draw it.
+    rehearsal = Camera::Main() ? Global<Rehearsal>().TakeLists() : std::vector<DrawList>();
+    if (!rehearsal.empty()) RehearseInTexture(rehearsal);
 
     for (const Camera* camera : Global<RenderScene>().cameras) {
         if (!camera->target) continue;
@@ -102,29 +106,46 @@ void FramePainter::BindOutput(const TexturePtr& output, int width, int height) {
     }
 }
 
-void FramePainter::PaintView(const Camera& camera) {
-    if (!camera.target)
-        for (DrawList& unseen : Global<Rehearsal>().TakeLists()) PaintList(camera, std::move(unseen));
-    PaintList(camera, Global<RenderScene>().Collect(camera));
+FramePainter::View FramePainter::ViewOf(const Camera& camera) {
+    return {static_cast<bool>(camera.target), camera.lighting.value_or(Global<Lighting>()), camera.background,
+            camera.clears, camera.PixelSize()};
 }
 
-void FramePainter::PaintList(const Camera& camera, DrawList list) {
+// Into a picture of its own, which no one sees, as a window's model is drawn.
+void FramePainter::RehearseInTexture(const std::vector<DrawList>& lists) {
+    constexpr int kPixels = 8;
+    if (!rehearsalTarget) rehearsalTarget = Texture::Target(kPixels, kPixels);
+    const Framebuffer& framebuffer = FramebufferOf(rehearsalTarget, samples);
+    framebuffer.Bind();
+    for (const DrawList& list : lists) PaintList({true, Global<Lighting>(), kClear, true, Vec2(kPixels)}, list);
+    framebuffer.Resolve();
+}
+
+void FramePainter::PaintView(const Camera& camera) {
+    const View view = ViewOf(camera);
+    if (!camera.target)
+        for (DrawList& unseen : std::exchange(rehearsal, {})) PaintList(view, std::move(unseen));
+    PaintList(view, Global<RenderScene>().Collect(camera));
+}
+
+void FramePainter::PaintList(const View& view, DrawList list) {
     std::ranges::stable_sort(list.batches, {}, &EffectBatch::stage);
-    Lighting lighting = camera.lighting.value_or(Global<Lighting>());
-    if (camera.target) {
+    Lighting lighting = view.lighting;
+    if (view.toTexture) {
         // Upside down, so that the top row comes first as in every other texture.
         list.eye.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * list.eye.viewProjection;
         lighting.vignette = 0;
     }
-    glFrontFace(camera.target ? GL_CCW : GL_CW);
+    glFrontFace(view.toTexture ? GL_CCW : GL_CW);
+    if (!view.toTexture) stats.lights += static_cast<int>(list.lights.size());
 
-    const Color& background = camera.background;
+    const Color& background = view.background;
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glDepthMask(true);
-    glClear(camera.clears || !camera.target ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    glClear(view.clears || !view.toTexture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
 
-    meshes.Prepare(list, lighting, camera.PixelSize());
+    meshes.Prepare(list, lighting, view.pixelSize);
     meshes.Draw(MeshPass::Stage::Scenery);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
     meshes.DrawSilhouettes();

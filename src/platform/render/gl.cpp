@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/display.h"
+#include "platform/render/first_use.h"
 
 namespace ember::gl {
 namespace {
@@ -26,6 +27,17 @@ void Attach(GLuint program, GLenum stage, std::string_view source) {
     if (!compiled) throw DisplayError(std::string("The graphics driver rejected a shader: ") + log);
 }
 
+// The features that a source switches on, as "#define NAME 1", which tell one mesh program from another.
+std::string FeaturesOf(std::string_view source) {
+    std::string features;
+    for (size_t line = source.find("#define "); line != source.npos; line = source.find("#define ", line + 1)) {
+        const size_t name = line + 8, space = source.find(' ', name);
+        if (space != source.npos && source.substr(space, 3) == " 1\n")
+            features += (features.empty() ? "" : "+") + std::string(source.substr(name, space - name));
+    }
+    return features;
+}
+
 }  // namespace
 
 int Context() {
@@ -42,6 +54,8 @@ void ContextDestroyed() {
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     : name(glCreateProgram()), context(Context()) {
+    FirstUseTimer timer("program");
+    timer.name = FeaturesOf(vertexSource);
     Attach(name, GL_VERTEX_SHADER, vertexSource);
     Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <glm/gtc/packing.hpp>
 
+#include "platform/render/first_use.h"
 #include "platform/render/mesh.h"
 
 namespace ember {
@@ -43,6 +44,8 @@ void Attribute(GLuint index, GLint size, GLenum type, bool normalised, std::size
 
 MeshBuffers::MeshBuffers(const Mesh& mesh)
     : indexCount(static_cast<GLsizei>(mesh.indices.size())), context(gl::Context()) {
+    FirstUseTimer timer("mesh");
+    timer.name = mesh.name;
     std::vector<Vertex> vertices(mesh.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = Pack(mesh, i);
     blendsBones = std::ranges::any_of(mesh.weights, [](const BoneWeight& skin) { return skin.weight < 1; });

@@ -173,8 +173,11 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     if (features & kSkinned) SendBones(program, draw.bones);
     BindTextures(job, program);
     draw.mesh->Buffers().Draw();
+    pacer.Drew(draw.mesh->TriangleCount());
     ++stats.drawCalls;
     stats.triangles += draw.mesh->TriangleCount();
+    if (features & kSkinned) stats.characterTriangles += draw.mesh->TriangleCount();
+    if (features & kPointLights) ++stats.litMeshes;
 }
 
 const MeshProgram& MeshPass::Use(unsigned features) {

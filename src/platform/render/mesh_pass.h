@@ -5,6 +5,7 @@
 
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/flush_pacer.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_program.h"
 #include "platform/render/texture.h"
@@ -17,7 +18,7 @@ public:
     // In drawing order. Marks on the ground go between the first two.
     enum class Stage { Scenery, Characters, Blended };
 
-    MeshPass(Texture& white, DrawStats& stats) : white(white), stats(stats) {}
+    MeshPass(Texture& white, DrawStats& stats, FlushPacer& pacer) : white(white), stats(stats), pacer(pacer) {}
 
     void Prepare(const DrawList& list, const Lighting& lighting, Vec2 pixelSize);
     void Draw(Stage stage);
@@ -42,6 +43,7 @@ private:
 
     Texture& white;
     DrawStats& stats;
+    FlushPacer& pacer;
     std::map<unsigned, MeshProgram> programs;
     const MeshProgram* inUse = nullptr;
     const DrawList* list = nullptr;

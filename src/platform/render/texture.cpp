@@ -4,6 +4,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/render/first_use.h"
 #include "platform/render/gl.h"
 #include "platform/render/texture_recipe.h"
 
@@ -49,6 +50,8 @@ TexturePtr Texture::Target(int width, int height) {
 
 unsigned Texture::GlName() {
     if (glName && context == gl::Context()) return glName;
+    FirstUseTimer timer("texture");
+    timer.name = name.empty() ? fmt::format("{}x{}", width, height) : name;
     context = gl::Context();
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);

@@ -89,6 +89,19 @@ void Interface::Paint(DrawList& list) {
     }
 }
 
+void Interface::PaintHidden(DrawList& list) {
+    LayoutTree all;
+    all.withHidden = true;
+    // Not the world's canvases: what is shut there waits in pools, at sizes that depend on where it last stood.
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas && canvas->space == Canvas::Space::Overlay) all.Add(*canvas);
+    for (const LayoutNode* node : all.Nodes()) {
+        Brush brush(list, *node);
+        for (const Element* element : node->elements)
+            Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
+    }
+}
+
 bool BackPressed() {
     return Interface::Get().backPressed;
 }

@@ -39,6 +39,9 @@ public:
     // Lays out the shown overlays and, if asked, the world's canvases. Each call voids the last one's nodes.
     const LayoutTree& Layout(bool withWorld = false);
     void Paint(DrawList& list);
+    // Paints every window of the overlays, shown or not, so that its glyphs and sprites are drawn before it first
+    // opens. Nothing that play reads changes.
+    void PaintHidden(DrawList& list);
 
     float dotsPerInch = 96;
     int dragThreshold = 10;  // Pixels that a finger travels before a scroll view takes it.

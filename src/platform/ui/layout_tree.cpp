@@ -49,16 +49,16 @@ Box OwnSlot(LayoutNode& node, const Box& around) {
     return {corner, corner + size};
 }
 
-void PlaceScrolledContent(LayoutNode& view) {
+void PlaceScrolledContent(LayoutNode& view, bool settles) {
     LayoutNode& content = *view.arranged.front();
     const Vec2 room = view.box.Size();
     if (view.scroller->horizontal) {
         const float length = std::max(content.NaturalSize(0).x, room.x);
-        const float left = view.box.min.x - view.scroller->Settle(room.x, length);
+        const float left = view.box.min.x - (settles ? view.scroller->Settle(room.x, length) : 0);
         content.slot = {{left, view.box.min.y}, {left + length, view.box.max.y}};
     } else {
         const float length = std::max(content.NaturalSize(room.x).y, room.y);
-        const float top = view.box.max.y + view.scroller->Settle(room.y, length);
+        const float top = view.box.max.y + (settles ? view.scroller->Settle(room.y, length) : 0);
         content.slot = {{view.box.min.x, top - length}, {view.box.max.x, top}};
     }
 }
@@ -128,7 +128,7 @@ LayoutNode& LayoutTree::Gather(Entity& entity, LayoutNode* parent) {
         }
     }
     for (int i = 0; i < entity.ChildCount(); ++i) {
-        if (!entity.Child(i).IsActive()) continue;
+        if (!withHidden && !entity.Child(i).IsActive()) continue;
         LayoutNode& child = Gather(entity.Child(i), &node);
         if (child.isCanvas) continue;
         node.children.push_back(&child);
@@ -169,7 +169,7 @@ void LayoutTree::PlaceChildren(LayoutNode& node) {
     if (node.arrangement) {
         node.arrangement->Arrange(node.arranged, node.box);
     } else if (!node.arranged.empty()) {
-        PlaceScrolledContent(node);
+        PlaceScrolledContent(node, !withHidden);
     }
     for (LayoutNode* child : node.children) Place(*child);
 }

@@ -12,6 +12,9 @@ class Canvas;
 // The shown objects of some canvases with their places on screen.
 class LayoutTree {
 public:
+    // Also lays out what is switched off, for a rehearsal of the drawing: scroll views then stay as they are.
+    bool withHidden = false;
+
     void Clear();
     // Lays the canvas out in front of those added before.
     void Add(Canvas& canvas);

@@ -6,7 +6,9 @@
 
 #include "platform/render/display.h"
 #include "platform/render/gl.h"
+#include "platform/render/rehearsal.h"
 #include "platform/render/texture.h"
+#include "platform/scene/world.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/interface.h"
@@ -48,15 +50,27 @@ public:
         Attribute(2, 4, offsetof(DrawList::Corner, color));
     }
 
-    void Paint(Vec2 screen) {
+    void Prepare() {
         list.corners.clear();
         list.batches.clear();
-        Atlas::Shared().Trim();
+        if (Global<Rehearsal>().IsAsked()) {
+            Atlas::Shared().Trim(Atlas::kMostPages);
+            Interface::Get().PaintHidden(list);
+            list.corners.clear();
+            list.batches.clear();
+        }
+        Atlas::Shared().Trim(Atlas::kMostPagesInPlay);
         Interface::Get().Paint(list);
 
         glActiveTexture(GL_TEXTURE0);
         UploadAtlas();
         UploadQuads();
+        glBindVertexArray(0);
+    }
+
+    void Paint(Vec2 screen) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vertexArray);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
@@ -147,7 +161,8 @@ private:
 }  // namespace
 
 void PaintInterfaceOn(Display& display) {
-    display.SetOverlay([painter = std::make_shared<Painter>()](Vec2 screen) { painter->Paint(screen); });
+    const auto painter = std::make_shared<Painter>();
+    display.SetOverlay({[painter](Vec2) { painter->Prepare(); }, [painter](Vec2 screen) { painter->Paint(screen); }});
 }
 
 }  // namespace ember::ui

@@ -1,10 +1,13 @@
+#include "platform/render/first_use.h"
 #include "platform/scene/time.h"
+#include "platform/ui/draw/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/slot.h"
 #include "platform/ui/stick.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/tween.h"
@@ -128,6 +131,33 @@ TEST_F(Input, ADragBeyondTheThresholdScrollsInsteadOfClicking) {
     view.ScrollTo(1);
     Send(wheel);
     EXPECT_TRUE(Interface::Get().CanReach(first));
+}
+
+// The loading screen paints the windows that are shut, so that their first showing draws no glyphs; a scroll that
+// play asked for must still happen when the window opens, to the end of what it holds by then.
+TEST_F(Input, PaintingTheHiddenWindowsDrawsTheirTextAndLeavesTheirScrollAlone) {
+    Entity& window = canvas.AddChild("Window");
+    Add<Text>(window, {300, 60}).Font(37).SetText("Qwyz");
+    auto& view = Add<ScrollView>(window, {100, 100});
+    auto& content = Add<Stack>(view).Spacing(0);
+    LoggingButton(content);
+    LoggingButton(content);
+    view.ScrollTo(1);
+    window.SetActive(false);
+
+    LogFirstUses(true);
+    DrawList scratch;
+    Interface::Get().PaintHidden(scratch);
+    EXPECT_EQ(std::ranges::count(TakeFirstUses(), std::string("glyph"), &FirstUse::what), 4);
+
+    for (int more = 0; more < 3; ++more) LoggingButton(content);
+    const auto& last = LoggingButton(content);
+    window.SetActive(true);
+    world.Step();
+    Interface::Get().Paint(scratch);
+    EXPECT_TRUE(TakeFirstUses().empty());
+    LogFirstUses(false);
+    EXPECT_TRUE(Interface::Get().CanReach(last));
 }
 
 TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {

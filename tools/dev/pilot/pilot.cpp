@@ -11,6 +11,7 @@
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/item_base.h"
+#include "platform/render/display.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -71,6 +72,11 @@ Attempt Pilot::PlayLevel() {
             fighter.Act();
         }
         hands.driver.Step();
+        if (drawEvery > 0 && ++playedFrames % drawEvery == 0) {
+            Display& display = hands.driver.GetDisplay();
+            display.Draw();
+            display.Finish();
+        }
     }
     hands.LetGo();
     hands.driver.Wait(3);

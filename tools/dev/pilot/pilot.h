@@ -32,6 +32,8 @@ public:
     void GoTo(int level);
 
     std::string shotFolder;  // empty: no pictures
+    // Draws one frame of play in this many, as a window would all of them, for the drawing's own memory; 0 never.
+    int drawEvery = 0;
 
 private:
     bool TryRevival();
@@ -42,6 +44,7 @@ private:
     Steward steward;
     Habits habits;
     int shots = 0;
+    long playedFrames = 0;
 };
 
 }  // namespace ember

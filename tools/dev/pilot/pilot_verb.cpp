@@ -55,6 +55,7 @@ int RunPilot(const Arguments& arguments) {
     if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from, heroClass);
     Pilot pilot(driver, heroClass, HabitsNamed(arguments.Text("--habits")));
     pilot.shotFolder = arguments.Text("--shots");
+    pilot.drawEvery = arguments.Int("--draw-every");
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
     EnterLevel(driver);
@@ -84,7 +85,8 @@ const Listed<Verb> kPilot{
       {"--from", "Start on a prepared record before this level", "0"},
       {"--replays", "How often it may retry a level or go back for gear", "3"},
       {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
-      {"--shots", "A folder for pictures of the play", ""}},
+      {"--shots", "A folder for pictures of the play", ""},
+      {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", "0"}},
      RunPilot}};
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/render/first_use.h"
+
 namespace ember::ui {
 namespace {
 
 constexpr int kGap = 2;  // Keeps filtering from reading a neighbour.
 constexpr int kWhiteSize = 4;
-constexpr std::size_t kMostPages = 10;
 
 }  // namespace
 
@@ -44,8 +45,10 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     return shelves.back();
 }
 
-void Atlas::Trim() {
-    if (pages.size() <= kMostPages) return;
+void Atlas::Trim(std::size_t mostPages) {
+    if (pages.size() <= mostPages) return;
+    // Everything on them is drawn again, at once, so a probe should hear of it.
+    NoteFirstUse("atlas trim", 0);
     pages.clear();
     shelves.clear();
     freeFrom = kPageSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -30,8 +31,11 @@ public:
     static Atlas& Shared();
 
     AtlasRegion Add(const Bitmap& picture);
-    // Starts afresh when resizing or many languages have filled too many pages. Call it between frames.
-    void Trim();
+    // Starts afresh when resizing or many languages have filled more pages than that. Call it between frames; since
+    // all that is shown is then drawn again, play allows more pages than a loading screen does.
+    static constexpr std::size_t kMostPages = 10;
+    static constexpr std::size_t kMostPagesInPlay = 16;
+    void Trim(std::size_t mostPages);
     // Regions of an earlier generation are void.
     int Generation() const { return generation; }
     std::vector<Page>& Pages() { return pages; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/assets.h"
+#include "platform/render/first_use.h"
 #include "platform/ui/draw/icon_outlines.h"
 
 namespace ember::ui {
@@ -127,6 +128,7 @@ const SpritePicture& SpriteBook::Picture(const Drawing& drawing, float density) 
     if (std::exchange(atlasGeneration, Atlas::Shared().Generation()) != Atlas::Shared().Generation()) pictures.clear();
     const auto [entry, isNew] = pictures.try_emplace({&drawing, density});
     if (isNew) {
+        const FirstUseTimer timer("sprite");
         const Bitmap bitmap = Rasterise(drawing, density);
         const IVec2 last(bitmap.width - 1, bitmap.height - 1);
         const IVec2 from = glm::min(IVec2((drawing.slice + drawing.bleed) * density), last), to = last - from;

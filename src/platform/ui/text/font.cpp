@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/render/first_use.h"
+
 namespace ember::ui {
 namespace {
 
@@ -49,6 +51,7 @@ struct Font::State {
     }
 
     GlyphPicture Draw(std::uint32_t id, float pixelSize, int subpixel, float outline) const {
+        const FirstUseTimer timer("glyph");
         FT_Glyph glyph = nullptr;
         if (FT_Set_Char_Size(face, 0, std::lround(pixelSize * kFixedOne), 72, 72) ||
             FT_Load_Glyph(face, id, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) || face->glyph->outline.n_points == 0) {
