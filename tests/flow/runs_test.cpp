@@ -1,6 +1,8 @@
 #include "dev/pilot/pilot.h"
 #include "flow/level_test.h"
+#include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
+#include "services/leaderboards.h"
 #include "ui/windows/level_selector.h"
 
 namespace ember {
@@ -30,6 +32,27 @@ TEST_F(Runs, AWaveRunRaisesTheBestWaveAndTheSelectorLeadsBack) {
     EnterLevel(driver);
     EXPECT_EQ(Manager().currentGameMode, GameMode_Floor);
     EXPECT_FALSE(Manager().bWaveRun);
+}
+
+TEST_F(Runs, ABestWaveFromTheThirdOnIsPostedToItsBoard) {
+    Begin(3);
+    Record().nMaxWave = Record().nCurrentWave = 3;
+    driver.Tap("ModeButtons/Wave");
+    driver.TapWhenReady("Go");
+    driver.Wait(2);
+    EnterLevel(driver);
+    MakeHeroMighty();
+    Pilot pilot(driver, eWeaponType_DoubleHand);
+    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    driver.TapWhenReady("WaveResult/Window/Panel/Buttons/Game_Result_Leader");
+    driver.Until("Leaderboards/Backdrop", 3);
+
+    host::ScorePage page;
+    host::GamesService::Instance().LoadScores(leaderboards::HighestWave(), 1,
+                                              [&](const host::ScorePage& loaded) { page = loaded; });
+    driver.Wait(1);
+    ASSERT_TRUE(page.own.has_value());
+    EXPECT_EQ(page.own->value, 3);
 }
 
 TEST_F(Runs, AClearedChallengeCarriesOnFromItsLevel) {
