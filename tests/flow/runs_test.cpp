@@ -8,20 +8,28 @@
 namespace ember {
 namespace {
 
-using Runs = LevelTest;
+class Runs : public LevelTest {
+protected:
+    // From level 3, through the wave window, a mighty paladin clears the chosen wave.
+    bool ClearAWave(int wave) {
+        Begin(3);
+        Record().nMaxWave = Record().nCurrentWave = wave;
+        driver.Tap("ModeButtons/Wave");
+        driver.TapWhenReady("Go");
+        driver.Wait(2);
+        EnterLevel(driver);
+        MakeHeroMighty();
+        pilot.emplace(driver, eWeaponType_DoubleHand);
+        return pilot->PlayLevel().cleared;
+    }
+
+    std::optional<Pilot> pilot;
+};
 
 TEST_F(Runs, AWaveRunRaisesTheBestWaveAndTheSelectorLeadsBack) {
-    Begin(3);
-    driver.Tap("ModeButtons/Wave");
-    driver.TapWhenReady("Go");
-    driver.Wait(2);
-    EnterLevel(driver);
-    MakeHeroMighty();
-
-    Pilot pilot(driver, eWeaponType_DoubleHand);
-    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    ASSERT_TRUE(ClearAWave(1));
     EXPECT_TRUE(driver.IsVisible("WaveResult"));
-    pilot.GoOn();
+    pilot->GoOn();
     EXPECT_EQ(Record().nMaxWave, 2);
     EXPECT_EQ(Manager().currentGameMode, GameMode_Wave);
     EXPECT_EQ(Record().nMaxFloor, 6);
@@ -35,15 +43,7 @@ TEST_F(Runs, AWaveRunRaisesTheBestWaveAndTheSelectorLeadsBack) {
 }
 
 TEST_F(Runs, ABestWaveFromTheThirdOnIsPostedToItsBoard) {
-    Begin(3);
-    Record().nMaxWave = Record().nCurrentWave = 3;
-    driver.Tap("ModeButtons/Wave");
-    driver.TapWhenReady("Go");
-    driver.Wait(2);
-    EnterLevel(driver);
-    MakeHeroMighty();
-    Pilot pilot(driver, eWeaponType_DoubleHand);
-    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    ASSERT_TRUE(ClearAWave(3));
     driver.TapWhenReady("WaveResult/Window/Panel/Buttons/Game_Result_Leader");
     driver.Until("Leaderboards/Backdrop", 3);
 
