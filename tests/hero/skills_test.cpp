@@ -157,16 +157,7 @@ TEST_F(Skills, SetsMultiplyGrenadesTurretsAndHydras) {
 
 TEST_F(Skills, TheAttackButtonCallsMeteorsOnlyWithAMeteorWeapon) {
     const auto meteorsWhileAttacking = [&] {
-        ground.Reset();
-        ground.AddDummy(3);
-        size_t most = 0;
-        Hold(0);
-        for (int frame = 0; frame < 3 * 60; ++frame) {
-            driver.Step();
-            most = std::max(most, hero.heroObjectPool->Meteo->InUse().size());
-        }
-        Hold(0, false);
-        return most;
+        return MostWhileAttacking(3, 3, [&] { return hero.heroObjectPool->Meteo->InUse().size(); });
     };
     ground.Wield(eWeaponType_DoubleHand);
     EXPECT_EQ(meteorsWhileAttacking(), 0u);

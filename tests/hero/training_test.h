@@ -20,6 +20,20 @@ protected:
     }
     void Press(int button) { driver.PressKey(TrainingGround::KeyOf(button)); }
     void Hold(int button, bool held = true) { driver.SetKey(TrainingGround::KeyOf(button), held); }
+    // The most that `count` reads in any frame while the attack button is held among fresh dummies.
+    template <class Count>
+    std::size_t MostWhileAttacking(int dummies, int seconds, Count count) {
+        ground.Reset();
+        ground.AddDummy(dummies);
+        std::size_t most = 0;
+        Hold(0);
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            driver.Step();
+            most = std::max<std::size_t>(most, count());
+        }
+        Hold(0, false);
+        return most;
+    }
 
     // An enemy's skill hit, which cannot be dodged.
     void Strike(int attack, DeBuffType debuff = DeBuffType_NONE) {

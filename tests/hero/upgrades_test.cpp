@@ -313,21 +313,12 @@ TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
 TEST_F(Upgrades, UniqueOptionsOfTheHerosOwnMovesChangeWhatTheyPromise) {
     // The wand's last combo step throws the big ball instead; what is thrown is counted as it leaves the pool.
     const auto bigBalls = [&] {
-        ground.Reset();
-        ground.AddDummy(4);
-        int most = 0;
-        Hold(0);
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            driver.Step();
-            most = std::max<int>(most, hero.heroObjectPool->BigFireBall->InUse().size());
-        }
-        Hold(0, false);
-        return most;
+        return MostWhileAttacking(4, 4, [&] { return hero.heroObjectPool->BigFireBall->InUse().size(); });
     };
     ground.Wield(eWeaponType_Wand);
-    EXPECT_EQ(bigBalls(), 0);
+    EXPECT_EQ(bigBalls(), 0u);
     ground.Wear(ground.RowWith(eItemUniquePropertyType_WandLastComboOneMoreFB));
-    EXPECT_GT(bigBalls(), 0);
+    EXPECT_GT(bigBalls(), 0u);
 
     // The wand's combo runs faster only while the normal attack lasts.
     const auto comboSpeeds = [&] {
