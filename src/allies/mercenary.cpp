@@ -8,6 +8,7 @@
 #include "items/item_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/windows/message_box.h"
 
@@ -70,6 +71,13 @@ void Mercenary::Init() {
     for (const auto& slot : UIMercSlotList)
         if (slot->IsAssigned() && slot->GetItemInfo()->bEquip) EquipMerc(*slot, true);
     SlotVisable();
+    // Any kind may be hired in play; the cells are alike, so one paints every portrait for the rehearsal.
+    if (!UIMercSlotList.empty() && UIMercSlotList.front()->iconGraphic) {
+        std::vector<std::string>& portraits = UIMercSlotList.front()->iconGraphic->mayShow;
+        portraits.clear();
+        for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database)
+            if (row.ItemType == eItemType_Mercenary && !row.Icon_sprite.empty()) portraits.push_back(row.Icon_sprite);
+    }
 }
 
 void Mercenary::AddItem(const ItemPtr& addItem, bool bSave) {

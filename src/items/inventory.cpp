@@ -11,6 +11,7 @@
 #include "items/item_slots.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {
@@ -69,6 +70,7 @@ void Inventory::Init() {
     UpdatePorterSlot();
 
     RefillBag(record.MyItemList);
+    RehearseIcons();
     for (size_t i = 0; i < std::min(record.RelicList.size(), UIRelicSlotList.size()); ++i) {
         ItemManager::Instance().LoadIcon(record.RelicList[i]);
         UIRelicSlotList[i]->Assign(&record.RelicList[i]);
@@ -138,6 +140,17 @@ bool Inventory::AddToBag(const ItemPtr& item, bool bRegisterMyInfo) {
     }
     UpdatePosionInfo(*item);
     return true;
+}
+
+// Loot fills the bag in play with icons that the record did not hold at loading. The slots are alike, so one of them
+// paints them all for the rehearsal.
+void Inventory::RehearseIcons() {
+    if (UIItemSlotList.empty() || !UIItemSlotList.front()->iconGraphic) return;
+    std::vector<std::string>& icons = UIItemSlotList.front()->iconGraphic->mayShow;
+    icons.clear();
+    for (const ItemDBClass& row : ItemManager::Instance().ItemDB.database)
+        if (!row.Icon_sprite.empty() && std::ranges::find(icons, row.Icon_sprite) == icons.end())
+            icons.push_back(row.Icon_sprite);
 }
 
 // Stacks of one row merge; items that find no slot stay in the record, unseen until there is room.

@@ -50,6 +50,7 @@ public:
     void UpdatePorterSlot();
     void BuyInventory();
     void SortInven();
+    void RehearseIcons();
     static int EquipSort(const ItemBase& a, const ItemBase& b);
 
     // inventory_supplies.cpp: potions and revival stones.

@@ -29,6 +29,8 @@ bool SpriteExists(const Sprite& sprite) {
 
 void Image::Paint(Brush& brush, const Box& whole) const {
     const Box box{whole.min + inset, whole.max - inset};
+    if (brush.rehearsing)
+        for (const Sprite& later : mayShow) StretchSprite(brush, later, box, color);
     const bool filled = mode >= Mode::FillRight;
     if (color.a <= 0 || (filled && !(fill > 0))) return;
     SpriteMesh mesh =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/widget.h"
 
@@ -36,6 +37,9 @@ public:
     bool Catches() const override { return catchesInput; }
 
     Sprite sprite;
+    // What play may give it later. Only the interface's rehearsal paints these, so that they are in the atlas
+    // before the window first shows one.
+    std::vector<Sprite> mayShow;
     Color color{1, 1, 1, 1};
     Mode mode = Mode::Whole;
     float fill = 1;

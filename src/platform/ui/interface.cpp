@@ -97,6 +97,7 @@ void Interface::PaintHidden(DrawList& list) {
         if (canvas && canvas->space == Canvas::Space::Overlay) all.Add(*canvas);
     for (const LayoutNode* node : all.Nodes()) {
         Brush brush(list, *node);
+        brush.rehearsing = true;
         for (const Element* element : node->elements)
             Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
     }

@@ -160,6 +160,26 @@ TEST_F(Input, PaintingTheHiddenWindowsDrawsTheirTextAndLeavesTheirScrollAlone) {
     EXPECT_TRUE(Interface::Get().CanReach(last));
 }
 
+// A slot that play fills later shows at its first opening only what the rehearsal already drew at its size.
+TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatTheirPicturesMayShowLater) {
+    Entity& window = canvas.AddChild("Window");
+    auto& icon = Add<Image>(window, {80, 80});
+    icon.mayShow = {"broadsword:#123456", "key:#654321"};
+    window.SetActive(false);
+
+    LogFirstUses(true);
+    DrawList scratch;
+    Interface::Get().PaintHidden(scratch);
+    EXPECT_EQ(std::ranges::count(TakeFirstUses(), std::string("sprite"), &FirstUse::what), 2);
+
+    icon.sprite = "key:#654321";
+    window.SetActive(true);
+    world.Step();
+    Interface::Get().Paint(scratch);
+    EXPECT_TRUE(TakeFirstUses().empty());
+    LogFirstUses(false);
+}
+
 TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {
     Entity &firstPage = canvas.AddChild("First"), &secondPage = canvas.AddChild("Second");
     auto& first = Add<Toggle>(canvas, {100, 100}).At(Anchor::TopLeft).Shows(firstPage);

@@ -28,6 +28,9 @@ public:
     // Untextured quads.
     void DrawPlain(std::span<const Vertex> quads, bool additive = false);
 
+    // Whether this paints the shut windows for the rehearsal, which nobody sees.
+    bool rehearsing = false;
+
 private:
     DrawList& list;
     const LayoutNode& node;
