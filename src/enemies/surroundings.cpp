@@ -1,7 +1,10 @@
 #include "enemies/surroundings.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "enemies/escort_leaders.h"
 #include "game/gamemanager.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero.h"
@@ -42,6 +45,20 @@ Entity& CreateEnemy(const Template& kind, Vec3 position) {
 
 Template EnemyTemplate(std::string_view name) {
     return LoadTemplate("Enemy/" + std::string(name));
+}
+
+void ForeseeEnemies(std::span<const Template> kinds) {
+    std::vector<Template> made, waiting(kinds.begin(), kinds.end());
+    while (!waiting.empty()) {
+        const Template kind = waiting.back();
+        waiting.pop_back();
+        if (!kind || std::ranges::find(made, kind) != made.end()) continue;
+        made.push_back(kind);
+        Entity& unseen = InstantiateInactive(kind);
+        if (const Ref<EscortLeader> leader = unseen.Get<EscortLeader>())
+            waiting.insert(waiting.end(), leader->juniorSoldier.begin(), leader->juniorSoldier.end());
+        unseen.DestroyNow();
+    }
 }
 
 Entity& CreateEpicChest(Vec3 position, float yaw) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -23,6 +24,9 @@ Ref<Entity> LevelNode(std::string_view name);
 // Makes an enemy under "Enemies". Its creation hook has run; it starts on the next frame unless it is switched off.
 Entity& CreateEnemy(const Template& kind, Vec3 position);
 Template EnemyTemplate(std::string_view name);
+// Makes one of each kind and of the escorts it leads, switched off, and lets them go at once, so that what a kind
+// generates on its first making (its models above all, several milliseconds each) is ready before play spawns it.
+void ForeseeEnemies(std::span<const Template> kinds);
 // The chest "EpicBox", under "DungeonItems".
 Entity& CreateEpicChest(Vec3 position, float yaw);
 

@@ -55,6 +55,11 @@ void WaveManager::Init_WaveInfo() {
     for (int phase = 1; phase <= kPhases; ++phase) phaseInfo.push_back({phase, phase == 1 ? kFirstPhaseSecond : 0});
     LevelNode("Enemies")->SetActive(true);
     CreateChest();
+    // The portals bring every kind in play, and most levels reach their arena from a floor of other kinds.
+    std::vector<Template> kinds = enemy_melee_prefabs;
+    for (const auto* names : {&UniqueMonList, &DKNameList})
+        for (const std::string& name : *names) kinds.push_back(EnemyTemplate(name));
+    ForeseeEnemies(kinds);
 }
 
 void WaveManager::CreateChest() {

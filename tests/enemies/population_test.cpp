@@ -50,6 +50,8 @@ TEST_F(PopulationTest, ATinyFloorOrAnEmptyTableIsNoError) {
 
 TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
     Begin(5);
+    // The kinds that were made ready for the portals are gone again.
+    EXPECT_EQ(FindComponents<EnemyBase>(true).size(), AllEnemies().size());
     MakeHeroMighty();
     WaveManager& wave = *WaveManager::Instance();
     auto& strike = Entity::Create("Strike").Add<HeroWeaponInfo>();
