@@ -87,7 +87,8 @@ ui::Toggle& Tab(Entity& parent, const std::string& key, Sprite icon) {
     Background(row, "tab");
     auto& selected = Picture(row, "Selected", "tab-selected").Fill();
     if (!icon.empty()) Icon(row, std::move(icon), 32);
-    ControlLabel(row, key);
+    // A tab's name stays on one line, shrinking where a language's word is long.
+    ControlLabel(row, key).OneLine();
     auto& tab = Clicking(row.GetEntity().Add<ui::Toggle>()).Shows(selected);
     tab.exclusive = true;
     return tab;
