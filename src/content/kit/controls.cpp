@@ -35,7 +35,8 @@ Sprite FaceOf(Style style) {
 ui::Text& ControlLabel(Entity& control, const std::string& key) {
     auto& label = HudValue(control, "Text").Font(kBodyFont).Tint(Color::Hex(0xfff8ea)).Outlined(1.2f);
     label.outlineColor.a = 0.55f;
-    label.wraps = true;
+    // A control's name stays on one line, shrinking where a language's words are long.
+    label.wraps = false;
     return key.empty() ? label : Localized(label, key);
 }
 
@@ -87,8 +88,7 @@ ui::Toggle& Tab(Entity& parent, const std::string& key, Sprite icon) {
     Background(row, "tab");
     auto& selected = Picture(row, "Selected", "tab-selected").Fill();
     if (!icon.empty()) Icon(row, std::move(icon), 32);
-    // A tab's name stays on one line, shrinking where a language's word is long.
-    ControlLabel(row, key).OneLine();
+    ControlLabel(row, key);
     auto& tab = Clicking(row.GetEntity().Add<ui::Toggle>()).Shows(selected);
     tab.exclusive = true;
     return tab;
