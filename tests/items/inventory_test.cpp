@@ -1,5 +1,7 @@
 #include "items/item_slots.h"
 #include "items/quiet_level_test.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "ui/windows/guardian_menu.h"
 
 namespace ember {
@@ -156,6 +158,28 @@ TEST_F(InventoryTest, TheAltarTakesScrollsAndGoldAndRaisesOneKind) {
     EXPECT_EQ(Record().GetItemByID(item_id::kArmorScroll)->nStack, 4);
     EXPECT_EQ(Record().GetItemByID(kSetHelm)->nItemLevel, 2);
     EXPECT_EQ(Record().nSetWeaponLevel, 1);
+}
+
+// A worn item in the bag carries a badge; locking it must not cover that badge.
+TEST_F(InventoryTest, AWornItemsLockLeavesItsBadgeInSight) {
+    const ItemPtr ring = Bag().GetEquipItem(eEquipType_LRing);
+    ring->bProtect = true;
+    OpenBag();
+    const auto slot = std::ranges::find(Bag().UIItemSlotList, ring, [](const auto& cell) { return cell->m_ItemInfo; });
+    ASSERT_NE(slot, Bag().UIItemSlotList.end());
+    (*slot)->UpdateProtectImage();
+    driver.ScrollTo((*slot)->GetEntity());
+    const auto onScreen = [&](const char* mark) {
+        const Entity* entity = (*slot)->GetEntity().Find(mark).Get();
+        for (const ui::LayoutNode* node : ui::Interface::Get().Layout().Nodes()) {
+            if (node->entity == entity) return node->ScreenBox();
+        }
+        ADD_FAILURE() << mark << " is not shown";
+        return ui::Box{};
+    };
+    const ui::Box badge = onScreen("EquipImage"), lock = onScreen("ProtectItem");
+    EXPECT_FALSE(badge.Empty() || lock.Empty());
+    EXPECT_TRUE(badge.Intersection(lock).Empty());
 }
 
 }  // namespace

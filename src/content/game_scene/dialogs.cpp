@@ -12,7 +12,8 @@ void AddQuitDialog(GameScene& scene) {
     Gamemanager& manager = scene.manager;
     auto& shade = Backdrop(scene.notices, "QuitGame").Hidden();  // the back key also works over a result
     manager.quitDialog = shade.GetEntity();
-    auto& dialog = Dialog(shade, "Panel", 700);
+    // Wide enough for three buttons whose names are long in some languages ("Hochladen und beenden").
+    auto& dialog = Dialog(shade, "Panel", 820);
     Heading(dialog, "QuitGame_Title");
     Label(dialog, "QuitGame_Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);

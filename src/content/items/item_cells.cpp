@@ -30,8 +30,10 @@ ui::Stack& AddCompareArrows(Entity& parent, float size) {
     return column;
 }
 
+// In the lower right corner, clear of the worn badge along the top, the arrows in the upper right and the level in
+// the lower left; only gear is locked, and gear never shows a stack there.
 ui::Image& AddProtectMark(Entity& parent) {
-    return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::TopLeft, {3, -3}).Hidden();
+    return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::BottomRight, {-3, 3}).Hidden();
 }
 
 ui::Text& AddCornerText(Entity& slot, std::string name, Anchor corner) {

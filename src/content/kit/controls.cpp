@@ -35,7 +35,8 @@ Sprite FaceOf(Style style) {
 ui::Text& ControlLabel(Entity& control, const std::string& key) {
     auto& label = HudValue(control, "Text").Font(kBodyFont).Tint(Color::Hex(0xfff8ea)).Outlined(1.2f);
     label.outlineColor.a = 0.55f;
-    label.wraps = true;
+    // A control's name stays on one line, shrinking where a language's words are long.
+    label.wraps = false;
     return key.empty() ? label : Localized(label, key);
 }
 

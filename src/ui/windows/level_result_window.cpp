@@ -5,6 +5,7 @@
 #include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "game/record/wallet.h"
+#include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
 #include "platform/host/games_service.h"
@@ -29,8 +30,7 @@ void LevelResultWindow::Open() {
     nNumStar = failed ? 0 : CalcNumStar(manager->dungeonTimer->CanClearTime_Sec, manager->dungeonTimer->TimeLeft_Sec);
 
     const std::string level = std::to_string(CurrentLevel());
-    Text_Floor->SetText(level + LocalizationText::GetText("Game_Leader_Floor") + " " +
-                        LocalizationText::GetText("Game_Result_Time"));
+    Text_Floor->SetText(FloorName(CurrentLevel()) + " " + LocalizationText::GetText("Game_Result_Time"));
     Text_ClearBonus->SetText(level + "F " + LocalizationText::GetText("ClearBonus"));
 
     _CharacterInfo& record = Record();

@@ -44,6 +44,8 @@ TEST(TextLines, BreakWhereEachLanguageAllows) {
     // The full stop may not start a line, so it takes the character before it along.
     EXPECT_EQ(Lines("敵を倒す。次へ", 80), (Expected{"敵を倒", "す。次へ"}));
     EXPECT_EQ(Lines("ความเสียหายลดลง", 120), (Expected{"ความเสียหาย", "ลดลง"}));
+    // A count keeps to the name that it counts.
+    EXPECT_EQ(Lines("Poción de curación ×10", 190), (Expected{"Poción de ", "curación ×10"}));
 }
 
 TEST(TextLines, ShrinkUntilTheyFit) {

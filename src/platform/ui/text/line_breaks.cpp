@@ -9,8 +9,9 @@
 namespace ember::ui {
 namespace {
 
+// A count such as "×10" stays with the name before it.
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．・：；？！）」』】〕》〉］｝ー々…～％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ”’!?),.:;%] ";
+    U"、。，．・：；？！）」』】〕》〉］｝ー々…～％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ”’!?),.:;%] ×";
 constexpr std::u32string_view kNeverLast = U"（「『【〔《〈［｛“‘([+";
 
 // Korean is left out: it breaks at spaces.
