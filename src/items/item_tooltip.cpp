@@ -114,10 +114,9 @@ void uItemTooltip::SetDetailLines(const ItemBase& item) {
     if (item.ItemType == eItemType_Weapon) {
         const float weight = ItemManager::GetWeaponWeight(item.WeightLevel(), item.IsSet());
         const float rate = ItemManager::GetAttackSpeedByType(item.WeaponSpeedType) * (item.fAttckSpeed / 100 + 1);
-        // Whole phrases, as each language says them: the kind line above already names the weapon.
-        attack = fmt::format("{} {} ~ {}", Text("Bag_WeaponDamage"), ShortNumber(weight * item.nWeaponDmgMin),
-                             ShortNumber(weight * item.nWeaponDmgMax));
-        speed = fmt::format("{} {}", Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
+        attack = fmt::format("{}{} {} ~ {}", Qualifier("Bag_WP"), Text("Bag_Attack"),
+                             ShortNumber(weight * item.nWeaponDmgMin), ShortNumber(weight * item.nWeaponDmgMax));
+        speed = fmt::format("{}{} {}", Qualifier("Bag_WP"), Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
     } else if (HasDefence(item.ItemType)) {
         attack = Text("Bag_BDef") + " " + ThousandCommaText(ToInt(WeighedDefence(item)));
     }
