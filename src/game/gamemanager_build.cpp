@@ -15,7 +15,6 @@
 #include "game/minimap/minimap_generator.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
-#include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "hero/hero.h"
@@ -165,7 +164,7 @@ Routine Gamemanager::BeginLoading() {
 
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
-    loadingTitle->SetText(FloorName(CurrentLevel()));
+    loadingTitle->SetText(fmt::format("{} {}", CurrentLevel(), LocalizationText::GetText("Game_Leader_Floor")));
     // An arena has no keeper and no countdown, so it gets its own advice.
     loadingHint->key = currentGameMode == GameMode_Wave ? "Game_Wave_Hint" : "Loading_Hint";
     loadingHint->Refresh();

@@ -1,5 +1,7 @@
 #include "items/boost_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/record/my_info.h"
@@ -160,12 +162,9 @@ void BoostManager::UI_UpdateMyBoost() {
     }
 }
 
-// The largest whole unit, in the language's own short form. "Game_Result_Hours" is the length of a span; the
-// clock's "Game_Result_Hour" would read as a time of day in some languages.
 std::string BoostManager::Gethms(int seconds) {
-    const auto in = [](int count, const char* unit) { return std::to_string(count) + LocalizationText::GetText(unit); };
-    if (seconds >= 3600) return in(seconds / 3600, "Game_Result_Hours");
-    return seconds >= 60 ? in(seconds / 60, "Game_Result_Min") : in(seconds, "Game_Result_Sec");
+    if (seconds >= 3600) return fmt::format("{}h", seconds / 3600);
+    return seconds >= 60 ? fmt::format("{}m", seconds / 60) : fmt::format("{}s", seconds);
 }
 
 void BoostManager::MessageStartBoost(BoostType type) {

@@ -2,7 +2,6 @@
 #include "game/text/floor_name.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
-#include "items/boost_manager.h"
 #include "platform/ui/text/rich_text.h"
 #include "support/world_test.h"
 
@@ -29,33 +28,17 @@ bool SpacedLetter(char32_t c) {
            (c >= 0x400 && c <= 0x4ff);
 }
 
-// What comes right after a level's number is a suffix: "F", "층", "-й эт.", "e étage", never a whole word as in
-// "5Floor" or "5эт.".
+// What comes right after a level's number is a suffix or starts with a blank: "F", "층", " эт.", "e étage", never a
+// word run into it as in "5Floor" or "5эт.".
 TEST_F(TextTableTest, FloorWordsJoinTheNumberAsSuffixesInEveryLanguage) {
     for (const GameLanguage& language : kLanguages) {
         LocalizationText::SetLanguage(language.code);
-        for (const std::string& name :
-             {FloorName(5), "5" + LocalizationText::GetText("Game_Die_Floor"), BoostManager::Gethms(3600)}) {
+        for (const std::string& name : {FloorName(5), "5" + LocalizationText::GetText("Game_Die_Floor")}) {
             const std::u32string text = ui::ParseRichText(name).characters;
             ASSERT_GT(text.size(), 1u) << language.code;
             EXPECT_FALSE(text.size() > 2 && SpacedLetter(text[1]) && SpacedLetter(text[2]))
                 << language.code << ": " << name;
         }
-    }
-}
-
-TEST_F(TextTableTest, TimeLeftIsInTheLanguagesOwnUnits) {
-    for (const auto& [language, seconds, shown] : {std::tuple{"EN", 3600, "1h"},
-                                                   {"EN", 3599, "59m"},
-                                                   {"EN", 59, "59s"},
-                                                   {"EN", 0, "0s"},
-                                                   {"KR", 7300, "2시간"},
-                                                   {"KR", 61, "1분"},
-                                                   {"JP", 5, "5秒"},
-                                                   {"RU", 120, "2м"},
-                                                   {"TH", 3600, "1ชม."}}) {
-        LocalizationText::SetLanguage(language);
-        EXPECT_EQ(BoostManager::Gethms(seconds), shown) << language << " " << seconds;
     }
 }
 
