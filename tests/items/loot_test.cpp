@@ -176,7 +176,7 @@ TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
         },
         6));
     EXPECT_EQ(names, (std::vector<std::string>{"1,500", "7"}));
-    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
+    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0.4", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
                                                 "B : +880", "B : +1056", "B : +1232", "B : +1234"}));
 }
 
