@@ -6,6 +6,7 @@
 #include "items/quiet_level_test.h"
 #include "items/toasts.h"
 #include "items/treasure_box.h"
+#include "platform/audio/sound_source.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
 
@@ -56,6 +57,19 @@ TEST_F(LootTest, TheFiltersDecideHowAnItemIsPickedUp) {
     Restart();
     EXPECT_TRUE(Record().GetItemByID(1301));
     EXPECT_EQ(MyInfo::Instance().RelicStack(eItemRelicPropertyType_AttacPower), 1);
+}
+
+TEST_F(LootTest, TakingAnItemIsHeard) {
+    const auto sounding = [] {
+        return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->channel != Channel::Music && source->IsPlaying() && source->Length() > 0;
+        });
+    };
+    const ItemPtr item = Drop(1200, eRarity_Normal);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !sounding(); }, 5));
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(item));
+    EXPECT_TRUE(driver.WaitUntil(sounding, 0.3f));
 }
 
 TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
