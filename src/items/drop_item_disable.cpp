@@ -152,6 +152,8 @@ void DropItemDisable::EatItem() {
     const Ref<Inventory> inventory = Inventory::Instance();
     if (!inventory->AddItem(Item, true)) return Bounce();
     inventory->ShowScrollItem(Item);
+    // The kind's sound of its landing, so that taking it is heard as well as seen.
+    if (sound) sound->Take(kZero);
     Leave();
     if (Item->Rarity >= eRarity_Epic) MyInfo::Instance().Save_currentCharInfo();
 }

@@ -16,6 +16,14 @@ namespace {
 constexpr float kClosingsPerSecond = 4;
 constexpr std::int64_t kMostCountSteps = 7;
 
+// One decimal, or two when one would still read as nothing.
+std::string SmallGain(const Decimal& gain) {
+    const double value = gain.ToDouble();
+    std::string text = fmt::format("{:.1f}", value);
+    if (text == "0.0") text = fmt::format("{:.2f}", value);
+    return text == "0.00" ? "0.01" : text;
+}
+
 }  // namespace
 
 void Toast::OnEnable() {
@@ -66,21 +74,29 @@ void ScrollStatUpDisable::Show(const StatUpElement& elem) {
 
 Routine ScrollStatUpDisable::CountUp(StatUpElement elem) {
     const std::int64_t target = std::max<std::int64_t>(elem.nNumber.ToInt64(), 0);
+    if (target == 0 && elem.nNumber > 0) {
+        // A gain below one has nothing to count; show what it is rather than "+0".
+        ShowGain(elem.strTitle, SmallGain(elem.nNumber));
+        Score_Up->Play();
+        co_await RealSeconds(0.2f);
+        Score_Up->Stop();
+        co_return;
+    }
     const std::int64_t steps = std::clamp<std::int64_t>(target, 1, kMostCountSteps);
     std::int64_t number = 0;
-    ShowGain(elem.strTitle, number);
+    ShowGain(elem.strTitle, std::to_string(number));
     Score_Up->Play();
     co_await RealSeconds(0.2f);
     for (std::int64_t step = 0;; ++step) {
         number = step == steps ? target : number + target / steps;
-        ShowGain(elem.strTitle, number);
+        ShowGain(elem.strTitle, std::to_string(number));
         if (number == target) break;
         co_await RealSeconds(0.1f);
     }
     Score_Up->Stop();
 }
 
-void ScrollStatUpDisable::ShowGain(const std::string& title, std::int64_t number) {
+void ScrollStatUpDisable::ShowGain(const std::string& title, const std::string& number) {
     ScrollText->SetText(fmt::format("{} : <color=#00ff00ff>+{}</color>", title, number));
 }
 

@@ -66,7 +66,7 @@ public:
 
 private:
     Routine CountUp(StatUpElement elem);
-    void ShowGain(const std::string& title, std::int64_t number);
+    void ShowGain(const std::string& title, const std::string& number);
 };
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "items/quiet_level_test.h"
 #include "items/toasts.h"
 #include "items/treasure_box.h"
+#include "platform/audio/sound_source.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
 
@@ -56,6 +57,19 @@ TEST_F(LootTest, TheFiltersDecideHowAnItemIsPickedUp) {
     Restart();
     EXPECT_TRUE(Record().GetItemByID(1301));
     EXPECT_EQ(MyInfo::Instance().RelicStack(eItemRelicPropertyType_AttacPower), 1);
+}
+
+TEST_F(LootTest, TakingAnItemIsHeard) {
+    const auto sounding = [] {
+        return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
+            return source->channel != Channel::Music && source->IsPlaying() && source->Length() > 0;
+        });
+    };
+    const ItemPtr item = Drop(1200, eRarity_Normal);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !sounding(); }, 5));
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(item));
+    EXPECT_TRUE(driver.WaitUntil(sounding, 0.3f));
 }
 
 TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
@@ -176,7 +190,7 @@ TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
         },
         6));
     EXPECT_EQ(names, (std::vector<std::string>{"1,500", "7"}));
-    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
+    EXPECT_EQ(counts, (std::vector<std::string>{"A : +0.4", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
                                                 "B : +880", "B : +1056", "B : +1232", "B : +1234"}));
 }
 
