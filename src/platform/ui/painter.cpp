@@ -58,6 +58,7 @@ public:
             Interface::Get().PaintHidden(list);
             list.corners.clear();
             list.batches.clear();
+            RehearsePictures();
         }
         Atlas::Shared().Trim(Atlas::kMostPagesInPlay);
         Interface::Get().Paint(list);
@@ -86,6 +87,15 @@ public:
 
 private:
     static const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+    // A window's model is a picture whose sides are no power of two, and the driver prepares anew for sampling such
+    // a texture. Nothing is covered by these quads, but they are drawn, plain and greyed.
+    void RehearsePictures() {
+        for (const bool grey : {false, true}) {
+            list.batches.push_back({{.texture = unevenPicture}, {Vec2(0), Vec2(1)}, grey, 1});
+            list.corners.insert(list.corners.end(), 4, {Vec2(0), Vec2(0), Vec4(0)});
+        }
+    }
 
     static void Attribute(GLuint location, GLint count, std::size_t offset) {
         glEnableVertexAttribArray(location);
@@ -150,6 +160,7 @@ private:
     }
 
     DrawList list;
+    const TexturePtr unevenPicture = Texture::Target(3, 3);
     std::unique_ptr<gl::Program> programs[2][2];
     std::vector<GLuint> pages;
     GLuint vertexArray = 0;
