@@ -156,13 +156,10 @@ TEST_F(Skills, SetsMultiplyGrenadesTurretsAndHydras) {
 }
 
 TEST_F(Skills, TheAttackButtonCallsMeteorsOnlyWithAMeteorWeapon) {
-    const auto meteorsWhileAttacking = [&] {
-        return MostWhileAttacking(3, 3, [&] { return hero.heroObjectPool->Meteo->InUse().size(); });
-    };
-    ground.Wield(eWeaponType_DoubleHand);
-    EXPECT_EQ(meteorsWhileAttacking(), 0u);
-    ground.Wear(ground.RowWith(eItemUniquePropertyType_ComboMeteo));
-    EXPECT_GT(meteorsWhileAttacking(), 0u);
+    const auto [without, with] = MostWithoutAndWith(eWeaponType_DoubleHand, eItemUniquePropertyType_ComboMeteo, 3,
+                                                    [&] { return hero.heroObjectPool->Meteo->InUse().size(); });
+    EXPECT_EQ(without, 0u);
+    EXPECT_GT(with, 0u);
 }
 
 TEST_F(Skills, AMeteorWeaponCallsOneDownOnAboutTwoStepsInThree) {

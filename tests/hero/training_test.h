@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "dev/driver.h"
 #include "dev/training_ground.h"
 #include "enemies/enemy_base.h"
@@ -33,6 +35,15 @@ protected:
         }
         Hold(0, false);
         return most;
+    }
+    // The same with that weapon, before and after the unique option is worn: the most that `count` read each time.
+    template <class Count>
+    std::pair<std::size_t, std::size_t> MostWithoutAndWith(eWeaponType weapon, eItemUniquePropertyType option,
+                                                           int dummies, Count count) {
+        ground.Wield(weapon);
+        const std::size_t without = MostWhileAttacking(dummies, dummies, count);
+        ground.Wear(ground.RowWith(option));
+        return {without, MostWhileAttacking(dummies, dummies, count)};
     }
 
     // An enemy's skill hit, which cannot be dodged.

@@ -312,13 +312,10 @@ TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
 // Each is seen once without its option and once with it, through the buttons.
 TEST_F(Upgrades, UniqueOptionsOfTheHerosOwnMovesChangeWhatTheyPromise) {
     // The wand's last combo step throws the big ball instead; what is thrown is counted as it leaves the pool.
-    const auto bigBalls = [&] {
-        return MostWhileAttacking(4, 4, [&] { return hero.heroObjectPool->BigFireBall->InUse().size(); });
-    };
-    ground.Wield(eWeaponType_Wand);
-    EXPECT_EQ(bigBalls(), 0u);
-    ground.Wear(ground.RowWith(eItemUniquePropertyType_WandLastComboOneMoreFB));
-    EXPECT_GT(bigBalls(), 0u);
+    const auto [without, with] = MostWithoutAndWith(eWeaponType_Wand, eItemUniquePropertyType_WandLastComboOneMoreFB, 4,
+                                                    [&] { return hero.heroObjectPool->BigFireBall->InUse().size(); });
+    EXPECT_EQ(without, 0u);
+    EXPECT_GT(with, 0u);
 
     // The wand's combo runs faster only while the normal attack lasts.
     const auto comboSpeeds = [&] {
