@@ -16,7 +16,9 @@ Curve Smooth(std::initializer_list<Vec2> keys) {
 // numbers stand out over the older ones.
 void AssembleCombatText(Entity& entity) {
     ui::Rect::Of(entity).size = {320, 64};
-    kit::HudValue(entity, "Number").Font(40).Outlined(4).Size({320, 64}).At(ui::Anchor::Center);
+    // Critical numbers pop to more than twice their size, and every number shrinks away.
+    kit::HudValue(entity, "Number").Font(40).Outlined(4).Size({320, 64}).At(ui::Anchor::Center).mayShow =
+        "0123456789.KMBT";
     auto& text = entity.Add<CombatTextDisable>();
     text.heightScale = Smooth({{0, 0.3f}, {0.2f, 0.8f}, {1.2f, 1.5f}});
     text.AlphaScale = Smooth({{0, 0.8f}, {0.07f, 1.35f}, {0.2f, 1}, {0.5f, 0.72f}, {0.9f, 0.42f}, {1.2f, 0}});

@@ -1,5 +1,7 @@
 #include "platform/ui/interface.h"
 
+#include "platform/ui/text.h"
+
 #include <algorithm>
 
 #include "platform/scene/guard.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/dispatcher.h"
 #include "platform/ui/draw/brush.h"
 #include "platform/ui/layout_tree.h"
+#include "platform/ui/text.h"
 
 namespace ember::ui {
 
@@ -101,6 +104,16 @@ void Interface::PaintHidden(DrawList& list) {
         for (const Element* element : node->elements)
             Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
     }
+
+    // There only the texts that say what they may show, at every size.
+    LayoutTree world;
+    world.withHidden = true;
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas && canvas->space == Canvas::Space::World) world.Add(*canvas);
+    for (const LayoutNode* node : world.Nodes())
+        for (const Element* element : node->elements)
+            if (const auto* text = dynamic_cast<const Text*>(element))
+                Guarded(element, "painting", [&] { text->RehearseEverySize(); });
 }
 
 bool BackPressed() {

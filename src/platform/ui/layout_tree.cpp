@@ -22,7 +22,7 @@ Mat4 ToPixels(Vec2 screen) {
 // A power of two, so that something that swells or comes nearer is drawn from few pictures.
 float WorldDensity(const LayoutNode& node) {
     const float pixelsPerUnit = glm::length(node.ToScreen({0, 1}) - node.ToScreen({0, 0}));
-    return std::exp2(std::ceil(std::log2(std::clamp(pixelsPerUnit, 1.0f / 16, 256.0f))));
+    return std::exp2(std::ceil(std::log2(std::clamp(pixelsPerUnit, kSmallestWorldDensity, kLargestWorldDensity))));
 }
 
 void NoteRole(Element& element, LayoutNode& node) {

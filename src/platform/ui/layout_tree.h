@@ -9,6 +9,10 @@ namespace ember::ui {
 
 class Canvas;
 
+// A node in the world is drawn at the power of two of pixels per unit at or above its own, within these.
+inline constexpr float kSmallestWorldDensity = 1.0f / 16;
+inline constexpr float kLargestWorldDensity = 256;
+
 // The shown objects of some canvases with their places on screen.
 class LayoutTree {
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/draw/brush.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/text/text_block.h"
 
 namespace ember::ui {
@@ -12,6 +13,13 @@ namespace {
 
 constexpr float kHalfCapHeight = 0.36f;  // Ems; capitals are centred in their line.
 constexpr float kLargestGlyph = 200;     // Pixels; larger text is scaled up from this.
+
+// Glyphs this large stand on whole pixels: a third of one does not show, and each position is a picture of its own.
+constexpr float kWholePixelGlyph = 64;
+
+int Subpixels(float em) {
+    return em < kWholePixelGlyph ? Font::kSubpixels : 1;
+}
 
 struct TextLanguage {
     std::string code = "EN";
@@ -34,7 +42,8 @@ GlyphQuads Place(const Text& text, const TextBlock& block, const TextBlock::Fitt
         for (std::size_t i = line.first; i < line.end; ++i) {
             const TextBlock::Glyph& glyph = block.glyphs[i];
             const float em = glyph.size * toPixels;
-            const float x = std::round((pen + glyph.offset.x * em) * Font::kSubpixels) / Font::kSubpixels;
+            const float steps = Subpixels(em);
+            const float x = std::round((pen + glyph.offset.x * em) * steps) / steps;
             const Vec2 origin(std::floor(x), std::round(glyph.offset.y * em) - baseline);
             pen += glyph.advance * em;
 
@@ -105,6 +114,23 @@ void Text::Paint(Brush& brush, const Box& box) const {
     GlyphQuads letters = Place(*this, shaped, fitted, topLeft, density, false);
     brush.ApplyEffects(letters.vertices);
     Draw(brush, letters);
+}
+
+void Text::RehearseEverySize() const {
+    if (mayShow.empty()) return;
+    TextBlock shaped({mayShow, fontSize, face, language.empty() ? Global<TextLanguage>().code : language, false});
+    const float largest = kLargestGlyph / fontSize;
+    for (float step = kSmallestWorldDensity;; step *= 2) {
+        const float density = std::min(step, largest);
+        for (const TextBlock::Glyph& glyph : shaped.glyphs) {
+            const float em = glyph.size * density;
+            for (int subpixel = 0; subpixel < Font::kSubpixels; subpixel += Font::kSubpixels / Subpixels(em)) {
+                if (outline > 0) glyph.font->Picture(glyph.id, em, subpixel, outline * density);
+                glyph.font->Picture(glyph.id, em, subpixel, 0);
+            }
+        }
+        if (step >= largest) break;
+    }
 }
 
 }  // namespace ember::ui

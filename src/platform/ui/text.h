@@ -37,6 +37,8 @@ public:
 
     Vec2 Measure(float width) const override;
     void Paint(Brush& brush, const Box& box) const override;
+    // Makes the glyphs of `mayShow` at every size that a text in the world can be drawn at.
+    void RehearseEverySize() const;
 
     float fontSize = 20;
     Typeface face = Typeface::Body;
@@ -46,6 +48,9 @@ public:
     float outline = 0;
     Color outlineColor{0.04f, 0.03f, 0.03f, 0.9f};
     std::string language;  // Overrides the game's, for a list of languages.
+    // What a text in the world may show later. Its size there follows the camera and its scale, so the rehearsal makes
+    // these characters at each size it can reach, and its first showing draws no glyph.
+    std::string mayShow;
 
 private:
     TextBlock& Block() const;

@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/render/first_use.h"
 #include "platform/scene/time.h"
 #include "platform/ui/draw/draw_list.h"
@@ -178,6 +179,35 @@ TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatTheirPicturesMayShowLater) {
     Interface::Get().Paint(scratch);
     EXPECT_TRUE(TakeFirstUses().empty());
     LogFirstUses(false);
+}
+
+// A number in the world grows and shrinks as it floats away; whatever its size, the rehearsal drew its digits.
+TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatAWorldTextMayShowAtEverySize) {
+    Entity& camera = Entity::Create("Camera");
+    camera.Add<Camera>();
+    Entity& labels = Entity::Create("Labels").SetPosition({0, 0, 10});
+    labels.Add<Canvas>().space = Canvas::Space::World;
+    auto& number = Add<Text>(labels, {300, 60}).Font(40).Outlined(4);
+    number.mayShow = "0123456789";
+    number.GetEntity().SetActive(false);
+
+    LogFirstUses(true);
+    DrawList scratch;
+    Interface::Get().PaintHidden(scratch);
+    EXPECT_GT(std::ranges::count(TakeFirstUses(), std::string("glyph"), &FirstUse::what), 20);
+
+    number.SetText("9051");
+    number.GetEntity().SetActive(true);
+    for (const float scale : {0.004f, 0.01f, 0.03f, 0.09f, 0.3f}) {
+        number.GetEntity().SetLocalScale(Vec3(scale));
+        world.Step();
+        Interface::Get().Paint(scratch);
+        EXPECT_TRUE(TakeFirstUses().empty()) << scale;
+    }
+    LogFirstUses(false);
+    EXPECT_FALSE(scratch.corners.empty());
+    labels.DestroyNow();
+    camera.DestroyNow();
 }
 
 TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {
