@@ -135,6 +135,10 @@ void Gamemanager::StopMusic() {
     for (const auto& track : FindEntity("SoundManager/BGM")->Children()) track->SetActive(false);
 }
 
+Entity& Gamemanager::FloorMusic() const {
+    return *FindEntity("SoundManager/BGM")->Find("BGM_" + std::to_string(nBGMNumber.at(nSelectDungeonIndex)));
+}
+
 void Gamemanager::GoCharacterSelect() {
     StopMusic();
     SoundManager::Instance()->PauseEffectVolmue();

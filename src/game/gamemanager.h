@@ -35,6 +35,8 @@ public:
     void Joystick_Fix();
     void UpdateFotuneText();
     void StopMusic();
+    // The chosen dungeon's track, which plays from the floor's title on.
+    Entity& FloorMusic() const;
     void GoCharacterSelect();
 
     // gamemanager_experience.cpp

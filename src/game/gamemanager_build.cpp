@@ -224,6 +224,8 @@ Routine Gamemanager::AwaitContinue() {
                         material.shader = Shader::Dissolve;
                         material.dissolve.texture = Texture::Load("dissolve");
                     }});
+    // Its track is read now, since reading it as the title shows would stall that frame.
+    if (currentGameMode == GameMode_Floor) FloorMusic().Get<SoundSource>()->Prepare();
     ShowProgress(1, "TabContinue");
     minimapPlayerMask->SetActive(true);
     BoostManager::Instance()->EndLoadingScreen();

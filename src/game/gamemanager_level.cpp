@@ -77,10 +77,7 @@ Routine Gamemanager::TitleTween() {
     title->EndTween->Snap(true);
     title->StartTween->Snap(false);
     title->StartTween->Open();
-    if (onFloor)
-        FindEntity("SoundManager/BGM")
-            ->Find("BGM_" + std::to_string(nBGMNumber.at(nSelectDungeonIndex)))
-            ->SetActive(true);
+    if (onFloor) FloorMusic().SetActive(true);
 
     co_await Seconds(1);
     bStartGame = true;

@@ -3,6 +3,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
+#include "platform/render/first_use.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "support/world_test.h"
@@ -51,6 +52,23 @@ TEST_F(AudioTest, TheMixHoldsASoundAtItsChannelsVolume) {
     EXPECT_NEAR(loudnessAt("MusicVolume", -30), full, 0.1f);
     EXPECT_NEAR(loudnessAt("EffectVolume", -12), full - 12, 0.1f);
     EXPECT_LT(loudnessAt("EffectVolume", -80), -100);
+}
+
+TEST_F(AudioTest, APreparedTrackStartsWithoutReadingItsFileAndIsHeard) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    LogFirstUses(true);
+    const std::string track = "music/" + ListAssets("music").front();
+    SoundSource& music = Entity::Create("Music").SetActive(false).Add<SoundSource>(track, Channel::Music);
+    music.loop = true;
+    music.Prepare();
+    const std::vector<FirstUse> read = TakeFirstUses();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].what, "sound " + track);
+
+    music.GetEntity().SetActive(true);
+    EXPECT_TRUE(TakeFirstUses().empty());
+    EXPECT_GT(output.Render(1).Loudness(0.5f), -40);
+    LogFirstUses(false);
 }
 
 TEST_F(AudioTest, ASoundSwitchesOffWhenDoneWithoutASoundCardAndWhilePaused) {

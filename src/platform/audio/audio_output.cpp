@@ -7,11 +7,13 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "platform/audio/recipe.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/render/first_use.h"
 
 namespace ember {
 namespace {
@@ -22,6 +24,8 @@ constexpr float kFullVolumeDistance = 12;
 AudioOutput* current = nullptr;
 
 ALuint LoadBuffer(const std::string& bakedName) {
+    FirstUseTimer timer("sound");
+    timer.name = bakedName;
     const std::string path = BakedPath(bakedName + ".wav");
     const auto file = ReadFile(path);
     const auto wav = file ? ViewWav(*file) : std::nullopt;
@@ -79,6 +83,9 @@ struct AudioOutput::State {
     ALCcontext* context = nullptr;
     std::array<Voice, kVoices> voices;
     std::map<std::string, ALuint> effects;
+    // A large clip read ahead, behind a loading screen, for its first play.
+    std::string preparedClip;
+    ALuint prepared = 0;
     std::array<float, 3> channelGains{1, 1, 1};
     int lastNumber = 0;
 };
@@ -110,6 +117,7 @@ AudioOutput::~AudioOutput() {
             alDeleteSources(1, &voice.source);
         }
         for (const auto& entry : state->effects) alDeleteBuffers(1, &entry.second);
+        if (state->prepared) alDeleteBuffers(1, &state->prepared);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(state->context);
     }
@@ -120,10 +128,25 @@ AudioOutput* AudioOutput::Current() {
     return current;
 }
 
+void AudioOutput::Prepare(const std::string& clip) {
+    if (state->effects.contains(clip) || state->preparedClip == clip) return;
+    if (state->prepared) alDeleteBuffers(1, &state->prepared);
+    state->prepared = LoadBuffer(clip);
+    state->preparedClip = state->prepared ? clip : "";
+}
+
 int AudioOutput::Play(const std::string& clip, bool loop, const Playing& how) {
     const auto effect = state->effects.find(clip);
     const bool isEffect = effect != state->effects.end();
-    const ALuint buffer = isEffect ? effect->second : LoadBuffer(clip);
+    ALuint buffer = 0;
+    if (isEffect) {
+        buffer = effect->second;
+    } else if (state->preparedClip == clip) {
+        buffer = std::exchange(state->prepared, 0);
+        state->preparedClip.clear();
+    } else {
+        buffer = LoadBuffer(clip);
+    }
     if (buffer == 0) return 0;
     State::Voice& voice = state->Spare();
     State::Release(voice);

@@ -29,6 +29,8 @@ public:
     // Null when nothing can be heard.
     static AudioOutput* Current();
 
+    // Reads a clip that is not an effect, such as music, now rather than at its next play. One is held at a time.
+    void Prepare(const std::string& clip);
     // Gives the voice's number, or 0 when the clip is not baked.
     int Play(const std::string& clip, bool loop, const Playing& how);
     // Both ignore a voice that has ended.

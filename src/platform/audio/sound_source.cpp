@@ -43,6 +43,10 @@ void SoundSource::Play() {
     if (AudioOutput* output = AudioOutput::Current()) voice = output->Play(clip, loop, Describe(*this, variation));
 }
 
+void SoundSource::Prepare() const {
+    if (AudioOutput* output = AudioOutput::Current(); output && SoundExists(clip)) output->Prepare(clip);
+}
+
 void SoundSource::Stop() {
     playing = false;
     if (AudioOutput* output = AudioOutput::Current()) output->Stop(voice);

@@ -26,6 +26,8 @@ public:
 
     // From the start; does nothing while switched off.
     void Play();
+    // Reads a long clip ahead of its play, so that starting it takes no time.
+    void Prepare() const;
     void Stop();
     bool IsPlaying() const { return playing; }
     // In seconds, at pitch 1.
