@@ -20,19 +20,27 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 pixel;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in float cornerPage;
 uniform vec2 screen;
-out vec2 uv;
+out vec3 uv;
 out vec4 color;
 void main() {
-    uv = cornerUv;
+    uv = vec3(cornerUv, cornerPage);
     color = cornerColor;
     gl_Position = vec4(pixel / screen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
 
-std::string FragmentShader(bool textured, bool grey) {
-    return std::string("uniform sampler2D picture; in vec2 uv; in vec4 color; out vec4 result; void main() {") +
-           (textured ? "result = texture(picture, uv) * color;" : "result = color;") +
-           (grey ? "result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.55, 0.15)));" : "") + "}";
+// What a batch reads: nothing, the atlas's pages, or a picture of its own.
+enum class Reads { Nothing, Atlas, Picture };
+
+std::string FragmentShader(Reads reads, bool grey) {
+    const char* colour = reads == Reads::Atlas     ? "result = texture(pages, uv) * color;"
+                         : reads == Reads::Picture ? "result = texture(picture, uv.xy) * color;"
+                                                   : "result = color;";
+    return std::string(
+               "uniform sampler2D picture; uniform mediump sampler2DArray pages; in vec3 uv; in vec4 color; "
+               "out vec4 result; void main() {") +
+           colour + (grey ? "result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.55, 0.15)));" : "") + "}";
 }
 
 // Its buffers and textures go with the display's context.
@@ -48,6 +56,7 @@ public:
         Attribute(0, 2, offsetof(DrawList::Corner, pixel));
         Attribute(1, 2, offsetof(DrawList::Corner, uv));
         Attribute(2, 4, offsetof(DrawList::Corner, color));
+        Attribute(3, 1, offsetof(DrawList::Corner, page));
     }
 
     void Prepare() {
@@ -70,6 +79,8 @@ public:
     }
 
     void Paint(Vec2 screen) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, pages);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vertexArray);
         glEnable(GL_BLEND);
@@ -102,28 +113,31 @@ private:
         glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(DrawList::Corner), Offset(offset));
     }
 
+    // The pages are layers of one texture, made with room for as many as play keeps, so that a new page costs
+    // nothing; should a frame fill still more, the texture is made anew.
     void UploadAtlas() {
         constexpr int kSize = Atlas::kPageSize;
-        std::size_t index = 0;
-        for (Atlas::Page& page : Atlas::Shared().Pages()) {
-            if (index == pages.size()) {
-                glGenTextures(1, &pages.emplace_back());
-                glBindTexture(GL_TEXTURE_2D, pages.back());
-                glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize, kSize);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                page.dirtyFrom = 0;
-                page.dirtyTo = kSize;
-            }
-            if (page.dirtyFrom < page.dirtyTo) {
-                glBindTexture(GL_TEXTURE_2D, pages[index]);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.dirtyFrom, kSize, page.dirtyTo - page.dirtyFrom, GL_RGBA,
-                                GL_UNSIGNED_BYTE, page.bitmap.pixels.data() + page.dirtyFrom * kSize * 4);
-                page.dirtyFrom = kSize;
-                page.dirtyTo = 0;
-            }
-            ++index;
+        std::vector<Atlas::Page>& atlasPages = Atlas::Shared().Pages();
+        if (atlasPages.size() > layers) {
+            if (pages) glDeleteTextures(1, &pages);
+            layers = std::max(atlasPages.size(), Atlas::kMostPagesInPlay + 2);
+            glGenTextures(1, &pages);
+            glBindTexture(GL_TEXTURE_2D_ARRAY, pages);
+            glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(layers));
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            for (Atlas::Page& page : atlasPages) page.dirtyFrom = 0, page.dirtyTo = kSize;
+        }
+        for (std::size_t layer = 0; layer < atlasPages.size(); ++layer) {
+            Atlas::Page& page = atlasPages[layer];
+            if (page.dirtyFrom >= page.dirtyTo) continue;
+            glBindTexture(GL_TEXTURE_2D_ARRAY, pages);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, page.dirtyFrom, static_cast<GLint>(layer), kSize,
+                            page.dirtyTo - page.dirtyFrom, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            page.bitmap.pixels.data() + page.dirtyFrom * kSize * 4);
+            page.dirtyFrom = kSize;
+            page.dirtyTo = 0;
         }
     }
 
@@ -145,15 +159,20 @@ private:
 
     void Prepare(const DrawList::Batch& batch, Vec2 screen) {
         const Surface& surface = batch.surface;
-        const bool textured = surface.texture || surface.page != Surface::kNoPage;
-        std::unique_ptr<gl::Program>& program = programs[textured][batch.grey];
-        if (!program) program = std::make_unique<gl::Program>(kVertexShader, FragmentShader(textured, batch.grey));
+        const Reads reads = surface.texture                    ? Reads::Picture
+                            : surface.page != Surface::kNoPage ? Reads::Atlas
+                                                               : Reads::Nothing;
+        std::unique_ptr<gl::Program>& program = programs[static_cast<int>(reads)][batch.grey];
+        if (!program) {
+            program = std::make_unique<gl::Program>(kVertexShader, FragmentShader(reads, batch.grey));
+            program->Use();
+            // The pages on their own unit, so that a picture's binding never has to give way to them.
+            glUniform1i(program->Uniform("picture"), 0);
+            glUniform1i(program->Uniform("pages"), 1);
+        }
         program->Use();
         glUniform2f(program->Uniform("screen"), screen.x, screen.y);
-        if (textured) {
-            glBindTexture(GL_TEXTURE_2D,
-                          surface.texture ? surface.texture->GlName() : pages[static_cast<std::size_t>(surface.page)]);
-        }
+        if (reads == Reads::Picture) glBindTexture(GL_TEXTURE_2D, surface.texture->GlName());
         const glm::ivec2 from = glm::round(batch.clip.min);
         const glm::ivec2 to = glm::max(glm::ivec2(glm::round(batch.clip.max)), from);
         glScissor(from.x, static_cast<int>(screen.y) - to.y, to.x - from.x, to.y - from.y);
@@ -161,8 +180,9 @@ private:
 
     DrawList list;
     const TexturePtr unevenPicture = Texture::Target(3, 3);
-    std::unique_ptr<gl::Program> programs[2][2];
-    std::vector<GLuint> pages;
+    std::unique_ptr<gl::Program> programs[3][2];
+    GLuint pages = 0;
+    std::size_t layers = 0;
     GLuint vertexArray = 0;
     GLuint cornerBuffer = 0;
     GLuint indexBuffer = 0;

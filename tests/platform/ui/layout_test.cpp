@@ -1,6 +1,7 @@
 #include "platform/ui/layout.h"
 
 #include "platform/render/camera.h"
+#include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -67,6 +68,24 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
         EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear;
         for (Entity* made : {&labels, &button, &camera}) made->DestroyNow();
     }
+}
+
+// The atlas's pages are layers of one texture, so what lies on different pages is still one draw.
+TEST_F(Layout, GlyphsOnDifferentPagesOfTheAtlasDrawAsOneBatch) {
+    Add<Text>(canvas, {300, 60}).At(Anchor::TopLeft).SetText("Alpha");
+    DrawList list;
+    Interface::Get().Paint(list);
+    // Fills a page of its own, so that glyphs of a new size go to the next one.
+    Atlas::Shared().Add(Bitmap(Atlas::kPageSize - 30, Atlas::kPageSize - 30));
+    Add<Text>(canvas, {300, 60}).At(Anchor::BottomLeft).Font(33).SetText("Omega");
+    list = {};
+    Interface::Get().Paint(list);
+
+    std::set<float> pages;
+    for (const DrawList::Corner& corner : list.corners) pages.insert(corner.page);
+    EXPECT_GE(pages.size(), 2u);
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_NE(list.batches[0].surface.page, Surface::kNoPage);
 }
 
 TEST_F(Layout, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {

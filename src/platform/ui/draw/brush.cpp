@@ -45,14 +45,15 @@ void Brush::ApplyEffects(std::span<Vertex> vertices) const {
 void Brush::Draw(const Surface& surface, std::span<const Vertex> quads, bool additive) {
     if (quads.empty()) return;
     const auto continues = [&](const DrawList::Batch& batch) {
-        return batch.surface == surface && batch.clip == node.clip && batch.grey == node.look.grey;
+        return batch.surface.DrawsWith(surface) && batch.clip == node.clip && batch.grey == node.look.grey;
     };
     if (list.batches.empty() || !continues(list.batches.back()))
         list.batches.push_back({surface, node.clip, node.look.grey});
     list.batches.back().quads += static_cast<int>(quads.size() / 4);
+    const float page = static_cast<float>(std::max(surface.page, 0));
     for (const Vertex& vertex : quads) {
         list.corners.push_back(
-            {node.ToScreen(vertex.position), vertex.uv, Premultiplied(vertex.color * node.look.tint, additive)});
+            {node.ToScreen(vertex.position), vertex.uv, Premultiplied(vertex.color * node.look.tint, additive), page});
     }
 }
 

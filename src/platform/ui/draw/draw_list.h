@@ -19,6 +19,10 @@ struct Surface {
     std::shared_ptr<Texture> texture{};
 
     bool operator==(const Surface&) const = default;
+    // Every page of the atlas is one layer of one texture, so they all draw in one batch.
+    bool DrawsWith(const Surface& other) const {
+        return texture == other.texture && (page == kNoPage) == (other.page == kNoPage);
+    }
 };
 
 // One frame of the interface as quads in pixels, from back to front.
@@ -26,7 +30,8 @@ struct DrawList {
     struct Corner {
         Vec2 pixel;
         Vec2 uv;
-        Vec4 color;  // Premultiplied; above 1 it brightens.
+        Vec4 color;      // Premultiplied; above 1 it brightens.
+        float page = 0;  // The atlas's layer.
     };
     struct Batch {
         Surface surface;
