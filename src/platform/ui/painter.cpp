@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/display.h"
+#include "platform/render/first_use.h"
 #include "platform/render/gl.h"
 #include "platform/render/rehearsal.h"
 #include "platform/render/texture.h"
@@ -113,14 +114,16 @@ private:
         glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(DrawList::Corner), Offset(offset));
     }
 
-    // The pages are layers of one texture, made with room for as many as play keeps, so that a new page costs
-    // nothing; should a frame fill still more, the texture is made anew.
+    // The pages are layers of one texture, made with room for two more, since the driver fills every layer at once.
+    // Should play fill still more, the texture is made anew and every page sent again.
     void UploadAtlas() {
         constexpr int kSize = Atlas::kPageSize;
+        constexpr std::size_t kSpareLayers = 2;
         std::vector<Atlas::Page>& atlasPages = Atlas::Shared().Pages();
         if (atlasPages.size() > layers) {
+            const FirstUseTimer timer("atlas pages");
             if (pages) glDeleteTextures(1, &pages);
-            layers = std::max(atlasPages.size(), Atlas::kMostPagesInPlay + 2);
+            layers = atlasPages.size() + kSpareLayers;
             glGenTextures(1, &pages);
             glBindTexture(GL_TEXTURE_2D_ARRAY, pages);
             glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(layers));
