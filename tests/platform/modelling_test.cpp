@@ -1,3 +1,9 @@
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
 #include "platform/animation/animator.h"
 #include "platform/animation/rig.h"
 #include "platform/core/json.h"
@@ -13,11 +19,11 @@
 namespace ember {
 namespace {
 
-Mesh MeshOf(const std::string& part, const std::string& settings = "{}") {
+Mesh MeshOf(const std::string& part, const std::string& settings = "{}", float stray = 0) {
     ModelSource source;
     source.settings.layers = {Json::Parse(settings, "settings")};
     source.parts.Add("part", Json::Parse(part, "sample.json"));
-    return GenerateMesh(source, Armature(source));
+    return GenerateMesh(source, Armature(source), stray);
 }
 
 // Right only when the surface is closed and every triangle faces outward.
@@ -45,7 +51,47 @@ TEST(MeshGenerator, ShapesAreClosedAndFaceOutward) {
     for (const auto& [part, volume] : cases) {
         EXPECT_NEAR(Volume(MeshOf(part)), volume, 0.01f) << part;
         EXPECT_NEAR(Volume(MeshOf(part, R"({"subdivide": 0.6})")), volume, 0.01f) << part;
+        EXPECT_NEAR(Volume(MeshOf(part, "{}", 0.01f)), volume, 0.01f) << "coarse " << part;
     }
+}
+
+// A coarse mesh gives up only what lies within its stray of the full one.
+TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
+    constexpr float kStray = 0.02f;
+    struct Case {
+        const char* part;
+        bool keepsAll;
+    };
+    const Case cases[] = {
+        {R"({"ball": 1, "sides": 8})", true},
+        {R"({"lathe": [[0.03, 0], [0.03, 1]], "sides": 8})", false},
+        {R"({"limb": [[0, 0.5], [1, 0.5]], "bone": "upper", "to": "lower", "sides": 8})", true},
+        {R"({"loft": [[0, 0, 0, 0.03], [0, 1, 0, 0.02]], "sides": 8})", false},
+        {R"({"horn": [1, 0.02, 0], "sides": 6})", false},
+        {R"({"horn": [1, 0.02, 0], "sides": 6, "size": 20})", true},
+        {R"({"lathe": [[2, 0], [2, 1]], "sides": 10, "arc": [-90, 90]})", true},
+        {R"({"lathe": [[0.04, 0], [0.04, 1]], "sides": 10, "arc": [-90, 90]})", false},
+        {R"({"box": [1, 1, 1], "bevel": 0.1})", true},
+        {R"({"box": [1, 1, 1], "bevel": 0.01})", false},
+        {R"({"outline": [[0, 0], [0, 1], [1, 1], [1, 0]], "bevel": 0.01})", false},
+        {R"({"box": [0.03, 0.03, 0.03], "color": "#ffd040!"})", true},
+    };
+    const std::string bones = R"({"upper": {"at": [0, 1, 0]}, "lower": {"parent": "upper", "at": [0, 1, 0]}})";
+    for (const auto& [part, keepsAll] : cases) {
+        ModelSource source;
+        source.settings.layers = {Json::Parse("{}", "settings")};
+        source.bones.AddMembers(Json::Parse(bones, "bones"));
+        source.parts.Add("part", Json::Parse(part, "sample.json"));
+        const Armature armature(source);
+        const int full = GenerateMesh(source, armature).TriangleCount();
+        const int coarse = GenerateMesh(source, armature, kStray).TriangleCount();
+        if (keepsAll) {
+            EXPECT_EQ(coarse, full) << part;
+        } else {
+            EXPECT_LT(coarse, full * 3 / 4) << part;
+        }
+    }
+    EXPECT_EQ(MeshOf(R"({"box": [0.03, 0.03, 0.03]})", "{}", kStray).TriangleCount(), 0) << "an unlit speck goes";
 }
 
 TEST(MeshGenerator, FaultsNameFileAndKey) {
@@ -91,6 +137,67 @@ TEST_F(ModelTest, ARunningFootStaysWhereItLanded) {
     for (int i = 1; i <= 6; ++i) {
         animator.Advance(kStep);
         EXPECT_LT(Distance(footNow() + kForward * (kGroundSpeed * kStep * i), landed), 0.02f) << "step " << i;
+    }
+}
+
+const char* const kCharacters[] = {"hero/man", "allies/knight", "enemies/Enemy_HellHound", "enemies/Enemy_FlyingGolem"};
+
+// The coarse mesh plays the same clips on the same bones, with far fewer vertices.
+TEST_F(ModelTest, ACoarseMeshHasTheSameBonesAndAFractionOfTheVertices) {
+    const auto bonesOf = [](const Mesh& mesh) {
+        std::set<int> bones;
+        for (const BoneWeight& weight : mesh.weights) bones.insert({weight.bones[0], weight.bones[1]});
+        return bones;
+    };
+    for (const char* name : kCharacters) {
+        const Model& model = LoadModel(name);
+        ASSERT_TRUE(model.coarse) << name;
+        const Mesh& full = *model.mesh;
+        const Mesh& coarse = *model.coarse;
+        EXPECT_TRUE(coarse.flat && !full.flat) << name;
+        EXPECT_LE(coarse.TriangleCount(), full.TriangleCount()) << name;
+        EXPECT_LT(coarse.positions.size(), full.positions.size() / 2) << name;
+        EXPECT_EQ(bonesOf(coarse), bonesOf(full)) << name;
+        const Vec3 grown = coarse.LocalBounds().Size() - full.LocalBounds().Size();
+        EXPECT_LT(std::max({std::abs(grown.x), std::abs(grown.y), std::abs(grown.z)}), 0.1f) << name;
+    }
+    EXPECT_FALSE(LoadModel("props/barrel").coarse);
+}
+
+// Drawn flat, each triangle takes the light of its last corner: that corner must bear the normal and paint that the
+// full mesh gives the same corner of the same triangle.
+TEST_F(ModelTest, EachTriangleOfAFlatMeshEndsOnACornerLitAsItsFace) {
+    using Corners = std::array<Vec3, 3>;
+    const auto key = [](Corners corners) {
+        const auto lowest = std::ranges::min_element(
+            corners, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+        std::ranges::rotate(corners, lowest);
+        return std::vector<float>{corners[0].x, corners[0].y, corners[0].z, corners[1].x, corners[1].y,
+                                  corners[1].z, corners[2].x, corners[2].y, corners[2].z};
+    };
+    for (const char* name : kCharacters) {
+        const ModelSource source = ModelSource::Load(name);
+        const Armature armature(source);
+        const Mesh full = GenerateMesh(source, armature);
+        // A stray so small that the same triangles are made.
+        const Mesh flat = GenerateMesh(source, armature, 1e-6f);
+        ASSERT_EQ(flat.TriangleCount(), full.TriangleCount()) << name;
+
+        std::map<std::vector<float>, std::vector<uint32_t>> fullTriangles;
+        for (size_t i = 0; i < full.indices.size(); i += 3) {
+            const auto at = [&](int k) { return full.positions[full.indices[i + k]]; };
+            fullTriangles[key({at(0), at(1), at(2)})].assign(full.indices.begin() + i, full.indices.begin() + i + 3);
+        }
+        for (size_t i = 0; i < flat.indices.size(); i += 3) {
+            const auto at = [&](int k) { return flat.positions[flat.indices[i + k]]; };
+            const auto found = fullTriangles.find(key({at(0), at(1), at(2)}));
+            ASSERT_NE(found, fullTriangles.end()) << name << " triangle " << i / 3;
+            const uint32_t last = flat.indices[i + 2];
+            const uint32_t same =
+                *std::ranges::find_if(found->second, [&](uint32_t v) { return full.positions[v] == at(2); });
+            EXPECT_GT(glm::dot(flat.normals[last], full.normals[same]), 0.9999f) << name << " triangle " << i / 3;
+            EXPECT_EQ(flat.paint[last], full.paint[same]) << name << " triangle " << i / 3;
+        }
     }
 }
 

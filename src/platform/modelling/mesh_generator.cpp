@@ -1,7 +1,9 @@
 #include "platform/modelling/mesh_generator.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "platform/modelling/armature.h"
 #include "platform/modelling/model_source.h"
@@ -16,6 +18,8 @@ constexpr float kUsualShade = 0.25f;
 constexpr float kPartShade = 0.8f;  // each part darkens downward too, by this share of the model's shade
 constexpr float kSmallestArea = 1e-9f;
 constexpr int kDeepestNesting = 24;
+// A coarse mesh leaves out the unlit shapes that are less than this many times its stray across.
+constexpr float kSpeck = 2;
 
 const Mat4 kMirror = glm::mat4(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -50,8 +54,8 @@ struct Context {
 
 class MeshGenerator {
 public:
-    MeshGenerator(const ModelSource& source, const Armature& armature)
-        : source(source), armature(armature), shade(source.settings.Get("shade", kUsualShade)) {}
+    MeshGenerator(const ModelSource& source, const Armature& armature, float stray)
+        : source(source), armature(armature), stray(stray), shade(source.settings.Get("shade", kUsualShade)) {}
 
     Mesh Generate() {
         Context context;
@@ -59,6 +63,7 @@ public:
         for (const Entry& entry : source.parts.entries) AddPart(entry.Newest(), context);
         Darken(0, shade);
         for (Vec3& position : mesh.positions) position *= source.scale;
+        mesh.flat = stray > 0;
         return std::move(mesh);
     }
 
@@ -143,39 +148,113 @@ private:
     }
 
     void AddShape(const Json& part, const Context& context) {
-        Shape shape = ReadShape(part, armature);
+        // In the part's own units, as far as its most stretched axis goes.
+        const glm::mat3 axes(context.transform);
+        const float stretch = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2])}) * source.scale;
+        Shape shape = ReadShape(part, armature, stretch > 0 ? stray / stretch : 0);
         for (Shape::Point& point : shape.points) {
             point.position = context.transform * Vec4(point.position, 1);
             point.position += Scatter(point.position) * context.rough;
         }
         if (glm::determinant(context.transform) < 0) shape.Flip();
+        if (stray > 0 && IsSpeck(shape, part, context)) return;
         if (const float maxEdge = source.settings.Get("subdivide", 0.0f); maxEdge > 0) {
             Subdivide(shape, maxEdge / source.scale);
         }
 
-        std::vector<Vec3> smoothNormals(shape.points.size(), kZero);
-        for (const Shape::Face& face : shape.faces) {
-            for (const int corner : face.corners) smoothNormals[corner] += shape.Normal(face);
-        }
-
         const size_t firstVertex = mesh.positions.size();
+        stray > 0 ? AddFlatFaces(shape, part, context) : AddFaces(shape, part, context);
+        Darken(firstVertex, shade * kPartShade);
+    }
+
+    Color PaintOf(const Shape& shape, const Shape::Face& face, const Json& part, const Context& context) const {
+        const Vec3 place = shape.points[face.corners[0]].position + shape.points[face.corners[2]].position;
+        return context.palette.Resolve(face.color.empty() ? context.color : face.color, part)
+            .Shaded(1 + Scatter(place).x * context.mottle);
+    }
+
+    uint32_t AddVertex(const Shape::Point& point, Vec3 normal, Color paint, const Json& part, const Context& context) {
+        mesh.positions.push_back(point.position);
+        mesh.normals.push_back(normal);
+        mesh.paint.push_back(paint);
+        if (armature.joints.size() > 1) mesh.weights.push_back(Binding(point, part, context));
+        return static_cast<uint32_t>(mesh.positions.size() - 1);
+    }
+
+    // The normal of each corner of a part that is rounded, or of none.
+    static std::vector<Vec3> SmoothNormals(const Shape& shape, const Context& context) {
+        std::vector<Vec3> normals(context.smooth ? shape.points.size() : 0, kZero);
+        for (const Shape::Face& face : shape.faces) {
+            for (const int corner : face.corners) {
+                if (context.smooth) normals[corner] += shape.Normal(face);
+            }
+        }
+        return normals;
+    }
+
+    static Vec3 NormalAt(const std::vector<Vec3>& smoothNormals, int corner, Vec3 faceNormal) {
+        const bool rounded = !smoothNormals.empty() && Length(smoothNormals[corner]) > kSmallestArea;
+        return glm::normalize(rounded ? smoothNormals[corner] : faceNormal);
+    }
+
+    // Each face with vertices of its own, so that light can vary over it.
+    void AddFaces(const Shape& shape, const Json& part, const Context& context) {
+        const std::vector<Vec3> smoothNormals = SmoothNormals(shape, context);
         for (const Shape::Face& face : shape.faces) {
             const Vec3 normal = shape.Normal(face);
             if (Length(normal) < kSmallestArea) continue;
-            const Vec3 place = shape.points[face.corners[0]].position + shape.points[face.corners[2]].position;
-            const Color paint = context.palette.Resolve(face.color.empty() ? context.color : face.color, part)
-                                    .Shaded(1 + Scatter(place).x * context.mottle);
-            const auto first = static_cast<uint32_t>(mesh.positions.size());
+            const Color paint = PaintOf(shape, face, part, context);
+            std::vector<uint32_t> corners;
             for (const int corner : face.corners) {
-                const bool rounded = context.smooth && Length(smoothNormals[corner]) > kSmallestArea;
-                mesh.positions.push_back(shape.points[corner].position);
-                mesh.normals.push_back(glm::normalize(rounded ? smoothNormals[corner] : normal));
-                mesh.paint.push_back(paint);
-                if (armature.joints.size() > 1) mesh.weights.push_back(Binding(shape.points[corner], part, context));
+                corners.push_back(
+                    AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context));
             }
-            AddFan(first);
+            AddFan(corners);
         }
-        Darken(firstVertex, shade * kPartShade);
+    }
+
+    // The faces share the points' vertices, and each face takes its light from one vertex that it alone ends its
+    // triangles on: a third as many vertices to work out, for a mesh that is drawn flat.
+    void AddFlatFaces(const Shape& shape, const Json& part, const Context& context) {
+        constexpr uint32_t kNone = ~0u;
+        const std::vector<Vec3> smoothNormals = SmoothNormals(shape, context);
+        std::vector<uint32_t> vertexOf(shape.points.size(), kNone);
+        std::vector<bool> lights;  // per vertex from the shape's first: whether a face takes its light from it
+        const auto firstVertex = static_cast<uint32_t>(mesh.positions.size());
+        const auto add = [&](int corner, Vec3 normal, Color paint) {
+            lights.push_back(false);
+            return AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context);
+        };
+        for (const Shape::Face& face : shape.faces) {
+            const Vec3 normal = shape.Normal(face);
+            if (Length(normal) < kSmallestArea) continue;
+            const Color paint = PaintOf(shape, face, part, context);
+            std::vector<uint32_t> corners;
+            for (const int corner : face.corners) {
+                if (vertexOf[corner] == kNone) vertexOf[corner] = add(corner, normal, paint);
+                corners.push_back(vertexOf[corner]);
+            }
+            size_t lit = std::ranges::find_if(corners, [&](uint32_t vertex) { return !lights[vertex - firstVertex]; }) -
+                         corners.begin();
+            if (lit == corners.size()) corners[lit = 0] = add(face.corners[0], normal, paint);
+            lights[corners[lit] - firstVertex] = true;
+            mesh.normals[corners[lit]] = NormalAt(smoothNormals, face.corners[lit], normal);
+            mesh.paint[corners[lit]] = paint;
+            std::ranges::rotate(corners, corners.begin() + static_cast<std::ptrdiff_t>(lit));
+            AddFan(corners);
+        }
+    }
+
+    // Whether a shape is too small to be seen where its coarse mesh is drawn, and lit, so that its colour tells nothing
+    // that its surroundings do not.
+    bool IsSpeck(const Shape& shape, const Json& part, const Context& context) const {
+        Bounds bounds;
+        for (const Shape::Point& point : shape.points) bounds.Include(point.position);
+        const Vec3 size = bounds.Size() * source.scale;
+        if (std::max({size.x, size.y, size.z}) >= kSpeck * stray) return false;
+        return std::ranges::none_of(shape.faces, [&](const Shape::Face& face) {
+            return context.palette.Resolve(face.color.empty() ? context.color : face.color, part).a < 1;
+        });
     }
 
     BoneWeight Binding(const Shape::Point& point, const Json& part, const Context& context) const {
@@ -185,12 +264,14 @@ private:
         return {{static_cast<uint8_t>(bone), static_cast<uint8_t>(other)}, point.atJoint ? 0.5f : 1};
     }
 
-    // Fills the polygon of the vertices from `first` on, leaving out the slivers where a tube closes to a point.
-    void AddFan(uint32_t first) {
+    // Fills the polygon, leaving out the slivers where a tube closes to a point. Every triangle ends on the first
+    // corner, which a mesh drawn flat takes its light from.
+    void AddFan(std::span<const uint32_t> corners) {
         const std::vector<Vec3>& at = mesh.positions;
-        for (uint32_t i = first + 2; i < at.size(); ++i) {
-            if (Length(glm::cross(at[i - 1] - at[first], at[i] - at[first])) < kSmallestArea) continue;
-            mesh.indices.insert(mesh.indices.end(), {first, i - 1, i});
+        for (size_t i = 2; i < corners.size(); ++i) {
+            const uint32_t first = corners[0], before = corners[i - 1], after = corners[i];
+            if (Length(glm::cross(at[before] - at[first], at[after] - at[first])) < kSmallestArea) continue;
+            mesh.indices.insert(mesh.indices.end(), {before, after, first});
         }
     }
 
@@ -206,6 +287,7 @@ private:
 
     const ModelSource& source;
     const Armature& armature;
+    const float stray;
     const float shade;
     std::map<std::string, ModelSource> library;
     Mesh mesh;
@@ -213,8 +295,8 @@ private:
 
 }  // namespace
 
-Mesh GenerateMesh(const ModelSource& source, const Armature& armature) {
-    return MeshGenerator(source, armature).Generate();
+Mesh GenerateMesh(const ModelSource& source, const Armature& armature, float stray) {
+    return MeshGenerator(source, armature, stray).Generate();
 }
 
 }  // namespace ember

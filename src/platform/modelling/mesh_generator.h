@@ -6,7 +6,9 @@ class Mesh;
 struct Armature;
 struct ModelSource;
 
-// Places, paints and binds all parts of a model as one mesh. Throws DataError.
-Mesh GenerateMesh(const ModelSource& source, const Armature& armature);
+// Places, paints and binds all parts of a model as one mesh. Throws DataError. A `stray` above 0 makes a coarser mesh
+// of the same parts, colours and bones, whose surfaces lie within that many metres of the full one's: for a character
+// that is seen small.
+Mesh GenerateMesh(const ModelSource& source, const Armature& armature, float stray = 0);
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "platform/modelling/model.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "platform/animation/animator.h"
@@ -17,6 +19,9 @@
 namespace ember {
 namespace {
 
+// How far, in metres, the surfaces of a character's coarse mesh may lie from those of its full one.
+constexpr float kCoarseStray = 0.05f;
+
 struct ModelLibrary {
     std::map<std::string, Model, std::less<>> models;
 };
@@ -28,7 +33,11 @@ Model Generate(std::string_view name) {
     Model model;
     model.mesh = std::make_shared<Mesh>(GenerateMesh(source, armature));
     model.mesh->name = name;
-    if (!source.bones.entries.empty()) model.skeleton = std::make_shared<Skeleton>(armature.Scaled(source.scale));
+    if (!source.bones.entries.empty()) {
+        model.skeleton = std::make_shared<Skeleton>(armature.Scaled(source.scale));
+        model.coarse = std::make_shared<Mesh>(GenerateMesh(source, armature, kCoarseStray));
+        model.coarse->name = fmt::format("{} (coarse)", name);
+    }
     if (Controller controller = GenerateController(source, armature); !controller.states.empty()) {
         model.controller = std::make_shared<Controller>(std::move(controller));
     }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "platform/core/json.h"
 #include "platform/modelling/armature.h"
@@ -46,7 +48,30 @@ Sweep ReadSweep(const Json& part, int usualSides) {
     return sweep;
 }
 
-Shape ReadLathe(const Json& part) {
+// The sweep with as few of its sides as keep every corner within `stray` of a round of that radius, which the flats
+// touch.
+Sweep Coarsened(Sweep sweep, float radius, float stray) {
+    if (stray <= 0 || radius <= 0) return sweep;
+    const float step = 2 * std::acos(radius / (radius + stray));
+    const float turn = sweep.arc ? glm::radians(std::abs(sweep.arc->y - sweep.arc->x)) : 2 * kPi;
+    if (step * static_cast<float>(sweep.sides) < turn) return sweep;
+    sweep.sides = std::max(sweep.arc ? 1 : 3, static_cast<int>(std::ceil(turn / step - 1e-3f)));
+    return sweep;
+}
+
+float Widest(std::span<const Section> sections) {
+    float widest = 0;
+    for (const Section& section : sections) widest = std::max({widest, section.radii.x, section.radii.y});
+    return widest;
+}
+
+// A bevel narrower than the stray is left out.
+float Bevel(const Json& part, float stray) {
+    const float bevel = part.Get("bevel", 0.0f);
+    return bevel < stray ? 0 : bevel;
+}
+
+Shape ReadLathe(const Json& part, float stray) {
     std::vector<Section> sections;
     for (const Json& item : AtLeast(2, part["lathe"])) {
         Row row(item, 2, 4);
@@ -55,21 +80,21 @@ Shape ReadLathe(const Json& part) {
         n.resize(4);
         sections.push_back({{0, n[2], n[3]}, {n[0], n[1]}, row.color, row.bone});
     }
-    return Lathe(sections, ReadSweep(part, 8));
+    return Lathe(sections, Coarsened(ReadSweep(part, 8), Widest(sections), stray));
 }
 
-Shape ReadLoft(const Json& part) {
+Shape ReadLoft(const Json& part, float stray) {
     std::vector<Section> sections;
     for (const Json& item : AtLeast(2, part["loft"])) {
         const Row row(item, 4, 5);
         const std::vector<float>& n = row.numbers;
         sections.push_back({{n[0], n[1], n[2]}, {n[3], n.back()}, row.color, row.bone});
     }
-    return Loft(sections, ReadSweep(part, 6));
+    return Loft(sections, Coarsened(ReadSweep(part, 6), Widest(sections), stray));
 }
 
 // A sided limb is built on the right, and keeps its "*" for the mirror image.
-Shape ReadLimb(const Json& part, const Armature& armature) {
+Shape ReadLimb(const Json& part, const Armature& armature, float stray) {
     const std::vector<Bone>& bones = armature.skeleton.bones;
     const std::string& startName = part["bone"].AsString();
     const int start = armature.Require(OnSide(startName, false), part["bone"]);
@@ -94,10 +119,10 @@ Shape ReadLimb(const Json& part, const Armature& armature) {
                             row.bone.empty() ? boneName : row.bone,
                             link > 0 && t == link});
     }
-    return Loft(sections, ReadSweep(part, 6));
+    return Loft(sections, Coarsened(ReadSweep(part, 6), Widest(sections), stray));
 }
 
-Shape ReadOutline(const Json& part) {
+Shape ReadOutline(const Json& part, float stray) {
     std::vector<Vec2> outline;
     for (const Json& item : AtLeast(3, part["outline"])) outline.push_back(item.AsVec2());
     if (part.Get("symmetric", false)) {
@@ -105,7 +130,7 @@ Shape ReadOutline(const Json& part) {
             if (const Vec2 point = outline[i]; point.x != 0) outline.emplace_back(-point.x, point.y);
         }
     }
-    return Extrude(std::move(outline), part.Get("depth", 0.05f), part.Get("bevel", 0.0f), part.Get("edge", ""));
+    return Extrude(std::move(outline), part.Get("depth", 0.05f), Bevel(part, stray), part.Get("edge", ""));
 }
 
 Shape ReadSheet(const Json& part) {
@@ -128,17 +153,20 @@ Shape ReadSheet(const Json& part) {
 
 }  // namespace
 
-Shape ReadShape(const Json& part, const Armature& armature) {
-    if (part.Has("box")) return Box(part["box"].AsVec3(), part.Get("bevel", 0.0f), part.Get("taper", Vec2(1)));
-    if (part.Has("ball")) return Ball(part["ball"].AsVec3(), ReadSweep(part, 8));
-    if (part.Has("lathe")) return ReadLathe(part);
-    if (part.Has("loft")) return ReadLoft(part);
-    if (part.Has("limb")) return ReadLimb(part, armature);
-    if (part.Has("outline")) return ReadOutline(part);
+Shape ReadShape(const Json& part, const Armature& armature, float stray) {
+    if (part.Has("box")) return Box(part["box"].AsVec3(), Bevel(part, stray), part.Get("taper", Vec2(1)));
+    if (part.Has("ball")) {
+        const Vec3 radii = part["ball"].AsVec3();
+        return Ball(radii, Coarsened(ReadSweep(part, 8), std::max({radii.x, radii.y, radii.z}), stray));
+    }
+    if (part.Has("lathe")) return ReadLathe(part, stray);
+    if (part.Has("loft")) return ReadLoft(part, stray);
+    if (part.Has("limb")) return ReadLimb(part, armature, stray);
+    if (part.Has("outline")) return ReadOutline(part, stray);
     if (part.Has("sheet")) return ReadSheet(part);
     if (!part.Has("horn")) part.Fail("a part needs a shape");
     const Vec3 horn = part["horn"].AsVec3();
-    return Horn(horn.x, horn.y, horn.z, part.Get("tip", ""), ReadSweep(part, 4).sides);
+    return Horn(horn.x, horn.y, horn.z, part.Get("tip", ""), Coarsened(ReadSweep(part, 4), horn.y, stray).sides);
 }
 
 }  // namespace ember

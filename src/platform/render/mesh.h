@@ -35,6 +35,8 @@ public:
     std::vector<Vec2> uvs;
     std::vector<BoneWeight> weights;
     std::vector<std::uint32_t> indices;
+    // Each triangle is lit as a whole, by its last corner, so that faces can share their corners' vertices.
+    bool flat = false;
 
     // Call after editing a mesh that may already have been measured or drawn.
     void Changed();

@@ -44,6 +44,7 @@ unsigned FeaturesOf(const MeshDraw& draw) {
         features |= kBakedLight;
     }
     if (!draw.bones.empty()) features |= mesh.Buffers().BlendsBones() ? kSkinned | kBlendsBones : kSkinned;
+    if (mesh.flat) features |= kFlat;
     return features;
 }
 

@@ -38,9 +38,9 @@ uniform vec4 values[5 + 2 * LIGHTS];
 #define UV_TRANSFORM values[3]
 #define BLENDING values[4]
 
-out vec4 shade;
+LIT out vec4 shade;
 #if TEXTURED || SPLAT_MAP
-out vec3 untextured;
+LIT out vec3 untextured;
 #endif
 #if TEXTURED || SPLAT_MAP || DISSOLVES
 out vec2 texel;
@@ -140,9 +140,9 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
-in vec4 shade;
+LIT in vec4 shade;
 #if TEXTURED || SPLAT_MAP
-in vec3 untextured;
+LIT in vec3 untextured;
 uniform sampler2D mainTexture;
 #endif
 #if TEXTURED || SPLAT_MAP || DISSOLVES
@@ -190,15 +190,22 @@ void main() {
 )";
 
 std::string Defines(unsigned features) {
-    constexpr std::pair<MeshFeature, const char*> kNames[] = {
-        {kBakedLight, "BAKED_LIGHT"},   {kPointLights, "POINT_LIGHTS"}, {kSkinned, "SKINNED"},
-        {kBlendsBones, "BLENDS_BONES"}, {kTextured, "TEXTURED"},        {kProjectedUv, "PROJECTED_UV"},
-        {kSplatMap, "SPLAT_MAP"},       {kDissolves, "DISSOLVES"},      {kUnlit, "UNLIT"},
-        {kSilhouette, "SILHOUETTE"}};
+    constexpr std::pair<MeshFeature, const char*> kNames[] = {{kBakedLight, "BAKED_LIGHT"},
+                                                              {kPointLights, "POINT_LIGHTS"},
+                                                              {kSkinned, "SKINNED"},
+                                                              {kBlendsBones, "BLENDS_BONES"},
+                                                              {kTextured, "TEXTURED"},
+                                                              {kProjectedUv, "PROJECTED_UV"},
+                                                              {kSplatMap, "SPLAT_MAP"},
+                                                              {kDissolves, "DISSOLVES"},
+                                                              {kUnlit, "UNLIT"},
+                                                              {kSilhouette, "SILHOUETTE"},
+                                                              {kFlat, "FLAT"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
-    return text;
+    // How the light of the corners spreads over a triangle.
+    return text + (features & kFlat ? "#define LIT flat\n" : "#define LIT\n");
 }
 
 }  // namespace

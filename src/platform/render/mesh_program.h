@@ -17,6 +17,7 @@ enum MeshFeature : unsigned {
     kDissolves = 1 << 7,
     kUnlit = 1 << 8,
     kSilhouette = 1 << 9,
+    kFlat = 1 << 10,
 };
 
 inline constexpr int kLightsPerMesh = 4;
