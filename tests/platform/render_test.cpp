@@ -1,7 +1,9 @@
 // Real pictures from the off-screen display.
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/first_use.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/rehearsal.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/entity.h"
@@ -84,6 +86,53 @@ TEST_F(Picture, BonesMoveASkinnedMesh) {
     square.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1), ComposeMatrix({2, 0, 0}, kNoRotation, kOne)}; };
     EXPECT_EQ(Seen(0, 0), kBlack);
     EXPECT_GT(Seen(1, 0).r, 0.2f);
+}
+
+// 64 pixels show 4 metres, 16 a metre: small enough for the coarse mesh, unless a window's picture shows it.
+TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    auto& character = AddSquare<SkinnedRenderer>(kZero, kRed);
+    character.material.shader = Shader::Unlit;
+    character.coarse = QuadMesh();
+    character.coarse->paint.assign(4, kBlue);
+    character.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    const auto seenAt = [&](float pixelsPerMetre) {
+        camera.orthographicSize = kSide / 2 / pixelsPerMetre;
+        return Seen();
+    };
+    EXPECT_EQ(seenAt(16), kBlue);
+    EXPECT_EQ(seenAt(78), kBlue) << "it stays coarse a little above the threshold";
+    EXPECT_EQ(seenAt(200), kRed);
+    EXPECT_EQ(seenAt(78), kRed) << "and full a little below it";
+    EXPECT_EQ(seenAt(16), kBlue);
+
+    // The same, seen small in a window.
+    Camera& window = Entity::Create("Window").Add<Camera>();
+    Aim(window);
+    window.target = Texture::Target(16, 16);
+    window.layerMask = 1 << 5;
+    character.GetEntity().SetLayer(5);
+    camera.layerMask = 1;
+    MeshRenderer& screen = AddSquare(kZero, kWhite);
+    screen.GetEntity().SetLocalScale(Vec3(4));
+    screen.material = {.shader = Shader::Unlit, .main = {window.target}};
+    EXPECT_EQ(seenAt(16), kRed);
+}
+
+// Both meshes are handed to the driver behind the loading screen, so that growing small costs nothing in play.
+TEST_F(Picture, TheRehearsalDrawsTheCoarseMeshToo) {
+    auto& character = AddSquare<SkinnedRenderer>(kZero, kRed);
+    character.coarse = QuadMesh();
+    character.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    camera.orthographicSize = 0.1f;
+    LogFirstUses(true);
+    Rehearsal::Ask({});
+    display.Capture();
+    EXPECT_EQ(std::ranges::count(TakeFirstUses(), std::string("mesh"), &FirstUse::what), 2);
+    camera.orthographicSize = 2;
+    display.Capture();
+    EXPECT_TRUE(TakeFirstUses().empty());
+    LogFirstUses(false);
 }
 
 TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {

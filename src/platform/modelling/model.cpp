@@ -53,6 +53,7 @@ Model Generate(std::string_view name) {
 MeshRenderer& AddRenderer(Entity& entity, const Model& model) {
     if (!model.skeleton) return entity.Add<MeshRenderer>(model.mesh);
     auto& renderer = entity.Add<SkinnedRenderer>(model.mesh);
+    renderer.coarse = model.coarse;
     renderer.pose = [rig = Ref<Rig>(&entity.Add<Rig>(model.skeleton))](std::vector<Mat4>& bones) {
         if (rig) rig->WriteSkinMatrices(bones);
     };

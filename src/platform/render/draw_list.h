@@ -98,6 +98,9 @@ public:
     EffectBatch& Batch(EffectStage stage, Texture* texture);
 
     Viewpoint eye{};
+    // The main picture's height in pixels, in which a character that looks small is drawn coarse. Zero draws every
+    // mesh in full, as in a window's picture.
+    float coarseHeight = 0;
     // Real seconds, for what wavers.
     float time = 0;
     std::vector<MeshDraw> meshes;

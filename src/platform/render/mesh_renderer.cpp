@@ -8,6 +8,18 @@ namespace {
 
 // How far a pose may reach beyond the rest pose, as a share of its longest side.
 constexpr float kPoseReach = 0.5f;
+// Pixels per metre at a character below which it turns coarse, and above which it turns back: in play a metre is about
+// 50 pixels. The gap keeps one that walks about the threshold from flickering between the two.
+constexpr float kCoarseBelow = 70;
+constexpr float kFullAbove = 85;
+
+// The picture's pixels that a metre across the line of sight spans at `place`; all of them at or behind the eye.
+float PixelsPerMetre(const DrawList& list, Vec3 place) {
+    const Vec4 centre = list.eye.viewProjection * Vec4(place, 1);
+    const Vec4 above = list.eye.viewProjection * Vec4(place + list.eye.up, 1);
+    if (centre.w <= 0 || above.w <= 0) return list.coarseHeight;
+    return std::abs(above.y / above.w - centre.y / centre.w) / 2 * list.coarseHeight;
+}
 
 }  // namespace
 
@@ -36,7 +48,14 @@ Bounds SkinnedRenderer::WorldBounds() const {
 
 void SkinnedRenderer::Submit(DrawList& list) {
     if (pose) pose(bones);
-    list.meshes.push_back({mesh.get(), &material, GetEntity().WorldMatrix(), MeshRenderer::WorldBounds(), bones});
+    list.meshes.push_back({Shown(list), &material, GetEntity().WorldMatrix(), MeshRenderer::WorldBounds(), bones});
+}
+
+const Mesh* SkinnedRenderer::Shown(const DrawList& list) {
+    if (!coarse || list.coarseHeight <= 0) return mesh.get();
+    const float pixels = PixelsPerMetre(list, MeshRenderer::WorldBounds().Center());
+    showsCoarse = pixels < (showsCoarse ? kFullAbove : kCoarseBelow);
+    return showsCoarse ? coarse.get() : mesh.get();
 }
 
 }  // namespace ember

@@ -37,6 +37,13 @@ public:
     std::vector<Mat4> bones;
     // Called only when the renderer is about to be drawn, so that unseen characters need no posing.
     std::function<void(std::vector<Mat4>& bones)> pose;
+    // Drawn in place of `mesh` where the main picture shows the character small. It has the same bones.
+    MeshPtr coarse;
+
+private:
+    const Mesh* Shown(const DrawList& list);
+
+    bool showsCoarse = false;
 };
 
 }  // namespace ember

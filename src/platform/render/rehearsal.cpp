@@ -44,23 +44,26 @@ std::vector<DrawList> Rehearsal::TakeLists() {
 void Rehearsal::AddMeshes(DrawList& list) {
     std::set<std::pair<const Mesh*, Shader>> seen;
     for (const Ref<MeshRenderer>& renderer : FindComponents<MeshRenderer>(true)) {
-        const Mesh* mesh = renderer->mesh.get();
         // Tiles that were merged into the level keep a renderer that is never switched on again.
-        if (!mesh || !renderer->IsEnabled() || !seen.emplace(mesh, renderer->material.shader).second) continue;
-        const bool character = static_cast<bool>(renderer.As<SkinnedRenderer>());
-        const auto add = [&]() -> Material& {
-            Material& material = materials.emplace_back(renderer->material);
-            list.meshes.push_back(
-                {mesh, &material, kCollapsed, {kZero, kZero}, character ? kBones : std::span<const Mat4>()});
-            return material;
-        };
-        add();
-        if (character) {
-            for (const Look& look : looks) look(add());
-        } else if (!renderer->GetEntity().IsActive() || renderer->Sibling<Body>()) {
-            Material& fading = add();
-            fading.shader = Shader::Fade;
-            fading.alpha = 0.5f;
+        if (!renderer->mesh || !renderer->IsEnabled()) continue;
+        const Ref<SkinnedRenderer> character = renderer.As<SkinnedRenderer>();
+        // A character is drawn coarse when it is small, so both of its meshes are rehearsed.
+        for (const Mesh* mesh : {renderer->mesh.get(), character ? character->coarse.get() : nullptr}) {
+            if (!mesh || !seen.emplace(mesh, renderer->material.shader).second) continue;
+            const auto add = [&]() -> Material& {
+                Material& material = materials.emplace_back(renderer->material);
+                list.meshes.push_back(
+                    {mesh, &material, kCollapsed, {kZero, kZero}, character ? kBones : std::span<const Mat4>()});
+                return material;
+            };
+            add();
+            if (character) {
+                for (const Look& look : looks) look(add());
+            } else if (!renderer->GetEntity().IsActive() || renderer->Sibling<Body>()) {
+                Material& fading = add();
+                fading.shader = Shader::Fade;
+                fading.alpha = 0.5f;
+            }
         }
     }
 }

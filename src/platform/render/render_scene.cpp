@@ -60,6 +60,7 @@ DrawList RenderScene::Collect(const Camera& camera) const {
     DrawList list;
     const Mat4 view = camera.View(), pose = glm::inverse(view);
     list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view};
+    if (!camera.target) list.coarseHeight = camera.PixelSize().y;
     list.time = Time::RealNow();
     const Frustum frustum(list.eye.viewProjection);
 
