@@ -74,7 +74,8 @@ TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
         {R"({"box": [1, 1, 1], "bevel": 0.1})", true},
         {R"({"box": [1, 1, 1], "bevel": 0.01})", false},
         {R"({"outline": [[0, 0], [0, 1], [1, 1], [1, 0]], "bevel": 0.01})", false},
-        {R"({"box": [0.03, 0.03, 0.03], "color": "#ffd040!"})", true},
+        // Small, but an eye or a nose tells a face.
+        {R"({"box": [0.03, 0.03, 0.03]})", true},
     };
     const std::string bones = R"({"upper": {"at": [0, 1, 0]}, "lower": {"parent": "upper", "at": [0, 1, 0]}})";
     for (const auto& [part, keepsAll] : cases) {
@@ -91,7 +92,6 @@ TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
             EXPECT_LT(coarse, full * 3 / 4) << part;
         }
     }
-    EXPECT_EQ(MeshOf(R"({"box": [0.03, 0.03, 0.03]})", "{}", kStray).TriangleCount(), 0) << "an unlit speck goes";
 }
 
 TEST(MeshGenerator, FaultsNameFileAndKey) {

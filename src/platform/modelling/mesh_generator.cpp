@@ -18,8 +18,6 @@ constexpr float kUsualShade = 0.25f;
 constexpr float kPartShade = 0.8f;  // each part darkens downward too, by this share of the model's shade
 constexpr float kSmallestArea = 1e-9f;
 constexpr int kDeepestNesting = 24;
-// A coarse mesh leaves out the unlit shapes that are less than this many times its stray across.
-constexpr float kSpeck = 2;
 
 const Mat4 kMirror = glm::mat4(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -157,7 +155,6 @@ private:
             point.position += Scatter(point.position) * context.rough;
         }
         if (glm::determinant(context.transform) < 0) shape.Flip();
-        if (stray > 0 && IsSpeck(shape, part, context)) return;
         if (const float maxEdge = source.settings.Get("subdivide", 0.0f); maxEdge > 0) {
             Subdivide(shape, maxEdge / source.scale);
         }
@@ -243,18 +240,6 @@ private:
             std::ranges::rotate(corners, corners.begin() + static_cast<std::ptrdiff_t>(lit));
             AddFan(corners);
         }
-    }
-
-    // Whether a shape is too small to be seen where its coarse mesh is drawn, and lit, so that its colour tells nothing
-    // that its surroundings do not.
-    bool IsSpeck(const Shape& shape, const Json& part, const Context& context) const {
-        Bounds bounds;
-        for (const Shape::Point& point : shape.points) bounds.Include(point.position);
-        const Vec3 size = bounds.Size() * source.scale;
-        if (std::max({size.x, size.y, size.z}) >= kSpeck * stray) return false;
-        return std::ranges::none_of(shape.faces, [&](const Shape::Face& face) {
-            return context.palette.Resolve(face.color.empty() ? context.color : face.color, part).a < 1;
-        });
     }
 
     BoneWeight Binding(const Shape::Point& point, const Json& part, const Context& context) const {
