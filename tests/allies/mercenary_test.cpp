@@ -10,6 +10,7 @@
 #include "game/dungeon_timer.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
 #include "services/services_test.h"
 
 namespace ember {
@@ -120,6 +121,24 @@ INSTANTIATE_TEST_SUITE_P(, EachMercenary,
                          [](const auto& info) { return info.param.name; });
 
 using Mercenaries = LevelTest;
+
+// The player watches the hero and the party closely, so their faces keep every shape; a monster may be drawn coarse.
+TEST_F(Mercenaries, TheHeroAndThePartyAreNeverDrawnCoarseButAMonsterMayBe) {
+    EnemyYard yard(driver);
+    Mercenary::Instance()->EquipMerc(HireMercenary(0));
+    // Of its characters, how many have a coarse mesh and how many have none.
+    const auto meshes = [](const Component& owner) {
+        std::pair<int, int> counts;
+        for (const auto& renderer : owner.GetEntity().GetAllInChildren<SkinnedRenderer>(true)) {
+            ++(renderer->coarse ? counts.first : counts.second);
+        }
+        return counts;
+    };
+    EXPECT_EQ(meshes(TheHero()).first, 0);
+    EXPECT_GT(meshes(TheHero()).second, 0);
+    EXPECT_EQ(meshes(*Manager().listFriend.at(0)), std::pair(0, 1));
+    EXPECT_EQ(meshes(yard.SpawnStill("Enemy_Skeleton01", 4)), std::pair(1, 0));
+}
 
 TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
     EnemyYard yard(driver);

@@ -101,9 +101,9 @@ TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
         return Seen();
     };
     EXPECT_EQ(seenAt(16), kBlue);
-    EXPECT_EQ(seenAt(78), kBlue) << "it stays coarse a little above the threshold";
+    EXPECT_EQ(seenAt(90), kBlue) << "it stays coarse a little above the threshold";
     EXPECT_EQ(seenAt(200), kRed);
-    EXPECT_EQ(seenAt(78), kRed) << "and full a little below it";
+    EXPECT_EQ(seenAt(90), kRed) << "and full a little below it";
     EXPECT_EQ(seenAt(16), kBlue);
 
     // The same, seen small in a window.

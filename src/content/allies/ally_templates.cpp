@@ -140,6 +140,7 @@ void RegisterMercenary(const std::string& path, const std::string& model, float 
     RegisterTemplate(path, [=](Entity& body) {
         body.SetLayer("Friend");
         AttachCharacter(body, model);
+        KeepFullDetail(body);
         AddAgent(body, 0.45f);
         body.Add<CapsuleCollider>(0.45f, 1.9f, kUp).SetTrigger();
         Effect(body, "RevivalEffect", "hero/revival", 1, kZero, "LevelUp");  // as the hero's own revival sounds
@@ -158,6 +159,7 @@ template <class Kind>
 void RegisterPorter(const std::string& path, const std::string& model, bool collects) {
     RegisterTemplate(path, [=](Entity& body) {
         AttachCharacter(body, model);
+        KeepFullDetail(body);
         AddAgent(body, 0.4f);
         // Tall, to reach what has come to rest on a step or a plinth.
         if (collects) body.SetLayer("Water").Add<CapsuleCollider>(0.9f, 3.0f, kUp * 0.5f).SetTrigger();
@@ -169,6 +171,7 @@ template <class Kind>
 Kind& AddSkeleton(Entity& parent, Hero& hero, const std::string& name, int place, float attackRange) {
     Entity& body = parent.AddChild(name).SetActive(false);
     AttachCharacter(body, "allies/" + name);
+    KeepFullDetail(body);
     AddAgent(body, 0.4f);
     auto& skeleton = body.Add<Kind>();
     skeleton.nPostion = place;
@@ -193,6 +196,7 @@ void AddDrone(Entity& parent, Hero& hero) {
     drone.model = body.AddChild("Model").SetLocalScale(Vec3(1.4f));  // to be read at a glance beside the hero
     AttachModel(*drone.model, "allies/drone");
     AddAnimator(*drone.model, "allies/drone");  // only spins the fans
+    KeepFullDetail(*drone.model);
     drone.LDummy = Point(*drone.model, "LDummy", {-0.25f, -0.14f, 0.53f});
     drone.RDummy = Point(*drone.model, "RDummy", {0.25f, -0.14f, 0.53f});
     drone.curvePosY = Curve({{0, -0.5f}, {0.5f, 0.5f}, {1, -0.5f}}, Curve::Shape::Smooth);

@@ -17,6 +17,7 @@ constexpr int kWings = 7;
 void RegisterDress(std::string path, std::string model) {
     RegisterTemplate(std::move(path), [model = std::move(model)](Entity& dress) {
         AttachModel(dress, model);
+        KeepFullDetail(dress);
         auto& points = dress.Add<DummyList>();
         points.model = dress;
         points.Dummy_LeftHand = dress.Find("Dummy_LeftHand");
@@ -36,6 +37,7 @@ void RegisterHero() {
         RegisterTemplate(fmt::format("Hero/Wing/Wing_{}", i), [model = fmt::format("wings/wing_{}", i)](Entity& wing) {
             AttachModel(wing, model);
             AddAnimator(wing, model);
+            KeepFullDetail(wing);
         });
     }
     RegisterFloatingTexts();

@@ -98,4 +98,9 @@ Animator& AttachCharacter(Entity& entity, std::string_view name) {
     return AddAnimator(entity, name);
 }
 
+void KeepFullDetail(Entity& entity) {
+    for (const Ref<SkinnedRenderer>& renderer : entity.GetAllInChildren<SkinnedRenderer>(true))
+        renderer->coarse.reset();
+}
+
 }  // namespace ember

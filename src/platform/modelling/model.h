@@ -45,4 +45,8 @@ Animator& AddAnimator(Entity& entity, std::string_view name);
 // Both of the above: the model on a new child "Model", the animator on the entity itself.
 Animator& AttachCharacter(Entity& entity, std::string_view name);
 
+// Draws the characters on the entity and below it in full however small they look: for those the player watches,
+// whose faces a coarse mesh would blur.
+void KeepFullDetail(Entity& entity);
+
 }  // namespace ember

@@ -8,10 +8,11 @@ namespace {
 
 // How far a pose may reach beyond the rest pose, as a share of its longest side.
 constexpr float kPoseReach = 0.5f;
-// Pixels per metre at a character below which it turns coarse, and above which it turns back: in play a metre is about
-// 50 pixels. The gap keeps one that walks about the threshold from flickering between the two.
-constexpr float kCoarseBelow = 70;
-constexpr float kFullAbove = 85;
+// Pixels per metre at a character below which it turns coarse, and above which it turns back. In a picture 720 pixels
+// high a metre spans 30 to 78 of them from the far edge to the near one, so there every monster is coarse from its
+// first frame and none changes in play. The gap keeps one that walks about a threshold from flickering.
+constexpr float kCoarseBelow = 80;
+constexpr float kFullAbove = 100;
 
 // The picture's pixels that a metre across the line of sight spans at `place`; all of them at or behind the eye.
 float PixelsPerMetre(const DrawList& list, Vec3 place) {
