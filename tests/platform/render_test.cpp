@@ -100,6 +100,7 @@ TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
         camera.orthographicSize = kSide / 2 / pixelsPerMetre;
         return Seen();
     };
+    EXPECT_EQ(seenAt(90), kBlue) << "it starts coarse between the thresholds";
     EXPECT_EQ(seenAt(16), kBlue);
     EXPECT_EQ(seenAt(90), kBlue) << "it stays coarse a little above the threshold";
     EXPECT_EQ(seenAt(200), kRed);

@@ -9,8 +9,8 @@ namespace {
 // How far a pose may reach beyond the rest pose, as a share of its longest side.
 constexpr float kPoseReach = 0.5f;
 // Pixels per metre at a character below which it turns coarse, and above which it turns back. In a picture 720 pixels
-// high a metre spans 30 to 78 of them from the far edge to the near one, so there every monster is coarse from its
-// first frame and none changes in play. The gap keeps one that walks about a threshold from flickering.
+// high a metre spans about 30 to 85 of them from the far edge to the near one, a flier's a little more, so there every
+// monster stays coarse and none changes in play. The gap keeps one that walks about a threshold from flickering.
 constexpr float kCoarseBelow = 80;
 constexpr float kFullAbove = 100;
 

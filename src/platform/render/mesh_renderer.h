@@ -43,7 +43,8 @@ public:
 private:
     const Mesh* Shown(const DrawList& list);
 
-    bool showsCoarse = false;
+    // From the start, so that one first seen between the two thresholds looks like those around it.
+    bool showsCoarse = true;
 };
 
 }  // namespace ember
