@@ -194,20 +194,25 @@ private:
         return glm::normalize(rounded ? smoothNormals[corner] : faceNormal);
     }
 
+    // Calls `add` with each face that has an area, and its normal and paint.
+    void ForEachFace(const Shape& shape, const Json& part, const Context& context, const auto& add) {
+        for (const Shape::Face& face : shape.faces) {
+            const Vec3 normal = shape.Normal(face);
+            if (Length(normal) >= kSmallestArea) add(face, normal, PaintOf(shape, face, part, context));
+        }
+    }
+
     // Each face with vertices of its own, so that light can vary over it.
     void AddFaces(const Shape& shape, const Json& part, const Context& context) {
         const std::vector<Vec3> smoothNormals = SmoothNormals(shape, context);
-        for (const Shape::Face& face : shape.faces) {
-            const Vec3 normal = shape.Normal(face);
-            if (Length(normal) < kSmallestArea) continue;
-            const Color paint = PaintOf(shape, face, part, context);
+        ForEachFace(shape, part, context, [&](const Shape::Face& face, Vec3 normal, Color paint) {
             std::vector<uint32_t> corners;
             for (const int corner : face.corners) {
                 corners.push_back(
                     AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context));
             }
             AddFan(corners);
-        }
+        });
     }
 
     // The faces share the points' vertices, and each face takes its light from one vertex that it alone ends its
@@ -222,10 +227,7 @@ private:
             lights.push_back(false);
             return AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context);
         };
-        for (const Shape::Face& face : shape.faces) {
-            const Vec3 normal = shape.Normal(face);
-            if (Length(normal) < kSmallestArea) continue;
-            const Color paint = PaintOf(shape, face, part, context);
+        ForEachFace(shape, part, context, [&](const Shape::Face& face, Vec3 normal, Color paint) {
             std::vector<uint32_t> corners;
             for (const int corner : face.corners) {
                 if (vertexOf[corner] == kNone) vertexOf[corner] = add(corner, normal, paint);
@@ -239,7 +241,7 @@ private:
             mesh.paint[corners[lit]] = paint;
             std::ranges::rotate(corners, corners.begin() + static_cast<std::ptrdiff_t>(lit));
             AddFan(corners);
-        }
+        });
     }
 
     BoneWeight Binding(const Shape::Point& point, const Json& part, const Context& context) const {
