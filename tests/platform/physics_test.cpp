@@ -95,6 +95,10 @@ TEST_F(PhysicsTest, AThrownBodyLandsAndFallsAsleep) {
     EXPECT_TRUE(body.IsSleeping());
     EXPECT_GE(witness.collisions, 1);
     EXPECT_NEAR(coin.Position().y, 0.15f, 0.03f);
+    // Lying on the ground is one touch, not one a step.
+    const int landings = witness.collisions;
+    world.Run(1);
+    EXPECT_EQ(witness.collisions, landings);
 }
 
 TEST_F(PhysicsTest, ARunnerCrossesSeamsAndADashStopsAtAWall) {

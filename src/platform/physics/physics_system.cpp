@@ -1,5 +1,7 @@
 #include "platform/physics/physics_system.h"
 
+#include <algorithm>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -190,25 +192,34 @@ void PhysicsSystem::Step() {
 }
 
 void PhysicsSystem::ReportCollisions() {
+    using Pair = std::pair<uint64_t, uint64_t>;
     struct Impact {
         Party a, b;
         Vec3 point, normal;
+        Pair pair;
     };
+    // A crowd touches in many pairs at every step, so they are kept sorted in a vector rather than in a tree.
     std::vector<Impact> impacts;
-    const auto before = std::exchange(touching, {});
+    std::vector<Pair> now;
+    now.reserve(touching.size());
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& contact = manifold.getContactPoint(j);
             if (contact.getDistance() > kTouchDistance && contact.getAppliedImpulse() <= 0) continue;
             const ColliderState &a = StateOfObject(manifold.getBody0()), &b = StateOfObject(manifold.getBody1());
-            const std::pair<uint64_t, uint64_t> key = std::minmax(a.serial, b.serial);
-            if (touching.insert(key).second && !before.contains(key))
+            const Pair pair = std::minmax(a.serial, b.serial);
+            now.push_back(pair);
+            if (!std::ranges::binary_search(touching, pair) &&
+                std::ranges::find(impacts, pair, &Impact::pair) == impacts.end())
                 impacts.push_back({Party(a), Party(b), FromBullet(contact.getPositionWorldOnB()),
-                                   FromBullet(contact.m_normalWorldOnB)});
+                                   FromBullet(contact.m_normalWorldOnB), pair});
             break;
         }
     }
+    std::ranges::sort(now);
+    now.erase(std::ranges::unique(now).begin(), now.end());
+    touching = std::move(now);
     for (const Impact& impact : impacts) {
         if (!impact.a.State() || !impact.b.State()) continue;
         const Collision forA{*impact.b.collider, impact.point, impact.normal},

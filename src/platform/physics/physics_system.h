@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/body_state.h"
@@ -55,7 +55,8 @@ private:
     std::vector<BodyState*> bodies;
     ColliderIndex index;
     TriggerContacts triggers;
-    std::set<std::pair<uint64_t, uint64_t>> touching;
+    // The pairs of colliders that touched at the last step, in order.
+    std::vector<std::pair<uint64_t, uint64_t>> touching;
     uint64_t lastSerial = 0;
     bool anyUnfiled = false;
 };
