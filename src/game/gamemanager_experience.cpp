@@ -140,7 +140,8 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     CelebrateLevel(*Hero::Instance());
     const std::array<std::pair<const char*, Decimal>, 3> gains{{
         {"Bag_Attack", nDPS},
-        {"Item_Option_AS", Decimal(fAttackSpeed * 100)},
+        // The by-level figure is already a percentage, as the bag shows it: the toast gives the same points.
+        {"Item_Option_AS", Decimal(fAttackSpeed)},
         {"Bag_Max", Decimal(fHP)},
     }};
     for (const auto& gain : gains) {

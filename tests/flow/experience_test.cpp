@@ -1,6 +1,10 @@
 #include "flow/level_test.h"
 #include "items/boost_manager.h"
+#include "items/toasts.h"
 #include "platform/ui/text.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace ember {
 namespace {
@@ -37,6 +41,32 @@ TEST_F(Experience, OneKillRaisesOneLevelAndUnlocksEveryTierThatIsDue) {
          {skillType_Fury, skillType_Grenade, skillType_Orb, skillType_WhirlWind, skillType_Nansa, skillType_FireBird})
         EXPECT_TRUE(MyInfo::Instance().GetSkill(skill)->bBuySkill);
     EXPECT_FALSE(MyInfo::Instance().GetSkill(skillType_Hydra)->bBuySkill);
+}
+
+TEST_F(Experience, TheLevelUpToastsGiveTheGainsTheBagShows) {
+    Begin(1);
+    Record().nLevel = 7;
+    MyInfo::Instance().UpdateStat();
+    const float speedBefore = Record().stat.fAttackSpeed;
+    Record().nXp = 50'000;  // more than a level needs
+    Manager().AddXP(0);
+
+    std::vector<std::string> toasts;
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            const std::string text = Manager().scrollStatUp->ScrollText->PlainText();
+            if (Manager().scrollStatUp->GetEntity().IsActiveSelf() && (toasts.empty() || toasts.back() != text))
+                toasts.push_back(text);
+            return toasts.size() > 1 && !Manager().bShowScrollStatUp;
+        },
+        10));
+    const float speedGain = Record().stat.fAttackSpeed - speedBefore;
+    ASSERT_GT(speedGain, 0.05f);
+    ASSERT_LT(speedGain, 1.0f);
+    const std::string shown = fmt::format("Attack speed : +{:.1f}", speedGain);
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), shown), toasts.end())
+        << fmt::format("{}", fmt::join(toasts, " | "));
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Max HP : +5"), toasts.end());
 }
 
 TEST_F(Experience, ASaveThatHoldsALevelsWorthLevelsUpWhenItIsLoaded) {
