@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "build_settings.h"
 #include "game/record/record_json.h"
@@ -75,6 +76,24 @@ TEST_F(SaveFileTest, AnOldRecordFromOpensslLoadsAndMigrates) {
         LoadJson(fmt::format(R"({{"nMaxFloor":{}}})", floor));
         EXPECT_EQ(info.RelicStack(eItemRelicPropertyType_SkillDmg), stack);
     }
+}
+
+// A figure far beyond any roll parses, but play would overflow on it, so the record goes aside.
+TEST_F(SaveFileTest, ARecordWithAnAbsurdFigureIsNotPlayable) {
+    ASSERT_TRUE(IsPlayable(Record()));
+    const std::pair<const char*, std::function<void(_CharacterInfo&)>> cases[] = {
+        {"skill line", [](_CharacterInfo& record) { record.MySkillList.at(3).subSkill.at(1).fIncDescNumber = 1e30f; }},
+        {"skill base", [](_CharacterInfo& record) { record.MySkillList.at(0).subSkill.at(0).fInitDescNumber = -1e9f; }},
+        {"item option", [](_CharacterInfo& record) { record.MyItemList.at(0)->fCritRatio = 1e30f; }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        _CharacterInfo record = Record();
+        record.MyItemList.at(0) = record.MyItemList.at(0)->Clone();
+        damage(record);
+        EXPECT_FALSE(IsPlayable(record));
+    }
+    EXPECT_TRUE(IsPlayable(Record()));
 }
 
 TEST_F(SaveFileTest, SkillPricesDoubleOnceAndThenNothingChanges) {

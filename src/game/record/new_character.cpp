@@ -19,13 +19,24 @@ constexpr int kStartingWeaponRow = 1;
 // No roll comes near this, and a product of a few such options would outgrow a decimal.
 constexpr float kLargestOption = 1e7f;
 
-bool HasPlausibleOptions(const ItemPtr& item) {
+// No float of an item's options or of a skill's lines may outgrow the largest option.
+bool HasPlausibleFigures(const auto& object) {
     bool plausible = true;
     const auto check = [&plausible]<class Field>(const char*, const Field& field) {
         if constexpr (std::is_same_v<Field, float>) plausible = plausible && std::abs(field) <= kLargestOption;
     };
-    SavedFields(std::as_const(*item), check);
+    SavedFields(object, check);
     return plausible;
+}
+
+bool HasPlausibleOptions(const ItemPtr& item) {
+    return HasPlausibleFigures(*item);
+}
+
+bool HasPlausibleSkills(const _CharacterInfo& record) {
+    return std::ranges::all_of(record.MySkillList, [](const SkillBase& skill) {
+        return std::ranges::all_of(skill.subSkill, [](const subSkillstat& line) { return HasPlausibleFigures(line); });
+    });
 }
 
 void GiveStartingItems(_CharacterInfo& record) {
@@ -110,7 +121,8 @@ bool IsPlayable(const _CharacterInfo& record) {
     });
     const bool onAFloor = record.nMaxFloor >= kFirstFloor && record.nMaxFloor <= kDeepestFloor;
     return record.nLevel >= 1 && onAFloor && IsHeroClass(record.WeaponType) && armed && knownBoosts &&
-           HasEverySkill(record) && std::ranges::all_of(record.MyItemList, HasPlausibleOptions);
+           HasEverySkill(record) && HasPlausibleSkills(record) &&
+           std::ranges::all_of(record.MyItemList, HasPlausibleOptions);
 }
 
 }  // namespace ember
