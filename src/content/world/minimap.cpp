@@ -19,9 +19,15 @@ namespace {
 constexpr float kPanelSize = 176;
 constexpr int kPicturePixels = 256;
 constexpr int kFogPixels = 128;
-// In metres of the level.
-constexpr float kViewRadius = 31;
+// In metres of the level: two or three rooms each way, so that the openings not yet walked through stay in sight.
+constexpr float kViewRadius = 42;
 constexpr float kRevealRadius = 14;
+
+// An icon as wide as this many pixels of the panel, whatever the view's reach.
+constexpr float Icon(float pixels) {
+    return pixels * 2 * kViewRadius / kPanelSize;
+}
+
 // Above the pieces and the fog's cover.
 constexpr float kIconHeight = 12;
 constexpr float kCameraHeight = 20;
@@ -95,7 +101,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     Entity& dot = follower.AddChild("MMActorDot_Player").SetLayer("MiniMap");
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
     dot.Add<MiniMapPlayer>();
-    AddIcon(dot, "map/player", 8.5f, kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
+    AddIcon(dot, "map/player", Icon(24), kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
     mask.Add<SpriteRenderer>("map/dot", SpriteFacing::Ground, Vec2(2.4f * kRevealRadius), Shader::Tint);
     manager.minimapPlayerMask = mask;
@@ -109,7 +115,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
 }
 
 MiniMapEnemyDots& AddGoalMarker(Entity& map, const char* name, const char* texture, Color color) {
-    constexpr float kSize = 9;
+    constexpr float kSize = Icon(26);
     Entity& marker = map.AddChild(name).SetActive(false);
     auto& rim = AddIcon(marker, texture, kSize, color, 1).SetLocalRotation(Euler(0, 45, 0)).Add<MiniMapRimIcon>();
     rim.centre = map.Find("MMPlayer");
@@ -129,12 +135,13 @@ void AddArenaMap(Entity& map) {
     Entity& arena = map.AddChild("WaveMode").SetActive(false);
     Entity& floor = arena.AddChild("Floor").SetLayer("MiniMap");
     floor.Add<SpriteRenderer>("map/arena", SpriteFacing::Ground, Vec2(2 * kArenaRadius + 2), Shader::Tint);
-    AddDotPool(arena, "Enemies", 100, "map/dot", 2.2f);
-    AddDotPool(arena, "EnemyPortals", 4, "map/portal", 6);
+    AddDotPool(arena, "Enemies", 100, "map/dot", Icon(6));
+    AddDotPool(arena, "EnemyPortals", 4, "map/portal", Icon(17));
 }
 
 void AddPanel(GameScene& scene, const Camera& camera) {
     auto& panel = kit::Group(scene.hud, "MiniMapPanel", Vec2(kPanelSize)).At(ui::Anchor::TopRight, {-16, -12}).Hidden();
+    panel.GetRect().keptClear = true;  // loot plates pass under the map
     auto& picture = kit::Area(panel, "Picture").GetEntity().Add<ui::RawImage>().Fill(4);
     picture.texture = camera.target;
     picture.round = true;
