@@ -49,6 +49,7 @@ void AddWaveProgress(Entity& hud) {
 
 void AddEnemyTopBar(Entity& hud) {
     Entity& holder = kit::Group(hud, "EnemyTopBar", {360, 44}).At(Anchor::Top, {0, -96});
+    ui::Rect::Of(holder).keptClear = true;  // loot plates pass under the boss's bar
     auto& bar = holder.Add<EnemyTopBar>();
     Entity& panel = kit::Area(holder, "Panel").Hidden();
     bar.root = panel;

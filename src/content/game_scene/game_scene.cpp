@@ -77,6 +77,7 @@ void AssembleGameScene(Entity& root) {
         kit::Picture(AddCanvas(root, "Canvas(Fade)", kit::kFadeOrder), "Fade", "").Fill().Tint(kBlack).Blocking();
 
     Entity& level = AddCanvas(root, "Canvas(Level)", kLevelOrder);
+    level.Get<ui::Canvas>()->keepsWorldClear = true;
     AddCountdown(level, manager);
     AddBanners(level, manager);
     AddDialogs(scene);

@@ -24,6 +24,7 @@ ui::Text& Counter(Entity& wallet, std::string name, Sprite sprite) {
 
 void AddWallet(GameScene& scene) {
     auto& wallet = Row(scene.healthBar, "Fortune").Spacing(6).At(Anchor::TopLeft, {16, -94});
+    wallet.GetRect().keptClear = true;
     scene.manager.TextFotune_Gold.emplace_back(Counter(wallet, "Gold", "gold"));
     scene.manager.TextFotune_SpGem.emplace_back(Counter(wallet, "Gem", "gem"));
     scene.manager.TextFotune_Ruby.emplace_back(Counter(wallet, "Ruby", "ruby"));
@@ -31,7 +32,7 @@ void AddWallet(GameScene& scene) {
 
 void AddExperienceBar(GameScene& scene) {
     ui::Image& fill = Bar(scene.hud, "Experience", kExperience, {0, 16});
-    Frame(fill).Across(Anchor::Bottom, 16, 4);
+    Frame(fill).Across(Anchor::Bottom, 16, 4).keptClear = true;
     scene.manager.fillXP = fill;
     scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
 }

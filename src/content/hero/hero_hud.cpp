@@ -32,6 +32,7 @@ Entity& Portrait(Entity& frame, const char* name, std::string_view model) {
 void AddVitals(Entity& healthBar) {
     auto& bars = healthBar.Add<HeroHealthBar>();
     auto& corner = Group(healthBar, "Vitals", {360, 76}).At(Anchor::TopLeft, {16, -12});
+    corner.GetRect().keptClear = true;  // loot plates pass under the hero's bars
 
     auto& health = Bar(corner, "Health", Color::Hex(0xffb0a0), {280, 28});
     Frame(health).At(Anchor::TopRight, {0, -6});

@@ -21,7 +21,8 @@ public:
     Space space = Space::Overlay;
     Fit fit = Fit::Whole;
     int order = 0;  // Higher is in front. World canvases lie behind every overlay.
-    // World labels that give way (Rect::givesWay) are not drawn where they would cover this overlay's controls.
+    // World labels that give way (Rect::givesWay) are not drawn where they would cover this overlay's controls,
+    // or what it marks as kept clear (Rect::keptClear).
     bool keepsWorldClear = false;
 
     // Pixels per unit of an overlay on a screen of this size.

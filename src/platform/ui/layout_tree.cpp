@@ -98,7 +98,7 @@ void LayoutTree::Add(Canvas& canvas) {
 
 // A control's own area can be much larger than what it shows (a stick's), so only its painted parts count.
 void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
-    inControl = inControl || node.control;
+    inControl = inControl || node.control || (node.rect && node.rect->keptClear);
     if (inControl && !node.elements.empty()) keptClear.push_back(node.ScreenBox());
     for (const LayoutNode* child : node.children) KeepClear(*child, inControl);
 }

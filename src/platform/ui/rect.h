@@ -45,6 +45,9 @@ public:
     // On a world canvas: not drawn, with all below it, while it would cover a control of an overlay that keeps
     // the world clear, or that control's picture or caption.
     bool givesWay = false;
+    // On an overlay that keeps the world clear: what it paints counts as a control for the labels that give way,
+    // though it takes no touch (the clock and the bars that a player reads at the top of the screen).
+    bool keptClear = false;
 };
 
 }  // namespace ember::ui

@@ -40,9 +40,13 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
     struct Case {
         Anchor button;
         bool givesWay, keepsClear, drawn;
+        bool takesTouch = true, keptClear = false;  // a button, or a readout such as the clock
     };
-    for (const Case& c : {Case{Anchor::Center, true, true, false}, Case{Anchor::BottomRight, true, true, true},
-                          Case{Anchor::Center, false, true, true}, Case{Anchor::Center, true, false, true}}) {
+    for (const Case& c :
+         {Case{Anchor::Center, true, true, false}, Case{Anchor::BottomRight, true, true, true},
+          Case{Anchor::Center, false, true, true}, Case{Anchor::Center, true, false, true},
+          Case{Anchor::Center, true, true, false, false, true}, Case{Anchor::Center, true, true, true, false, false},
+          Case{Anchor::Center, true, false, true, false, true}}) {
         Entity& camera = Entity::Create("Camera");
         camera.Add<Camera>();
         Entity& labels = Entity::Create("Labels").SetPosition({0, 0, 10});
@@ -54,7 +58,8 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
 
         canvas.Get<Canvas>()->keepsWorldClear = c.keepsClear;
         Entity& button = Add<Image>(canvas, {120, 120}).At(c.button).GetEntity();
-        button.Add<Button>();
+        if (c.takesTouch) button.Add<Button>();
+        Rect::Of(button).keptClear = c.keptClear;
         Add<Text>(button, {100, 20}).At(Anchor::Bottom, {0, -30}).SetText("Space");
 
         DrawList list;
@@ -64,8 +69,8 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
                 return corner.color == Vec4(color.r, color.g, color.b, color.a);
             });
         };
-        EXPECT_EQ(shows(kPlate), c.drawn) << int(c.button) << c.givesWay << c.keepsClear;
-        EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear;
+        EXPECT_EQ(shows(kPlate), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear;
+        EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear;
         for (Entity* made : {&labels, &button, &camera}) made->DestroyNow();
     }
 }
