@@ -1,7 +1,9 @@
 #include "dev/level_tour.h"
 
+#include "content/world/world.h"
 #include "dev/driver.h"
 #include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -42,6 +44,15 @@ void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex) {
     manager.nSelectDungeonIndex = dungeonIndex.value_or(0);
     manager.Build();
     AwaitContinueButton(driver);
+}
+
+bool ListDungeonSheets(const std::string& prefix,
+                       const std::function<void(Driver&, const std::string& folder, int index)>& draw) {
+    for (int index = 0; index < std::ssize(kDungeons); ++index) {
+        Listed<Sheet>({prefix + kDungeons[index],
+                       [index, draw](Driver& driver, const std::string& folder) { draw(driver, folder, index); }});
+    }
+    return true;
 }
 
 void MoveHeroTo(Driver& driver, Vec3 position) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/core/math.h"
 
@@ -14,6 +16,10 @@ void OpenGameScene(Driver& driver);
 // Builds a level behind the loading screen and waits for its continue button. `dungeonIndex` overrules the level's
 // own choice. Both throw DriverError when the button never shows.
 void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex = {});
+
+// Lists one contact sheet a dungeon, named the prefix and the dungeon, which `draw` makes from the dungeon's index.
+bool ListDungeonSheets(const std::string& prefix,
+                       const std::function<void(Driver&, const std::string& folder, int index)>& draw);
 
 // Puts the hero there and lets the camera and the triggers catch up.
 void MoveHeroTo(Driver& driver, Vec3 position);

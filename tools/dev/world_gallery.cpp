@@ -102,13 +102,7 @@ void CheckWorld(Driver& driver) {
 const Listed<Check> kWorldCheck{{"world", CheckWorld}};
 const Listed<Sheet> kArenaSheet{{"arenas", DrawArenas}};
 const Listed<Sheet> kMinimapSheet{{"minimap", DrawMinimap}};
-const bool kDungeonSheets = [] {
-    for (int index = 0; index < std::ssize(kDungeons); ++index) {
-        Listed<Sheet>({std::string("dungeon-") + kDungeons[index],
-                       [index](Driver& driver, const std::string& folder) { DrawDungeon(driver, folder, index); }});
-    }
-    return true;
-}();
+const bool kDungeonSheets = ListDungeonSheets("dungeon-", DrawDungeon);
 
 }  // namespace
 }  // namespace ember
