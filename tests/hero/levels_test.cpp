@@ -10,7 +10,7 @@
 #include "game/gamemanager.h"
 #include "hero/hero.h"
 #include "platform/core/random.h"
-#include "platform/navigation/nav_mesh.h"
+#include "platform/dungeon/dungeon.h"
 #include "platform/physics/body.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -39,15 +39,22 @@ TEST(HeroInLevels, NoDashCarriesItThroughAWallOrOffTheFloor) {
         Gamemanager::Instance()->dungeonTimer->StopTimer();
         Hero& hero = *Hero::Instance();
         hero.bNonAttacking = true;
+        const Dungeon& built = *Gamemanager::Instance()->dungeon;
+        const auto& grid = dynamic_cast<const GridModel&>(*built.ActiveModel());
+        const Vec3 scale = built.config.worldScale;
         for (int dash = 0; dash < 150; ++dash) {
             Time::SetScale(1);  // an altar or a chest stops play with its menu
             hero.rg->AddForce(AngleAxis(dice.Range(0.0f, 360.0f), kUp) * kForward * 3200.0f);
             driver.Wait(0.5f);
             const Vec3 at = hero.Position();
-            const auto floor = Navigation::Sample(at, 2.5f);  // the mesh leaves out the nook behind an altar
-            ASSERT_TRUE(floor) << "dungeon " << dungeon << ", dash " << dash << " at " << at.x << " " << at.y << " "
-                               << at.z;
-            ASSERT_NEAR(floor->y, at.y, 1) << "dungeon " << dungeon << ", dash " << dash;
+            // Not the navigation mesh: it leaves out nooks and the pockets behind pillars, where the hero fits.
+            const GridTile tile = grid.TileUnder(at / scale);
+            ASSERT_TRUE(tile.IsFloor()) << "dungeon " << dungeon << ", dash " << dash << " at " << at.x << " " << at.y
+                                        << " " << at.z;
+            if (!tile.containsStair) {
+                ASSERT_NEAR(tile.height * grid.CellSize().y * scale.y, at.y, 0.5f)
+                    << "dungeon " << dungeon << ", dash " << dash;
+            }
         }
     }
 }
