@@ -25,8 +25,10 @@ void AddDefeatWindow(GameScene& scene) {
     Amount(gold, "RStoneIcon", "gold");
 
     Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore);
+    // Enter tries the floor again: the one way on that every kind of defeat offers outside a challenge run.
     Button(window, "Game_Die_Again")
         .Named("Retry")
+        .Shortcut(Key::Confirm)
         .OnClick(game, &Gamemanager::closeDiePanel)
         .OnClick(game, &Gamemanager::RetryLevel);
     Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector);
