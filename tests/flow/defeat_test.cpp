@@ -38,11 +38,14 @@ TEST_F(Defeat, BothRevivalsLeadBackToPlayAndTheCountdownWaits) {
     EXPECT_LT(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
 }
 
+// Enter means the retry, even while the revivals are offered.
 TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     Begin(3);
     const std::string dungeon = Manager().curDungeonName;
     KillHero();
-    driver.TapWhenReady("Retry");
+    driver.Until("Retry");
+    ASSERT_TRUE(driver.IsVisible("Video"));
+    driver.PressKey(Key::Confirm);
     EnterLevel(driver);
 
     EXPECT_EQ(CurrentLevel(), 3);

@@ -5,6 +5,8 @@
 #include "platform/core/json.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "training_test.h"
 
 namespace ember {
@@ -172,6 +174,36 @@ TEST_P(Actions, EveryButtonIsHeard) {
         Press(button);
         EXPECT_TRUE(driver.WaitUntil(anythingSounds, 0.8f)) << "button " << button;
         driver.Wait(5);
+    }
+}
+
+using ActionPlates = TrainingTest;
+
+// Loot name plates in the world pass under the action buttons: under the whole round plate, a locked slot's padlock
+// included, and not only under the part that takes the touch.
+TEST_F(ActionPlates, LootPlatesGiveWayToEveryPlateAndItsLock) {
+    driver.Step();
+    std::vector<std::string> plates = {"SkillButtons/NormalButton", "SkillButtons/HealingPotion"};
+    for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) plates.push_back(SkillButtonPath(slot));
+    for (int slot = 2; slot <= Hero::kSkillSlots; ++slot) {
+        Ref<Entity> plate = driver.FindVisible(SkillButtonPath(slot));
+        ASSERT_TRUE(plate) << slot;
+        // As a slot whose skill is not bought shows.
+        plate->Find("icon")->SetActive(false);
+        plate->Find("Lock")->SetActive(true);
+        plates.push_back(SkillButtonPath(slot) + "/Lock");
+    }
+    driver.Step();
+    const ui::LayoutTree& layout = ui::Interface::Get().Layout();
+    for (const std::string& path : plates) {
+        const Ref<Entity> entity = driver.FindVisible(path);
+        ASSERT_TRUE(entity) << path;
+        const auto node = std::ranges::find(layout.Nodes(), entity.Get(), &ui::LayoutNode::entity);
+        ASSERT_NE(node, layout.Nodes().end()) << path;
+        const ui::Box box = (*node)->ScreenBox();
+        EXPECT_TRUE(std::ranges::any_of(layout.KeptClear(), [&](const ui::Box& clear) {
+            return glm::all(glm::lessThanEqual(clear.min, box.min)) && glm::all(glm::lessThanEqual(box.max, clear.max));
+        })) << path;
     }
 }
 

@@ -49,7 +49,9 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     auto& anywhere = Tappable(area).Shortcut(Key::Attack).OnClick(manager, &Gamemanager::LoadEndAndContinue);
     anywhere.showsFeedback = false;
     auto& plate = Button(area, "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 78}).Size({300, 60});
-    Animate(plate.Shortcut(Key::Confirm).OnClick(manager, &Gamemanager::LoadEndAndContinue), "swell");
+    plate.OnClick(manager, &Gamemanager::LoadEndAndContinue);
+    ShowKey(plate, Key::Confirm);
+    Animate(plate, "swell");
     manager.LoadingContinueBtn = area.GetEntity();
     return screen;
 }

@@ -73,6 +73,7 @@ void AddCooldownCover(Entity& plate, std::string name) {
 ui::Image& Plate(Entity& parent, std::string name, float size, Vec2 centre) {
     auto& plate = Picture(parent, std::move(name), "round-button", Vec2(size)).At(Anchor::BottomRight, centre);
     plate.GetRect().pivot = Vec2(0.5f);
+    plate.GetRect().keptClear = true;  // loot plates pass under the whole plate, its lock included
     return plate;
 }
 
