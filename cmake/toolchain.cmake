@@ -40,6 +40,17 @@ function(ember_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# ember_include_root(TARGET FOLDER...): the target and those that link it see src/FOLDER as FOLDER/, and
+# nothing else of src/.
+function(ember_include_root target)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    foreach(folder ${ARGN})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 function(ember_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <set> <span>

@@ -1,0 +1,2 @@
+// Must not compile: the platform knows nothing of the game.
+#include "game/gamemanager.h"
