@@ -23,8 +23,14 @@ void SummonBase::Summon() {
     Effect_Gen->SetActive(false).SetActive(true);
 }
 
+void SummonBase::Stop() {
+    const bool dismissed = dismissal.IsRunning();
+    Escort::Stop();
+    if (dismissed) GetEntity().SetActive(false);
+}
+
 void SummonBase::UnSummon() {
-    if (GetEntity().IsActive()) Start(_UnSummon());
+    if (GetEntity().IsActive()) dismissal = Start(_UnSummon());
 }
 
 Routine SummonBase::_UnSummon() {

@@ -9,6 +9,8 @@ class SummonBase : public Escort {
 public:
     void OnCreate() override;
     void Summon() override;
+    // A dismissal that it interrupts ends at once.
+    void Stop() override;
     void UnSummon();
 
     int nNumAttack = 1;
@@ -22,6 +24,8 @@ private:
     void Begin_Attack() override;
     Routine Process_Attack() override;
     Routine _UnSummon();
+
+    RoutineHandle dismissal;
 };
 
 class Summon_Skeletons_Archer : public SummonBase {

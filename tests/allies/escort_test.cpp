@@ -29,6 +29,11 @@ protected:
         Manager().BuildChallenge(3);
         EnterLevel(driver);
     }
+
+    static long Risen() {
+        return std::ranges::count_if(TheHero().summons_Omni,
+                                     [](const auto& summon) { return summon->GetEntity().IsActive(); });
+    }
 };
 
 TEST_F(Escorts, TheFourthSetRaisesSkeletonsForTheBerserk) {
@@ -36,20 +41,39 @@ TEST_F(Escorts, TheFourthSetRaisesSkeletonsForTheBerserk) {
     ground.WearSet(eItemSetType_SET04);
     ground.Wield(eWeaponType_DoubleHand);
     ChangeLevel();
-    const auto risen = [] {
-        return std::ranges::count_if(TheHero().summons_Omni,
-                                     [](const auto& summon) { return summon->GetEntity().IsActive(); });
-    };
-    EXPECT_EQ(risen(), 0);
+    EXPECT_EQ(Risen(), 0);
     driver.PressKey(TrainingGround::KeyOf(5));
-    ASSERT_TRUE(driver.WaitUntil([&] { return risen() == 4; }, 3));
-    EXPECT_TRUE(driver.WaitUntil([&] { return risen() == 0; }, 40));
+    ASSERT_TRUE(driver.WaitUntil([&] { return Risen() == 4; }, 3));
+    EXPECT_TRUE(driver.WaitUntil([&] { return Risen() == 0; }, 40));
 
     TheHero().Summons_Omni();
     ChangeLevel();
-    ASSERT_EQ(risen(), 4);
+    ASSERT_EQ(Risen(), 4);
     for (const auto& summon : TheHero().summons_Omni) EXPECT_LT(Distance(summon->Position(), TheHero().Position()), 10);
     for (const auto& summon : TheHero().summons_Omni) EXPECT_TRUE(FightsAlone(*summon)) << summon->GetEntity().Name();
+}
+
+// The berserk may end as a level is chosen, and the half second of the fade that follows leaves the skeletons
+// still on their way out when the level is built.
+TEST_F(Escorts, SkeletonsDismissedAsALevelIsBuiltStayGone) {
+    Begin(3);
+    const struct {
+        const char* name;
+        void (*choose)();
+        float beforeChoice;
+    } cases[] = {{"a challenge", [] { Manager().BuildChallenge(3); }, 0},
+                 {"a floor of the selector", [] { Manager().BuildCurrentLevel(); }, 0.1f}};
+    for (const auto& [name, choose, beforeChoice] : cases) {
+        TheHero().Summons_Omni();
+        driver.Wait(0.5f);
+        TheHero().UnSummons_Omni();
+        driver.Wait(beforeChoice);
+        choose();
+        EnterLevel(driver);
+        EXPECT_EQ(Risen(), 0) << name;
+        driver.Wait(2);
+        EXPECT_EQ(Risen(), 0) << name;
+    }
 }
 
 TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
