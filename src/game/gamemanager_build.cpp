@@ -211,9 +211,8 @@ Routine Gamemanager::CallBossAtOnce(Ref<Dungeon> floor) {
 void Gamemanager::GatherParty() {
     constexpr int kPorterPlace = -1;
     const auto hero = Hero::Instance();
-    for (int i = 0; i < std::ssize(listFriend); ++i) {
-        if (listFriend[i]) listFriend[i]->Warp(hero->GetAroundPoint(i));
-    }
+    for (const Ref<FriendBase>& member : listFriend)
+        if (member) member->Warp(hero->GetAroundPoint(member->GetPostion()));
     if (porter) porter->Warp(hero->GetAroundPoint(kPorterPlace));
     hero->SummonSpawn();
 }

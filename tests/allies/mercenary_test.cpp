@@ -171,6 +171,27 @@ TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
     EXPECT_EQ(taken(2200, false), 0) << "the fallen take no more";
 }
 
+// A newcomer takes the lowest free point, which need not be its place in the party's list.
+TEST_F(Mercenaries, EachMemberStartsALevelOnItsOwnPointAfterAnotherLeft) {
+    Begin(10);
+    Record().nNumCanMerc = 2;
+    Mercenary& roster = *Mercenary::Instance();
+    const ItemPtr leaving = HireMercenary(0), staying = HireMercenary(1), joining = HireMercenary(2);
+    roster.EquipMerc(leaving);
+    roster.EquipMerc(staying);
+    roster.EquipMerc(leaving);
+    roster.EquipMerc(joining);
+    ASSERT_EQ(Manager().listFriend.size(), 2u);
+    ASSERT_NE(Manager().listFriend[0]->GetPostion(), 0);
+
+    Manager().BuildChallenge(3);
+    ASSERT_TRUE(driver.WaitUntil([] { return Manager().LoadingContinueBtn->IsActiveSelf(); }, 60));
+    for (const Ref<FriendBase>& member : Manager().listFriend) {
+        const Vec3 point = TheHero().GetAroundPoint(member->GetPostion());
+        EXPECT_LT(Distance(member->Position(), point), 1) << member->GetEntity().Name();
+    }
+}
+
 // The five rolls at either end of the row, and what the grade then grants.
 TEST_F(Mercenaries, TheBestRollsMakeAnSWithEveryBonusAndTheWorstAnFWithNone) {
     Begin(10);
