@@ -1,12 +1,15 @@
 #include "hero/hero_action.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/record/my_info.h"
 #include "hero/hero_main.h"
 #include "hero/skill_rules.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/image.h"
@@ -113,9 +116,19 @@ bool HeroCombo::Targeting() {
     return FaceWithin(NearestTarget(), 160);
 }
 
+// The targeting sphere reaches through walls, and what stands behind one cannot be struck: the hero would stand
+// swinging at the wall. A line at chest height tells.
+bool HeroCombo::InSight(const Entity& target) const {
+    const Vec3 line = target.Position() - hero.Position();
+    return !Physics::Raycast(hero.Position() + kUp, line, Length(line), MaskOf({"Wall"}));
+}
+
 Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
-    auto& targets = hero.PossibleTarget;
-    std::erase_if(targets, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
+    auto& listed = hero.PossibleTarget;
+    std::erase_if(listed, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
+    std::vector<Ref<Entity>> targets;
+    std::ranges::copy_if(listed, std::back_inserter(targets),
+                         [&](const Ref<Entity>& target) { return InSight(*target); });
     const bool anyEnemy = enemiesFirst && std::ranges::any_of(targets, [](const Ref<Entity>& target) {
                               return target->IsOnLayer("Coll_Enemy");
                           });

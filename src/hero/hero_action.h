@@ -77,8 +77,10 @@ protected:
     virtual int StepCount() const = 0;
     // Before every step but the first.
     virtual void Aim();
-    // With `enemiesFirst`, breakable props count only when no enemy is listed.
+    // Of the listed targets that no wall hides. With `enemiesFirst`, breakable props count only when no such enemy
+    // is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;
+    bool InSight(const Entity& target) const;
     bool FaceWithin(const Ref<Entity>& target, float squaredReach) const;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/interface.h"
@@ -160,6 +161,39 @@ TEST_P(Actions, TheAttackReachesEveryKindOfEnemyAndProp) {
         EXPECT_TRUE(hero.PossibleTarget.empty()) << kind << " did not break";
         if (prop) prop->DestroyNow();
     }
+}
+
+// An enemy behind a wall cannot be struck: the attack turns only to what it has a clear line to.
+TEST_P(Actions, TheAttackTurnsOnlyToWhatNoWallHides) {
+    const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
+    const auto wall = [&](float ahead, float across, Vec3 facing) {
+        Entity& wall = Entity::Create("Wall").SetLayer("Wall").SetRotation(LookRotation(facing));
+        wall.SetPosition(hero.Position() + TrainingGround::Ahead() * ahead + right * across);
+        wall.Add<BoxCollider>(Vec3(4, 4, 1), kUp * 2.0f);
+        return Ref(wall);
+    };
+    const auto facing = [&](Vec3 direction) { return glm::dot(hero.GetEntity().Forward(), direction) > 0.95f; };
+
+    // Within every class's reach: nearer behind the wall ahead, farther in the open to the right.
+    ground.Reset();
+    Ref<Entity> ahead = wall(2, 0, TrainingGround::Ahead());
+    ground.AddDummy(4);
+    ground.AddDummy(0, 6);
+    Press(0);
+    EXPECT_TRUE(facing(right)) << "it turned to the enemy behind the wall";
+    WaitFor(hero.state_Idle);
+    ahead->DestroyNow();
+
+    // Only one behind a wall, near enough for the paladin's charge: the hero neither turns nor charges.
+    ground.Reset();
+    Ref<Entity> side = wall(0, 3, right);
+    ground.AddDummy(0, 6);
+    Press(0);
+    EXPECT_TRUE(facing(TrainingGround::Ahead())) << "it turned to the wall";
+    driver.Step();
+    EXPECT_FALSE(In(hero.state_Charging)) << "it charged into the wall";
+    WaitFor(hero.state_Idle);
+    side->DestroyNow();
 }
 
 TEST_P(Actions, EveryButtonIsHeard) {
