@@ -102,5 +102,37 @@ TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
     }
 }
 
+TEST_F(Runs, KeysAloneChangeClassAndChooseAFloor) {
+    Begin(5);
+    const struct {
+        Key key;
+        eWeaponType heroClass;
+    } tabs[] = {{Key::Gun, eWeaponType_Pistol}, {Key::Magic, eWeaponType_Wand}, {Key::Melee, eWeaponType_DoubleHand}};
+    for (const auto& [key, heroClass] : tabs) {
+        driver.PressKey(key);
+        EXPECT_EQ(Record().WeaponType, heroClass);
+        driver.Wait(2);  // the tabs answer again once the weapon is changed
+    }
+
+    // The arrows stop at either end of the band.
+    Record().nMaxFloor = 2 * 8;
+    driver.PressKey(Key::Floors);
+    driver.Until("LevelSelector/Panel");
+    for (int i = 0; i < 9; ++i) driver.PressKey(Key::Right);
+    for (int i = 0; i < 5; ++i) driver.PressKey(Key::Left);
+    driver.PressKey(Key::Confirm);
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 3);
+
+    // The mark starts on the floor being played.
+    driver.Wait(2);
+    driver.PressKey(Key::Floors);
+    driver.Until("LevelSelector/Panel");
+    driver.PressKey(Key::Left);
+    driver.PressKey(Key::Confirm);
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 2);
+}
+
 }  // namespace
 }  // namespace ember

@@ -67,6 +67,9 @@ void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challe
     ModeButton(row, "Wave", "arena:fire", "Game_WaveButton").OnClick(waveWindow, &WaveMode::Open);
     manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "mode_Main")
                                       .OnClick(manager, &Gamemanager::OpenLevelSelector);
+    // On the shoulder, since the name takes the lower edge.
+    ShowKey(*manager.ButtonLevelSelector, Key::Floors);
+    ui::Rect::Of(*manager.ButtonLevelSelector->GetEntity().Find("Key")).At(Anchor::TopRight, {6, 4});
 }
 
 void AddPortalButton(GameScene& scene) {

@@ -70,6 +70,7 @@ void AddResultButtons(Entity& panel, ResultWindow& window, Gamemanager& manager,
         Button(row, "ChallengeAgain").OnClick(window, &ResultWindow::Close).OnClick(manager, &Gamemanager::RetryLevel);
     window.FloorSelectButton =
         Button(row, "LevelSelect", Style::Primary).OnClick(manager, &Gamemanager::OpenLevelSelector);
+    ShowKey(*window.FloorSelectButton, Key::Floors);
     window.NextLevelButton = Button(row, "Game_Result_Next", Style::Primary)
                                  .Shortcut(Key::Confirm)
                                  .OnClick(window, &ResultWindow::Close)
@@ -130,7 +131,8 @@ void AddWaveResult(GameScene& scene) {
     window.LeaderBoardButton->OnClick(window, &LevelWaveResultWindow::OpenWaveLeatherBoard);
     // Both ways on lead to another arena, so the way back to the dungeon is always offered.
     auto& dungeon = IconButton(panel, "Floors", "3d-stairs:steel").At(Anchor::TopRight, {-20, -20});
-    window.otherButtons.emplace_back(dungeon.OnClick(scene.manager, &Gamemanager::OpenLevelSelector));
+    ShowKey(dungeon.OnClick(scene.manager, &Gamemanager::OpenLevelSelector), Key::Floors);
+    window.otherButtons.emplace_back(dungeon);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr Vec2 kFloorEntrySize{120, 152};
 void AssembleFloorEntry(Entity& entry) {
     ui::Rect::Of(entry).size = kFloorEntrySize;
     auto& card = Picture(entry, "Bt", "card").Fill();
-    Tappable(card);
+    Picture(card, "Marked", "card-selected").Fill();
+    ShowKey(Tappable(card), Key::Confirm);
     Icon(card, "dungeon-gate:bronze", 76).At(Anchor::Top, {0, -16});
     Value(entry, "Text")
         .Face(Typeface::Heading)
@@ -67,7 +68,11 @@ void AddLevelSelector(GameScene& scene) {
     auto& selector = shade.GetEntity().Add<LevelSelector>();
     auto& dialog = Dialog(shade, "Panel", 900);
     Heading(dialog, "Game_LevelSelect");
-    selector.scrollbar = SidewaysGrid(dialog, "Floors", kFloorEntrySize, 1).Height(kFloorEntrySize.y + 24);
+    // The arrows, and their keys, move the mark that Enter takes.
+    auto& row = Row(dialog, "Choice").Spacing(8);
+    ShowKey(IconButton(row, "Earlier", "arrow-left").OnClick(selector, &LevelSelector::StepMark, -1), Key::Left);
+    selector.scrollbar = SidewaysGrid(row, "Floors", kFloorEntrySize, 1).Height(kFloorEntrySize.y + 24).Grow();
+    ShowKey(IconButton(row, "Later", "arrow-right").OnClick(selector, &LevelSelector::StepMark, 1), Key::Right);
     selector.Grid = selector.scrollbar->Content();
     selector.ElemPrefab = Template("FloorEntry", AssembleFloorEntry);
     Button(dialog, "Menu_Exit").Width(240).Shortcut(Key::Back).OnClick(selector, &LevelSelector::Close);

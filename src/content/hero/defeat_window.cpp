@@ -31,7 +31,8 @@ void AddDefeatWindow(GameScene& scene) {
         .Shortcut(Key::Confirm)
         .OnClick(game, &Gamemanager::closeDiePanel)
         .OnClick(game, &Gamemanager::RetryLevel);
-    Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector);
+    ShowKey(Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector),
+            Key::Floors);
     Button(window, "Game_EpicChect_Giveup", Style::Danger)
         .Named("GiveUp")
         .OnClick(game, &Gamemanager::closeDiePanel)

@@ -14,7 +14,8 @@ using namespace kit;
 
 constexpr float kTabSize = 56;
 
-WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, Gamemanager& manager, int number) {
+WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, Gamemanager& manager, int number,
+                            Key key) {
     auto& cell = Picture(row, std::move(name), "slot", Vec2(kTabSize)).Blocking();
     const WeaponTab::Tab tab{
         .button = Tappable(cell).OnClick(manager, &Gamemanager::ReserveChangeWeapon, number),
@@ -26,6 +27,7 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
     };
     tab.rarity->GetEntity().SetActive(true);
     tab.button->interactable = false;
+    ShowKey(*tab.button, key);
     return tab;
 }
 
@@ -46,9 +48,9 @@ ToastType& AddToast(Entity& canvas, std::string name, float height, float second
 
 void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
     auto& row = Row(scene.hud, "WeaponTabs").Spacing(6).At(Anchor::TopRight, {-14, -298});
-    inventory.weaponTab.MeleeTab = AddWeaponTab(row, "Melee", "broadsword", scene.manager, 0);
-    inventory.weaponTab.GunTab = AddWeaponTab(row, "Gun", "revolver", scene.manager, 1);
-    inventory.weaponTab.MagicTab = AddWeaponTab(row, "Magic", "wizard-staff", scene.manager, 2);
+    inventory.weaponTab.MeleeTab = AddWeaponTab(row, "Melee", "broadsword", scene.manager, 0, Key::Melee);
+    inventory.weaponTab.GunTab = AddWeaponTab(row, "Gun", "revolver", scene.manager, 1, Key::Gun);
+    inventory.weaponTab.MagicTab = AddWeaponTab(row, "Magic", "wizard-staff", scene.manager, 2, Key::Magic);
 }
 
 void AddToasts(GameScene& scene, Inventory& inventory) {

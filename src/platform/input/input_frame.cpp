@@ -14,7 +14,7 @@ struct KeyNames {
     std::string_view otherName{};
 };
 
-constexpr std::array<KeyNames, 15> kKeys{{
+constexpr std::array<KeyNames, 19> kKeys{{
     {Key::Attack, "Space", "attack"},
     {Key::Skill1, "1", "skill1"},
     {Key::Skill2, "2", "skill2"},
@@ -30,6 +30,10 @@ constexpr std::array<KeyNames, 15> kKeys{{
     {Key::Left, "A", "left"},
     {Key::Right, "D", "right"},
     {Key::Erase, "Backspace", "erase"},
+    {Key::Melee, "X", "melee"},
+    {Key::Gun, "C", "gun"},
+    {Key::Magic, "V", "magic"},
+    {Key::Floors, "F", "floors"},
 }};
 
 bool SameWord(std::string_view a, std::string_view b) {

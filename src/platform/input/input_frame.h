@@ -27,6 +27,10 @@ enum class Key {
     Left,
     Right,
     Erase,
+    Melee,  // the three classes' tabs
+    Gun,
+    Magic,
+    Floors,
 };
 
 // What is printed on the key: "Space", "1", "Esc".

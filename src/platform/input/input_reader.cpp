@@ -33,6 +33,11 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_D:
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_BACKSPACE: return Key::Erase;
+        // Not Z, which trades places with Y on many keyboards.
+        case SDL_SCANCODE_X: return Key::Melee;
+        case SDL_SCANCODE_C: return Key::Gun;
+        case SDL_SCANCODE_V: return Key::Magic;
+        case SDL_SCANCODE_F: return Key::Floors;
         default: return Key::None;
     }
 }

@@ -21,9 +21,12 @@ public:
     // Leaves play stopped: the level build takes over.
     void ClickLevel(const std::string& strFloor);
     void Close();
+    // For the keys: moves the mark that many floors deeper, or back. Enter takes the marked floor.
+    void StepMark(int floors);
 
     Ref<Entity> Grid;
-    Template ElemPrefab;  // with the children "Text" and "Bt"
+    // With the children "Text" and "Bt", and under "Bt" the hidden "Marked" and the key cap "Key".
+    Template ElemPrefab;
     Ref<ui::ScrollView> scrollbar;
     int nMaxDownFloor = 0;  // the width of the listed band, in stored floors
     Color currentFloorColor{1, 0.5f, 0, 1};
@@ -31,6 +34,11 @@ public:
 private:
     Routine CreateLevels();
     void DestroyLevels();
+    void Mark(Entity& entry);
+    // Scrolls the marked floor into view when it is out of it.
+    void RevealMark();
+
+    Ref<Entity> marked;
 };
 
 }  // namespace ember
