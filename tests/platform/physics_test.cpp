@@ -119,6 +119,27 @@ TEST_F(PhysicsTest, ARunnerCrossesSeamsAndADashStopsAtAWall) {
     EXPECT_NEAR(hero.Position().y, 0, 0.05f);
 }
 
+TEST_F(PhysicsTest, DragSlowsWhatABodyCarriesButNotTheSpeedItIsSteeredAt) {
+    Entity& runner = Entity::Create("Runner");
+    Body& body = runner.Add<Body>(Body::Setup{.drag = 4.5f, .gravity = false});
+    Entity& pacer = Entity::Create("Pacer");
+    Body& free = pacer.Add<Body>(Body::Setup{.gravity = false});
+    for (int i = 0; i < 50; ++i) {
+        body.Steer({10, 0, 0});
+        free.SetVelocity({10, 0, 0});
+        FixedStep();
+    }
+    EXPECT_FLOAT_EQ(runner.Position().x, pacer.Position().x);
+    EXPECT_FLOAT_EQ(body.Velocity().x, 10);
+    FixedStep();
+    EXPECT_FLOAT_EQ(body.Velocity().x, 10 * (1 - 4.5f * 0.02f)) << "let go, it slows";
+
+    // Set rather than steered, the velocity loses its share in the very step that it was set for.
+    body.SetVelocity({10, 0, 0});
+    FixedStep();
+    EXPECT_FLOAT_EQ(body.Velocity().x, 10 * (1 - 4.5f * 0.02f));
+}
+
 TEST_F(PhysicsTest, RaysKeepToTheirLengthAndMask) {
     Box("Ground", {2, 0, 0}, kOne);
     Entity& wall = Box("Wall", {5, 0, 0}, kOne);

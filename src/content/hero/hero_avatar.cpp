@@ -144,7 +144,8 @@ void AddMagicianParts(Hero_Main& hero) {
 
 Hero_Main& AddHeroAvatar(Entity& sceneRoot, Entity& overlay) {
     Entity& self = sceneRoot.AddChild("Hero").SetTag("Player").SetLayer("Player");
-    // With this mass and drag a combo's push is a half step, the dodge five metres and the charge seven.
+    // With this mass and drag a combo's push is a half step, the dodge five metres and the charge seven. The drag
+    // leaves alone the speeds that running and spinning steer at.
     self.Add<Body>(Body::Setup{.mass = 1.4f, .drag = 4.5f, .friction = 0, .gravity = false, .freezeRotation = true});
     // Clear of the floor, which GroundFollower looks after.
     self.Add<CapsuleCollider>(0.45f, 1.9f, Vec3(0, 1.15f, 0));

@@ -46,6 +46,11 @@ void Body::SetVelocity(Vec3 value) {
     if (velocity != kZero) WakeUp();
 }
 
+void Body::Steer(Vec3 value) {
+    SetVelocity(value);
+    steered = !setup.kinematic;
+}
+
 void Body::SetAngularVelocity(Vec3 value) {
     if (setup.kinematic) return;
     spin = Finite(value, *this);
@@ -86,6 +91,7 @@ void Body::OnDisable() {
 
 void Body::Halt() {
     velocity = spin = force = torque = kZero;
+    steered = false;
 }
 
 void Body::SetupChanged() {

@@ -45,6 +45,9 @@ public:
     // A kinematic body ignores all of these.
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
+    // The same for a body steered at a set speed each step: it moves at this velocity through the coming step, and its
+    // drag slows it only from the next one on.
+    void Steer(Vec3 value);
     Vec3 AngularVelocity() const { return spin; }
     void SetAngularVelocity(Vec3 value);
     // For the next step only: the velocity changes by force x 0.02 / mass.
@@ -71,6 +74,7 @@ private:
     Vec3 force{0};
     Vec3 torque{0};
     bool sleeping = false;
+    bool steered = false;  // Until the next step.
     float restSeconds = 0;
     std::unique_ptr<BodyState> state;  // Only while switched on.
 };

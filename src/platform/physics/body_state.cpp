@@ -44,6 +44,7 @@ void BodyState::BeginStep() {
 }
 
 void BodyState::Accelerate() {
+    const bool steered = std::exchange(body.steered, false);
     if (rigid) rigid->forceActivationState(IsMoving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (!IsMoving()) return;
     const Body::Setup& setup = body.setup;
@@ -51,7 +52,7 @@ void BodyState::Accelerate() {
 
     velocity += std::exchange(body.force, kZero) * (kStep / setup.mass);
     if (setup.gravity) velocity += Physics::kGravity * kStep;
-    velocity *= Clamp01(1 - setup.drag * kStep);
+    if (!steered) velocity *= Clamp01(1 - setup.drag * kStep);
     if (setup.freezeHeight) velocity.y = 0;
 
     const Vec3 impulse = std::exchange(body.torque, kZero) * kStep;
