@@ -1,4 +1,5 @@
 // What sets, options and interruptions do to the skills.
+#include "combat/heavy_gun_disable.h"
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
 #include "hero/hero_weapon_info.h"
@@ -103,6 +104,26 @@ TEST_F(Skills, ASlideCutShortLeavesNoColliderOn) {
     hero.TimeFail();
     driver.Step();
     EXPECT_FALSE(hero.Coll_Sliding->IsActive());
+}
+
+TEST_F(Skills, TheHeavyGunsSecondComboStepFiresTheWideFan) {
+    ground.Wield(eWeaponType_HeavyGun);
+    const Pool& bullets = *ObjectPool::Instance()->Bullet_HeavyGun;
+    std::vector<std::pair<int, int>> volleys;  // the combo step's "state" and the bullets of its fan
+    unsigned seen = hero.nIndex_HeavyGun;
+    Hold(0);
+    for (int frame = 0; frame < 600 && volleys.size() < 6; ++frame) {
+        driver.Step();
+        if (hero.nIndex_HeavyGun == seen) continue;
+        seen = hero.nIndex_HeavyGun;
+        const auto fan = std::ranges::count_if(bullets.InUse(), [&](const Ref<Entity>& bullet) {
+            return bullet->Get<HeavyGunDisable>()->nIndexBullet == seen;
+        });
+        volleys.emplace_back(hero.AnimatorControl->GetInteger("state"), static_cast<int>(fan));
+    }
+    Hold(0, false);
+    const std::vector<std::pair<int, int>> combo{{10, 3}, {11, 5}, {12, 3}, {10, 3}, {11, 5}, {12, 3}};
+    EXPECT_EQ(volleys, combo);
 }
 
 TEST_F(Skills, EveryFinishingShotShowsItsBlast) {
