@@ -69,11 +69,12 @@ void Summon_Skeletons_Archer::Shot() {
              [](HeroWeaponInfo& record) { record.bThrough = true; });
 }
 
-// The same bursting bolt as the drone's. The hero owns it, so that no enemy turns on a skeleton it cannot hurt.
+// A bursting bolt that looks like the drone's, from a pool of its own: the drone writes its figures into its bullets,
+// which may fly at the same time. The hero owns it, so that no enemy turns on a skeleton it cannot hurt.
 void Summon_Skeletons_Mage::Shot() {
     const Vec3 forward = GetEntity().Forward();
-    Launch(*ObjectPool::Instance()->Bullet05, Hero::Instance()->GetEntity(), Position() + kUp * 1.2f + forward * 0.6f,
-           GetEntity().Rotation(), forward * 20.0f, "Explosion");
+    Launch(*ObjectPool::Instance()->SkeletonBolt, Hero::Instance()->GetEntity(),
+           Position() + kUp * 1.2f + forward * 0.6f, GetEntity().Rotation(), forward * 20.0f, "Explosion");
 }
 
 void MeleeSkeleton::AddEventAnimationClip() {

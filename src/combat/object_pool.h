@@ -20,7 +20,7 @@ public:
     // Drops.
     Ref<Pool> DropItem_Coin01, DropItem_Armor, DropItem_Gem, DropItem_Ruby, DungeonPortal;
     // The allies' shots.
-    Ref<Pool> ArrowNormal, ArrowSummon, Bullet05, Friend_Mage_Orb, Friend_Mage_Shot, Friend_Wizard_Shot,
+    Ref<Pool> ArrowNormal, ArrowSummon, Bullet05, SkeletonBolt, Friend_Mage_Orb, Friend_Mage_Shot, Friend_Wizard_Shot,
         Friend_Wizard_SmallMeteo, Friend_Hunter_Arrow, Friend_Bullet, Friend_Rocket, Friend_Bomb, Friend_Muzzle;
     // The hero's shots.
     Ref<Pool> Effect_Muzzle01, Effect_Muzzle02, Effect_Muzzle03, Effect_Nansa, Bullet01, Bullet02, Bullet03, Bullet04,

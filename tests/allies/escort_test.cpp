@@ -1,9 +1,12 @@
 #include "allies/drone_base.h"
 #include "allies/porter_base.h"
 #include "allies/summon_base.h"
+#include "combat/object_pool.h"
+#include "combat/projectile_missile_disable.h"
 #include "dev/enemy_yard.h"
 #include "enemies/enemy_base.h"
 #include "flow/level_test.h"
+#include "hero/hero_weapon_info.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
@@ -93,6 +96,45 @@ TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
         EXPECT_TRUE(driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6));
     }
+}
+
+TEST_F(Escorts, TheDroneAndTheSkeletonMageEachShootWithTheirOwnFigures) {
+    EnemyYard yard(driver);
+    EnemyBase& enemy = yard.Spawn("Enemy_Skeleton01", 5);
+    enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
+    const auto shots = [] { return ObjectPool::Instance()->GetEntity().GetAllInChildren<ProjectileMissileDisable>(); };
+    // The hit record's figures of the one shot in the air.
+    const auto figures = [&]() -> std::optional<std::pair<float, bool>> {
+        const auto flying = shots();
+        if (flying.size() != 1) return std::nullopt;
+        const HeroWeaponInfo& record = *flying[0]->ExpolsionEffect->Get<HeroWeaponInfo>();
+        return std::pair(record.fWeaponDmgRatio, record.bSkillDamage);
+    };
+    Ref<Summon_Skeletons_Mage> mage;
+    for (const auto& summon : TheHero().summons_Omni)
+        if (const auto kind = summon.As<Summon_Skeletons_Mage>()) mage = kind;
+    ASSERT_TRUE(mage);
+    const auto mageShot = [&] {
+        const Vec3 toEnemy = Flat(enemy.Position() - TheHero().Position());
+        mage->GetEntity().SetPosition(TheHero().Position()).SetRotation(LookRotation(toEnemy));
+        const Decimal before = enemy.currentHP;
+        EXPECT_TRUE(driver.WaitUntil([&] { return shots().empty(); }, 3));
+        mage->Shot();
+        const auto shot = figures();
+        EXPECT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < before; }, 1));
+        return shot;
+    };
+    const auto own = mageShot();
+    ASSERT_TRUE(own);
+
+    ASSERT_TRUE(driver.WaitUntil([&] { return shots().empty(); }, 3));
+    TheHero().drone->Summon();
+    ASSERT_TRUE(driver.WaitUntil([&] { return figures().has_value(); }, 4));
+    EXPECT_EQ(figures(), std::pair(1.0f, true)) << "the drone's bullet";
+    driver.Wait(3);
+    TheHero().drone->UnSummon();
+    driver.Wait(1);
+    for (int shot = 0; shot < 3; ++shot) EXPECT_EQ(mageShot(), own) << "shot " << shot;
 }
 
 TEST_F(Escorts, ThePorterStaysUntilTheHeroIsAboutTenMetresAwayAndThenComesAlongside) {

@@ -47,9 +47,9 @@ protected:
 TEST_F(Carriers, EveryShotStrikesOnceAndReturnsToItsPoolOnEveryUse) {
     hero.WornWeapon()->nThroughRatio = 0;
     for (const Ref<Pool>& pool :
-         {pools.Bullet01, pools.Friend_Bullet, pools.Bullet05, pools.ArrowNormal, pools.ArrowSummon, pools.HydraBall,
-          pools.FrostHydraBall, pools.Friend_Mage_Shot, pools.Friend_Wizard_Shot, spells.FireBall, spells.BigFireBall,
-          spells.FrostBall, spells.FrostShot, spells.FireBird, spells.IceBird}) {
+         {pools.Bullet01, pools.Friend_Bullet, pools.Bullet05, pools.SkeletonBolt, pools.ArrowNormal, pools.ArrowSummon,
+          pools.HydraBall, pools.FrostHydraBall, pools.Friend_Mage_Shot, pools.Friend_Wizard_Shot, spells.FireBall,
+          spells.BigFireBall, spells.FrostBall, spells.FrostShot, spells.FireBird, spells.IceBird}) {
         for (int use = 0; use < pool->GetEntity().ChildCount() + 1 && use < 3; ++use) {
             ground.Reset();
             const HitCounter& target = AddTarget(6);

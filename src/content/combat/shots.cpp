@@ -115,6 +115,7 @@ constexpr Shot kShots[] = {
     {"Bullet03", Mortar, "heavy_bullet", 0.15f, 1, "Gun_Heavy", "shell_burst", "Explo_Small", 2.2f},
     {"CannonNansa", Lob, "small_fire_ball", 0.2f, 2, "Gun_Heavy", "small_ground_explosion", "Explo_Small", 2.2f},
     {"Bullet05", Missile, "drone_bullet", 0.2f, 0.8f, "", "drone_burst", "", 1.1f},
+    {"SkeletonBolt", Missile, "drone_bullet", 0.2f, 0.8f, "", "drone_burst", "", 1.1f},
 
     {"FireBall", Missile, "fire_ball", 0.4f, 0.9f, "Cast_Fire", "small_explosion", "Explo_Small", 1.3f},
     {"BigFireBall", HeavyMissile, "big_fire_ball", 0.6f, 0.9f, "Cast_Fire", "big_explosion", "Explo01", 2.6f},

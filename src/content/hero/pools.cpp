@@ -33,6 +33,7 @@ void AddSharedPools(Entity& registry, const Json& table) {
     add(pools.ArrowNormal, "ArrowNormal");
     add(pools.ArrowSummon, "ArrowSummon");
     add(pools.Bullet05, "Bullet05");
+    add(pools.SkeletonBolt, "SkeletonBolt");
     add(pools.Friend_Mage_Orb, "Friend_Mage_Orb");
     add(pools.Friend_Mage_Shot, "Friend_Mage_Shot");
     add(pools.Friend_Wizard_Shot, "Friend_Wizard_Shot");
