@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/assets.h"
@@ -74,6 +75,16 @@ TEST_F(SettingsTest, ThePlayersFileIsCheckedAndLaidOverTheShippedOne) {
     ASSERT_FALSE(ReplaceFile(DataPath("settings.json"), R"({"store": {"page": "here"}})"));
     EXPECT_EQ(Settings()["store"]["page"].AsString(), "here");
     EXPECT_TRUE(Settings()["store"].Has("appVersion"));
+}
+
+TEST_F(SettingsTest, ANumberOutOfRangeIsRefusedWhenTheFileIsRead) {
+    for (const char* number : {"1e300", "-1", "-0.5", "3.5e38"}) {
+        ASSERT_FALSE(
+            ReplaceFile(DataPath("settings.json"), fmt::format(R"({{"store": {{"storeVersion": {}}}}})", number)));
+        EXPECT_THAT(Settings, ThrowsMessage<DataError>(HasSubstr("settings.json: store.storeVersion"))) << number;
+    }
+    ASSERT_FALSE(ReplaceFile(DataPath("settings.json"), R"({"store": {"storeVersion": 2, "appVersion": 1e30}})"));
+    EXPECT_EQ(Settings()["store"]["storeVersion"].AsFloat(), 2);
 }
 
 }  // namespace

@@ -8,11 +8,22 @@
 namespace ember {
 namespace {
 
+// A number is read the way the shipped one is: whole where that is whole, in single precision otherwise, and never
+// below zero where that is not.
+void CheckRange(const Json& shipped, const Json& own) {
+    if (shipped.IsInteger())
+        own.AsInt();
+    else
+        own.AsFloat();
+    if (own.AsDouble() < 0 && shipped.AsDouble() >= 0) own.Fail("expected no less than 0");
+}
+
 void CheckAgainst(const Json& shipped, const Json& own) {
     if (!shipped.Exists()) own.Fail("no such setting");
     if (own.IsString() != shipped.IsString() || own.IsNumber() != shipped.IsNumber() ||
         own.IsBool() != shipped.IsBool() || own.IsArray() != shipped.IsArray() || own.IsObject() != shipped.IsObject())
         own.Fail("expected a value like " + shipped.Dump());
+    if (own.IsNumber()) CheckRange(shipped, own);
     if (own.IsObject())
         for (const auto& [key, value] : own.Members()) CheckAgainst(shipped[key], value);
 }
