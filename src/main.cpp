@@ -4,7 +4,7 @@
 #include "content/content.h"
 #include "game/gamemanager.h"
 #include "platform/app/application.h"
-#include "platform/core/log.h"
+#include "platform/app/refusal.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/data_folder.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         if (setup.dataFolder.empty()) setup.dataFolder = DefaultDataFolder();
         RunApplication(setup);
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        TellWhyItCannotStart(error.what());
         return 1;
     }
 }

@@ -58,15 +58,15 @@ void PlayFrame(World& world, float seconds) {
 void RunApplication(const ApplicationSetup& setup) {
     ui::RequireFonts();
     const DataFolderLock lock(setup.dataFolder);
-    Display display({.title = setup.title, .icon = setup.icon, .fullscreen = setup.fullscreen});
-    ui::PaintInterfaceOn(display);
-    TreatHangUpAsTerminate();
-    const AudioOutput speakers;
     World world({.seed = std::random_device()(),
                  .dataFolder = setup.dataFolder,
                  .locale = SystemLocale(),
                  .localClock = SystemLocalTicks});
-    Settings();  // A malformed file is reported now, not in the middle of play.
+    Settings();  // A malformed file is reported now, before a window opens, not in the middle of play.
+    Display display({.title = setup.title, .icon = setup.icon, .fullscreen = setup.fullscreen});
+    ui::PaintInterfaceOn(display);
+    TreatHangUpAsTerminate();
+    const AudioOutput speakers;
     display.UpdateScreen();
     ui::Interface::Get().dotsPerInch *= display.PixelDensity();
     setup.begin();
