@@ -57,7 +57,7 @@ void Gamemanager::CombineMesh(const std::string& strNodeName, int gridSize, bool
     const auto node = FindEntity(strNodeName);
     if (node && node->ChildCount() > 0) batcher->DungeonCombineMeshes(StaticChildren(*node));
 
-    const auto pieces = bMinimap ? FindEntity("MinimapItems") : nullptr;
+    const Ref<Entity> pieces = bMinimap ? FindEntity("MinimapItems") : Ref<Entity>();
     if (pieces && pieces->ChildCount() > 0) batcher->MinimapCombineMeshes(StaticChildren(*pieces));
 }
 

@@ -38,8 +38,8 @@ Ref<Hero> Hero::Instance() {
 void Hero::OnCreate() {
     rg = Sibling<Body>();
     AnimatorControl = Sibling<Animator>();
-    NormalIcon = CanvasOverlay->Find("SkillButtons/NormalButton/icon/Button")->Get<ui::Image>();
-    CoolTime_HealingPotion = CanvasOverlay->Find("SkillButtons/HealingPotion/CoolTime")->Get<ui::Image>();
+    NormalIcon = CanvasOverlay->Find(AttackButtonPath())->Get<ui::Image>();
+    CoolTime_HealingPotion = CanvasOverlay->Find(PlatePath(kPotionPlate, "CoolTime"))->Get<ui::Image>();
     HealthBar = CanvasOverlay->Find("HealthBar")->Get<HeroHealthBar>();
     flashShader = FindShader("Corvane/heroFlashShader");
     rimShader = FindShader("Corvane/RimLight");

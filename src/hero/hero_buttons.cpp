@@ -111,7 +111,7 @@ bool Hero::IsBought(const IHeroState& skill) const {
 
 void Hero::AddEventTrigger() {
     const auto button = [this](const std::string& path) { return CanvasOverlay->Find(path)->Get<ui::Button>(); };
-    const Ref<ui::Button> attack = button("SkillButtons/NormalButton/icon/Button");
+    const Ref<ui::Button> attack = button(AttackButtonPath());
     attack->onDown.Set(ui::Call(*this, &Hero::OnDown_NormalAttack));
     attack->onUp.Set(ui::Call(*this, &Hero::OnUp_NormalAttack));
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
@@ -119,7 +119,7 @@ void Hero::AddEventTrigger() {
         skill->onDown.Set(ui::Call(*this, &Hero::PressSkill, slot));
         skill->onUp.Set(ui::Call(*this, &Hero::ReleaseSkill, slot));
     }
-    button("SkillButtons/HealingPotion/Button")->onClick.Set(ui::Call(*this, &Hero::UseHealingPostion));
+    button(PlatePath(kPotionPlate, "Button"))->onClick.Set(ui::Call(*this, &Hero::UseHealingPostion));
 }
 
 void Hero::SetUISkillIcon() {
@@ -157,13 +157,13 @@ void Hero::SetLootIcon(bool bLootIcon) {
 }
 
 void Hero::Show_SkillButtons(bool show) {
-    CanvasOverlay->Find("SkillButtons/NormalButton")->SetActive(show);
+    CanvasOverlay->Find(PlatePath(kAttackPlate))->SetActive(show);
     bPressed_NormalAttack = false;
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
         CanvasOverlay->Find(SkillButtonPath(slot))->SetActive(show);
         SkillPressed(slot) = false;
     }
-    CanvasOverlay->Find("SkillButtons/HealingPotion")->SetActive(show);
+    CanvasOverlay->Find(PlatePath(kPotionPlate))->SetActive(show);
 }
 
 void Hero::_HeroStateCoolTime(IHeroState& state) {

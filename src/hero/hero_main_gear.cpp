@@ -77,7 +77,7 @@ void Hero_Main::ChangeWing(const std::string& path) {
 }
 
 void Hero_Main::ChangeDress(const std::string& path) {
-    const Ref<Entity> wing = Dummy_Wing ? Dummy_Wing->Find("Wing_Root") : nullptr;
+    const Ref<Entity> wing = Dummy_Wing ? Dummy_Wing->Find("Wing_Root") : Ref<Entity>();
     if (wing) wing->SetParent(nullptr);
     if (const Ref<Entity> old = GetEntity().Find("Model")) old->DestroyNow();
 

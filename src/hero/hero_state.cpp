@@ -8,8 +8,21 @@
 
 namespace ember {
 
+std::string SkillPlateName(int slot) {
+    return fmt::format("SkillButton{:02}", slot);
+}
+
+std::string PlatePath(std::string_view plate, std::string_view below) {
+    return below.empty() ? fmt::format("{}/{}", kActionPlates, plate)
+                         : fmt::format("{}/{}/{}", kActionPlates, plate, below);
+}
+
+std::string AttackButtonPath() {
+    return PlatePath(kAttackPlate, "icon/Button");
+}
+
 std::string SkillButtonPath(int slot) {
-    return fmt::format("SkillButtons/SkillButton{:02}", slot);
+    return PlatePath(SkillPlateName(slot));
 }
 
 void IHeroState::SetSlotText(Entity& overlay, int slot) {

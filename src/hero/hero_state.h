@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/component.h"
 
@@ -42,7 +43,17 @@ public:
     Ref<Entity> CanvasOverlay;
 };
 
-// The path of skill button 1 to 5 below the overlay canvas.
+// The action plates below the overlay canvas: the hud builds them under these names, and the hero, the tutorials
+// and the tests find them by the paths below.
+inline constexpr std::string_view kActionPlates = "SkillButtons";
+inline constexpr std::string_view kAttackPlate = "NormalButton";
+inline constexpr std::string_view kPotionPlate = "HealingPotion";
+std::string SkillPlateName(int slot);  // 1 to 5
+// A plate's path, and with `below` the path of something on it.
+std::string PlatePath(std::string_view plate, std::string_view below = {});
+// The button that takes the finger on the attack plate.
+std::string AttackButtonPath();
+// The path of skill plate 1 to 5.
 std::string SkillButtonPath(int slot);
 
 }  // namespace ember

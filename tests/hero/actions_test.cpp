@@ -217,7 +217,7 @@ using ActionPlates = TrainingTest;
 // included, and not only under the part that takes the touch.
 TEST_F(ActionPlates, LootPlatesGiveWayToEveryPlateAndItsLock) {
     driver.Step();
-    std::vector<std::string> plates = {"SkillButtons/NormalButton", "SkillButtons/HealingPotion"};
+    std::vector<std::string> plates = {PlatePath(kAttackPlate), PlatePath(kPotionPlate)};
     for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) plates.push_back(SkillButtonPath(slot));
     for (int slot = 2; slot <= Hero::kSkillSlots; ++slot) {
         Ref<Entity> plate = driver.FindVisible(SkillButtonPath(slot));

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/log.h"
@@ -9,8 +10,10 @@
 namespace ember {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 using Diary = std::vector<std::string>;
 
 struct Diarist : Component {
@@ -83,6 +86,17 @@ TEST_F(SceneTest, HooksRunInOrderAndOnlyOnceTheTemplateIsWhole) {
     world.Step();
     EXPECT_THAT(diary, ElementsAre("A start", "B start", "A disable", "B disable", "A enable", "B enable", "A disable",
                                    "B disable", "A destroy", "B destroy"));
+}
+
+TEST_F(SceneTest, AWrongPathNamesWhatWasSoughtAndWhoSoughtIt) {
+    Entity& entity = Instantiate(family, Vec3());
+    const auto sought = [](std::string what, int line) {
+        return ThrowsMessage<NoneError>(
+            AllOf(HasSubstr(what), HasSubstr(fmt::format("tests/platform/scene_test.cpp:{}", line))));
+    };
+    EXPECT_THAT([&] { entity.Find("B/Renamed")->SetName("C"); }, sought("\"B/Renamed\" below \"A\"", __LINE__));
+    EXPECT_THAT([] { FindEntity("A/Hidden")->SetName("C"); }, sought("\"A/Hidden\" in any scene", __LINE__));
+    EXPECT_NO_THROW(entity.Find("B")->SetName("C"));
 }
 
 TEST_F(SceneTest, UsingADestroyedObjectEndsOnlyThatHook) {

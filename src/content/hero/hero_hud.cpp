@@ -81,7 +81,7 @@ void AddSkillButton(Entity& buttons, int slot) {
     constexpr Key kKeys[] = {Key::Skill1, Key::Skill2, Key::Skill3, Key::Skill4, Key::Skill5};
     const float angle = (196 - 31 * static_cast<float>(slot - 1)) * kDegToRad;
     const Vec2 centre = kAttackCentre + Vec2(std::cos(angle), std::sin(angle)) * kArcRadius;
-    auto& plate = Plate(buttons, "SkillButton0" + std::to_string(slot), kSkillSize, centre);
+    auto& plate = Plate(buttons, SkillPlateName(slot), kSkillSize, centre);
 
     auto& icon = Area(plate, "icon");
     ActionButton(icon, "", kSkillSize, kKeys[slot - 1]);
@@ -94,13 +94,13 @@ void AddSkillButton(Entity& buttons, int slot) {
 }
 
 void AddActionButtons(GameScene& scene) {
-    auto& buttons = Area(scene.hud, "SkillButtons");
-    ActionButton(Area(Plate(buttons, "NormalButton", kAttackSize, kAttackCentre), "icon"), "", kAttackSize,
+    auto& buttons = Area(scene.hud, std::string(kActionPlates));
+    ActionButton(Area(Plate(buttons, std::string(kAttackPlate), kAttackSize, kAttackCentre), "icon"), "", kAttackSize,
                  Key::Attack);
     for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) AddSkillButton(buttons, slot);
 
     constexpr float kPotionSize = 72;
-    auto& potion = Plate(buttons, "HealingPotion", kPotionSize, {-378, 72});
+    auto& potion = Plate(buttons, std::string(kPotionPlate), kPotionSize, {-378, 72});
     ActionButton(potion, "health-potion:ruby", kPotionSize, Key::Potion);
     AddCooldownCover(potion, "CoolTime");
     auto& count =

@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
 #include "game/gamemanager.h"
+#include "hero/hero_state.h"
 #include "ui/windows/spotlight.h"
 #include "ui/windows/tutorials.h"
 #include "ui/windows/ui_scaler.h"
@@ -98,10 +99,10 @@ void AddMovementStep(TutorialBuilder& build) {
 
 void AddPlaySteps(TutorialBuilder& build) {
     Tutorials& tutorials = build.tutorials;
-    tutorials.Mask_Attack = build.HiddenHighlight("Mask_Attack", "SkillButtons/NormalButton");
+    tutorials.Mask_Attack = build.HiddenHighlight("Mask_Attack", PlatePath(kAttackPlate));
     tutorials.Mess_Attack =
         build.Message("Mess_Attack", "crossed-swords:steel", "Game_Tuto_Attack", "Game_Tuto_ConAttack");
-    tutorials.Mask_Loot = build.HiddenHighlight("Mask_Loot", "SkillButtons/NormalButton");
+    tutorials.Mask_Loot = build.HiddenHighlight("Mask_Loot", PlatePath(kAttackPlate));
     tutorials.Mess_Loot = build.Message("Mess_Loot", "open-treasure-chest:gold", "Game_Tuto_Loot", "Game_Tuto_ConLoot");
     tutorials.Mask_OpenMenu = build.HiddenHighlight("Mask_OpenMenu", "Canvas(Overlay)/MenuButton");
     tutorials.Mess_OpenMenu = build.Message("Mess_OpenMenu", "knapsack:leather", "Game_Tuto_Inven",

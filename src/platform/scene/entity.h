@@ -58,8 +58,8 @@ public:
     int SiblingIndex() const;
     // Clamped: 0 is the first and drawn lowest, a large index the last.
     void SetSiblingIndex(int index);
-    // By path below this entity, inactive ones too.
-    Ref<Entity> Find(std::string_view path) const;
+    // By path below this entity, inactive ones too. Used when it found nothing, it names the path and the caller.
+    Found<Entity> Find(std::string_view path, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const;
     // By name at any depth, inactive ones too.
     Ref<Entity> FindDescendant(std::string_view descendantName) const;
 
@@ -140,6 +140,7 @@ private:
         return dynamic_cast<T*>(component) != nullptr;
     }
     explicit Entity(std::string name);
+    Entity* Descend(std::string_view path) const;
     Component& Adopt(std::unique_ptr<Component> component);
     Component* FirstComponent(Test test, Reach reach) const;
     std::vector<Component*> AllComponents(Test test, bool includeInactive) const;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
@@ -69,12 +71,17 @@ void Entity::SetSiblingIndex(int index) {
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
 }
 
-Ref<Entity> Entity::Find(std::string_view path) const {
+Found<Entity> Entity::Find(std::string_view path, const char* file, int line) const {
+    Entity* found = Descend(path);
+    return {found, {found ? std::string() : fmt::format("\"{}\" below \"{}\"", path, Path()), file, line}};
+}
+
+Entity* Entity::Descend(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : children) {
         if (child->name != path.substr(0, slash)) continue;
         if (slash == path.npos) return child.get();
-        if (auto found = child->Find(path.substr(slash + 1))) return found;
+        if (Entity* found = child->Descend(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }

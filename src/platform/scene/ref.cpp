@@ -7,13 +7,36 @@
 #include <string_view>
 #include <typeinfo>
 
+#include <fmt/format.h>
+
 namespace ember {
 
-void ThrowNone(const std::source_location& where) {
-    // The function's name ends in "[with T = ember::Hero]".
-    std::string_view type = where.function_name();
-    if (const size_t at = type.rfind("= "); at != type.npos) type = type.substr(at + 2, type.size() - at - 3);
-    throw NoneError("used an empty reference to " + std::string(type));
+namespace {
+
+std::string_view HeldType(std::string_view function) {
+    if (const size_t at = function.rfind("= "); at != function.npos)
+        return function.substr(at + 2, function.size() - at - 3);
+    return function;
+}
+
+// From the source folder down, as a reader finds the file.
+std::string_view SourcePath(std::string_view file) {
+    for (const std::string_view top : {"/src/", "/tools/", "/tests/"})
+        if (const size_t at = file.rfind(top); at != file.npos) return file.substr(at + 1);
+    return file;
+}
+
+}  // namespace
+
+void ThrowNone(std::string_view function) {
+    throw NoneError("used an empty reference to " + std::string(HeldType(function)));
+}
+
+void ThrowNotFound(const Lookup& lookup, std::string_view function) {
+    const std::string where = fmt::format("{}:{}", SourcePath(lookup.file), lookup.line);
+    if (lookup.sought.empty())
+        throw NoneError(fmt::format("used an empty reference to {}, found at {}", HeldType(function), where));
+    throw NoneError(fmt::format("found nothing at {}, sought at {}", lookup.sought, where));
 }
 
 std::string TypeName(const Object& object) {

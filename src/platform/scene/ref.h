@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,7 +14,15 @@ public:
     using std::logic_error::logic_error;
 };
 
-[[noreturn]] void ThrowNone(const std::source_location& where);
+// `function` is the using function's full name, which ends in the held type: "[with T = ember::Hero]".
+[[noreturn]] void ThrowNone(std::string_view function);
+// Where a search was made, for its message when it found nothing.
+struct Lookup {
+    std::string sought;  // empty when something was found
+    const char* file;
+    int line;
+};
+[[noreturn]] void ThrowNotFound(const Lookup& lookup, std::string_view type);
 
 // What an object shares with the references to it. Main thread only.
 struct Lifeline {
@@ -73,7 +80,7 @@ public:
     T* Get() const { return line && line->alive ? object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
-        if (!line || !line->alive) ThrowNone(std::source_location::current());
+        if (!line || !line->alive) ThrowNone(__PRETTY_FUNCTION__);
         return object;
     }
     T& operator*() const { return *operator->(); }
@@ -93,6 +100,23 @@ private:
 
     T* object = nullptr;
     Lifeline* line = nullptr;
+};
+
+// What a search gives: a reference that, used when the search found nothing, names what was sought and the line
+// that sought it. It converts to a plain Ref for keeping.
+template <class T>
+class Found : public Ref<T> {
+public:
+    Found(Ref<T> found, Lookup lookup) : Ref<T>(std::move(found)), lookup(std::move(lookup)) {}
+
+    T* operator->() const {
+        if (T* object = this->Get()) return object;
+        ThrowNotFound(lookup, __PRETTY_FUNCTION__);
+    }
+    T& operator*() const { return *operator->(); }
+
+private:
+    Lookup lookup;
 };
 
 }  // namespace ember

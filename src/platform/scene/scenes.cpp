@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/assembly.h"
 #include "platform/scene/guard.h"
@@ -108,7 +110,7 @@ void Scenes::Clear() {
     while (kept->ChildCount() > 0) kept->Child(kept->ChildCount() - 1).DestroyNow();
 }
 
-Ref<Entity> FindEntity(std::string_view path) {
+Found<Entity> FindEntity(std::string_view path, const char* file, int line) {
     const size_t slash = path.find('/');
     Ref<Entity> found;
     VisitActive([&](Entity& entity) {
@@ -117,7 +119,7 @@ Ref<Entity> FindEntity(std::string_view path) {
         if (end && end->IsActive()) found = end;
         return static_cast<bool>(found);
     });
-    return found;
+    return {found, {found ? std::string() : fmt::format("\"{}\" in any scene", path), file, line}};
 }
 
 Ref<Entity> FindEntityWithTag(std::string_view tag) {

@@ -55,7 +55,8 @@ private:
 
 // These search all scenes, and find only what is active.
 // The path's first name may be at any depth; entities nearer the top are preferred.
-Ref<Entity> FindEntity(std::string_view path);
+// Used when it found nothing, what FindEntity gives names the path and the caller.
+Found<Entity> FindEntity(std::string_view path, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 Ref<Entity> FindEntityWithTag(std::string_view tag);
 std::vector<Ref<Entity>> FindEntitiesWithTag(std::string_view tag);
 

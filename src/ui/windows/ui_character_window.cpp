@@ -11,7 +11,7 @@ namespace {
 
 Ref<Entity> HeroModel() {
     const Ref<Hero> hero = Hero::Instance();
-    return hero ? hero->GetEntity().Find("Model") : nullptr;
+    return hero ? hero->GetEntity().Find("Model") : Ref<Entity>();
 }
 
 void ListParts(Entity& part, std::vector<Ref<Entity>>& parts) {
@@ -40,7 +40,7 @@ void UI_CharacterWindow::OnLateUpdate() {
 }
 
 void UI_CharacterWindow::RemoveCopy() {
-    if (const Ref<Entity> copy = nodeModel ? nodeModel->Find("Model") : nullptr) copy->DestroyNow();
+    if (const Ref<Entity> copy = nodeModel ? nodeModel->Find("Model") : Ref<Entity>()) copy->DestroyNow();
 }
 
 void UI_CharacterWindow::MakeCopy() {
