@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -14,6 +16,12 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 TEST(CipherTest, AgreesWithTheOpensslCommand) {
     const std::string key = "0123456789abcdef", vector = "fedcba9876543210", plain = "Embers glow in the deep.";
@@ -34,6 +42,29 @@ TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
     EXPECT_THAT([&] { json["orcs"][0].AllowKeys({"speed"}); }, fails("orcs[0].sped: unknown key"));
     EXPECT_THAT([] { LoadAsset("nothing.json"); }, fails("assets/nothing.json"));
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST(JsonTest, ReadsAsTheStandardSaysWhateverTheSizeOfAnObject) {
+    const Json json = Json::Parse(R"({"a": 1, "b": [true], "a": 3, "c": {"d": 4}} // last)", "small");
+    EXPECT_EQ(json.Dump(), R"({"a":3,"b":[true],"c":{"d":4}})");
+    const Json overlay = Json::Parse(R"({"b": null, "c": {"e": 5}, "f": "new"})", "overlay");
+    EXPECT_EQ(Json::Merge(json, overlay).Dump(), R"({"a":3,"c":{"d":4,"e":5},"f":"new"})");
+
+    std::string text = "{";
+    int members = 0;
+    while (text.size() < (4 << 20)) fmt::format_to(std::back_inserter(text), "\"member{0}\":{0},", members++);
+    text.back() = '}';
+    const auto started = std::chrono::steady_clock::now();
+    const Json large = Json::Parse(text, "large");
+    for (int i = 0; i < members; ++i) ASSERT_EQ(large[fmt::format("member{}", i)].AsInt(), i);
+    EXPECT_EQ(Json::Merge(large, large)["member7"].AsInt(), 7);
+    // A document of four megabytes once took a minute: every member was compared with all before it.
+    const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(seconds.count(), kSanitized ? 20 : 2);
+
+    text.resize(kLargestJsonText + 1, ' ');
+    EXPECT_THAT([&] { Json::Parse(text, "huge.json"); },
+                ThrowsMessage<DataError>(HasSubstr("huge.json: 17 MB, more than the 16 MB")));
 }
 
 TEST(PreferencesTest, LastFromRunToRunAndADamagedFileIsSetAside) {

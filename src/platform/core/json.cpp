@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace ember {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 using Node = nlohmann::ordered_json;
 
 // Copying and printing a document recurse, so a hostile text must not nest without end.
-constexpr int kMaxDepth = 64;
+constexpr size_t kMaxDepth = 64;
 
 const Node& At(const void* node) {
     return *static_cast<const Node*>(node);
@@ -29,10 +31,130 @@ bool FindPath(const Node& from, const Node* target, std::string& path) {
     return false;
 }
 
-bool NestsTooDeep(const Node& node, int depth) {
-    if (!node.is_structured()) return false;
-    return depth > kMaxDepth ||
-           std::any_of(node.begin(), node.end(), [&](const Node& child) { return NestsTooDeep(child, depth + 1); });
+// Past this many members a name is found through a table rather than by reading them all.
+constexpr size_t kScannedMembers = 8;
+
+// Builds the document as the parser reads it. Members are appended, so that an object of n members costs n steps
+// rather than n squared; a repeated name keeps its first place and its last value, as a lookup by name would.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(Node& root) : root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Node::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Node::number_unsigned_t value) { return Put(value); }
+    bool number_float(Node::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Node::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Node::object()); }
+    bool start_array(std::size_t) { return Open(Node::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& name);
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        problem = error.what();
+        return false;
+    }
+
+    std::string problem;
+
+private:
+    struct Frame {
+        Node* node;
+        size_t slot = 0;  // where the value of the last name goes
+        std::unordered_map<std::string, size_t> slots;
+    };
+
+    Node* Place();
+    template <class Value>
+    bool Put(Value&& value) {
+        *Place() = Node(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(Node&& container);
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Node& root;
+    std::vector<Frame> open;
+};
+
+Node* DocumentBuilder::Place() {
+    if (open.empty()) return &root;
+    Frame& inner = open.back();
+    if (inner.node->is_array()) return &inner.node->get_ref<Node::array_t&>().emplace_back();
+    return &inner.node->get_ref<Node::object_t&>().begin()[inner.slot].second;
+}
+
+bool DocumentBuilder::Open(Node&& container) {
+    if (open.size() > kMaxDepth) {
+        problem = "nested too deeply";
+        return false;
+    }
+    Node* node = Place();
+    *node = std::move(container);
+    open.push_back({node});
+    return true;
+}
+
+bool DocumentBuilder::key(std::string& name) {
+    Frame& inner = open.back();
+    auto& members = inner.node->get_ref<Node::object_t&>();
+    if (members.size() < kScannedMembers) {
+        const auto same = std::ranges::find(members, name, &Node::object_t::value_type::first);
+        inner.slot = same - members.begin();
+    } else {
+        if (inner.slots.empty())
+            for (size_t i = 0; i < members.size(); ++i) inner.slots.emplace(members.begin()[i].first, i);
+        inner.slot = inner.slots.emplace(name, members.size()).first->second;
+    }
+    if (inner.slot == members.size()) members.Node::object_t::Container::emplace_back(std::move(name), nullptr);
+    return true;
+}
+
+// The merge patch of JSON, finding names through a table, so that it takes as long as the overlay is large.
+void MergeInto(Node& base, const Node& overlay) {
+    if (!overlay.is_object()) {
+        base = overlay;
+        return;
+    }
+    if (!base.is_object()) base = Node::object();
+    auto& members = base.get_ref<Node::object_t&>();
+    std::unordered_map<std::string, size_t> slots;
+    for (size_t i = 0; i < members.size(); ++i) slots.emplace(members.begin()[i].first, i);
+    std::vector<bool> removed(members.size());
+    for (const auto& [name, value] : overlay.get_ref<const Node::object_t&>()) {
+        const auto found = slots.find(name);
+        if (value.is_null()) {
+            if (found != slots.end()) removed[found->second] = true;
+        } else if (found != slots.end()) {
+            MergeInto(members.begin()[found->second].second, value);
+        } else {
+            MergeInto(members.Node::object_t::Container::emplace_back(name, nullptr).second, value);
+        }
+    }
+    if (std::ranges::find(removed, true) == removed.end()) return;
+    Node::object_t kept;
+    for (size_t i = 0; i < members.size(); ++i) {
+        auto& [name, value] = members.begin()[i];
+        if (i >= removed.size() || !removed[i]) kept.Node::object_t::Container::emplace_back(name, std::move(value));
+    }
+    base = std::move(kept);
+}
+
+// Objects of many members get a table from name to value, so that looking one up does not read them all.
+using Index = std::unordered_map<const void*, std::unordered_map<std::string_view, const Node*>>;
+
+void AddToIndex(const Node& node, Index& index) {
+    if (!node.is_structured()) return;
+    if (node.is_object() && node.size() > kScannedMembers) {
+        auto& names = index[&node];
+        for (const auto& [name, value] : node.get_ref<const Node::object_t&>()) names.emplace(name, &value);
+    }
+    for (const Node& child : node) AddToIndex(child, index);
 }
 
 }  // namespace
@@ -40,17 +162,19 @@ bool NestsTooDeep(const Node& node, int depth) {
 struct Json::Document {
     Node root;
     std::string source;
+    Index index;
 };
 
 Json Json::Parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
-    try {
-        document->root = Node::parse(text, nullptr, true, true);
-    } catch (const Node::exception& error) {
-        throw DataError(fmt::format("{}: {}", document->source, error.what()));
-    }
-    if (NestsTooDeep(document->root, 0)) throw DataError(document->source + ": nested too deeply");
+    if (text.size() > kLargestJsonText)
+        throw DataError(fmt::format("{}: {} MB, more than the {} MB that the game reads of any file", document->source,
+                                    (text.size() + (1 << 20) - 1) >> 20, kLargestJsonText >> 20));
+    DocumentBuilder builder(document->root);
+    if (!Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true))
+        throw DataError(fmt::format("{}: {}", document->source, builder.problem));
+    AddToIndex(document->root, document->index);
     Json json;
     json.node = &document->root;
     json.document = std::move(document);
@@ -70,8 +194,9 @@ Json Json::Merge(const Json& base, const Json& overlay) {
     if (!overlay.Exists()) return base;
     auto document = std::make_shared<Document>();
     document->root = At(base.node);
-    document->root.merge_patch(At(overlay.node));
+    MergeInto(document->root, At(overlay.node));
     document->source = overlay.document->source;
+    AddToIndex(document->root, document->index);
     Json json;
     json.node = &document->root;
     json.document = std::move(document);
@@ -110,8 +235,12 @@ Json Json::Child(const void* child) const {
 
 Json Json::operator[](std::string_view key) const {
     if (IsObject()) {
-        for (const auto& [name, value] : At(node).get_ref<const Node::object_t&>())
-            if (name == key) return Child(&value);
+        if (const auto names = document->index.find(node); names != document->index.end()) {
+            if (const auto found = names->second.find(key); found != names->second.end()) return Child(found->second);
+        } else {
+            for (const auto& [name, value] : At(node).get_ref<const Node::object_t&>())
+                if (name == key) return Child(&value);
+        }
     }
     Json missing = Child(nullptr);
     missing.missingPath.append(missingPath).append(".").append(key);

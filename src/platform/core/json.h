@@ -20,6 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The largest text that Json::Parse reads; the game writes none near it.
+inline constexpr size_t kLargestJsonText = 16 << 20;
+
 // A read-only view of one value in a parsed document; cheap to copy, and it keeps the document alive.
 // Looking up what is not there gives a missing value; reading a missing or mistyped value throws DataError.
 class Json {
