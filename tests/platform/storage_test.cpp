@@ -1,7 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
@@ -14,6 +20,7 @@
 namespace ember {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -65,6 +72,43 @@ TEST(JsonTest, ReadsAsTheStandardSaysWhateverTheSizeOfAnObject) {
     text.resize(kLargestJsonText + 1, ' ');
     EXPECT_THAT([&] { Json::Parse(text, "huge.json"); },
                 ThrowsMessage<DataError>(HasSubstr("huge.json: 17 MB, more than the 16 MB")));
+}
+
+// Hostile names in a folder that the game writes: a pipe where a file should be, and a link where the game once put
+// its temporary file.
+TEST(FilesTest, APipeIsNotWaitedOnAndAPlantedLinkIsNotFollowed) {
+    const TemporaryFolder folder;
+    const std::string pipe = folder.Path() + "/Account.dle", victim = folder.Path() + "/victim";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) _exit(ReadFile(pipe) ? 1 : 0);
+    int status = 0;
+    for (int waited = 0; waitpid(reader, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 500) {
+            kill(reader, SIGKILL);
+            waitpid(reader, &status, 0);
+            FAIL() << "reading a pipe waits for a writer";
+        }
+        usleep(10'000);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a pipe reads as a file";
+    std::string bytes;
+    EXPECT_EQ(ReadFile(folder.Path(), 100, bytes), std::errc::invalid_argument);
+    const auto copy = KeepDamagedCopy(pipe);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(KeepDamagedCopy(pipe), copy);
+
+    ASSERT_FALSE(ReplaceFile(victim, "precious"));
+    ASSERT_EQ(symlink(victim.c_str(), (pipe + ".tmp").c_str()), 0);
+    ASSERT_FALSE(ReplaceFile(pipe, "new save"));
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadFile(pipe), "new save");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "the save, its pipe and the victim";
+
+    EXPECT_EQ(ReadFile(pipe, 7, bytes), std::errc::file_too_large);
+    EXPECT_FALSE(ReadFile(pipe, 8, bytes));
+    EXPECT_EQ(bytes, "new save");
 }
 
 TEST(PreferencesTest, LastFromRunToRunAndADamagedFileIsSetAside) {

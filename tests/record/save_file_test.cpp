@@ -1,7 +1,12 @@
 #include "game/record/save_file.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <csignal>
 #include <functional>
@@ -14,6 +19,9 @@
 
 namespace ember {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class SaveFileTest : public RecordTest {
 protected:
@@ -94,6 +102,24 @@ TEST_F(SaveFileTest, ARecordWithAnAbsurdFigureIsNotPlayable) {
         EXPECT_FALSE(IsPlayable(record));
     }
     EXPECT_TRUE(IsPlayable(Record()));
+}
+
+TEST_F(SaveFileTest, AHugeSaveIsRefusedUnreadAndKeptAtNoCost) {
+    info.Save_currentCharInfo();
+    // Sparse, so that the test takes no room.
+    ASSERT_EQ(truncate(SavePath().c_str(), 600 << 20), 0);
+    info.currentCharInfo.reset();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { info.Load_CharacterInfo(); },
+                ThrowsMessage<UnreadableSave>(HasSubstr("more than the 21 MB of the largest save")));
+    const auto copy = KeepDamagedCopy(SavePath());
+    const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(seconds.count(), 0.5f);
+    ASSERT_TRUE(copy);
+    struct stat kept {};
+    ASSERT_EQ(stat(copy->c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_nlink, 2u) << "the copy is a second name for the same file";
+    EXPECT_EQ(kept.st_size, 600 << 20);
 }
 
 TEST_F(SaveFileTest, SkillPricesDoubleOnceAndThenNothingChanges) {

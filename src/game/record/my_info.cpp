@@ -1,5 +1,7 @@
 #include "game/record/my_info.h"
 
+#include <fmt/format.h>
+
 #include "game/record/record_json.h"
 #include "game/record/save_file.h"
 #include "platform/core/files.h"
@@ -23,9 +25,15 @@ bool MyInfo::Load_CharacterInfo() {
     if (currentCharInfo) return true;
     if (!FileExists(SavePath())) return false;
 
-    const std::optional<std::string> text = ReadFile(SavePath());
-    if (!text) throw UnreadableSave("the file cannot be opened");
-    const std::optional<std::string> json = DecryptSave(*text);
+    std::string text;
+    if (const std::error_code error = ReadFile(SavePath(), kLargestSave, text)) {
+        if (error == std::errc::file_too_large)
+            throw UnreadableSave(
+                fmt::format("the file holds more than the {} MB of the largest save", kLargestSave >> 20));
+        if (error == std::errc::invalid_argument) throw UnreadableSave("the name is not that of a plain file");
+        throw UnreadableSave("the file cannot be opened: " + error.message());
+    }
+    const std::optional<std::string> json = DecryptSave(text);
     if (!json) throw UnreadableSave("the file cannot be decrypted");
     try {
         currentCharInfo = std::make_unique<_CharacterInfo>(RecordFromJson(*json));
