@@ -174,7 +174,8 @@ void Gamemanager::EnterExitPortal() {
 void Gamemanager::OpenLevelResultWindow() {
     const auto hero = Hero::Instance();
     if (hero->bDie) return;
-    if (!hero->bTimeFail) MarkLevelPassed(CurrentLevel());
+    // Cleared after a time-out still counts as passed, though the result pays nothing.
+    MarkLevelPassed(CurrentLevel());
     RetireHero();
     Activate(*FloorlevelResultWindow);
     FloorlevelResultWindow->Open();

@@ -55,7 +55,8 @@ TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     EXPECT_GT(Manager().dungeonTimer->TimeLeft_Sec, 295);
 }
 
-TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingAndIsNotPassed) {
+// Cleared, though too late for a reward or the next level: Enter takes the one way on, the choice of a floor.
+TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingButIsPassedAndEnterChoosesAFloor) {
     Begin(2);
     Manager().dungeonTimer->TimeLeft_Sec = 2;
     driver.TapWhenReady("ContinueExplore");
@@ -69,13 +70,16 @@ TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingAndIsNotPassed) {
     const auto wallet = std::pair(Record().nMoney, Record().nSP);
     EnterPortal();
     EXPECT_EQ(std::pair(Record().nMoney, Record().nSP), wallet);
-    EXPECT_FALSE(LevelWasPassed(2));
+    EXPECT_TRUE(LevelWasPassed(2));
     EXPECT_FALSE(driver.IsVisible("Game_Result_Next"));
 
     // Leaving the selector must return to the result, not to a hero without a play screen.
-    driver.TapWhenReady("Buttons/LevelSelect");
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Buttons/LevelSelect"); }, 3));
+    EXPECT_TRUE(driver.IsVisible("Buttons/LevelSelect/Key"));
+    driver.PressKey(Key::Confirm);
     driver.TapWhenReady("LevelSelector/Panel/Menu_Exit");
-    driver.TapWhenReady("Buttons/LevelSelect");
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Buttons/LevelSelect"); }, 3));
+    driver.PressKey(Key::Floors);  // the floor key of the play screen works here too
     driver.TapWhenReady("1/Bt");
     EnterLevel(driver);
     EXPECT_EQ(CurrentLevel(), 1);

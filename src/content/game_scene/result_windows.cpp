@@ -68,13 +68,14 @@ void AddResultButtons(Entity& panel, ResultWindow& window, Gamemanager& manager,
     window.LeaderBoardButton = Button(row, "Game_Result_Leader");
     window.RetryButton =
         Button(row, "ChallengeAgain").OnClick(window, &ResultWindow::Close).OnClick(manager, &Gamemanager::RetryLevel);
+    // Enter takes the main way on: the next level, or after a time-out, which offers none, the choice of a floor.
     window.FloorSelectButton =
         Button(row, "LevelSelect", Style::Primary).OnClick(manager, &Gamemanager::OpenLevelSelector);
-    ShowKey(*window.FloorSelectButton, Key::Floors);
-    window.NextLevelButton = Button(row, "Game_Result_Next", Style::Primary)
-                                 .Shortcut(Key::Confirm)
-                                 .OnClick(window, &ResultWindow::Close)
-                                 .OnClick(manager, next);
+    ShowKey(*window.FloorSelectButton, Key::Confirm);
+    window.FloorSelectButton->secondKey = Key::Floors;  // as the floor button of the play screen
+    window.NextLevelButton =
+        Button(row, "Game_Result_Next", Style::Primary).OnClick(window, &ResultWindow::Close).OnClick(manager, next);
+    ShowKey(*window.NextLevelButton, Key::Confirm);
 }
 
 Entity& AddRankRow(Entity& list, int number) {
