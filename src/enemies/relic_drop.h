@@ -19,8 +19,8 @@ struct GuardedRelic {
 // more than fit under `cap` relics of the kind. A relic that is won falls at `source`, or is held back.
 Routine RollRelics(GuardedRelic relic, int cap, bool holdBack, Ref<Entity> source);
 
-// Ends a challenge run's wait: what was held back falls at `spot`, 0.15 s apart. A relic that is won later falls at
-// once: at `spot` too with `gatherLate`, otherwise at its source.
+// Ends a challenge run's or an arena's wait: what was held back falls at `spot`, 0.15 s apart. A relic that is won
+// later falls at once: at `spot` too with `gatherLate`, otherwise at its source.
 Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate);
 
 // A won challenge makes its floor the deepest reached, and saves.

@@ -157,7 +157,8 @@ Routine WaveManager::_ClearWave() {
     StopBossTheme();
     game->WaveExitPortalMinimap->trackingTransform = nullptr;
     game->WaveExitPortalMinimap->GetEntity().SetLocalPosition(dummy_exitportal->Position()).SetActive(true);
-    if (game->bChalangeMode) co_await DropHeldBackItems(dummy_exitportal, true);
+    // What the bosses held back falls by the way out, in a challenge run or not.
+    co_await DropHeldBackItems(dummy_exitportal, true);
 }
 
 void WaveManager::CreateMercendary() {

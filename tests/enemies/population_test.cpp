@@ -8,6 +8,7 @@
 #include "enemies/yard_test.h"
 #include "flow/level_test.h"
 #include "game/waypoint.h"
+#include "items/drop_item_disable.h"
 
 namespace ember {
 namespace {
@@ -85,6 +86,32 @@ TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
     released[0] = 0;  // juniors
     EXPECT_EQ(released, (std::array{0, 20, 20, 20, 20, 21}));
     EXPECT_EQ(skilled, (std::array{0, 0, 2, 1, 3, 1}));
+}
+
+// Bosses keep their relics back in an arena, where the drops would be lost in the fight, until it is cleared.
+TEST_F(PopulationTest, TheRelicsOfAnArenasBossesFallWhenItIsCleared) {
+    Begin(10);
+    MakeHeroMighty();
+    Record().nMaxFloor = 2;  // far below, for many likely rolls
+    auto& strike = Entity::Create("Strike").Add<HeroWeaponInfo>();
+    strike.Attacker = TheHero().GetEntity();
+    std::vector<Ref<EnemyBase>> bosses;
+    for (const float side : {-3.0f, 3.0f}) bosses.emplace_back(PlaceEnemy("Demon_Wolf", 5, side));
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            for (const Ref<EnemyBase>& boss : bosses) boss->SetDamage(strike);
+            return std::ranges::all_of(bosses, [](const auto& boss) { return boss->IsDead(); });
+        },
+        5));
+    driver.Wait(4);  // the rolls, a second after each death
+    const std::vector<ItemPtr> held = Manager().delayDropItems;
+    ASSERT_FALSE(held.empty());
+
+    WaveManager::Instance()->ClearWave();
+    ASSERT_TRUE(driver.WaitUntil([] { return Manager().delayDropItems.empty(); }, 5));
+    std::vector<ItemPtr> fallen;
+    for (const auto& drop : FindComponents<DropItemDisable>()) fallen.push_back(drop->Item);
+    for (const ItemPtr& relic : held) EXPECT_EQ(std::ranges::count(fallen, relic), 1);
 }
 
 }  // namespace
