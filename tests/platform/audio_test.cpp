@@ -1,4 +1,5 @@
 #include "platform/audio/audio_output.h"
+#include "platform/audio/limiter.h"
 #include "platform/audio/recipe.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
@@ -8,7 +9,9 @@
 #include "platform/scene/time.h"
 #include "support/world_test.h"
 
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace ember {
 namespace {
@@ -52,6 +55,44 @@ TEST_F(AudioTest, TheMixHoldsASoundAtItsChannelsVolume) {
     EXPECT_NEAR(loudnessAt("MusicVolume", -30), full, 0.1f);
     EXPECT_NEAR(loudnessAt("EffectVolume", -12), full - 12, 0.1f);
     EXPECT_LT(loudnessAt("EffectVolume", -80), -100);
+}
+
+TEST_F(AudioTest, HoweverManySoundsMeetTheMixStaysBelowFullScale) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    for (int i = 0; i < 40; ++i)
+        Entity::Create("Sound").SetActive(false).Add<SoundSource>("LevelUp").GetEntity().SetActive(true);
+    const Samples mix = output.Render(1);
+    EXPECT_LE(mix.Peak(), Limiter::kCeiling + 1e-6f);
+    EXPECT_GT(mix.Loudness(0.1f), -12);
+}
+
+// A quiet tone, a burst far above full scale, then the tone again.
+TEST(LimiterTest, ItTurnsDownOnlyWhatWouldClipAndComesBackUp) {
+    const auto tone = [](float amplitude, float seconds) {
+        std::vector<float> values;
+        for (int i = 0; i < seconds * kSampleRate; ++i) {
+            const float value = amplitude * std::sin(2 * std::numbers::pi_v<float> * 440 * i / kSampleRate);
+            values.insert(values.end(), {value, -value});
+        }
+        return values;
+    };
+    std::vector<float> sound = tone(0.5f, 0.5f);
+    for (const float value : tone(6, 0.25f)) sound.push_back(value);
+    const size_t burstEnd = sound.size();
+    for (const float value : tone(0.5f, 1)) sound.push_back(value);
+
+    Limiter limiter;
+    // In stretches of uneven length, of whole frames.
+    for (size_t at = 0, length = 100; at < sound.size(); at += length, length = (length * 7 % 1013 + 1) * 2)
+        limiter.Process(std::span(sound).subspan(at, std::min(length, sound.size() - at)));
+
+    const auto peakOf = [&](size_t from, size_t to) {
+        return Samples{.channels = 2, .values = {sound.begin() + from, sound.begin() + to}}.Peak();
+    };
+    EXPECT_NEAR(peakOf(0, burstEnd / 3 * 2 - 1000), 0.5f, 1e-4f);
+    EXPECT_LE(peakOf(0, sound.size()), Limiter::kCeiling + 1e-6f);
+    EXPECT_GT(peakOf(burstEnd - 4000, burstEnd), 0.85f);
+    EXPECT_NEAR(peakOf(sound.size() - 4000, sound.size()), 0.5f, 0.01f);
 }
 
 TEST_F(AudioTest, APreparedTrackStartsWithoutReadingItsFileAndIsHeard) {

@@ -15,18 +15,13 @@
 #include <map>
 #include <sstream>
 
-#include "allies/drone_base.h"
-#include "allies/mercenary.h"
-#include "dev/ally_tools.h"
+#include "dev/crowded_fight.h"
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
-#include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "game/gamemanager.h"
-#include "game/record/my_info.h"
-#include "hero/hero.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/render/display.h"
@@ -39,7 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPorterUpgraded = 1;
 // The windows that play opens most, by their menu buttons.
 constexpr const char* kMenuTabs[] = {"Menu/Inven", "OpenPorter", "Menu/Merc",
                                      "Menu/Skill", "Menu/Shop",  "Menu/Setting"};
@@ -111,28 +105,6 @@ void EnterAfterLoading(Driver& driver, std::string& scene, const char* name) {
     EnterLevel(driver);
 }
 
-void Fight(Driver& driver, float seconds) {
-    Hands hands(driver);
-    Fighter fighter(hands);
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-        Hero::Instance()->RefillVitals();
-        if (!HeroCanAct()) DismissWindow(hands);
-        fighter.Act();
-        driver.Step();
-    }
-    hands.LetGo();
-}
-
-// The whole party: mercenaries in every slot, the upgraded porter, the skeletons and the drone.
-void GatherEveryAlly() {
-    Record().nNumCanMerc = Mercenary::kPartySlots;
-    for (int kind = 0; kind < Mercenary::kPartySlots; ++kind) Mercenary::Instance()->EquipMerc(HireMercenary(kind));
-    Record().nPorterType = kPorterUpgraded;
-    Gamemanager::Instance()->CreatePorter(kPorterUpgraded, true);
-    Hero::Instance()->Summons_Omni();
-    Hero::Instance()->drone->Summon();
-}
-
 void OpenMenus(Driver& driver, std::string& scene) {
     Hands hands(driver);
     for (const char* tab : kMenuTabs) {
@@ -194,13 +166,13 @@ Run Play(const Arguments& arguments) {
     SavePreparedRecord(arguments.Int("--level"));
     EnterAfterLoading(driver, watch.scene, "floor");
     GatherEveryAlly();
-    Fight(driver, seconds);
+    FightUnhurt(driver, seconds);
     OpenMenus(driver, watch.scene);
 
     watch.scene = "";
     Gamemanager::Instance()->BuildWaveMode();
     EnterAfterLoading(driver, watch.scene, "arena");
-    Fight(driver, seconds);
+    FightUnhurt(driver, seconds);
 
     Run run{static_cast<int>(watch.frames.size())};
     std::map<std::string, std::vector<double>> times;

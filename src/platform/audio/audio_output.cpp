@@ -4,11 +4,15 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
 #include <map>
+#include <span>
 #include <utility>
 
+#include "platform/audio/limiter.h"
 #include "platform/audio/recipe.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
@@ -20,6 +24,8 @@ namespace {
 
 constexpr int kVoices = 48;
 constexpr float kFullVolumeDistance = 12;
+constexpr int kChannels = 2;
+constexpr Uint16 kCardBufferFrames = 1024;
 
 AudioOutput* current = nullptr;
 
@@ -79,8 +85,11 @@ struct AudioOutput::State {
         voice = {.source = voice.source};
     }
 
+    // The mix is rendered on request and finished by the limiter, for the speakers on the card's own thread.
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    Limiter limiter{kChannels};
+    SDL_AudioDeviceID card = 0;
     std::array<Voice, kVoices> voices;
     std::map<std::string, ALuint> effects;
     // A large clip read ahead, behind a loading screen, for its first play.
@@ -90,12 +99,46 @@ struct AudioOutput::State {
     int lastNumber = 0;
 };
 
+namespace {
+
+// The sound library reports every device it tries and fails to open; the one line that matters is ours.
+void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
+void AudioOutput::FillCard(void* userdata, unsigned char* stream, int bytes) {
+    State& state = *static_cast<State*>(userdata);
+    const std::span samples(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
+    alcRenderSamplesSOFT(state.device, samples.data(), static_cast<ALCsizei>(samples.size() / kChannels));
+    state.limiter.Process(samples);
+}
+
 AudioOutput::AudioOutput(Kind kind) : state(std::make_unique<State>()) {
-    constexpr ALCint kLoopbackFormat[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
-    state->device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (state->device)
-        state->context = alcCreateContext(state->device, kind == Kind::Loopback ? kLoopbackFormat : nullptr);
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_STEREO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kSampleRate,
+                                  ALC_OUTPUT_LIMITER_SOFT,
+                                  ALC_FALSE,  // ours comes after
+                                  0};
+    state->device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (state->device) state->context = alcCreateContext(state->device, kFormat);
+    if (state->context && kind == Kind::Speakers) {
+        snd_lib_error_set_handler(QuietSoundLibrary);
+        const SDL_AudioSpec wanted{.freq = kSampleRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = kChannels,
+                                   .samples = kCardBufferFrames,
+                                   .callback = FillCard,
+                                   .userdata = state.get()};
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) state->card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (!state->card) {
+            alcDestroyContext(std::exchange(state->context, nullptr));
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
     if (!state->context) {
         Log::Info("There is no sound card; playing in silence");
         return;
@@ -106,11 +149,16 @@ AudioOutput::AudioOutput(Kind kind) : state(std::make_unique<State>()) {
         alSourcef(voice.source, AL_REFERENCE_DISTANCE, kFullVolumeDistance);
     }
     for (const auto& entry : Recipes()) state->effects[entry.first] = LoadBuffer("sounds/" + entry.first);
+    if (state->card) SDL_PauseAudioDevice(state->card, 0);
     current = this;
 }
 
 AudioOutput::~AudioOutput() {
     current = nullptr;
+    if (state->card) {
+        SDL_CloseAudioDevice(state->card);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (state->context) {
         for (State::Voice& voice : state->voices) {
             State::Release(voice);
@@ -176,8 +224,9 @@ void AudioOutput::SetChannelGain(Channel channel, float gain) {
 
 Samples AudioOutput::Render(float seconds) {
     const int frames = RoundToInt(seconds * kSampleRate);
-    Samples mix{.channels = 2, .values = std::vector<float>(2 * frames)};
+    Samples mix{.channels = kChannels, .values = std::vector<float>(kChannels * frames)};
     alcRenderSamplesSOFT(state->device, mix.values.data(), frames);
+    state->limiter.Process(mix.values);
     return mix;
 }
 

@@ -10,7 +10,8 @@
 
 namespace ember {
 
-// The sound card. While none exists, or none could be opened, the game plays in silence. One at a time.
+// The sound card. While none exists, or none could be opened, the game says so once and plays in silence. One at a
+// time.
 class AudioOutput {
 public:
     enum class Kind {
@@ -43,6 +44,9 @@ public:
 
 private:
     struct State;
+    // The card's thread asks for the next stretch of the mix.
+    static void FillCard(void* state, unsigned char* stream, int bytes);
+
     std::unique_ptr<State> state;
 };
 

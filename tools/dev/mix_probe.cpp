@@ -1,0 +1,75 @@
+// Hears an arena fight with the whole party as the speakers would, and reports how near the mix comes to full scale.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "dev/crowded_fight.h"
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "game/gamemanager.h"
+#include "platform/audio/audio_output.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kChannels = 2;
+
+struct Heard {
+    Samples all{.channels = kChannels};
+    long atFullScale = 0;  // what a sound card would clip
+};
+
+int RunMixProbe(const Arguments& arguments) {
+    Driver driver(arguments.options);
+    AudioOutput sound(AudioOutput::Kind::Loopback);
+    Heard heard;
+    bool counting = false;
+    long frame = 0;
+    // Heard frame by frame from the start, as the speakers would, so that what is heard keeps pace with play.
+    World::Attach(Phase::FrameEnd, [&] {
+        const long rendered = frame * kSampleRate / kFramesPerSecond;
+        const long due = ++frame * kSampleRate / kFramesPerSecond;
+        const Samples mix = sound.Render(static_cast<float>(due - rendered) / kSampleRate);
+        if (!counting) return;
+        for (const float value : mix.values) heard.atFullScale += std::abs(value) >= 1;
+        heard.all.values.insert(heard.all.values.end(), mix.values.begin(), mix.values.end());
+    });
+
+    SavePreparedRecord(arguments.Int("--level"));
+    EnterLevel(driver);
+    GatherEveryAlly();
+    Gamemanager::Instance()->BuildWaveMode();
+    EnterLevel(driver);
+    counting = true;
+    const float seconds = arguments.Float("--seconds");
+    FightUnhurt(driver, seconds);
+    // Windows that play opens on the way, such as a wave's result, are heard too.
+    const double heardSeconds = static_cast<double>(heard.all.values.size()) / kChannels / kSampleRate;
+    fmt::print(
+        R"({{"secondsHeard":{:.1f},"samples":{},"atFullScale":{},"peak":{:.4f},"peakDb":{:.2f},"loudestSecondDb":{:.2f}}})"
+        "\n",
+        heardSeconds, heard.all.values.size(), heard.atFullScale, heard.all.Peak(), 20 * std::log10(heard.all.Peak()),
+        heard.all.Loudness(1));
+    const std::string& wav = arguments.Text("--wav");
+    if (!wav.empty())
+        if (const std::error_code failed = ReplaceFile(wav, EncodeWav(heard.all)))
+            Log::Error("Cannot write {}: {}", wav, failed.message());
+    return 0;
+}
+
+const Listed<Verb> kVerb{
+    {"mix",
+     "Plays an arena with the whole party, hearing the mix, and reports its peak and clipped samples",
+     {{"--level", "The prepared record's level", "12"},
+      {"--seconds", "Seconds of fighting", "120"},
+      {"--wav", "Where to keep what was heard, as a WAV file", ""}},
+     RunMixProbe}};
+
+}  // namespace
+}  // namespace ember
