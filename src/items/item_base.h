@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/item_kinds.h"
+#include "platform/core/kept_members.h"
 
 namespace ember {
 
@@ -76,6 +77,7 @@ public:
     float fAvoidRatio = 0;
     int nSPIncRatio = 0;  // 1 or more: enchanted
     float fColdEffectRatio = 0;
+    KeptMembers unknownMembers;
 };
 
 // Gold on its way to the wallet.
@@ -116,6 +118,7 @@ struct RelicBase {
     float fCritDmg = 0;
     float fNormalDmg = 0;
     float fSkillDmg = 0;
+    KeptMembers unknownMembers;
 };
 
 }  // namespace ember

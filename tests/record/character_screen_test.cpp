@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "dev/driver.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
 #include "game/record/my_info.h"
 #include "game/record/save_file.h"
 #include "game/text/localization_text.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/cipher.h"
 
@@ -75,6 +78,60 @@ TEST(CharacterScreen, ADamagedSaveIsReportedAndKept) {
         EXPECT_EQ(ReadFile(SavePath() + ".damaged"), bytes);
         EXPECT_TRUE(DecryptSave(ReadFile(SavePath()).value()));
     }
+}
+
+// What a newer version adds, at each depth of the record, after the text it follows.
+constexpr std::pair<const char*, const char*> kNewerMembers[] = {
+    {"{", R"("nPrestige":3,"Pets":[{"name":"Ash","nLevel":2}],)"},
+    {R"("stat":{)", R"("fLuck":1.5,)"},
+    {R"("MyItemList":[{)", R"("nSockets":[1,2],)"},
+    {R"("MySkillList":[{)", R"("nTier":2,)"},
+    {R"("subSkill":[{)", R"("fExtra":0.25,)"},
+    {R"("BoostList":[)", R"({"type":3,"fRemainTime":5000,"nStrength":2},)"},
+    {R"("RelicList":[{)", R"("bGlowing":true,)"},
+};
+
+void ExpectNewerMembers(const std::string& file) {
+    const Json record = Json::Parse(DecryptSave(file).value(), "save");
+    EXPECT_EQ(record["nPrestige"].Dump(), "3");
+    EXPECT_EQ(record["Pets"].Dump(), R"([{"name":"Ash","nLevel":2}])");
+    EXPECT_EQ(record["stat"]["fLuck"].Dump(), "1.5");
+    EXPECT_EQ(std::ranges::count_if(record["MyItemList"].Items(),
+                                    [](const Json& item) { return item["nSockets"].Dump() == "[1,2]"; }),
+              1);
+    EXPECT_EQ(record["MySkillList"][0]["nTier"].Dump(), "2");
+    EXPECT_EQ(record["MySkillList"][0]["subSkill"][0]["fExtra"].Dump(), "0.25");
+    EXPECT_EQ(record["BoostList"][0]["nStrength"].Dump(), "2");
+    EXPECT_EQ(record["RelicList"][0]["bGlowing"].Dump(), "true");
+}
+
+TEST(CharacterScreen, AFileFromANewerVersionLosesNothingByBeingOpenedOrPlayed) {
+    Driver driver;
+    SavePreparedRecord(12);
+    std::string json = DecryptSave(ReadFile(SavePath()).value()).value();
+    for (const auto& [after, added] : kNewerMembers) {
+        const size_t at = json.find(after);
+        ASSERT_NE(at, json.npos) << after;
+        std::string members = added;
+        if (json[at + std::string_view(after).size()] == ']') members.pop_back();
+        json.insert(at + std::string_view(after).size(), members);
+    }
+    ASSERT_FALSE(ReplaceFile(SavePath(), EncryptSave(json)));
+
+    // Opening the screen saves the language at once.
+    driver.Restart();
+    driver.Until("StartGame");
+    {
+        SCOPED_TRACE("opened");
+        ExpectNewerMembers(ReadFile(SavePath()).value());
+    }
+    EnterLevel(driver);
+    driver.SetKey(Key::Attack, true);
+    driver.Wait(2);
+    driver.SetKey(Key::Attack, false);
+    ASSERT_TRUE(MyInfo::Instance().Save_currentCharInfo());
+    SCOPED_TRACE("played");
+    ExpectNewerMembers(ReadFile(SavePath()).value());
 }
 
 TEST(CharacterScreen, ANewerVersionInTheStoreBarsTheWayIn) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/kept_members.h"
+
 namespace ember {
 
 enum class BoostType {
@@ -15,6 +17,7 @@ using enum BoostType;
 struct BoostElement {
     BoostType type = Boost_None;
     float fRemainTime = 0;  // seconds of play
+    KeptMembers unknownMembers;
 };
 
 }  // namespace ember

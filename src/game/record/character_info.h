@@ -7,6 +7,7 @@
 #include "game/record/hero_stat.h"
 #include "game/record/skill_base.h"
 #include "items/item_base.h"
+#include "platform/core/kept_members.h"
 
 namespace ember {
 
@@ -88,6 +89,8 @@ struct _CharacterInfo {
     bool bAutoEat_RareItem = false;
     bool bAutoEat_UniqueItem = true;
     bool bAutoEat_SetItem = true;
+
+    KeptMembers unknownMembers;
 };
 
 }  // namespace ember

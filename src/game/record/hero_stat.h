@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "items/item_kinds.h"
+#include "platform/core/kept_members.h"
 
 namespace ember {
 
@@ -40,6 +41,7 @@ struct heroStat {
     int nDropGoldIncRatio = 0;
     int nMagicChanceRatio = 0;
     std::vector<eItemUniquePropertyType> UniquePropertyAllList;  // not saved
+    KeptMembers unknownMembers;
 };
 
 }  // namespace ember

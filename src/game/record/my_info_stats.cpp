@@ -129,6 +129,7 @@ void MyInfo::UpdateStat() {
     stat.fCurMP = std::min(record.stat.fCurMP, stat.fMaxMP);
     stat.fDestHP = record.stat.fDestHP;
     stat.fDefenceBuff = record.stat.fDefenceBuff;
+    stat.unknownMembers = std::move(record.stat.unknownMembers);
     record.stat = std::move(stat);
 
     if (RelicStack(eItemRelicPropertyType_AttackFriend) >= 100) RefreshAllySpeeds();

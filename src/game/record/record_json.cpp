@@ -1,5 +1,7 @@
 #include "game/record/record_json.h"
 
+#include <algorithm>
+
 #include "game/record/saved_fields.h"
 #include "platform/core/json.h"
 #include "platform/core/json_writer.h"
@@ -28,6 +30,7 @@ void Write(JsonWriter& out, const T& value) {
         const auto member = [&](const char* name, const auto& field) { Write(out.Key(name), field); };
         out.BeginObject();
         SavedFields(value, member);
+        for (const auto& [name, json] : value.unknownMembers) out.Key(name).Raw(json);
         out.EndObject();
     }
 }
@@ -61,10 +64,15 @@ void Read(const Json& json, T& value) {
         for (const Json& element : json.Items()) Read(element, value.emplace_back());
     } else {
         if (!json.IsObject()) json.Fail("expected an object");
+        std::vector<std::string_view> known;
         const auto member = [&](const char* name, auto& field) {
+            known.push_back(name);
             if (const Json stored = json[name]; stored.Exists()) Read(stored, field);
         };
         SavedFields(value, member);
+        // A newer version's members go back into the file untouched.
+        for (const auto& [name, stored] : json.Members())
+            if (std::ranges::find(known, name) == known.end()) value.unknownMembers.emplace_back(name, stored.Dump());
     }
 }
 

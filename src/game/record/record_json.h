@@ -10,7 +10,8 @@ namespace ember {
 // One compact object whose members are the saved fields in their order of declaration.
 std::string RecordToJson(const _CharacterInfo& record);
 
-// Unknown members are ignored and missing ones keep a new record's values. Throws DataError for anything else.
+// Unknown members play no part but are kept, to be written back after the known ones; missing ones keep a new record's
+// values. Throws DataError for anything else.
 _CharacterInfo RecordFromJson(std::string_view text);
 
 }  // namespace ember

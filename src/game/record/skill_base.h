@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/kept_members.h"
+
 namespace ember {
 
 enum class eSkillTpye {
@@ -31,6 +33,7 @@ struct subSkillstat {
     int nIncManaCost = 0;
     int nIncPrice = 0;
     int nPrice = 0;
+    KeptMembers unknownMembers;
 };
 
 struct SkillBase {
@@ -39,6 +42,7 @@ struct SkillBase {
     bool bBuySkill = false;
     int nManaCost = 0;
     std::vector<subSkillstat> subSkill;  // the last line of an active skill lowers its mana cost
+    KeptMembers unknownMembers;
 };
 
 }  // namespace ember
