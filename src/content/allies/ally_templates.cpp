@@ -7,6 +7,7 @@
 #include "allies/summon_base.h"
 #include "combat/effect_lifetimes.h"
 #include "content/allies/allies_content.h"
+#include "content/allies/ally_figures.h"
 #include "content/combat/combat_content.h"
 #include "content/game_scene/game_scene.h"
 #include "content/hero/hit_records.h"
@@ -16,6 +17,7 @@
 #include "hero/hero_weapon_info.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/json.h"
 #include "platform/modelling/model.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -27,15 +29,9 @@
 namespace ember {
 namespace {
 
-// Squared, like every range of a follower.
-constexpr float kMeleeRange = 5.5f;
-constexpr float kShootingRange = 64;
-// Just short of the hero's run; a follower that falls behind speeds up.
-constexpr float kRunSpeed = 7.5f;
-
 void AddAgent(Entity& body, float radius) {
     auto& agent = body.Add<NavAgent>();
-    agent.speed = kRunSpeed;
+    agent.speed = AllyRunSpeed();
     agent.radius = radius;
     AddBlobShadow(body, radius + 0.15f);
 }
@@ -61,29 +57,28 @@ SoundSource& Sound(Entity& holder, const char* clip) {
     return source;
 }
 
-HeroWeaponInfo& HitArea(Entity& body, const char* name, const char* record, float radius, float ahead) {
-    Entity& area = Point(body, name, {0, 1, ahead}).SetActive(false);
-    area.Add<SphereCollider>(radius).SetTrigger();
-    return AddHitRecord(area, record);
+// One of the kind's "hitAreas" in assets/tables/allies.json.
+HeroWeaponInfo& HitArea(Entity& body, const Json& figures, const char* name) {
+    const Json figure = figures["hitAreas"][name];
+    Entity& area = Point(body, name, {0, 1, figure["ahead"].AsFloat()}).SetActive(false);
+    area.Add<SphereCollider>(figure["radius"].AsFloat()).SetTrigger();
+    return AddHitRecord(area, figure["record"].AsString());
 }
 
-Entity& Blade(Entity& body, const char* name, float radius, float ahead, float ratio,
-              DeBuffType debuff = DeBuffType_NONE) {
-    HeroWeaponInfo& record = HitArea(body, name, "Friend_Melee", radius, ahead);
+Entity& Blade(Entity& body, const Json& figures, const char* name) {
+    HeroWeaponInfo& record = HitArea(body, figures, name);
     record.Attacker = body;
-    record.fWeaponDmgRatio = ratio;
-    record.debuffType = debuff;
     return record.GetEntity();
 }
 
-void Wire(Friend_Knight& knight, Entity& body) {
+void Wire(Friend_Knight& knight, Entity& body, const Json& figures) {
     knight.AttackSound = Sound(body.AddChild("AttackSound"), "Swing");
     knight.ShieldAttackSound = Sound(body.AddChild("ShieldAttackSound"), "Swing_Heavy");
-    knight.Coll_NormalAttack = Blade(body, "Coll_NormalAttack", 1.5f, 1.4f, 0.4f);
-    knight.Coll_ShiledAttack = Blade(body, "Coll_ShiledAttack", 1.5f, 1.4f, 0.5f, DeBuffType_Stun);
+    knight.Coll_NormalAttack = Blade(body, figures, "Coll_NormalAttack");
+    knight.Coll_ShiledAttack = Blade(body, figures, "Coll_ShiledAttack");
 }
 
-void Wire(Friend_Barbarian& barbarian, Entity& body) {
+void Wire(Friend_Barbarian& barbarian, Entity& body, const Json& figures) {
     const Vec3 chest{0, 1.1f, 0.3f};
     barbarian.nNumAttack = 3;
     barbarian.effect_Attack01 = Effect(body, "effect_Attack01", "hero/slash_heavy", 0.75f, chest, "Swing_Heavy");
@@ -92,18 +87,18 @@ void Wire(Friend_Barbarian& barbarian, Entity& body) {
     barbarian.effect_Attack03 = Effect(body, "effect_Attack03", "hero/slash_cleave", 0.75f, chest, "Swing_Heavy");
     barbarian.effect_WhirlWind = Effect(body, "effect_WhirlWind", "hero/whirlwind", 0.9f, kZero, "Skill_Windmill");
     barbarian.effect_JumpAttack = Effect(body, "effect_JumpAttack", "hero/earthquake", 0.6f, kForward, "Crush_Stone");
-    barbarian.coll_Normal = Blade(body, "coll_Normal", 1.7f, 1.3f, 0.5f);
-    barbarian.coll_WhirlWind = Blade(body, "coll_WhirlWind", 3.2f, 0, 0.25f);
-    barbarian.coll_JumpAttack = Blade(body, "coll_JumpAttack", 2.8f, 1, 1.2f);
+    barbarian.coll_Normal = Blade(body, figures, "coll_Normal");
+    barbarian.coll_WhirlWind = Blade(body, figures, "coll_WhirlWind");
+    barbarian.coll_JumpAttack = Blade(body, figures, "coll_JumpAttack");
     barbarian.sound_JumpAttack = AddOneShotSound(body, "sound_JumpAttack", "Skill_Jump");
 }
 
-void Wire(Friend_Archer& archer, Entity& body) {
+void Wire(Friend_Archer& archer, Entity& body, const Json&) {
     archer.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.7f});
     Sound(body, "NorArrow");
 }
 
-void Wire(Friend_Hunter& hunter, Entity& body) {
+void Wire(Friend_Hunter& hunter, Entity& body, const Json&) {
     hunter.ArrowStartPos = Point(body, "ArrowStartPos", {0, 1.15f, 0.7f});
     hunter.effect_spark = Effect(body, "effect_spark", "hit_cold_glint", 0.5f, {0, 1.15f, 0.6f});
     const auto shot = [&body](const char* name, const char* flash) -> Entity& {
@@ -116,7 +111,7 @@ void Wire(Friend_Hunter& hunter, Entity& body) {
     hunter.effect_Attack01_02 = shot("effect_Attack01_02", "hit_arrow");
 }
 
-void Wire(Friend_Gunner& gunner, Entity& body) {
+void Wire(Friend_Gunner& gunner, Entity& body, const Json&) {
     gunner.BulletStartPos = Point(body, "BulletStartPos", {0.15f, 1.15f, 0.6f});
     gunner.dummy_Bomb = Point(body, "dummy_Bomb", {0, 1.7f, 0.5f});
     for (const float side : {-0.45f, 0.45f, -0.25f, 0.25f})
@@ -125,19 +120,21 @@ void Wire(Friend_Gunner& gunner, Entity& body) {
     gunner.sound_ReloadBullet = AddOneShotSound(body, "sound_ReloadBullet", "Item_Gun");
 }
 
-void Wire(Friend_Mage& mage, Entity& body) {
+void Wire(Friend_Mage& mage, Entity& body, const Json&) {
     mage.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1});
 }
 
-void Wire(Friend_Wizard& wizard, Entity& body) {
+void Wire(Friend_Wizard& wizard, Entity& body, const Json&) {
     wizard.MagicStartPos = Point(body, "MagicStartPos", {0, 1.3f, 1});
     wizard.Effect_Special01 = Effect(body, "Effect_Special01", "hero/berserk", 0.7f, kZero, "Boss_Cast");
     wizard.Effect_Special02 = Effect(body, "Effect_Special02", "hero/berserk_aura");
 }
 
 template <class Kind>
-void RegisterMercenary(const std::string& path, const std::string& model, float attackRange) {
+void RegisterMercenary(const std::string& kind, const std::string& model) {
+    const std::string path = "Friend/" + kind;
     RegisterTemplate(path, [=](Entity& body) {
+        const Json figures = AllyFigures(kind);
         body.SetLayer("Friend");
         AttachCharacter(body, model);
         KeepFullDetail(body);
@@ -145,11 +142,11 @@ void RegisterMercenary(const std::string& path, const std::string& model, float 
         body.Add<CapsuleCollider>(0.45f, 1.9f, kUp).SetTrigger();
         Effect(body, "RevivalEffect", "hero/revival", 1, kZero, "LevelUp");  // as the hero's own revival sounds
         auto& mercenary = body.Add<Kind>();
-        mercenary.fAttackRange = attackRange;
+        mercenary.fAttackRange = figures["attackRange"].AsFloat();
         mercenary.HealthBarPrefab = LoadTemplate(EnemyHealthBar::kTemplatePath);
         mercenary.HealthBarOffset = kUp * 2.4f;
         mercenary.FrozenTexture = Texture::Load("frozen");
-        Wire(mercenary, body);
+        Wire(mercenary, body, figures);
     });
     RegisterTemplate(path + Mercenary::kPreviewSuffix,
                      [=](Entity& body) { AttachCharacter(body, model).unscaledTime = true; });
@@ -168,14 +165,14 @@ void RegisterPorter(const std::string& path, const std::string& model, bool coll
 }
 
 template <class Kind>
-Kind& AddSkeleton(Entity& parent, Hero& hero, const std::string& name, int place, float attackRange) {
+Kind& AddSkeleton(Entity& parent, Hero& hero, const std::string& name, int place) {
     Entity& body = parent.AddChild(name).SetActive(false);
     AttachCharacter(body, "allies/" + name);
     KeepFullDetail(body);
     AddAgent(body, 0.4f);
     auto& skeleton = body.Add<Kind>();
     skeleton.nPostion = place;
-    skeleton.fAttackRange = attackRange;
+    skeleton.fAttackRange = AllyFigures(name)["attackRange"].AsFloat();
     skeleton.Effect_Gen = Effect(body, "Effect_Gen", "hero/teleport_out", 1, kZero, "Skeleton01_Attack");
     hero.summons_Omni.emplace_back(skeleton);
     return skeleton;
@@ -184,7 +181,7 @@ Kind& AddSkeleton(Entity& parent, Hero& hero, const std::string& name, int place
 void ArmForMelee(MeleeSkeleton& skeleton) {
     skeleton.nNumAttack = 2;
     Sound(skeleton.GetEntity(), "Swing");
-    HitArea(skeleton.GetEntity(), "Coll", "Summon_Melee", 1.5f, 1.3f);
+    HitArea(skeleton.GetEntity(), AllyFigures(skeleton.GetEntity().Name()), "Coll");
 }
 
 void AddDrone(Entity& parent, Hero& hero) {
@@ -192,7 +189,7 @@ void AddDrone(Entity& parent, Hero& hero) {
     AddAgent(body, 0.3f);
     auto& drone = body.Add<DroneBase>();
     drone.nPostion = 3;
-    drone.fAttackRange = kShootingRange;
+    drone.fAttackRange = AllyFigures("drone")["attackRange"].AsFloat();
     drone.model = body.AddChild("Model").SetLocalScale(Vec3(1.4f));  // to be read at a glance beside the hero
     AttachModel(*drone.model, "allies/drone");
     AddAnimator(*drone.model, "allies/drone");  // only spins the fans
@@ -207,13 +204,13 @@ void AddDrone(Entity& parent, Hero& hero) {
 }  // namespace
 
 void RegisterAllies() {
-    RegisterMercenary<Friend_Knight>("Friend/Knight", "allies/knight", kMeleeRange);
-    RegisterMercenary<Friend_Archer>("Friend/Archer", "allies/archer", kShootingRange);
-    RegisterMercenary<Friend_Wizard>("Friend/Wizard", "allies/wizard", kShootingRange);
-    RegisterMercenary<Friend_Mage>("Friend/Mage", "allies/mage", kShootingRange);
-    RegisterMercenary<Friend_Barbarian>("Friend/Barbarian", "allies/barbarian", kMeleeRange);
-    RegisterMercenary<Friend_Hunter>("Friend/Hunter", "allies/hunter", kShootingRange);
-    RegisterMercenary<Friend_Gunner>("Friend/Gunner", "allies/gunner", kShootingRange);
+    RegisterMercenary<Friend_Knight>("Knight", "allies/knight");
+    RegisterMercenary<Friend_Archer>("Archer", "allies/archer");
+    RegisterMercenary<Friend_Wizard>("Wizard", "allies/wizard");
+    RegisterMercenary<Friend_Mage>("Mage", "allies/mage");
+    RegisterMercenary<Friend_Barbarian>("Barbarian", "allies/barbarian");
+    RegisterMercenary<Friend_Hunter>("Hunter", "allies/hunter");
+    RegisterMercenary<Friend_Gunner>("Gunner", "allies/gunner");
     RegisterPorter<Porter_Basic>("Friend/Porter_Basic", "allies/porter_basic", false);
     RegisterPorter<Porter_Adv01>("Friend/Porter_Adv01", "allies/porter_adv", true);
 }
@@ -221,11 +218,11 @@ void RegisterAllies() {
 void AddSummons(GameScene& scene) {
     Hero& hero = *scene.root.GetInChildren<Hero>(true);
     Entity& summons = scene.root.AddChild("Summons");
-    ArmForMelee(AddSkeleton<Summon_Skeletons_King>(summons, hero, "skeleton_king", 10, kMeleeRange));
-    ArmForMelee(AddSkeleton<Summon_Skeletons_Warrior>(summons, hero, "skeleton_warrior", 11, kMeleeRange));
-    auto& archer = AddSkeleton<Summon_Skeletons_Archer>(summons, hero, "skeleton_archer", 12, kShootingRange);
+    ArmForMelee(AddSkeleton<Summon_Skeletons_King>(summons, hero, "skeleton_king", 10));
+    ArmForMelee(AddSkeleton<Summon_Skeletons_Warrior>(summons, hero, "skeleton_warrior", 11));
+    auto& archer = AddSkeleton<Summon_Skeletons_Archer>(summons, hero, "skeleton_archer", 12);
     archer.ArrowStartPos = Point(archer.GetEntity(), "ArrowStartPos", {0, 1.1f, 0.4f});
-    AddSkeleton<Summon_Skeletons_Mage>(summons, hero, "skeleton_mage", 13, kShootingRange);
+    AddSkeleton<Summon_Skeletons_Mage>(summons, hero, "skeleton_mage", 13);
     AddDrone(summons, hero);
 }
 
