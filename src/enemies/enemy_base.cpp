@@ -5,6 +5,7 @@
 #include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "items/loot_table.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
@@ -16,19 +17,6 @@
 
 namespace ember {
 namespace {
-
-constexpr TreasureClass kFloorLoot{.NoDrop = 1600,
-                                   .Gold = 1800,
-                                   .Weapon = 150,
-                                   .Armor = 200,
-                                   .Accessory = 60,
-                                   .Enchant = 8,
-                                   .nNormal = 260,
-                                   .nRare = 175,
-                                   .nEpic = 25,
-                                   .nUnique = 15,
-                                   .nSet = 5};
-constexpr TreasureClass kWaveLoot{.NoDrop = 1000, .Gold = 500};
 
 constexpr float kWholeArena = 99999;
 constexpr int kFirstFloorAtFullAttack = 200;
@@ -57,7 +45,7 @@ void EnemyBase::OnCreate() {
     SetOrgShaers();
     EnemyWeaponInfo::Bind(self, *this);
 
-    TC = IsWaveLevel() ? kWaveLoot : kFloorLoot;
+    TC = LootOf(IsWaveLevel() ? "EnemyInWave" : "Enemy");
     if (IsWaveLevel()) fFindRange = kWholeArena;
     ChangeStatByLevel(Record().nCurrentFloor);
 }

@@ -5,6 +5,7 @@
 #include "hero/hero.h"
 #include "items/item_base.h"
 #include "items/item_manager.h"
+#include "items/loot_table.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -30,18 +31,7 @@ int FortuneBound(bool gold) {
 
 void BreakableObject::OnCreate() {
     nNumTCPick = 2;
-    TC = {.NoDrop = 50,
-          .Gold = 130,
-          .Weapon = 10,
-          .Armor = 15,
-          .Accessory = 6,
-          .Enchant = 1,
-          .nNormal = 260,
-          .nRare = 175,
-          .nEpic = 25,
-          .nUnique = 15,
-          .nSet = 5,
-          .nAddLevel = TC.nAddLevel};
+    TC = LootOf("Prop", TC);
 }
 
 void BreakableObject::OnTriggerEnter(Collider& other) {

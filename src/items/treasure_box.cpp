@@ -6,6 +6,7 @@
 #include "game/sound/sound_manager.h"
 #include "items/item_manager.h"
 #include "items/item_widgets.h"
+#include "items/loot_table.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/render/mesh_renderer.h"
@@ -41,64 +42,14 @@ void TreasureBox::OnStart() {
     for (const auto& renderer : Renderers) renderer->OwnMesh();
 }
 
-// Where a figure is taken from TC itself, the chest's template decides it.
+// The chest's template decides the figures that its row of the loot table keeps.
 void TreasureBox::SetLoot() {
-    switch (boxType) {
-        case Box_Small:
-        case Box_Medium:
-            TC = {.NoDrop = 100,
-                  .Gold = 500,
-                  .Weapon = 100,
-                  .Armor = 120,
-                  .Accessory = 40,
-                  .Enchant = boxType == Box_Small ? 3 : 4,
-                  .nNormal = 260,
-                  .nRare = 175,
-                  .nEpic = 25,
-                  .nUnique = 15,
-                  .nSet = 5,
-                  .nAddLevel = TC.nAddLevel};
-            nNumTCPick = boxType == Box_Small ? 2 : 4;
-            break;
-        case Box_Large:
-            TC = {.Weapon = 15,
-                  .Armor = 30,
-                  .Accessory = 6,
-                  .Enchant = 1,
-                  .nNormal = TC.nNormal,
-                  .nRare = TC.nRare,
-                  .nUnique = 100,
-                  .nSet = TC.nSet,
-                  .nAddLevel = 20};
-            nNumTCPick = 2;
-            break;
-        case Box_Epic:
-            TC = {.Weapon = 15,
-                  .Armor = 30,
-                  .Accessory = 6,
-                  .Enchant = 3,
-                  .nNormal = TC.nNormal,
-                  .nRare = TC.nRare,
-                  .nEpic = 10,
-                  .nUnique = 110,
-                  .nSet = 30,
-                  .nAddLevel = 20};
-            nNumTCPick = 5;
-            break;
-        case Box_Wave:
-            TC = {.Weapon = 100,
-                  .Armor = 120,
-                  .Accessory = 40,
-                  .Enchant = 4,
-                  .nNormal = 200,
-                  .nRare = 150,
-                  .nEpic = 30,
-                  .nUnique = 20,
-                  .nSet = 6,
-                  .nAddLevel = 20};
-            nNumTCPick = std::min(8 + Record().nCurrentFloor / 10, kMostWavePicks);
-            break;
-    }
+    static constexpr std::array<std::string_view, 5> kRows{"SmallChest", "MediumChest", "LargeChest", "EpicChest",
+                                                           "WaveChest"};
+    static constexpr std::array<int, 4> kRolls{2, 4, 2, 5};
+    const auto box = static_cast<size_t>(boxType);
+    TC = LootOf(kRows.at(box), TC);
+    nNumTCPick = boxType == Box_Wave ? std::min(8 + Record().nCurrentFloor / 10, kMostWavePicks) : kRolls.at(box);
 }
 
 void TreasureBox::OnTriggerEnter(Collider&) {

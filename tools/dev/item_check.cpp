@@ -8,6 +8,9 @@
 #include "items/drop_look.h"
 #include "items/item_manager.h"
 #include "items/item_tooltip.h"
+#include "items/loot_table.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/modelling/model.h"
 #include "platform/scene/template.h"
@@ -53,7 +56,18 @@ void CheckItemTable(Driver&) {
         Log::Error("A unique effect is on no item");
 }
 
+// Every row of the loot table reads, and every carrier has its row.
+void CheckLootTable(Driver&) {
+    for (const auto& [name, row] : LoadAsset("tables/loot.json").Members()) {
+        if (std::ranges::find(kLootCarriers, name) == kLootCarriers.end())
+            Log::Error("assets/tables/loot.json: {}: nothing rolls on it", name);
+        ReadLoot(row, {});
+    }
+    for (const std::string_view carrier : kLootCarriers) LootOf(carrier);
+}
+
 const Listed<Check> kItemCheck{{"items", CheckItemTable}};
+const Listed<Check> kLootCheck{{"loot", CheckLootTable}};
 
 }  // namespace
 }  // namespace ember
