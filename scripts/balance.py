@@ -8,7 +8,10 @@ Each run is one `emberdelve-dev pilot` with up to 15 replays; its JSON lines go 
 log to the matching .log. The summary holds the figures that the game is tuned to:
   - levels 1-10 cleared with at most 3 replays, 1-30 with at most 15;
   - every cleared floor took between 60 and 240 of its 300 seconds;
-  - no class takes more than 1.5 times as long as another, on any seed and on the means.
+  - no class takes more than 1.5 times as long as another, on any seed and on the means;
+  - the lowest health on the floors of levels 3 to 10 is, in the median, between 35 and 75 percent;
+  - from level 3 to 12 the hero drinks a potion on most levels;
+  - a death (revived or retried) in levels 1 to 15 on at least two of the seeds of each class.
 Beside those runs, each seed has a beginner play level 1 and a hero who never changes gear play on until he fails, and
 each class starts on a prepared record before levels 50, 100, 200 and 1000; those must log no error, and neither the
 record nor the screen may show a figure that is negative or stuck at a type's limit.
@@ -30,6 +33,11 @@ CLASSES = ("paladin", "gunner", "magician")
 FLOOR_SECONDS = (60, 240)
 REPLAYS = {10: 3, 30: 15}
 CLASS_RATIO = 1.5
+LOWEST_HEALTH = (35, 75)
+DANGER_LEVELS = (3, 10)
+POTION_LEVELS = (3, 12)
+DEATH_LEVELS = 15
+SEEDS_WITH_DEATH = 2
 STUBBORN_FAILS_BEFORE = 20
 DEPTHS = (50, 100, 200, 1000)
 # A figure at a limit of its type, or one that a format made of an overflow.
@@ -134,6 +142,21 @@ def replays_until(runs, level):
     return None
 
 
+def within(attempt, levels):
+    return levels[0] <= attempt["level"] <= levels[1]
+
+
+def danger(runs):
+    """The median lowest health of the floors of the early levels, the share of levels with a potion, the deaths."""
+    floors = [a["lowestHp"] for a in runs if a["kind"] == "floor" and within(a, DANGER_LEVELS)]
+    drinking = [a.get("drunk", 0) > 0 for a in runs if within(a, POTION_LEVELS)]
+    return (
+        statistics.median(floors) if floors else None,
+        f"{sum(drinking)}/{len(drinking)}",
+        sum(a["deaths"] for a in runs if a["level"] <= DEATH_LEVELS),
+    )
+
+
 def summarise(out, levels):
     rows, totals, outside = [], {}, []
     for path in sorted(out.glob("*.jsonl")):
@@ -146,6 +169,7 @@ def summarise(out, levels):
         if replays_until(runs, levels) is not None:
             totals.setdefault(int(seed), {})[hero_class] = total
         errors = logged_errors(path.with_suffix(".log"))
+        lowest, drinking, early_deaths = danger(runs)
         rows.append(
             {
                 "class": hero_class,
@@ -158,6 +182,9 @@ def summarise(out, levels):
                 "floorMin": min((a["seconds"] for a in floors), default=None),
                 "floorMax": max((a["seconds"] for a in floors), default=None),
                 "deaths": sum(a["deaths"] for a in runs),
+                "lowestHp": lowest,
+                "potionLevels": drinking,
+                f"deathsTo{DEATH_LEVELS}": early_deaths,
                 "totalSeconds": total,
                 "heroLevel": runs[-1]["heroLevel"] if runs else None,
                 "errors": errors,
@@ -192,8 +219,16 @@ def summarise(out, levels):
     missed = [r for r in rows for level, most in REPLAYS.items()
               if level <= levels and (r.get(f"to{level}") is None or r[f"to{level}"] > most)]
     print(f"runs over their replays: {len(missed)}")
+    tame = [r for r in rows if r["lowestHp"] is None or not LOWEST_HEALTH[0] <= r["lowestHp"] <= LOWEST_HEALTH[1]]
+    print(f"runs whose median lowest health is outside {LOWEST_HEALTH[0]}-{LOWEST_HEALTH[1]}%: {len(tame)}")
+    dry = [r for r in rows if 2 * int(r["potionLevels"].split("/")[0]) <= int(r["potionLevels"].split("/")[1])]
+    print(f"runs that drank on no more than half their levels: {len(dry)}")
+    deathless = [c for c in {r["class"] for r in rows}
+                 if sum(r[f"deathsTo{DEATH_LEVELS}"] > 0 for r in rows if r["class"] == c) < SEEDS_WITH_DEATH]
+    print(f"classes that died on fewer than {SEEDS_WITH_DEATH} seeds: {', '.join(sorted(deathless)) or 'none'}")
     worst = max(ratios, default=0)
     met = not outside and not missed and worst <= CLASS_RATIO and not any(r["errors"] for r in rows)
+    met &= not tame and not dry and not deathless
     met &= summarise_checks(out / "checks")
     print("targets met" if met else "targets not met")
     return 0 if met else 1

@@ -211,7 +211,7 @@ void Fighter::UseSkills() {
 
 void Fighter::DrinkIfHurt() {
     const heroStat& stat = Record().stat;
-    if (stat.fDestHP > 0.35f * stat.fMaxHP || Hero::Instance()->fCoolTime_AccumeTime > 0 || Time::Now() < nextPotion)
+    if (stat.fDestHP > 0.5f * stat.fMaxHP || Hero::Instance()->fCoolTime_AccumeTime > 0 || Time::Now() < nextPotion)
         return;
     nextPotion = Time::Now() + 1;
     hands.Tap(Hands::ControlFor(Key::Potion));

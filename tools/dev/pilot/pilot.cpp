@@ -5,6 +5,7 @@
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/fighter.h"
+#include "dev/pilot/provisions.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
@@ -48,6 +49,7 @@ Attempt Pilot::PlayLevel() {
     Fighter fighter(hands, habits);
     const float deadline = Time::RealNow() + kLongestLevelSeconds;
     float nextShot = 0;
+    int potions = CarriedPotions();
 
     while (!OpenResult() && !hero->bTimeFail) {
         if (Time::RealNow() > deadline) throw DriverError(fmt::format("stranded on level {}", attempt.level));
@@ -57,6 +59,10 @@ Attempt Pilot::PlayLevel() {
         }
         const heroStat& stat = Record().stat;
         attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * stat.fCurHP / stat.fMaxHP));
+        // Only a draught lowers the count; what the menu buys raises it.
+        const int carried = CarriedPotions();
+        attempt.potionsDrunk += std::max(potions - carried, 0);
+        potions = carried;
         if (hero->bDie) {
             ++attempt.deaths;
             if (!TryRevival()) break;
@@ -84,20 +90,23 @@ Attempt Pilot::PlayLevel() {
 
     attempt.cleared = OpenResult() && !hero->bTimeFail;
     attempt.seconds = manager->dungeonTimer->GetPassedTime();
-    for (const ItemPtr& item : Record().MyItemList)
-        if (item->ItemType == eItemType_HealingPosion) attempt.potionsLeft += item->nStack;
+    attempt.potionsLeft = CarriedPotions();
     attempt.kills = fighter.Kills();
     return attempt;
 }
 
-// Only the revival that gold pays for: the pilot watches no videos.
+// A video first, which costs only the time it plays, then gold.
 bool Pilot::TryRevival() {
     const auto hero = Hero::Instance();
+    const auto revived = [&] { return !hero->bDie; };
     hands.LetGo();
     hands.driver.WaitUntil([] { return Gamemanager::Instance()->Canvas_Overlay->Find("DiePanel")->IsActive(); }, 10);
+    if (habits == Habits::Sensible && hero->nCanNumImmRevival > 0 && hands.Tap(DefeatButton("Video")) &&
+        hands.driver.WaitUntil(revived, 60))
+        return true;
     if (hero->nCanNumGoldRevival == 0 || Record().nMoney < Gamemanager::Instance()->numDropFortune() / 2) return false;
     hands.MustTap(DefeatButton("RStone"));
-    return hands.driver.WaitUntil([&] { return !hero->bDie; }, 10);
+    return hands.driver.WaitUntil(revived, 10);
 }
 
 void Pilot::TakePortal() {

@@ -15,6 +15,7 @@ struct Attempt {
     int kills = 0;
     int deaths = 0;
     int potionsLeft = 0;
+    int potionsDrunk = 0;
     int lowestHpPercent = 100;
 };
 

@@ -36,15 +36,32 @@ Habits HabitsNamed(std::string_view name) {
     return Habits::Sensible;
 }
 
+// The mean item level of the worn gear, and its mean rarity (1 normal to 5 set), which the prepared records follow.
+std::pair<int, float> WornGear() {
+    int level = 0, rarity = 0, worn = 0;
+    for (const ItemPtr& item : Record().MyItemList) {
+        if (!item->bEquip || item->ItemType < eItemType_Weapon || item->ItemType > eItemType_Ring) continue;
+        level += item->nItemLevel;
+        rarity += static_cast<int>(item->Rarity);
+        ++worn;
+    }
+    if (worn == 0) return {0, 0};
+    return {level / worn, static_cast<float>(rarity) / static_cast<float>(worn)};
+}
+
 void Print(const Attempt& attempt) {
     const _CharacterInfo& record = Record();
     const std::string_view heroClass = std::ranges::find(kClasses, record.WeaponType, &HeroClass::weapon)->name;
     fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
                attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
     fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, ResidentMegabytes());
-    fmt::print(R"("dps":{},"maxHp":{},"potions":{},"gold":{},"sp":{},"power":{},"lowestHp":{}}})",
-               Inventory::Instance()->WeaponDPS().ToInt64(), ToInt(record.stat.fMaxHP), attempt.potionsLeft,
-               record.nMoney, record.nSP, record.stat.nAttackPower, attempt.lowestHpPercent);
+    fmt::print(
+        R"("dps":{},"maxHp":{},"defence":{},"potions":{},"drunk":{},"gold":{},"sp":{},"power":{},"lowestHp":{},"party":{},)",
+        Inventory::Instance()->WeaponDPS().ToInt64(), ToInt(record.stat.fMaxHP), record.stat.nPhixDefence,
+        attempt.potionsLeft, attempt.potionsDrunk, record.nMoney, record.nSP, record.stat.nAttackPower,
+        attempt.lowestHpPercent, std::ranges::count_if(record.MyMercenaryList, &ItemBase::bEquip));
+    const auto [gearLevel, gearRarity] = WornGear();
+    fmt::print(R"("gearLevel":{},"gearRarity":{:.1f}}})", gearLevel, gearRarity);
     fmt::print("\n");
     std::fflush(stdout);
 }

@@ -78,6 +78,10 @@ void Steward::VisitMenu() {
     }
     SellJunk();
     SpendSP();
+    if (habits == Habits::Sensible) {
+        provisions.BuyPotions();
+        provisions.KeepParty();
+    }
     hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dev/pilot/habits.h"
+#include "dev/pilot/provisions.h"
 #include "items/item_base.h"
 #include "platform/scene/ref.h"
 
@@ -9,11 +10,12 @@ namespace ember {
 class Entity;
 class Hands;
 
-// The pilot's housekeeping, all of it through the menu: wears better gear, sells the rest and spends SP.
+// The pilot's housekeeping, all of it through the menu: wears better gear, sells the rest, spends SP and gold.
 class Steward {
 public:
     // `heroClass` is a class's first weapon type.
-    Steward(Hands& hands, eWeaponType heroClass, Habits habits) : hands(hands), heroClass(heroClass), habits(habits) {}
+    Steward(Hands& hands, eWeaponType heroClass, Habits habits)
+        : hands(hands), provisions(hands), heroClass(heroClass), habits(habits) {}
 
     // Whether a visit to the menu is worth the while in the middle of a level.
     bool HasUrgentWork() const;
@@ -28,6 +30,7 @@ private:
     void OpenPage(const char* name);
 
     Hands& hands;
+    Provisions provisions;
     eWeaponType heroClass;
     Habits habits;
 };
