@@ -49,6 +49,8 @@ Attempt Pilot::PlayLevel() {
     Fighter fighter(hands, habits);
     const float deadline = Time::RealNow() + kLongestLevelSeconds;
     float nextShot = 0;
+    // What the last level or a prepared record brought is spent before the first fight.
+    if (habits == Habits::Sensible) steward.VisitMenu();
     int potions = CarriedPotions();
 
     while (!OpenResult() && !hero->bTimeFail) {
