@@ -4,7 +4,7 @@
 
 #include "platform/scene/component.h"
 
-// Three parts that make a body with physics hover and steer by the stick. No scene uses them at present.
+// Three parts that make a body with physics hover and steer by the stick. No scene places them.
 namespace ember {
 
 class SoundSource;

@@ -11,12 +11,13 @@ namespace ember {
 class SoundSource;
 class TrailRenderer;
 
+// Turns as the camera does, to face it. No scene places it.
 class BillBoard : public Component {
 protected:
     void OnUpdate() override;
 };
 
-// Runs a trail's texture along it.
+// Runs a trail's texture along it. No scene places it.
 class scrollingTrail : public Component {
 public:
     Ref<TrailRenderer> tail;
@@ -45,6 +46,7 @@ private:
     bool wasInState = false;
 };
 
+// Keeps the scale its particles started at. No scene places it.
 class ParticleSystemScaler : public Component {
 public:
     float particlesScale = 1;

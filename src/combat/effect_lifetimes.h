@@ -50,6 +50,7 @@ protected:
     void OnUpdate() override;
 };
 
+// Switches its entity off once its sound has finished. No scene places it.
 class SoundDisable : public Component {
 public:
     Ref<SoundSource> audiosrc;
@@ -59,7 +60,7 @@ protected:
     void OnUpdate() override;
 };
 
-// For a pooled flash that something else switches off.
+// For a pooled flash that something else switches off. No scene places it.
 class FlashDisable : public Component {
 public:
     float fCameraDistance = 0;
@@ -68,7 +69,7 @@ protected:
     void OnDisable() override;
 };
 
-// Counted from its creation.
+// Counted from its creation. No scene places it.
 class Destroy : public Component {
 public:
     float lifetime = 2;
@@ -77,7 +78,7 @@ protected:
     void OnCreate() override;
 };
 
-// Counted from its start.
+// Counted from its start. No scene places it.
 class SelfDestruct : public Component {
 public:
     float selfdestruct_in = 4;
@@ -86,7 +87,7 @@ protected:
     void OnStart() override;
 };
 
-// Counted only while it is active.
+// Counted only while it is active. No scene places it.
 class DestroyByTime : public Component {
 public:
     float lifetime = 0;

@@ -6,7 +6,7 @@ namespace ember {
 
 class Body;
 
-// A pooled missile that is shot at the hero and ends at its first contact.
+// A pooled missile that is shot at the hero and ends at its first contact. No scene places it.
 class MagicMissileDisable : public Component {
 public:
     MagicMissileDisable() { Handle("Shoot", &MagicMissileDisable::Shoot); }

@@ -11,7 +11,7 @@ namespace ember {
 class SpriteRenderer;
 class Texture;
 
-// Plays named sequences of frames on a sprite; meant for animation events.
+// Plays named sequences of frames on a sprite; meant for animation events. No scene places it.
 class SpriteAni : public Component {
 public:
     struct AniInfo {

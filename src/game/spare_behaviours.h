@@ -4,7 +4,7 @@
 
 #include "platform/scene/component.h"
 
-// Self-contained behaviours for trying things out in a scene. The game's own scenes use none of them.
+// Self-contained behaviours for trying things out in a scene. No scene places them.
 namespace ember {
 
 namespace ui {

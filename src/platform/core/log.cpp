@@ -36,11 +36,6 @@ void Write(Level level, std::string_view line) {
     std::fprintf(stderr, "%s: %s\n", kNames[static_cast<int>(level)], sink.lastLine.c_str());
 }
 
-void SetThreshold(Level level) {
-    const std::lock_guard lock(TheSink().mutex);
-    TheSink().threshold = level;
-}
-
 int ErrorCount() {
     const std::lock_guard lock(TheSink().mutex);
     return TheSink().errors;

@@ -13,8 +13,6 @@ namespace ember::Log {
 enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
-// Lines below this level are dropped; Info at first.
-void SetThreshold(Level level);
 int ErrorCount();
 
 template <class... Args>

@@ -113,10 +113,6 @@ std::string FillText(std::string_view text, std::initializer_list<std::string_vi
 std::optional<int> ParseInt(std::string_view text) {
     return ParseWhole<int>(text);
 }
-std::optional<int64_t> ParseInt64(std::string_view text) {
-    return ParseWhole<int64_t>(text);
-}
-
 std::optional<float> ParseFloat(std::string_view text) {
     const auto value = ParseWhole<float>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;

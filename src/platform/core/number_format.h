@@ -26,7 +26,6 @@ std::string FillText(std::string_view text, std::initializer_list<std::string_vi
 
 // The whole text, blanks around it aside, must be the number.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<int64_t> ParseInt64(std::string_view text);
 // Only finite numbers.
 std::optional<float> ParseFloat(std::string_view text);
 

@@ -28,9 +28,6 @@ void Halt(dtCrowdAgent& agent) {
 
 }  // namespace
 
-bool CrowdMember::IsOnMesh() const {
-    return seat >= 0;
-}
 void CrowdMember::OnEnable() {
     System().Join(*this);
 }

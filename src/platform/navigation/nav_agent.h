@@ -12,7 +12,6 @@ public:
     float radius = 0.5f;  // Times the entity's scale.
     float height = 2;
 
-    bool IsOnMesh() const;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -42,7 +41,6 @@ public:
     bool Warp(Vec3 point);
     // Finds the path inside the call, and resumes a stopped agent.
     bool SetDestination(Vec3 point);
-    Vec3 Destination() const { return destination; }
     // Until it arrives, or the path is reset.
     bool HasPath() const { return hasPath; }
     // Of the last destination.
@@ -53,7 +51,6 @@ public:
     // A stopped agent keeps its path.
     void Stop() { stopped = true; }
     void Resume() { stopped = false; }
-    bool IsStopped() const { return stopped; }
     Vec3 Velocity() const;
     void SetVelocity(Vec3 value);
 

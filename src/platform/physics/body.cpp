@@ -21,10 +21,6 @@ Body::Body() = default;
 Body::Body(const Setup& setup) : setup(setup) {}
 Body::~Body() = default;
 
-void Body::SetMass(float value) {
-    if (std::exchange(setup.mass, value) != value) SetupChanged();
-}
-
 void Body::SetKinematic(bool value) {
     if (std::exchange(setup.kinematic, value) == value) return;
     Halt();
@@ -36,10 +32,6 @@ void Body::SetGravity(bool value) {
     if (std::exchange(setup.gravity, value) != value && value) WakeUp();
 }
 
-void Body::SetFreezeRotation(bool value) {
-    if (std::exchange(setup.freezeRotation, value) != value) SetupChanged();
-}
-
 void Body::SetVelocity(Vec3 value) {
     if (setup.kinematic) return;
     velocity = Finite(value, *this);
@@ -49,12 +41,6 @@ void Body::SetVelocity(Vec3 value) {
 void Body::Steer(Vec3 value) {
     SetVelocity(value);
     steered = !setup.kinematic;
-}
-
-void Body::SetAngularVelocity(Vec3 value) {
-    if (setup.kinematic) return;
-    spin = Finite(value, *this);
-    if (spin != kZero) WakeUp();
 }
 
 void Body::AddForce(Vec3 value) {

@@ -33,14 +33,11 @@ public:
 
     const Setup& Settings() const { return setup; }
     float Mass() const { return setup.mass; }
-    void SetMass(float value);
     void SetDrag(float value) { setup.drag = value; }
     bool IsKinematic() const { return setup.kinematic; }
     // Becoming kinematic clears the velocities.
     void SetKinematic(bool value);
-    bool UsesGravity() const { return setup.gravity; }
     void SetGravity(bool value);
-    void SetFreezeRotation(bool value);
 
     // A kinematic body ignores all of these.
     Vec3 Velocity() const { return velocity; }
@@ -49,7 +46,6 @@ public:
     // drag slows it only from the next one on.
     void Steer(Vec3 value);
     Vec3 AngularVelocity() const { return spin; }
-    void SetAngularVelocity(Vec3 value);
     // For the next step only: the velocity changes by force x 0.02 / mass.
     void AddForce(Vec3 value);
     void AddTorque(Vec3 value);

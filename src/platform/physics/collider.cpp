@@ -27,12 +27,6 @@ Collider& Collider::SetTrigger(bool value) {
     return *this;
 }
 
-Collider& Collider::SetCenter(Vec3 value) {
-    center = value;
-    ShapeChanged();
-    return *this;
-}
-
 Ref<Body> Collider::AttachedBody() const {
     return GetEntity().GetInParents<Body>();
 }

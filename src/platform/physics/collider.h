@@ -21,7 +21,6 @@ public:
     bool IsTrigger() const { return trigger; }
     Collider& SetTrigger(bool value = true);
     Vec3 Center() const { return center; }
-    Collider& SetCenter(Vec3 value);
     // On its entity or the nearest above; none for level geometry.
     Ref<Body> AttachedBody() const;
     Bounds WorldBounds() const;

@@ -40,10 +40,6 @@ void ShakeCamera(const Shake& shake) {
     running.nextSeed += 3;
 }
 
-void StopCameraShakes() {
-    Global<RunningShakes>().entries.clear();
-}
-
 ShakeOffset CurrentCameraShake() {
     ShakeOffset offset;
     for (const auto& [shake, start, seed] : Global<RunningShakes>().entries) {

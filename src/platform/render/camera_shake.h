@@ -15,7 +15,6 @@ struct Shake {
 
 // Shakes the main camera's picture on scaled time. Shakes add up, and the camera's entity is never moved.
 void ShakeCamera(const Shake& shake);
-void StopCameraShakes();
 
 struct ShakeOffset {
     Vec3 position{0};

@@ -58,10 +58,6 @@ Shader FindShader(std::string_view name) {
     return Find(kShaders, name);
 }
 
-bool IsShaderName(std::string_view name) {
-    return std::ranges::find(kShaders, name, &Named<Shader>::first) != std::end(kShaders);
-}
-
 void Material::SetFloat(std::string_view property, float value) {
     if (const auto field = Find(kFloats, property)) this->*field = value;
 }
@@ -75,21 +71,12 @@ void Material::SetColor(std::string_view property, Color value) {
     if (const auto field = Find(kColors, property)) this->*field = value;
 }
 
-Color Material::GetColor(std::string_view property) const {
-    const auto field = Find(kColors, property);
-    return field ? this->*field : kClear;
-}
-
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
     if (TextureSlot* slot = FindSlot(*this, property)) slot->texture = std::move(texture);
 }
 
 void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
     if (TextureSlot* slot = FindSlot(*this, property)) slot->offset = offset;
-}
-
-void Material::SetTextureScale(std::string_view property, Vec2 scale) {
-    if (TextureSlot* slot = FindSlot(*this, property)) slot->scale = scale;
 }
 
 }  // namespace ember

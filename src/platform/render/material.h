@@ -28,7 +28,6 @@ enum class Shader {
 
 // An unknown name logs an error and gives Lit.
 Shader FindShader(std::string_view name);
-bool IsShaderName(std::string_view name);
 
 struct TextureSlot {
     std::shared_ptr<Texture> texture;
@@ -42,10 +41,8 @@ struct Material {
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
     void SetColor(std::string_view property, Color value);
-    Color GetColor(std::string_view property) const;
     void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
     void SetTextureOffset(std::string_view property, Vec2 offset);
-    void SetTextureScale(std::string_view property, Vec2 scale);
 
     std::string name;
     Shader shader = Shader::Lit;

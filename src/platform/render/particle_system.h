@@ -25,7 +25,6 @@ public:
     void Stop();
     void Clear();
 
-    bool IsEmitting() const { return emitting; }
     // Emitting, or holding live particles.
     bool IsAlive() const;
     // Started and not yet stopped or run out. Unlike IsAlive it does not wait for the last particles after a Stop.

@@ -64,21 +64,6 @@ void SpriteRenderer::Submit(DrawList& list) {
                  InkOf(material, material.color, kCoreHeat), {corner, corner + cell * material.main.scale});
 }
 
-void SpriteSheetPlayer::Play() {
-    time = 0;
-    playing = true;
-    Sibling<SpriteRenderer>()->frame = 0;
-}
-
-void SpriteSheetPlayer::OnUpdate() {
-    if (!playing) return;
-    time += Time::Delta();
-    SpriteRenderer& sprite = *Sibling<SpriteRenderer>();
-    const int last = sprite.columns * sprite.rows - 1;
-    sprite.frame = std::min(ToInt(time * framesPerSecond), last);
-    playing = sprite.frame < last;
-}
-
 SpriteRenderer& AddBlobShadow(Entity& parent, float radius) {
     auto& shadow = parent.AddChild("shadow").Add<SpriteRenderer>("shadow", SpriteFacing::Ground,
                                                                  Vec2(radius * kShadowSpread), Shader::Tint);

@@ -33,21 +33,6 @@ public:
     int frame = 0;
 };
 
-// Plays the sheet of its entity's sprite once.
-class SpriteSheetPlayer : public Component {
-public:
-    void Play();
-
-    float framesPerSecond = 30;
-
-protected:
-    void OnUpdate() override;
-
-private:
-    float time = 0;
-    bool playing = false;
-};
-
 // A child named "shadow": a soft dark spot on the ground under `parent`.
 SpriteRenderer& AddBlobShadow(Entity& parent, float radius);
 

@@ -38,7 +38,6 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureOptions& Options() const { return options; }
-    bool IsTarget() const { return !source; }
 
     // The GL texture. Needs a display.
     unsigned GlName();

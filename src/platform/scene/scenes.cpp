@@ -37,12 +37,6 @@ void Scenes::Register(std::string name, std::function<void(Entity&)> assemble) {
     Global<Scenes>().recipes[std::move(name)] = std::move(assemble);
 }
 
-std::vector<std::string> Scenes::RegisteredNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : Global<Scenes>().recipes) names.push_back(entry.first);
-    return names;
-}
-
 void Scenes::Load(std::string name) {
     Global<Scenes>().changes.push_back([name] { Global<Scenes>().Assemble(name, true); });
 }
@@ -127,15 +121,6 @@ Ref<Entity> FindEntityWithTag(std::string_view tag) {
     VisitActive([&](Entity& entity) {
         if (entity.Tag() == tag) found = entity;
         return static_cast<bool>(found);
-    });
-    return found;
-}
-
-std::vector<Ref<Entity>> FindEntitiesWithTag(std::string_view tag) {
-    std::vector<Ref<Entity>> found;
-    VisitActive([&](Entity& entity) {
-        if (entity.Tag() == tag) found.emplace_back(entity);
-        return false;
     });
     return found;
 }

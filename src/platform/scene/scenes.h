@@ -18,7 +18,6 @@ public:
     // `assemble` adds the scene's top entities as children of `root`. No hook runs until it has returned,
     // so within it search with root.Find().
     static void Register(std::string name, std::function<void(Entity& root)> assemble);
-    static std::vector<std::string> RegisteredNames();
 
     // These three take effect at the end of the frame, in the order asked.
     static void Load(std::string name);
@@ -58,7 +57,6 @@ private:
 // Used when it found nothing, what FindEntity gives names the path and the caller.
 Found<Entity> FindEntity(std::string_view path, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 Ref<Entity> FindEntityWithTag(std::string_view tag);
-std::vector<Ref<Entity>> FindEntitiesWithTag(std::string_view tag);
 
 template <class T>
 Ref<T> FindComponent(bool includeInactive = false) {

@@ -11,7 +11,6 @@ public:
     Vec2 Axes() const { return axes; }
     // Fixed: the base stays at home and in sight. Floating: it comes to the finger and hides after.
     void SetFixed(bool value);
-    bool IsFixed() const { return fixed; }
     // Lets go of the finger that holds it.
     void Release();
     // Moves it without a finger, for the keys.

@@ -19,16 +19,14 @@ public:
     // Keeps `object` active exactly while the toggle is on: its mark, or a tab's page.
     Toggle& Shows(Entity& object);
 
-    bool IsOn() const { return on; }
     // Tells the handlers if the state changed, unless `notify` is false.
     void SetOn(bool value, bool notify = true);
 
     void OnPointerClick() override;
-    bool IsBound() const override { return !onChange.Empty() || shown.size() > 1 || polled; }
+    bool IsBound() const override { return !onChange.Empty() || shown.size() > 1; }
 
     Signal<bool> onChange;
     bool exclusive = false;
-    bool polled = false;  // Its owner reads IsOn when it needs to, and so has no handler.
 
 private:
     bool on = false;
