@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
 #include "combat/fragmenet.h"
+#include "content/enemies/enemy_row.h"
 #include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
@@ -9,6 +12,8 @@
 #include "items/item_base.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
 #include "platform/physics/body.h"
 #include "ui/windows/step_bar.h"
 
@@ -166,6 +171,29 @@ TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {
     }
 }
 
+TEST_F(KindsTest, ABossFightsByTheTacticsOfItsRow) {
+    const Json table = LoadAsset("enemies/kinds.json");
+    for (const std::string& kind : EnemyKindNames()) {
+        if (!IsBoss(kind)) continue;
+        yard.Clear();
+        const auto& boss = dynamic_cast<Boss&>(yard.SpawnStill(kind, 10));
+        EXPECT_EQ(boss.plan, *ReadEnemyRow(kind, table[kind]).tactics) << kind;
+    }
+
+    // A row whose only blow in reach is the second special attack.
+    yard.Clear();
+    auto& cyclops = dynamic_cast<Boss&>(yard.Spawn("Demon_Cyclops", 2.5f));
+    cyclops.plan.fill({.inRange = {Boss::kSpecial2}});
+    bool struck = false;
+    EXPECT_TRUE(driver.WaitUntil(
+        [&] {
+            struck |= cyclops.state == State_Attack;
+            return cyclops.state == State_SpecialAttack02;
+        },
+        10));
+    EXPECT_FALSE(struck);
+}
+
 TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
     Gamemanager::Instance()->bChalangeMode = true;
     Record().nCurrentFloor = Record().nMaxFloor = 10;
@@ -181,6 +209,40 @@ TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
     yard.StrikeDownTo(boss, 0);
     EXPECT_TRUE(driver.WaitUntil([&] { return !boss.GetEntity().IsActive(); }, 20));
     EXPECT_TRUE(heldBack.empty());
+}
+
+// A boss's row lays out its three phases; a slip in one names the place.
+TEST(BossTactics, AreReadInOrderAndAMistakeNamesItsPlace) {
+    const auto read = [](const std::string& tactics) {
+        const std::string row = R"({"height": 3, "radius": 1, "speed": 3, "mass": 8, "crush": "None",
+                                    "attackRange": [3, 3.5], "tactics": )" +
+                                tactics + "}";
+        return ReadEnemyRow("Demon_Test", Json::Parse(row, "kinds.json"));
+    };
+    const Boss::Plan plan = *read(R"([{}, {"whileIdle": {"seconds": 2, "faces": ["Special2", "Pass"]}},
+                                      {"inRange": ["Special3", "Strike"], "longestChaseDelay": 0.5}])")
+                                 .tactics;
+    EXPECT_EQ(plan[0].inRange, Boss::Faces{Boss::kStrike});
+    EXPECT_EQ(plan[1].whileIdle.seconds, 2);
+    EXPECT_EQ(plan[1].whileIdle.faces, (Boss::Faces{Boss::kSpecial2, Boss::kPass}));
+    EXPECT_EQ(plan[2].inRange, (Boss::Faces{Boss::kSpecial3, Boss::kStrike}));
+    EXPECT_EQ(plan[2].longestChaseDelay, 0.5f);
+    EXPECT_TRUE(plan[2].whileChasing.faces.empty());
+
+    const struct {
+        const char* tactics;
+        const char* message;
+    } mistakes[] = {
+        {"[{}, {}]", "kinds.json: tactics: a boss fights in three phases"},
+        {R"([{}, {}, {"inRange": ["Special5"]}])", "tactics[2].inRange[0]"},
+        {R"([{}, {"whileChasing": {"seconds": 1, "faces": []}}, {}])",
+         "tactics[1].whileChasing.faces: a die needs a face"},
+        {R"([{"whileChasing": {"faces": ["Pass"]}}, {}, {}])", "tactics[0].whileChasing.seconds: missing"},
+        {R"([{}, {"inrange": ["Strike"]}, {}])", "tactics[1].inrange: unknown key"},
+        {R"([{}, {}, {"whileIdle": {"seconds": -1, "faces": ["Pass"]}}])", "tactics[2].whileIdle.seconds"},
+    };
+    for (const auto& [tactics, message] : mistakes)
+        EXPECT_THAT([&] { read(tactics); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message))) << tactics;
 }
 
 }  // namespace

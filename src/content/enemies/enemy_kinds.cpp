@@ -9,8 +9,11 @@
 #include "enemies/species/ranged_monsters.h"
 #include "enemies/species/unique_monsters.h"
 #include "enemies/surroundings.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
+#include "platform/core/log.h"
 #include "platform/modelling/model.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
@@ -209,15 +212,40 @@ void Wire(Demon_Wolf& boss, Entity& root) {
     boss.sound_Buff = Sound(root, "Boss_Roar");
 }
 
+// A face whose clip the model lacks would hold the boss in that state for good.
+void CheckFaces(const Boss& boss, const std::string& name) {
+    const Controller& clips = boss.GetEntity().Get<Animator>()->GetController();
+    for (size_t phase = 0; phase < boss.plan.size(); ++phase) {
+        const Boss::Tactics& tactics = boss.plan[phase];
+        for (const Boss::Faces* faces : {&tactics.whileIdle.faces, &tactics.inRange, &tactics.whileChasing.faces}) {
+            for (const Boss::eEnemyState face : *faces) {
+                if (face < Boss::kSpecial1 || face > Boss::kSpecial4) continue;
+                const int special = static_cast<int>(face) - static_cast<int>(Boss::kSpecial1);
+                const int code = EnemyBase::kSpecial01Code + 10 * special;
+                if (!clips.HasCode("state", code))
+                    Log::Error("enemies/kinds.json: {}.tactics[{}]: \"Special{}\" has no clip of code {} in its model",
+                               name, phase, special + 1, code);
+            }
+        }
+    }
+}
+
 // Each kind's class names its row.
 template <class Kind>
 void RegisterKind(const Json& table) {
     const std::string qualified = TypeName(Kind());
     const std::string name = qualified.substr(qualified.rfind(':') + 1);
-    RegisterTemplate("Enemy/" + name, [row = ReadEnemyRow(name, table[name])](Entity& root) {
+    EnemyRow row = ReadEnemyRow(name, table[name]);
+    if (std::is_base_of_v<Boss, Kind> != row.tactics.has_value())
+        table[name]["tactics"].Fail(row.tactics ? "only a boss has tactics" : "a boss fights by its tactics");
+    RegisterTemplate("Enemy/" + name, [name, row = std::move(row)](Entity& root) {
         Kind& kind = root.Add<Kind>();
         BuildEnemyBody(kind, row);
-        if constexpr (std::is_base_of_v<Boss, Kind>) kind.ExitPortal = LoadTemplate("Dungeons/ExitPortal");
+        if constexpr (std::is_base_of_v<Boss, Kind>) {
+            kind.ExitPortal = LoadTemplate("Dungeons/ExitPortal");
+            kind.plan = *row.tactics;
+            CheckFaces(kind, name);
+        }
         Wire(kind, root);
     });
 }

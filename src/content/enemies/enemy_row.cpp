@@ -27,6 +27,38 @@ HitAreaRow ReadHitArea(const Json& row) {
     return area;
 }
 
+std::vector<Boss::eEnemyState> ReadFaces(const Json& faces) {
+    static constexpr std::array kFaces{Boss::kPass,     Boss::kStrike,   Boss::kSpecial1,
+                                       Boss::kSpecial2, Boss::kSpecial3, Boss::kSpecial4};
+    std::vector<Boss::eEnemyState> read;
+    for (const Json& face : faces.Items())
+        read.push_back(kFaces[face.AsChoice({"Pass", "Strike", "Special1", "Special2", "Special3", "Special4"})]);
+    if (read.empty()) faces.Fail("a die needs a face");
+    return read;
+}
+
+Boss::TimedDie ReadTimedDie(const Json& row) {
+    row.AllowKeys({"seconds", "faces"});
+    const float seconds = row["seconds"].AsFloat();
+    if (seconds < 0) row["seconds"].Fail("no less than 0");
+    return {seconds, ReadFaces(row["faces"])};
+}
+
+Boss::Plan ReadTactics(const Json& phases) {
+    if (phases.Size() != std::tuple_size_v<Boss::Plan>) phases.Fail("a boss fights in three phases");
+    Boss::Plan plan;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const Json phase = phases[i];
+        phase.AllowKeys({"whileIdle", "inRange", "longestChaseDelay", "whileChasing"});
+        Boss::Tactics& tactics = plan[i];
+        if (phase.Has("whileIdle")) tactics.whileIdle = ReadTimedDie(phase["whileIdle"]);
+        if (phase.Has("inRange")) tactics.inRange = ReadFaces(phase["inRange"]);
+        tactics.longestChaseDelay = phase.Get("longestChaseDelay", tactics.longestChaseDelay);
+        if (phase.Has("whileChasing")) tactics.whileChasing = ReadTimedDie(phase["whileChasing"]);
+    }
+    return plan;
+}
+
 RangedRow ReadRanged(const Json& row) {
     row.AllowKeys({"range", "pause", "chance"});
     return {row["range"].AsVec2(), row["pause"].AsVec2(), row["chance"].AsFloat()};
@@ -36,7 +68,7 @@ RangedRow ReadRanged(const Json& row) {
 
 EnemyRow ReadEnemyRow(std::string name, const Json& row) {
     row.AllowKeys({"height", "radius", "speed", "mass", "crush", "findRange", "chaseTime", "attackRange", "attackDelay",
-                   "skillChance", "ranged", "dissolveWait", "escort", "rim", "areas", "points"});
+                   "skillChance", "ranged", "dissolveWait", "escort", "rim", "areas", "points", "tactics"});
     EnemyRow kind;
     kind.name = std::move(name);
     kind.height = row["height"].AsFloat();
@@ -57,6 +89,7 @@ EnemyRow ReadEnemyRow(std::string name, const Json& row) {
     if (row.Has("rim")) kind.rim = row["rim"].AsColor();
     for (const auto& [area, values] : row["areas"].Members()) kind.areas[area] = ReadHitArea(values);
     for (const auto& [point, place] : row["points"].Members()) kind.points[point] = place.AsVec3();
+    if (row.Has("tactics")) kind.tactics = ReadTactics(row["tactics"]);
     return kind;
 }
 

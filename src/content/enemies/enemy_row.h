@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/enemy_base.h"
+#include "enemies/species/boss.h"
 #include "hero/hit_kinds.h"
 #include "platform/core/color.h"
 
@@ -61,6 +62,16 @@ struct EnemyRow {
     std::optional<Color> rim;
     std::map<std::string, HitAreaRow> areas;  // children by name, switched off
     std::map<std::string, Vec3> points;       // children by name
+
+    // A boss's, one object for each phase of its fight. Each key may be left out:
+    //   "whileIdle", "whileChasing"   {"seconds": S, "faces": [...]}: every S seconds while it waits or chases, a die
+    //                                 is thrown whose equally likely faces are "Pass" (go on), "Strike" or "Special1"
+    //                                 to "Special4", the special attacks that the kind's code plays; the model must
+    //                                 have the clip of each (codes 50 to 80)
+    //   "inRange"                     the faces of the die thrown when its target comes in reach; ["Strike"] if left
+    //                                 out
+    //   "longestChaseDelay"           the longest pause, rolled, before it sets off after a target it has seen
+    std::optional<Boss::Plan> tactics;
 };
 
 // Throws DataError.

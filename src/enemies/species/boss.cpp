@@ -23,7 +23,7 @@ constexpr float kRageRimPower = 0.9f;
 
 }  // namespace
 
-Boss::Boss(Plan plan, GuardedRelic relic) : plan(std::move(plan)), relic(relic) {
+Boss::Boss(GuardedRelic relic) : relic(relic) {
     Handle("Enable_Coll_NormalAttack", &Boss::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_NormalAttack", &Boss::Disable_Coll_NormalAttack);
 }

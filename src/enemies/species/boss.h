@@ -26,14 +26,16 @@ public:
     struct TimedDie {
         float seconds = 0;  // between two throws
         Faces faces;
+        bool operator==(const TimedDie&) const = default;
     };
 
-    // How it fights in one phase.
+    // How it fights in one phase. Each kind's are the "tactics" of its row in assets/enemies/kinds.json.
     struct Tactics {
         TimedDie whileIdle;
         Faces inRange{kStrike};
         float longestChaseDelay = 0;
         TimedDie whileChasing;
+        bool operator==(const Tactics&) const = default;
     };
     using Plan = std::array<Tactics, 3>;  // for PhaseState_01 to PhaseState_03
 
@@ -45,9 +47,10 @@ public:
     void Disable_Coll_NormalAttack() { Disarm(Coll_Weapon); }
 
     Template ExitPortal;
+    Plan plan;  // how it fights in each phase
 
 protected:
-    Boss(Plan plan, GuardedRelic relic);
+    explicit Boss(GuardedRelic relic);
 
     // boss.cpp
     Routine Process_Init() override;
@@ -90,7 +93,6 @@ private:
     eEnemyState Throw(const TimedDie& die);
     bool InRange(float sqrDistance) const { return sqrDistance < fAttackRange && CanAttak(); }
 
-    Plan plan;
     GuardedRelic relic;
 };
 

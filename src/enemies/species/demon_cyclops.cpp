@@ -6,15 +6,7 @@
 
 namespace ember {
 
-Demon_Cyclops::Demon_Cyclops()
-    : Boss({Tactics{.whileChasing = {2, {kPass, kSpecial1, kSpecial1}}},
-            Tactics{.inRange = {kSpecial2, kStrike, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {2, {kSpecial1, kPass}}},
-            Tactics{.inRange = {kSpecial2, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {1, {kSpecial1, kPass}}}},
-           kExperienceRelic) {
+Demon_Cyclops::Demon_Cyclops() : Boss(kExperienceRelic) {
     useRimShader = true;
     Handle("Enable_Coll_Skill02", &Demon_Cyclops::Enable_Coll_Skill02);
     Handle("Disable_Coll_Skill02", &Demon_Cyclops::Disable_Coll_Skill02);

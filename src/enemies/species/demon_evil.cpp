@@ -9,15 +9,7 @@
 
 namespace ember {
 
-Demon_Evil::Demon_Evil()
-    : Boss({Tactics{.inRange = {kSpecial2, kStrike, kStrike}, .whileChasing = {2, {kSpecial1, kSpecial4, kPass}}},
-            Tactics{.inRange = {kSpecial2, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {2, {kSpecial1, kSpecial4, kPass}}},
-            Tactics{.whileIdle = {2, {kSpecial2, kPass, kPass}},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {1, {kSpecial1, kPass, kSpecial4}}}},
-           kSkillRelic) {
+Demon_Evil::Demon_Evil() : Boss(kSkillRelic) {
     useRimShader = true;
     Handle("SwingSound", &Demon_Evil::SwingSound);
     Handle("Spike", &Demon_Evil::Spike);

@@ -7,15 +7,7 @@
 
 namespace ember {
 
-Demon_FrozenMage::Demon_FrozenMage()
-    : Boss({Tactics{.whileChasing = {2, {kSpecial1, kSpecial2, kPass}}},
-            Tactics{.inRange = {kSpecial1, kSpecial2, kStrike, kStrike, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {2, {kSpecial1, kSpecial2, kPass}}},
-            Tactics{.inRange = {kSpecial1, kSpecial2, kStrike, kStrike, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {1, {kSpecial1, kSpecial2}}}},
-           kExperienceRelic) {
+Demon_FrozenMage::Demon_FrozenMage() : Boss(kExperienceRelic) {
     Handle("Enable_Coll_SlashAttack", &Boss::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_SlashAttack", &Boss::Disable_Coll_NormalAttack);
     Handle("IceLineAttack", &Demon_FrozenMage::IceLineAttack);

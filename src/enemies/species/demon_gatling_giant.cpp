@@ -9,16 +9,7 @@
 
 namespace ember {
 
-Demon_GatlingGiant::Demon_GatlingGiant()
-    : Boss({Tactics{.inRange = {kSpecial1, kSpecial2, kStrike, kStrike, kStrike, kStrike},
-                    .whileChasing = {2, {kSpecial1, kSpecial2, kPass}}},
-            Tactics{.inRange = {kSpecial1, kSpecial2, kStrike, kStrike, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {2, {kSpecial1, kSpecial2, kPass}}},
-            Tactics{.inRange = {kSpecial1, kSpecial2, kStrike, kStrike, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {1, {kSpecial1, kSpecial2}}}},
-           kMercenaryRelic) {
+Demon_GatlingGiant::Demon_GatlingGiant() : Boss(kMercenaryRelic) {
     Handle("RocketShot", &Demon_GatlingGiant::RocketShot);
     Handle("GatlingShot", &Demon_GatlingGiant::GatlingShot);
     Handle("sound", &Demon_GatlingGiant::sound);

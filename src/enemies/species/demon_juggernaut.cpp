@@ -6,11 +6,7 @@
 
 namespace ember {
 
-Demon_Juggernaut::Demon_Juggernaut()
-    : Boss({Tactics{.whileChasing = {2, {kPass, kSpecial1, kSpecial1}}},
-            Tactics{.inRange = {kSpecial3, kStrike, kStrike}, .whileChasing = {2, {kSpecial1, kSpecial2, kPass}}},
-            Tactics{.inRange = {kSpecial3, kStrike}, .whileChasing = {1, {kSpecial1, kSpecial2, kPass}}}},
-           kMercenaryRelic) {
+Demon_Juggernaut::Demon_Juggernaut() : Boss(kMercenaryRelic) {
     useRimShader = true;
     Handle("Punch", &Demon_Juggernaut::Punch);
     Handle("JumpStart", &Demon_Juggernaut::JumpStart);

@@ -4,15 +4,7 @@
 
 namespace ember {
 
-Demon_Necromancer::Demon_Necromancer()
-    : Boss({Tactics{.whileChasing = {2, {kPass, kSpecial1, kSpecial1}}},
-            Tactics{.inRange = {kSpecial2, kStrike, kStrike},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {2, {kSpecial1, kPass}}},
-            Tactics{.whileIdle = {2, {kSpecial2, kSpecial3, kPass}},
-                    .longestChaseDelay = 0.5f,
-                    .whileChasing = {1, {kSpecial1, kSpecial3, kPass}}}},
-           kSkillRelic) {
+Demon_Necromancer::Demon_Necromancer() : Boss(kSkillRelic) {
     useRimShader = true;
     Handle("FireBall", &Demon_Necromancer::FireBall);
     Handle("SttafStrike", &Demon_Necromancer::SttafStrike);

@@ -10,7 +10,7 @@
 
 namespace ember {
 
-Demon_Wolf::Demon_Wolf() : Boss({Tactics{}, Tactics{}, Tactics{.longestChaseDelay = 0.25f}}, kPowerRelic) {
+Demon_Wolf::Demon_Wolf() : Boss(kPowerRelic) {
     Handle("Summon", &Demon_Wolf::Summon);
     Handle("Rage", &Demon_Wolf::Rage);
 }
