@@ -23,6 +23,8 @@ float RollWait() {
 
 void Follower::OnCreate() {
     AnimatorControl = Sibling<Animator>();
+    // The events live in the clips (assets/models/allies/); each kind binds its handlers when it is made.
+    if (AnimatorControl) AnimatorControl->AnswersAllEvents();
     agent = Sibling<NavAgent>();
     fInitAgentSpeed = agent->speed;
     fInitAttackRange = fAttackRange;

@@ -4,19 +4,11 @@
 #include "combat/object_pool.h"
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/clip.h"
 #include "platform/audio/sound_source.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
-
-void SummonBase::OnCreate() {
-    Escort::OnCreate();
-    AddEventAnimationClip();
-}
 
 void SummonBase::Summon() {
     Escort::Summon();
@@ -39,13 +31,6 @@ Routine SummonBase::_UnSummon() {
     GetEntity().SetActive(false);
 }
 
-void SummonBase::AddEvent(std::string_view clipName, float seconds, const std::string& handler) {
-    if (Clip* clip = AnimatorControl->FindClip(clipName))
-        clip->AddEvent({seconds, handler});
-    else
-        Log::Error("{} has no clip \"{}\"", GetEntity().Name(), clipName);
-}
-
 void SummonBase::Begin_Attack() {
     StandStill();
     LookAt(Target);
@@ -57,11 +42,6 @@ Routine SummonBase::Process_Attack() {
         if (AttackClipEnded()) state = eSummonState::State_Idle;
         co_await NextFrame();
     }
-}
-
-void Summon_Skeletons_Archer::AddEventAnimationClip() {
-    Handle("Shot", &Summon_Skeletons_Archer::Shot);
-    AddEvent("skel_archer_shoot", 1, "Shot");
 }
 
 void Summon_Skeletons_Archer::Shot() {
@@ -77,14 +57,14 @@ void Summon_Skeletons_Mage::Shot() {
            Position() + kUp * 1.2f + forward * 0.6f, GetEntity().Rotation(), forward * 20.0f, "Explosion");
 }
 
-void MeleeSkeleton::AddEventAnimationClip() {
-    coll = GetEntity().Find("Coll");
+MeleeSkeleton::MeleeSkeleton() {
     Handle("Enable_Coll_NormalAttack", &MeleeSkeleton::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_NormalAttack", &MeleeSkeleton::Disable_Coll_NormalAttack);
-    AddEvent(quickClip, 0.2f, "Enable_Coll_NormalAttack");
-    AddEvent(quickClip, 0.3f, "Disable_Coll_NormalAttack");
-    AddEvent(slowClip, 0.25f, "Enable_Coll_NormalAttack");
-    AddEvent(slowClip, 0.35f, "Disable_Coll_NormalAttack");
+}
+
+void MeleeSkeleton::OnCreate() {
+    SummonBase::OnCreate();
+    coll = GetEntity().Find("Coll");
 }
 
 void MeleeSkeleton::Stop() {

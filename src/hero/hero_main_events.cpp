@@ -1,20 +1,12 @@
 // The animation events that time the hero's attacks.
 #include "hero/hero_main.h"
-#include "platform/animation/clip.h"
-#include "platform/core/assets.h"
-#include "platform/core/json.h"
+#include "platform/animation/animator.h"
 
 namespace ember {
 
+// The events live in the clips (assets/models/hero/moves/); this makes sure that the hero answers every one of them.
 void Hero_Main::AddEventAnimationClip() {
-    for (const auto& [name, events] : LoadAsset("tables/hero_events.json").Members()) {
-        Clip* clip = AnimatorControl->FindClip(name);
-        if (!clip) events.Fail("the hero has no such clip");
-        // The clips outlive the scene, so an earlier hero may have been here.
-        if (!clip->Events().empty()) continue;
-        for (const Json& event : events.Items())
-            clip->AddEvent({event[0].AsFloat(), event[1].AsString(), event.Size() > 2 ? event[2].AsFloat() : 0});
-    }
+    AnimatorControl->AnswersAllEvents();
 }
 
 void Hero_Main::BindEventHandlers() {

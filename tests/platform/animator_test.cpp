@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/animation/controller.h"
+#include "platform/core/log.h"
 #include "platform/modelling/model.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -142,6 +143,20 @@ TEST_F(AnimatorTest, AddedEventsAtOneTimeKeepTheirOrder) {
     animator.SetInteger("state", kAttack);
     animator.Advance(1);
     EXPECT_EQ(listener.heard, (Marks{0, 0.25f, -350, 1}));
+}
+
+TEST_F(AnimatorTest, AnEventThatNothingHandlesIsNamedWithItsClip) {
+    {
+        const Log::Capture log;
+        EXPECT_TRUE(animator.AnswersAllEvents());
+        EXPECT_TRUE(log.errors.empty());
+    }
+    animator.FindClip("land")->AddEvent({0.1f, "Mrak"});
+    const Log::Capture log;
+    EXPECT_FALSE(animator.AnswersAllEvents());
+    ASSERT_EQ(log.errors.size(), 1u);
+    for (const char* name : {"Actor", "Mrak", "land"})
+        EXPECT_NE(log.errors[0].find(name), std::string::npos) << log.errors[0];
 }
 
 TEST_F(AnimatorTest, AnEntranceReplaysOnEveryActivation) {

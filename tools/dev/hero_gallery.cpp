@@ -1,6 +1,7 @@
 // Strips of the hero's actions as played in the game scene, and the check of the hero's content.
 #include <fmt/format.h>
 
+#include "allies/summon_base.h"
 #include "combat/object_pool.h"
 #include "content/content.h"
 #include "content/hero/hit_records.h"
@@ -16,7 +17,9 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero_main.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
+#include "platform/animation/controller.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -193,11 +196,13 @@ void TourFortunes(Driver& driver, const Sightseer& shoot) {
 void CheckHero(Driver& driver) {
     TrainingGround ground(driver);
     Hero_Main& hero = ground.GetHero();
-    for (const auto& [name, events] : LoadAsset("tables/hero_events.json").Members()) {
-        const Clip& clip = *hero.AnimatorControl->FindClip(name);
-        for (const ClipEvent& event : clip.Events()) {
-            if (event.time >= clip.length) Log::Error("{} ends before its event {}", name, event.handler);
-            if (!hero.Handles(event.handler)) Log::Error("the hero does not handle {} of {}", event.handler, name);
+    hero.AnimatorControl->AnswersAllEvents();
+    // A skeleton looks at its clips' events when it first wakes.
+    for (const Ref<SummonBase>& skeleton : hero.summons_Omni) skeleton->GetEntity().SetActive(true).SetActive(false);
+    for (const ControllerState& state : hero.AnimatorControl->GetController().states) {
+        for (const ClipEvent& event : state.clip->Events()) {
+            if (event.time >= state.clip->length)
+                Log::Error("{} ends at its event {}", state.clip->name, event.handler);
         }
     }
     for (const auto& [name, row] : LoadAsset("tables/pools.json").Members())

@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include <cmath>
+#include <set>
 
 #include "platform/animation/controller.h"
 #include "platform/animation/rig.h"
@@ -119,6 +120,20 @@ void Animator::Rebind() {
 
 Clip* Animator::FindClip(std::string_view clipName) const {
     return controller->FindClip(clipName);
+}
+
+bool Animator::AnswersAllEvents() const {
+    bool answered = true;
+    std::set<const Clip*> seen;
+    for (const ControllerState& state : controller->states) {
+        if (!seen.insert(state.clip.get()).second) continue;
+        for (const ClipEvent& event : state.clip->Events()) {
+            if (GetEntity().Handles(event.handler)) continue;
+            Log::Error("{}: nothing handles {} of the clip {}", GetEntity().Path(), event.handler, state.clip->name);
+            answered = false;
+        }
+    }
+    return answered;
 }
 
 void Animator::Advance(float seconds) {

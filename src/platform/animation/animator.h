@@ -49,9 +49,13 @@ public:
     // the playing clip stay.
     void Rebind();
 
-    // For adding events at run time; none when no state plays such a clip.
+    // None when no state plays such a clip.
     Clip* FindClip(std::string_view clipName) const;
     const Controller& GetController() const { return *controller; }
+    // Logs an error for each event of its clips that nothing on its entity handles, naming the clip and the handler;
+    // false if there was one. For the owner to call once it has bound its handlers: a misspelt event is otherwise
+    // dropped in silence.
+    bool AnswersAllEvents() const;
 
     // Moves time on and sends the events passed. The frame does this for every enabled animator.
     void Advance(float seconds);
