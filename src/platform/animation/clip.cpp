@@ -6,11 +6,6 @@
 namespace ember {
 
 void Clip::AddEvent(ClipEvent event) {
-    // A clip outlasts the scene, so whoever adds an event does so again at every visit.
-    const auto same = [&event](const ClipEvent& other) {
-        return other.time == event.time && other.handler == event.handler && other.number == event.number;
-    };
-    if (std::ranges::any_of(events, same)) return;
     const auto later = std::ranges::upper_bound(events, event.time, {}, &ClipEvent::time);
     events.insert(later, std::move(event));
 }

@@ -22,7 +22,7 @@ public:
     std::vector<std::string> bones;
     std::vector<BonePose> frames;  // evenly spaced rows of one pose per bone, the last at `length`
 
-    // A clip is shared by all who play it, and so is an added event. Events at one time keep the order of adding.
+    // For the clip's maker: a clip is shared by all who play it. Events at one time keep the order of adding.
     void AddEvent(ClipEvent event);
     const std::vector<ClipEvent>& Events() const { return events; }
 
