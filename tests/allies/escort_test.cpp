@@ -5,11 +5,11 @@
 #include "combat/projectile_missile_disable.h"
 #include "dev/enemy_yard.h"
 #include "enemies/enemy_base.h"
-#include "flow/level_test.h"
 #include "hero/hero_weapon_info.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "support/level_test.h"
 
 namespace ember {
 namespace {

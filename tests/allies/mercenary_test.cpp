@@ -11,7 +11,7 @@
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
-#include "services/services_test.h"
+#include "support/services_test.h"
 
 namespace ember {
 namespace {

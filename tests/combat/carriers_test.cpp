@@ -5,11 +5,11 @@
 #include "combat/object_pool.h"
 #include "combat/orb_disable.h"
 #include "hero/hero_weapon_info.h"
-#include "hero/training_test.h"
 #include "items/item_base.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

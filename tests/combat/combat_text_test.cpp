@@ -1,7 +1,7 @@
 #include "combat/combat_text_disable.h"
-#include "hero/training_test.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

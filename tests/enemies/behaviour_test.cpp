@@ -1,9 +1,9 @@
-#include "enemies/yard_test.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "support/yard_test.h"
 
 namespace ember {
 namespace {

@@ -8,13 +8,13 @@
 #include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
-#include "enemies/yard_test.h"
 #include "items/item_base.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
 #include "platform/physics/body.h"
+#include "support/yard_test.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {

@@ -5,10 +5,10 @@
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
-#include "enemies/yard_test.h"
-#include "flow/level_test.h"
 #include "game/waypoint.h"
 #include "items/drop_item_disable.h"
+#include "support/level_test.h"
+#include "support/yard_test.h"
 
 namespace ember {
 namespace {

@@ -4,8 +4,8 @@
 #include "enemies/escort_grid.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/relic_drop.h"
-#include "enemies/yard_test.h"
 #include "items/item_base.h"
+#include "support/yard_test.h"
 
 namespace ember {
 namespace {

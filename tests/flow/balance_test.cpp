@@ -1,8 +1,8 @@
 #include "dev/pilot/pilot.h"
 #include "enemies/enemy_base.h"
 #include "enemies/waypoint_generator.h"
-#include "flow/level_test.h"
 #include "game/waypoint.h"
+#include "support/level_test.h"
 
 namespace ember {
 namespace {

@@ -1,9 +1,9 @@
 #include "combat/post_effect_grayscale.h"
-#include "flow/level_test.h"
 #include "game/dungeon_timer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "support/level_test.h"
 #include "ui/windows/level_result_window.h"
 
 namespace ember {

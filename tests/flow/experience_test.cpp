@@ -1,7 +1,7 @@
-#include "flow/level_test.h"
 #include "items/boost_manager.h"
 #include "items/toasts.h"
 #include "platform/ui/text.h"
+#include "support/level_test.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,6 +1,6 @@
 #include "dev/pilot/pilot.h"
 
-#include "flow/level_test.h"
+#include "support/level_test.h"
 
 namespace ember {
 namespace {

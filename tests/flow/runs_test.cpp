@@ -1,8 +1,8 @@
 #include "dev/pilot/pilot.h"
-#include "flow/level_test.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
 #include "services/leaderboards.h"
+#include "support/level_test.h"
 #include "ui/windows/level_selector.h"
 
 namespace ember {

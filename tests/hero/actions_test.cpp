@@ -8,7 +8,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
-#include "training_test.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
 // How fast and how far the hero's body goes: the speeds that the states steer it at, and the pushes that its drag
 // slows.
-#include "training_test.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

@@ -4,7 +4,7 @@
 #include "combat/object_pool.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/physics/collider.h"
-#include "training_test.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

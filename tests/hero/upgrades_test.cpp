@@ -12,7 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/time.h"
-#include "training_test.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

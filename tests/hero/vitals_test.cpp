@@ -6,7 +6,7 @@
 #include "items/inventory.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
-#include "training_test.h"
+#include "support/training_test.h"
 
 namespace ember {
 namespace {

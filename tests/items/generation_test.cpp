@@ -1,7 +1,7 @@
 #include <set>
 
 #include "items/item_tooltip.h"
-#include "record/record_test.h"
+#include "support/record_test.h"
 
 namespace ember {
 namespace {

@@ -1,7 +1,7 @@
 #include "items/item_slots.h"
-#include "items/quiet_level_test.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
+#include "support/quiet_level_test.h"
 #include "ui/windows/guardian_menu.h"
 
 namespace ember {

@@ -3,12 +3,12 @@
 #include "items/drop_item_disable.h"
 #include "items/fotune_effect_disable.h"
 #include "items/item_name_disable.h"
-#include "items/quiet_level_test.h"
 #include "items/toasts.h"
 #include "items/treasure_box.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
+#include "support/quiet_level_test.h"
 
 namespace ember {
 namespace {

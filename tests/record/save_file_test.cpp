@@ -15,7 +15,7 @@
 #include "game/record/record_json.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
-#include "record/record_test.h"
+#include "support/record_test.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,4 @@
-#include "record/record_test.h"
+#include "support/record_test.h"
 
 namespace ember {
 namespace {

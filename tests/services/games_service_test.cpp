@@ -5,7 +5,7 @@
 #include "platform/storage/data_folder.h"
 #include "services/gpgs_util.h"
 #include "services/leaderboards.h"
-#include "services/services_test.h"
+#include "support/services_test.h"
 
 namespace ember {
 namespace {

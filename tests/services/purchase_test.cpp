@@ -6,7 +6,7 @@
 #include "platform/scene/scenes.h"
 #include "services/iap.h"
 #include "services/pay_and_ad_utils.h"
-#include "services/services_test.h"
+#include "support/services_test.h"
 
 namespace ember {
 namespace {

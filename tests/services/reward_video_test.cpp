@@ -4,7 +4,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "services/ad_mob.h"
-#include "services/services_test.h"
+#include "support/services_test.h"
 
 namespace ember {
 namespace {

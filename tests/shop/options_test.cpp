@@ -9,7 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text_field.h"
-#include "shop/shop_test.h"
+#include "support/shop_test.h"
 #include "ui/windows/ui_option.h"
 
 namespace ember {

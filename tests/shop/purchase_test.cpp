@@ -1,7 +1,7 @@
 #include "allies/mercenary.h"
 #include "items/boost_manager.h"
 #include "platform/scene/time.h"
-#include "shop/shop_test.h"
+#include "support/shop_test.h"
 
 namespace ember {
 namespace {

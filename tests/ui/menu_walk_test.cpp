@@ -1,10 +1,10 @@
 #include <map>
 #include <random>
 
-#include "flow/level_test.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/treasure_class.h"
+#include "support/level_test.h"
 
 namespace ember {
 namespace {

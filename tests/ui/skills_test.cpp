@@ -1,7 +1,7 @@
-#include "flow/level_test.h"
 #include "game/text/localization_text.h"
 #include "hero/hero_state.h"
 #include "platform/ui/text.h"
+#include "support/level_test.h"
 #include "ui/skills/skill_panel.h"
 #include "ui/skills/skill_sheet.h"
 

@@ -1,9 +1,9 @@
 #include "ui/windows/tutorials.h"
 
-#include "flow/level_test.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "support/level_test.h"
 
 namespace ember {
 namespace {

@@ -6,6 +6,5 @@ struct GameScene;
 
 // The menu's shop page, and the purchase confirmation of the message box.
 void AddShopPage(GameScene& scene);
-void AddOptionsPage(GameScene& scene);
 
 }  // namespace ember

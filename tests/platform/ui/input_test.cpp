@@ -12,7 +12,7 @@
 #include "platform/ui/text_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/tween.h"
-#include "screen_test.h"
+#include "support/screen_test.h"
 
 namespace ember::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "screen_test.h"
+#include "support/screen_test.h"
 
 namespace ember::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/display.h"
 #include "platform/ui/image.h"
 #include "platform/ui/painter.h"
-#include "screen_test.h"
+#include "support/screen_test.h"
 
 namespace ember::ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ui/text/font_library.h"
 #include "platform/ui/text/text_block.h"
-#include "screen_test.h"
+#include "support/screen_test.h"
 
 namespace ember::ui {
 namespace {

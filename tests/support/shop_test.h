@@ -4,7 +4,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/scene/scenes.h"
-#include "services/services_test.h"
+#include "support/services_test.h"
 
 namespace ember {
 

@@ -1,6 +1,6 @@
 #include "content/game_scene/game_scene.h"
 #include "content/kit/kit.h"
-#include "content/shop/shop_content.h"
+#include "content/menu/menu_content.h"
 #include "game/gamemanager.h"
 #include "game/text/languages.h"
 #include "game/text/localizer.h"

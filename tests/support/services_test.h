@@ -1,9 +1,9 @@
 #pragma once
 
-#include "flow/level_test.h"
 #include "game/text/localization_text.h"
 #include "platform/host/faults.h"
 #include "platform/ui/text.h"
+#include "support/level_test.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {

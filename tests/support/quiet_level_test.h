@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dev/item_tools.h"
-#include "flow/level_test.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/scene/scenes.h"
+#include "support/level_test.h"
 
 namespace ember {
 
