@@ -28,7 +28,7 @@ void ItemManager::LoadDB() {
     ReadItemTable(LoadAsset("tables/ItemDB.json"), ItemDB);
     ItemDB.fragDB();
     constexpr std::string_view kShopTable = "tables/ShopDB.json";
-    if (AssetExists(kShopTable)) ReadShopTable(LoadAsset(kShopTable), ShopDB);
+    if (AssetExists(kShopTable)) ReadShopTable(LoadAsset(kShopTable), ShopDB, ItemDB);
     bIsLoaded = true;
 }
 

@@ -1,5 +1,7 @@
 #include "items/item_table_reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "items/item_options.h"
@@ -25,6 +27,17 @@ Enum Choice(const Json& name, std::initializer_list<std::string_view> names) {
     return static_cast<Enum>(name.AsChoice(names) + 1);
 }
 
+eItemType ReadItemType(const Json& name) {
+    return Choice<eItemType>(
+        name, {"Weapon", "Shield",    "Armor",         "Leg",        "Helm",          "Gauntlet",    "Belt",   "Boots",
+               "Amulet", "Ring",      "HealingPosion", "ManaPosion", "Gold",          "Gem",         "Avatar", "Relic",
+               "Wing",   "Mercenary", "RevivalStone",  "SmeltStone", "WeaponEnchant", "ArmorEnchant"});
+}
+
+eWeaponType ReadWeaponType(const Json& name) {
+    return Choice<eWeaponType>(name, {"DoubleHand", "TwoHand", "Pistol", "HeavyGun", "Wand", "Staff"});
+}
+
 // A row together with the base that it starts from.
 struct RowSource {
     Json row, base;
@@ -39,8 +52,7 @@ void ReadRange(const Json& range, int& min, int& max, int first = 0) {
 }
 
 void ReadWeapon(const RowSource& source, ItemDBClass& row) {
-    row.weaponType =
-        Choice<eWeaponType>(source["weapon"], {"DoubleHand", "TwoHand", "Pistol", "HeavyGun", "Wand", "Staff"});
+    row.weaponType = ReadWeaponType(source["weapon"]);
     row.WeaponSpeedType = static_cast<eWeaponSpeedType>(
         source["speed"].AsChoice({"VeryFast", "Fast", "Normal", "Slow", "VerySlow", "VeryVerySlow"}));
     ReadRange(source["damage"], row.nWeaponDmgMinMin, row.nWeaponDmgMinMax);
@@ -67,11 +79,7 @@ void ReadOptions(const Json& options, ItemDBClass& row) {
 ItemDBClass ReadRow(const RowSource& source) {
     ItemDBClass row;
     row.nItemID = source["id"].AsInt();
-    row.ItemType = Choice<eItemType>(
-        source["kind"],
-        {"Weapon", "Shield",    "Armor",         "Leg",        "Helm",          "Gauntlet",    "Belt",   "Boots",
-         "Amulet", "Ring",      "HealingPosion", "ManaPosion", "Gold",          "Gem",         "Avatar", "Relic",
-         "Wing",   "Mercenary", "RevivalStone",  "SmeltStone", "WeaponEnchant", "ArmorEnchant"});
+    row.ItemType = ReadItemType(source["kind"]);
     row.ItemName = source["name"].AsString();
     row.IconPath = row.Icon_sprite = source["icon"].AsString();
     row.Template = row.TemplatePath = source.row.Get("template", "");
@@ -97,6 +105,98 @@ ItemDBClass ReadRow(const RowSource& source) {
     return row;
 }
 
+int ReadPositive(const Json& value) {
+    const int read = value.AsInt();
+    if (read <= 0) value.Fail("must be above 0");
+    return read;
+}
+
+int ReadItemId(const Json& id, const ItemDataBase& items) {
+    if (!items.GetItemByID(id.AsInt())) id.Fail("is not in ItemDB.json");
+    return id.AsInt();
+}
+
+void ReadGearBox(const Json& gives, ShopOffer& offer) {
+    gives.AllowKeys({"kind", "item", "weapon", "levels", "lockHours", "click", "success"});
+    offer.gear = ReadItemType(gives["item"]);
+    if (offer.gear == eItemType_Weapon) offer.weapon = ReadWeaponType(gives["weapon"]);
+    ReadRange(gives["levels"], offer.least, offer.most);
+    if (!gives.Has("levels")) gives["levels"].Fail("missing");
+}
+
+void ReadWing(const Json& gives, ShopOffer& offer, const ItemDataBase& items) {
+    gives.AllowKeys({"kind", "item", "among", "lockHours", "click", "success"});
+    if (gives.Has("among")) {
+        const Json among = gives["among"];
+        offer.least = among[0].AsInt();
+        offer.most = among[1].AsInt();
+        if (offer.least >= offer.most) among.Fail("holds no item");
+        for (int id = offer.least; id < offer.most; ++id)
+            if (!items.GetItemByID(id)) among.Fail(fmt::format("item {} is not in ItemDB.json", id));
+    } else {
+        offer.item = ReadItemId(gives["item"], items);
+    }
+}
+
+void ReadSmeltStones(const Json& gives, ShopOffer& offer, const ItemDataBase& items) {
+    gives.AllowKeys({"kind", "item", "amount", "cost", "shortage", "lockHours", "click", "success"});
+    offer.item = ReadItemId(gives["item"], items);
+    if (!items.GetItemByID(offer.item - 1)) gives["item"].Fail("has no stone below it");
+    offer.amount = ReadPositive(gives["amount"]);
+    offer.cost = ReadPositive(gives["cost"]);
+    offer.shortage = gives["shortage"].AsString();
+}
+
+void ReadBoosts(const Json& gives, ShopOffer& offer) {
+    gives.AllowKeys({"kind", "boosts", "seconds", "lockHours", "click", "success"});
+    for (const Json& boost : gives["boosts"].Items())
+        offer.boosts.push_back(
+            Choice<BoostType>(boost, {"ItemRarity", "ItemDropProbability", "Experience", "Gold", "Gem"}));
+    if (offer.boosts.empty()) gives["boosts"].Fail("names none");
+    offer.seconds = gives["seconds"].AsFloat();
+    if (offer.seconds <= 0) gives["seconds"].Fail("must be above 0");
+}
+
+ShopOffer ReadOffer(const Json& gives, const ItemDataBase& items) {
+    using enum ShopOffer::Kind;
+    ShopOffer offer;
+    offer.kind = static_cast<ShopOffer::Kind>(
+        gives["kind"].AsChoice({"gearBox", "wing", "potions", "revivalStones", "store", "porter", "mercenary",
+                                "smeltStones", "costume", "gold", "boosts"}));
+    offer.lockHours = gives.Get("lockHours", 0);
+    if (offer.lockHours < 0) gives["lockHours"].Fail("must not be below 0");
+    offer.click = gives.Get("click", "");
+    offer.success = gives.Get("success", "");
+    switch (offer.kind) {
+        case GearBox: ReadGearBox(gives, offer); break;
+        case Wing: ReadWing(gives, offer, items); break;
+        case Potions:
+        case RevivalStones:
+        case Gold:
+            gives.AllowKeys({"kind", "amount", "lockHours", "click", "success"});
+            offer.amount = ReadPositive(gives["amount"]);
+            break;
+        case Store:
+            gives.AllowKeys({"kind", "product", "lockHours", "click", "success"});
+            offer.product = gives["product"].AsInt();
+            if (offer.product < 1 || offer.product > 4) gives["product"].Fail("the store sells products 1 to 4");
+            break;
+        case Porter: gives.AllowKeys({"kind", "lockHours", "click", "success"}); break;
+        case Mercenary:
+            gives.AllowKeys({"kind", "item", "brave", "lockHours", "click", "success"});
+            offer.item = ReadItemId(gives["item"], items);
+            offer.brave = gives.Get("brave", false);
+            break;
+        case Costume:
+            gives.AllowKeys({"kind", "item", "lockHours", "click", "success"});
+            offer.item = ReadItemId(gives["item"], items);
+            break;
+        case SmeltStones: ReadSmeltStones(gives, offer, items); break;
+        case Boosts: ReadBoosts(gives, offer); break;
+    }
+    return offer;
+}
+
 }  // namespace
 
 void ReadItemTable(const Json& file, ItemDataBase& table) {
@@ -114,8 +214,11 @@ void ReadItemTable(const Json& file, ItemDataBase& table) {
     }
 }
 
-void ReadShopTable(const Json& file, ShopDataBase& table) {
+void ReadShopTable(const Json& file, ShopDataBase& table, const ItemDataBase& items) {
     for (const Json& json : file["database"].Items()) {
+        json.AllowKeys({"nID", "strName", "strContent", "strShopContent", "nGoldPrice", "nRubyPrice", "nSPGemPrice",
+                        "strCreditPrice", "nNormalSPrice", "nRareSPrice", "nEpicPrice", "nUniquePrice", "Icon",
+                        "gives"});
         table.database.push_back({
             .nID = json["nID"].AsInt(),
             .strName = json["strName"].AsString(),
@@ -130,6 +233,7 @@ void ReadShopTable(const Json& file, ShopDataBase& table) {
             .nEpicPrice = json.Get("nEpicPrice", 0),
             .nUniquePrice = json.Get("nUniquePrice", 0),
             .Icon = json["Icon"].AsString(),
+            .gives = ReadOffer(json["gives"], items),
         });
     }
 }

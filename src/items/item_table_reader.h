@@ -7,8 +7,8 @@ namespace ember {
 
 class Json;
 
-// Both append the file's rows and throw DataError for a faulty one.
+// Both append the file's rows and throw DataError for a faulty one. The shop's rows give items of `items`.
 void ReadItemTable(const Json& file, ItemDataBase& table);
-void ReadShopTable(const Json& file, ShopDataBase& table);
+void ReadShopTable(const Json& file, ShopDataBase& table, const ItemDataBase& items);
 
 }  // namespace ember

@@ -107,6 +107,31 @@ TEST_F(Shop, EveryRowWithAPriceTakesExactlyThatAndGivesItsGoods) {
     ExpectRefusal(105, "Message_BuyFail");
 }
 
+// A designer's change to a row's "gives" reaches the counter.
+TEST_F(Shop, ARowGivesWhatItsTableSays) {
+    OpenMenuAt("Menu/Shop");
+    Record().nMoney = Record().nRuby = 100'000;
+    ShopDataBase& shop = ItemManager::Instance().ShopDB;
+    shop.GetShopDataByID(100)->gives.amount = 7;
+    shop.GetShopDataByID(600)->gives.amount = 123;
+    shop.GetShopDataByID(11)->gives.item = 17003;
+    ShopOffer& boosts = shop.GetShopDataByID(701)->gives;
+    boosts.boosts = {Boost_Gold};
+    boosts.seconds = 60;
+
+    const int potions = Carried(11000);
+    Buy(100);
+    EXPECT_EQ(Carried(11000), potions + 7);
+    const int gold = Record().nMoney;
+    Buy(600);
+    EXPECT_EQ(Record().nMoney, gold + 123);
+    Buy(11);
+    EXPECT_EQ(Record().MyItemList.back()->nItemID, 17003);
+    Buy(701);
+    EXPECT_FALSE(BoostManager::isBoost(Boost_Experience));
+    EXPECT_EQ(ToInt(BoostManager::GetBoostElem(Boost_Gold)->fRemainTime), 60);
+}
+
 TEST_F(Shop, WithoutRoomNothingIsTaken) {
     OpenMenuAt("Menu/Shop");
     Record().nMoney = Record().nRuby = 1'000'000;
