@@ -32,6 +32,27 @@ TEST_F(CameraAndLightTest, ALampLightsTurnedAndScaledMeshesUpToItsLimitWithoutTo
     EXPECT_EQ(shared->colors[0], kClear);
 }
 
+// Undoing the turn axis by axis in the same order would move the lamp for a mesh turned about more than one axis.
+TEST_F(CameraAndLightTest, ALampLightsTheFaceTurnedTowardsItOfAMeshTurnedAboutTwoAxes) {
+    auto shared = std::make_shared<Mesh>();
+    shared->positions = {{0, 0, 1}, {0, 0, -1}};
+    shared->normals = {kForward, -kForward};
+    shared->colors.assign(2, kClear);
+    const Quat turn = Euler(40, 70, 0);
+    Entity& statue = Entity::Create("Statue").SetLocalPose({0, 0, 0}, turn, kOne);
+    auto& renderer = statue.Add<MeshRenderer>(shared);
+
+    Entity& lamp = Entity::Create("Lamp").SetPosition(turn * kForward * 5.0f);
+    lamp.Add<SphereCollider>().SetTrigger();
+    auto& light = lamp.Add<VertexColor_PointLight>();
+    light.objs = {statue};
+    light.go();
+
+    // Four metres along its normal, of a range of ten.
+    EXPECT_NEAR(renderer.mesh->colors[0].r, 1 - 16 / 100.0f, 0.001f);
+    EXPECT_EQ(renderer.mesh->colors[1], kClear);
+}
+
 TEST_F(CameraAndLightTest, TheRigGlidesForTwoSecondsAndThenReturnsToThePlayer) {
     const Vec3 perch{0, 10, -10};
     const Vec3 goal{20, 0, 0};

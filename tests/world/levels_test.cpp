@@ -127,6 +127,17 @@ TEST_F(LevelsTest, AFloorWithoutAWayThroughIsRebuiltAndCountsThePlayedSecondsOnc
     EXPECT_EQ(Manager().dungeonTimer->GetPassedTime(), 0) << "the countdown ran on behind the loading screen";
 }
 
+// The first floor's seed is fixed, so a rebuild on it would only meet the same dead end again.
+TEST_F(LevelsTest, AFirstFloorWithoutAWayThroughIsRebuiltFromAnotherSeed) {
+    BuildLevel(driver, 1);
+    AlterDungeons([attempt = std::make_shared<int>(0)](Dungeon& dungeon) {
+        if (++*attempt == 1) dungeon.themes.clear();
+    });
+    BuildLevel(driver, 1);
+    EXPECT_EQ(Manager().dungeon->config.seed, 830143872u + 100000);
+    ExpectPlayableFloor();
+}
+
 TEST_F(LevelsTest, AFloorWithoutEnemiesCallsItsBossWhenPlayStarts) {
     AlterDungeons([](Dungeon& dungeon) { dungeon.Sibling<EnemySpawner>()->SpwanInfo.clear(); });
     BuildLevel(driver, 2);
