@@ -1,6 +1,7 @@
 #include "services/iap.h"
 
 #include <array>
+#include <functional>
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
@@ -30,7 +31,7 @@ UIMessageBox& Box() {
     return *Gamemanager::Instance()->MessageBox;
 }
 
-// Ends every credit, and saves.
+// Ends every credit.
 void PayRubies(int count) {
     const auto rubies = std::make_shared<Item_Gem>(count, true);
     Inventory::Instance()->AddItem(rubies, true);
@@ -45,6 +46,15 @@ ItemPtr UniqueItem(int id, int level) {
 
 void TellItIsKept() {
     Box().Open_Notice("Notice", "Message_KeptForYou");
+}
+
+// Saved once, with the order's identity; an order credited already only lets the player go on.
+void Grant(const std::function<void()>& credit) {
+    const bool credited = CreditOnce([&] {
+        credit();
+        return true;
+    });
+    if (!credited) Box().Close_Background();
 }
 
 }  // namespace
@@ -81,37 +91,45 @@ void IAP::Credit(const std::string& storeId) {
 }
 
 void IAP::InvenPlus() {
-    using enum BoostType;
-    for (const BoostType boost : {Boost_Experience, Boost_Gold, Boost_Gem, Boost_ItemRarity})
-        BoostManager::Instance()->AddBoost(boost, kBoostSeconds);
-    Record().nNumInven = 4;
-    Inventory::Instance()->UpdateNumInventory();
-    PlayUISound("BuyItem");
-    PayRubies(200);
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_AddInven"), 0);
+    Grant([] {
+        using enum BoostType;
+        for (const BoostType boost : {Boost_Experience, Boost_Gold, Boost_Gem, Boost_ItemRarity})
+            BoostManager::Instance()->AddBoost(boost, kBoostSeconds);
+        Record().nNumInven = 4;
+        Inventory::Instance()->UpdateNumInventory();
+        PlayUISound("BuyItem");
+        PayRubies(200);
+        MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_AddInven"), 0);
+    });
 }
 
 void IAP::Ruby300() {
-    Record().bNoAds = true;
-    PayRubies(300);
+    Grant([] {
+        Record().bNoAds = true;
+        PayRubies(300);
+    });
 }
 
 void IAP::Ruby1100() {
-    Box().TempItem = UniqueItem(kBonusMercenary, 1);
-    const bool given = DeliverOrKeep(Box().TempItem);
-    if (given) Box().SaveCloud();
-    PayRubies(1200);
-    if (!given) TellItIsKept();
+    Grant([] {
+        Box().TempItem = UniqueItem(kBonusMercenary, 1);
+        const bool given = DeliverOrKeep(Box().TempItem);
+        if (given) Box().SaveCloud();
+        PayRubies(1200);
+        if (!given) TellItIsKept();
+    });
 }
 
 void IAP::Ruby6000() {
-    Record().loadTime = Time::LocalTicks() + kCloudLockTicks;
-    const ItemPtr wing = UniqueItem(kBonusWing, Record().nMaxFloor);
-    wing->bNew = true;
-    const bool given = DeliverOrKeep(wing);
-    if (given) Box().openItemWindow->Open(wing);
-    PayRubies(6000);
-    if (!given) TellItIsKept();
+    Grant([] {
+        Record().loadTime = Time::LocalTicks() + kCloudLockTicks;
+        const ItemPtr wing = UniqueItem(kBonusWing, Record().nMaxFloor);
+        wing->bNew = true;
+        const bool given = DeliverOrKeep(wing);
+        if (given) Box().openItemWindow->Open(wing);
+        PayRubies(6000);
+        if (!given) TellItIsKept();
+    });
 }
 
 }  // namespace ember

@@ -30,8 +30,10 @@ void PayAndAdUtils::doPlayVideo(int videoPos, std::function<void(bool)> callback
 void PayAndAdUtils::doPayment(int ProductId, std::function<void(bool)> callback) {
     const std::string product = IAP::StoreId(ProductId);
     Payment::DoCharge(product, [product, callback = std::move(callback), game = Gamemanager::Instance()](bool paid) {
+        const std::string& order = Payment::Impl().AnsweredOrder();
         // The shop that asked may be gone by now, and then nobody can credit the product.
-        if (paid && !(game && CanReceiveGoods())) return OweProduct(product);
+        if (paid && !(game && CanReceiveGoods())) return OweProduct(product + " " + order);
+        const OrderInHand hand(order, true);
         callback(paid);
     });
     Log::Debug("doPayment: {}", product);

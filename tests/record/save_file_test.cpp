@@ -53,7 +53,7 @@ TEST_F(SaveFileTest, OpensslReadsWhatTheGameWrites) {
 
     const std::string text = ReadFile(folder.Path() + "/plain").value();
     EXPECT_TRUE(text.starts_with(R"({"stat":{"strName":"","nAttackPower":0,)")) << text.substr(0, 60);
-    EXPECT_TRUE(text.ends_with(R"("bAutoEat_UniqueItem":true,"bAutoEat_SetItem":true})"));
+    EXPECT_TRUE(text.ends_with(R"("bAutoEat_UniqueItem":true,"bAutoEat_SetItem":true,"creditedOrders":[]})"));
     EXPECT_EQ(text.find_first_of(" \n"), text.npos);
     const Json json = Json::Parse(text, "plain");
     EXPECT_EQ(json["goldBoxTime"].AsInt64(), Record().goldBoxTime);

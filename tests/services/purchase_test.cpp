@@ -1,9 +1,16 @@
 #include <algorithm>
 
 #include "allies/mercenary.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "game/gamemanager.h"
+#include "game/record/record_json.h"
+#include "game/record/save_file.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "platform/core/files.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/data_folder.h"
 #include "services/iap.h"
 #include "services/pay_and_ad_utils.h"
 #include "support/services_test.h"
@@ -28,6 +35,10 @@ protected:
     void Pay() {
         driver.TapWhenReady("Store_Confirm", 5);
         driver.Wait(0.1f);
+    }
+
+    static ItemPtr UniqueItem(int id) {
+        return ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 1, eRarity_Unique, false);
     }
 
     static long Owned(const std::vector<ItemPtr>& list, int id) {
@@ -131,6 +142,86 @@ TEST_F(PurchaseTest, AMercenaryWithoutASlotIsKeptUntilOneIsFree) {
     RestartAndEnter();
     ASSERT_EQ(Owned(Record().MyMercenaryList, 18004), 1);
     EXPECT_GT(Record().MyMercenaryList.back()->fAttckSpeed, 0) << "its rolls survive the wait";
+}
+
+TEST_F(PurchaseTest, AnOrderWrittenDownTwiceOrByAnEarlierReleaseIsCreditedOnce) {
+    const int rubies = Record().nRuby;
+    _CharacterInfo parcel;
+    parcel.MyItemList = {UniqueItem(17002)};
+    driver.Restart();
+    // The same order three times, and in the preferences too; an order and a debt from before orders had identities.
+    ASSERT_FALSE(ReplaceFile(DataPath("store_orders.json"), R"(["jf02 a", "jf02 a", "jf03", "jf02 a"])"));
+    ASSERT_FALSE(ReplaceFile(DataPath("preferences.json"), R"({"owed_products": "jf02/a jf02 ", "owed_items": ")" +
+                                                               EncryptSave(RecordToJson(parcel)) + R"("})"));
+    for (int start = 0; start < 2; ++start) {
+        RestartAndEnter();
+        EXPECT_EQ(Record().nRuby, rubies + 300 + 1200 + 300);
+        EXPECT_EQ(Owned(Record().MyMercenaryList, 18004), 1);
+        EXPECT_EQ(Owned(Record().MyItemList, 17002), 1);
+    }
+}
+
+// What the preferences or the store's list still show whole is given; a copy of the damaged file is kept, and the
+// player is told when something owed could not be read.
+TEST(DamagedDebtsTest, WhatCanBeReadIsGivenAndTheRestIsSetAsideAndTold) {
+    struct Case {
+        const char* damage;
+        std::string orders, preferences;
+        int rubies, wings;
+        bool told;
+        const char* copied;  // the file of which a copy is kept: its name and a part of the damage it shows
+        const char* damagedPart;
+    };
+    std::string wing;
+    {
+        const Driver maker({.emptyScene = true});
+        ItemManager::Instance().LoadDB();
+        _CharacterInfo parcel;
+        parcel.MyItemList = {
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(17002), 1, eRarity_Unique, false)};
+        wing = EncryptSave(RecordToJson(parcel));
+    }
+    const Case cases[] = {
+        {"a member of another type", "", R"({"owed_products": "jf02 ", "plays": 1.5})", 300, 0, false,
+         "preferences.json", "1.5"},
+        {"kept items that are garbage", "", R"({"owed_items": "garbage", "owed_products": "jf02 "})", 300, 0, true,
+         "preferences.json", "garbage"},
+        {"one kept item of two", "", R"({"owed_item kept-1": "garbage", "owed_item kept-2": ")" + wing + R"("})", 0, 1,
+         true, "preferences.json", "garbage"},
+        {"owed products of another type", "", R"({"owed_products": 7, "owed_item kept-1": ")" + wing + R"("})", 0, 1,
+         true, "preferences.json", R"("owed_products":7)"},
+        {"preferences cut short", "",
+         R"({"owed_products": "jf02/a ", "owed_item kept-1": ")" + wing + R"(", "owed_items": "ab)", 300, 1, true,
+         "preferences.json", R"("owed_items": "ab)"},
+        {"an order list cut short", R"(["jf02", "jf02", "jf0)", "", 600, 0, true, "store_orders.json", R"("jf0)"},
+        {"an order list of another shape", R"({"jf02 a": 1})", "", 300, 0, true, "store_orders.json", "{"},
+        {"an order naming no product", R"(["jf02 a", "jfXYZ b"])", "", 300, 0, true, "preferences.json", "jfXYZ"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        const TemporaryFolder folder;
+        int before = 0;
+        {
+            Driver maker({.saveDir = folder.Path(), .emptyScene = true});
+            SavePreparedRecord(1);
+            before = RecordFromJson(DecryptSave(ReadFile(SavePath()).value()).value()).nRuby;
+        }
+        for (const auto& [file, text] :
+             {std::pair{"store_orders.json", damaged.orders}, {"preferences.json", damaged.preferences}})
+            ASSERT_TRUE(text.empty() || !ReplaceFile(folder.Path() + "/" + file, text));
+
+        Driver driver({.saveDir = folder.Path()});
+        EnterLevel(driver);
+        driver.Wait(2);
+        EXPECT_EQ(Record().nRuby, before + damaged.rubies);
+        EXPECT_EQ(std::ranges::count(Record().MyItemList, 17002, &ItemBase::nItemID), damaged.wings);
+        const bool told =
+            driver.IsVisible("MessageBox/Notice") && Gamemanager::Instance()->MessageBox->notice_Content->GetText() ==
+                                                         LocalizationText::GetText("Message_OwedUnreadable");
+        EXPECT_EQ(told, damaged.told);
+        EXPECT_THAT(ReadFile(folder.Path() + "/" + damaged.copied + ".damaged").value_or(""),
+                    testing::HasSubstr(damaged.damagedPart));
+    }
 }
 
 TEST(NoStoreTest, APurchaseIsRefusedAndAVideoToo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/record/boost_element.h"
@@ -89,6 +90,9 @@ struct _CharacterInfo {
     bool bAutoEat_RareItem = false;
     bool bAutoEat_UniqueItem = true;
     bool bAutoEat_SetItem = true;
+
+    // Every store order and kept item whose credit this record holds, so that none is credited twice.
+    std::vector<std::string> creditedOrders;
 
     KeptMembers unknownMembers;
 };

@@ -44,7 +44,16 @@ bool MyInfo::Load_CharacterInfo() {
     return true;
 }
 
+MyInfo::HeldSaves::~HeldSaves() {
+    MyInfo& info = Instance();
+    if (--info.saveHolds == 0 && std::exchange(info.saveWaiting, false)) info.Save_currentCharInfo();
+}
+
 bool MyInfo::Save_currentCharInfo() {
+    if (saveHolds > 0) {
+        saveWaiting = true;
+        return true;
+    }
     Log::Debug("Save number {}", ++saveCount);
     return Save_CharacterInfo(Record());
 }

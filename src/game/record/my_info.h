@@ -30,6 +30,16 @@ public:
     // The held record in the file's format, for the cloud copy.
     std::string EncryptedText() const;
 
+    // While one lives, saves of the held record wait, and the last to end makes them as one: what happens in between
+    // reaches the disk whole or not at all.
+    class HeldSaves {
+    public:
+        HeldSaves() { ++Instance().saveHolds; }
+        ~HeldSaves();
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+    };
+
     // Brings a record of an earlier release up to date. Running it twice changes nothing more.
     static void UpdatePatchData(_CharacterInfo& record);
     static void AddFirstRelicData(_CharacterInfo& record);
@@ -68,6 +78,8 @@ public:
 private:
     int saveCount = 0;
     bool saveFailureReported = false;
+    int saveHolds = 0;
+    bool saveWaiting = false;
 };
 
 // The held record. Asking while none is held is an error.

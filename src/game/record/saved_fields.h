@@ -201,6 +201,7 @@ void SavedFields(Is<_CharacterInfo> auto& object, auto& visit) {
     SAVED(bAutoEat_RareItem);
     SAVED(bAutoEat_UniqueItem);
     SAVED(bAutoEat_SetItem);
+    SAVED(creditedOrders);
 }
 
 #undef SAVED

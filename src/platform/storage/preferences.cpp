@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "platform/core/files.h"
@@ -9,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/salvage.h"
 
 namespace ember::Preferences {
 namespace {
@@ -21,13 +23,20 @@ public:
         const auto text = ReadFile(path);
         if (!text) return;
         try {
-            for (const auto& [key, value] : Json::Parse(*text, path).Members())
-                values[key] = value.IsString() ? Value(value.AsString()) : Value(value.AsInt());
+            const Json json = Json::Parse(*text, path);
+            if (!json.IsObject()) json.Fail("expected an object");
+            for (const auto& [key, value] : json.Members()) Take(key, value);
         } catch (const DataError& error) {
             values.clear();
-            changed = true;
-            Log::Warning("{}; set aside as {}", error.what(), KeepDamagedCopy(path).value_or("nothing"));
+            KeepWhatIsWhole(*text);
+            lost.emplace_back();  // the file as a whole
+            Log::Warning("{}", error.what());
         }
+        if (lost.empty()) return;
+        // Rewritten without what it could not read, after a copy of it is set aside.
+        changed = true;
+        Log::Warning("{}: {} unreadable, set aside as {}", path, lost.size(),
+                     KeepDamagedCopy(path).value_or("nothing"));
     }
     ~Store() { Save(); }
 
@@ -49,13 +58,33 @@ public:
         return found == values.end() ? nullptr : std::get_if<T>(&found->second);
     }
 
+    const auto& Values() const { return values; }
+
     auto& Change() {
         changed = true;
         return values;
     }
 
+    const std::vector<std::string>& Lost() const { return lost; }
+
 private:
+    void Take(const std::string& key, const Json& value) {
+        if (value.IsString())
+            values[key] = value.AsString();
+        else if (value.IsInteger() && std::in_range<int>(value.AsInt64()))
+            values[key] = value.AsInt();
+        else
+            lost.push_back(key);
+    }
+
+    void KeepWhatIsWhole(std::string_view text) {
+        const Salvage salvage = SalvageJson(text);
+        for (const auto& [key, value] : salvage.members) Take(key, value);
+        lost.insert(lost.end(), salvage.lostKeys.begin(), salvage.lostKeys.end());
+    }
+
     std::string path = DataPath("preferences.json");
+    std::vector<std::string> lost;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 };
@@ -64,6 +93,10 @@ private:
 
 bool Has(std::string_view key) {
     return Global<Store>().Find<int>(key) || Global<Store>().Find<std::string>(key);
+}
+
+bool HasText(std::string_view key) {
+    return Global<Store>().Find<std::string>(key);
 }
 
 int GetInt(std::string_view key, int fallback) {
@@ -84,6 +117,17 @@ void SetString(std::string_view key, std::string_view value) {
 }
 void Remove(std::string_view key) {
     Global<Store>().Change().erase(std::string(key));
+}
+const std::vector<std::string>& Unreadable() {
+    return Global<Store>().Lost();
+}
+
+std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = Global<Store>().Values().lower_bound(prefix);
+         entry != Global<Store>().Values().end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
 }
 void Clear() {
     Global<Store>().Change().clear();

@@ -1,5 +1,7 @@
 #include "services/pubsdk/payment.h"
 
+#include <memory>
+
 #include "platform/core/log.h"
 #include "platform/host/java_bridge.h"
 #include "platform/scene/world.h"
@@ -25,24 +27,32 @@ void Payment_GP::doInit(const std::vector<std::string>& normalProducts,
 }
 
 void Payment_GP::DoCharge(bool isSubscription, const std::string& chargeId, std::function<void(bool)> callback) {
-    const auto answer = [callback = std::move(callback)](const std::string& text) {
-        if (callback) callback(text == "1");
-    };
-    if (!mJava) return answer("0");
-    const StringCallback& receiver = StringCallback::createCallback("DoCharge", answer);
+    if (!mJava) {
+        if (callback) callback(false);
+        return;
+    }
+    const auto order = std::make_shared<std::string>();
+    const StringCallback& receiver = StringCallback::createCallback(
+        "DoCharge", [this, order, callback = std::move(callback)](const std::string& text) {
+            if (!callback) return;
+            answeredOrder = *order;
+            callback(text == "1");
+            answeredOrder.clear();
+        });
+    *order = receiver.Name();
     mJava->CallStatic("buy", {chargeId, isSubscription, receiver.Name(), StringCallback::METHOD});
 }
 
 void Payment_GP::SetMissOrderListener(MissOrderListener listener) {
     mMissOrderListener = std::move(listener);
-    for (const std::string& productId : std::exchange(cachedMissorders, {})) OnMissOrder(productId);
+    for (const std::string& order : std::exchange(cachedMissorders, {})) OnMissOrder(order);
 }
 
-void Payment_GP::OnMissOrder(const std::string& productId) {
+void Payment_GP::OnMissOrder(const std::string& order) {
     if (mMissOrderListener)
-        mMissOrderListener(productId);
+        mMissOrderListener(order);
     else
-        cachedMissorders.push_back(productId);
+        cachedMissorders.push_back(order);
 }
 
 }  // namespace PubSDKPay

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/json.h"
+
+namespace ember {
+
+// What a JSON file that no longer parses still shows whole.
+struct Salvage {
+    // Each quoted key followed by a colon, a text or a whole number, and a comma or a closing brace.
+    std::vector<std::pair<std::string, Json>> members;
+    // The keys of all other members.
+    std::vector<std::string> lostKeys;
+    // Every text in quotes, keys included.
+    std::vector<std::string> texts;
+};
+
+Salvage SalvageJson(std::string_view text);
+
+}  // namespace ember
