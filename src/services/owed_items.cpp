@@ -31,6 +31,8 @@ constexpr const char* kProductsKey = "owed_products";
 constexpr std::string_view kItemPrefix = "owed_item ";
 // Earlier releases kept every item in one such record, under this key.
 constexpr const char* kOldItemsKey = "owed_items";
+// The product of the order by which the store says that its list was damaged and orders may be lost.
+constexpr std::string_view kUnreadableOrders = "?";
 // What an order kept while it was credited is known by.
 constexpr std::string_view kKeptSuffix = "/kept";
 
@@ -189,6 +191,10 @@ void CreditOwedProducts() {
         if (IsProduct(owed.product)) {
             const OrderInHand hand(owed.order);
             IAP::Credit(owed.product);
+        } else if (owed.product == kUnreadableOrders) {
+            // The store kept its own copy, and names it as the order's identity.
+            Log::Warning("Orders of the store could not be read; its list is kept as {}", owed.order);
+            TheDebts().unreadable = true;
         } else {
             Log::Warning("An order of \"{}\" cannot be read; {} is kept as {}", owed.product,
                          DataPath("preferences.json"),

@@ -38,6 +38,7 @@ TEST(CharacterScreen, DeletingCanBeUndoneUntilANewHeroInheritsThePurchases) {
     Record().nLevel = 9;
     Record().nNumInven = 4;
     Record().bNoAds = true;
+    Record().creditedOrders = {"DoCharge_Result_Callback_1"};
     const auto deleteHero = [&] {
         driver.TapWhenReady("DelCharacter");
         driver.TapWhenReady("OK");
@@ -53,6 +54,8 @@ TEST(CharacterScreen, DeletingCanBeUndoneUntilANewHeroInheritsThePurchases) {
     EXPECT_EQ(Record().nLevel, 1);
     EXPECT_EQ(Record().nNumInven, 4);
     EXPECT_TRUE(Record().bNoAds);
+    EXPECT_EQ(Record().creditedOrders, std::vector<std::string>{"DoCharge_Result_Callback_1"})
+        << "an order sent again after the deletion is not credited to the new hero";
 }
 
 TEST(CharacterScreen, ADamagedSaveIsReportedAndKept) {

@@ -47,6 +47,10 @@ struct Purchase {
     bool outOfGame = false;  // the answer comes on the character screen, and the product is owed
 };
 
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
 constexpr Purchase kPurchases[] = {
     {"bag", 1, &UIMessageBox::BuyRubyivenCall, 200},
     {"rubies", 2, &UIMessageBox::BuyRuby300Call, 300},
@@ -158,6 +162,7 @@ TEST_P(KilledPurchaseTest, ACreditIsWhollyMadeOnceWhateverWriteAKillComesBefore)
         if (HasFailure()) return;
         StartAfresh();
     }
+    RecordProperty("kills", write - 1);
     EXPECT_GT(write - paidBefore, 2) << "writes once the store has taken the money";
 }
 

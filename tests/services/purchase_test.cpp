@@ -193,6 +193,8 @@ TEST(DamagedDebtsTest, WhatCanBeReadIsGivenAndTheRestIsSetAsideAndTold) {
         {"preferences cut short", "",
          R"({"owed_products": "jf02/a ", "owed_item kept-1": ")" + wing + R"(", "owed_items": "ab)", 300, 1, true,
          "preferences.json", R"("owed_items": "ab)"},
+        {"preferences cut inside a name", "", R"({"owed_products": "jf02/a ", "owed_item ke)", 300, 0, true,
+         "preferences.json", R"("owed_item ke)"},
         {"an order list cut short", R"(["jf02", "jf02", "jf0)", "", 600, 0, true, "store_orders.json", R"("jf0)"},
         {"an order list of another shape", R"({"jf02 a": 1})", "", 300, 0, true, "store_orders.json", "{"},
         {"an order naming no product", R"(["jf02 a", "jfXYZ b"])", "", 300, 0, true, "preferences.json", "jfXYZ"},

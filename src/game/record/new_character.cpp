@@ -85,6 +85,8 @@ void InitCharacterStat(_CharacterInfo& record, int language) {
     if (const auto previous = std::move(MyInfo::Instance().currentCharInfo)) {
         record.nNumInven = previous->nNumInven;
         record.bNoAds = previous->bNoAds;
+        // A purchase is the player's, not the hero's: one credited to the deleted hero is not credited again.
+        record.creditedOrders = previous->creditedOrders;
     }
     GiveStartingItems(record);
     MyInfo::AddFirstRelicData(record);

@@ -6,6 +6,7 @@ namespace ember {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
+constexpr size_t kLongestKeptName = 64;
 
 // Past the closing quote of the text quoted at `at`; kNone when it never closes.
 size_t PastQuoted(std::string_view text, size_t at) {
@@ -37,7 +38,11 @@ Salvage SalvageJson(std::string_view text) {
     Salvage salvage;
     for (size_t at = text.find('"'); at != kNone; at = text.find('"', at)) {
         const size_t quotedEnd = PastQuoted(text, at);
-        if (quotedEnd == kNone) break;
+        if (quotedEnd == kNone) {
+            // Cut short inside a name: what is left of it still tells whose member was lost.
+            salvage.lostKeys.emplace_back(text.substr(at + 1, kLongestKeptName));
+            break;
+        }
         const auto quoted = Json::TryParse(text.substr(at, quotedEnd - at));
         if (!quoted || !quoted->IsString()) {
             at = quotedEnd;

@@ -13,7 +13,7 @@ namespace ember {
 struct Salvage {
     // Each quoted key followed by a colon, a text or a whole number, and a comma or a closing brace.
     std::vector<std::pair<std::string, Json>> members;
-    // The keys of all other members.
+    // The keys of all other members; of a key cut short, what is left of it.
     std::vector<std::string> lostKeys;
     // Every text in quotes, keys included.
     std::vector<std::string> texts;
