@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "allies/drone_base.h"
 #include "allies/friend_base.h"
+#include "allies/ranged_friends.h"
 #include "dev/ally_tools.h"
 #include "dev/enemy_yard.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
 #include "game/dungeon_timer.h"
+#include "game/sound/sound_manager.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
@@ -169,6 +172,24 @@ TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
     EXPECT_TRUE(mercenary.Item->bTwoHand);
     EXPECT_EQ(mercenary.Item->nRecoveryHP, 60);
     EXPECT_EQ(taken(2200, false), 0) << "the fallen take no more";
+}
+
+// A shot that flies in silence reads as a fault, so these two are heard like every other.
+TEST_F(Mercenaries, TheHuntersPlainShotAndTheDronesShotAreHeard) {
+    EnemyYard yard(driver);
+    const auto lastPlayed = [](const char* sound) { return SoundManager::Instance()->GetSound(sound)->fPlayTime; };
+    Mercenary::Instance()->EquipMerc(HireMercenary(5));
+    auto& hunter = dynamic_cast<Friend_Hunter&>(*Manager().listFriend.at(0));
+    driver.Wait(0.5f);
+    float before = lastPlayed("NorArrow");
+    hunter.Shot();
+    EXPECT_GT(lastPlayed("NorArrow"), before);
+
+    EnemyBase& enemy = yard.Spawn("Enemy_Skeleton01", 5);
+    enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
+    before = lastPlayed("Gun_Mucine");
+    TheHero().drone->Summon();
+    EXPECT_TRUE(driver.WaitUntil([&] { return lastPlayed("Gun_Mucine") > before; }, 4));
 }
 
 // A newcomer takes the lowest free point, which need not be its place in the party's list.
