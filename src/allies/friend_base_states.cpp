@@ -2,6 +2,7 @@
 #include "allies/mercenary.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
+#include "platform/core/draw.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -183,7 +184,7 @@ Routine FriendBase::State_Hit() {
 Ref<Entity> FriendBase::GetRandomTarget() const {
     const auto& enemies = Hero::Instance()->CombatEnemies;
     if (enemies.empty()) return nullptr;
-    const Ref<EnemyBase>& drawn = enemies[Random::Range(0, static_cast<int>(enemies.size()))];
+    const Ref<EnemyBase>& drawn = DrawFrom(enemies);
     return drawn ? Ref(drawn->GetEntity()) : nullptr;
 }
 

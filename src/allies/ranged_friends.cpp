@@ -9,6 +9,7 @@
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/draw.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/scene/entity.h"
@@ -128,7 +129,7 @@ void Friend_Gunner::Begin_Attack() {
     if (SqrDistanceTo(Hero::Instance()->Position()) > fMaxFollowRange)
         state = eFriendState::State_Follow;
     else
-        Strike(std::array{kRocketCode, kBombCode, kAttackCode, kAttackCode}[Random::Range(0, 4)]);
+        Strike(DrawFrom(std::array{kRocketCode, kBombCode, kAttackCode, kAttackCode}));
 }
 
 Routine Friend_Gunner::Process_Attack() {
@@ -160,8 +161,7 @@ void Friend_Gunner::Shot_Normal() {
 
 void Friend_Gunner::Shot_Rocket() {
     const auto& candidates = Hero::Instance()->PossibleTarget;
-    const Ref<Entity> target =
-        candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    const Ref<Entity> target = candidates.empty() ? nullptr : DrawFrom(candidates);
     if (!target) return FinishAttack();
     LookAt(target);
     const Vec3 tube = dummy_Rockets[nRocketIndex]->Position();

@@ -1,17 +1,10 @@
 #include "combat/hit_effect_pool.h"
 
 #include "combat/object_pool.h"
-#include "platform/core/random.h"
+#include "platform/core/draw.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
-namespace {
-
-Ref<Pool> AnyOf(const std::vector<Ref<Pool>>& variants) {
-    return variants[Random::Range(0, static_cast<int>(variants.size()))];
-}
-
-}  // namespace
 
 Ref<HitEffectPool> HitEffectPool::Instance() {
     const Ref<ObjectPool> pools = ObjectPool::Instance();
@@ -20,10 +13,10 @@ Ref<HitEffectPool> HitEffectPool::Instance() {
 
 Ref<Pool> HitEffectPool::PoolFor(HitEffectType type) const {
     switch (type) {
-        case HitType_Normal: return AnyOf(NormalEffect);
-        case HitType_Fire: return AnyOf(FireEffect);
-        case HitType_Cold: return AnyOf(ColdEffect);
-        case HitType_Light: return AnyOf(LightEffect);
+        case HitType_Normal: return DrawFrom(NormalEffect);
+        case HitType_Fire: return DrawFrom(FireEffect);
+        case HitType_Cold: return DrawFrom(ColdEffect);
+        case HitType_Light: return DrawFrom(LightEffect);
         case HitType_Stun: return StunEffect;
         case HitType_Bullet: return BulletEffect;
         case HitType_Arrow: return ArrowEffect;

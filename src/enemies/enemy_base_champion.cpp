@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "enemies/draw.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_skills.h"
 #include "enemies/escort_grid.h"
 #include "enemies/surroundings.h"
 #include "game/waypoint.h"
+#include "platform/core/draw.h"
 #include "platform/render/material.h"
 #include "platform/scene/entity.h"
 

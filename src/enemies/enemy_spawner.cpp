@@ -5,12 +5,12 @@
 #include <numeric>
 #include <span>
 
-#include "enemies/draw.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/waypoint.h"
+#include "platform/core/draw.h"
 #include "platform/core/log.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"

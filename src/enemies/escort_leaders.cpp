@@ -1,8 +1,8 @@
 #include "enemies/escort_leaders.h"
 
-#include "enemies/draw.h"
 #include "enemies/enemy_health_bar.h"
 #include "enemies/surroundings.h"
+#include "platform/core/draw.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
 

@@ -1,9 +1,9 @@
 #include "enemies/hero_and_dk_spawn.h"
 
-#include "enemies/draw.h"
 #include "enemies/enemy_base.h"
 #include "enemies/surroundings.h"
 #include "hero/hero.h"
+#include "platform/core/draw.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/dungeon/grid_model.h"
 #include "platform/scene/entity.h"

@@ -1,10 +1,10 @@
 #include "enemies/spawn_enemy_portal.h"
 
-#include "enemies/draw.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
 #include "game/minimap/minimap_markers.h"
+#include "platform/core/draw.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 

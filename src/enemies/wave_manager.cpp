@@ -5,7 +5,6 @@
 
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
-#include "enemies/draw.h"
 #include "enemies/enemy_base.h"
 #include "enemies/relic_drop.h"
 #include "enemies/spawn_enemy_portal.h"
@@ -18,6 +17,7 @@
 #include "hero/hero.h"
 #include "items/item_base.h"
 #include "items/treasure_box.h"
+#include "platform/core/draw.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"

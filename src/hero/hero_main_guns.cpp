@@ -10,6 +10,7 @@
 #include "hero/hero_weapon_info.h"
 #include "hero/skill_rules.h"
 #include "hero/target_triggers.h"
+#include "platform/core/draw.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/scene/entity.h"
@@ -170,8 +171,7 @@ void Hero_Main::BurnGround(bool withExplosion) {
 void Hero_Main::NansaShot() {
     SoundManager::Instance()->PlaySound("Gun_Revolver01", false);
     for (const Ref<Entity>& collider : Coll_Nansa) collider->SetActive(false);
-    for (int shot = 0; shot < 2; ++shot)
-        Coll_Nansa[Random::Range(0, static_cast<int>(Coll_Nansa.size()))]->SetActive(true);
+    for (int shot = 0; shot < 2; ++shot) DrawFrom(Coll_Nansa)->SetActive(true);
     for (const Ref<Entity>& gun : {leftGunPosition, rightGunPosition})
         Flash(*Pools().Effect_Muzzle01, *gun, Flat(gun->Position() - Position()));
 }

@@ -4,7 +4,7 @@
 
 #include "game/record/my_info.h"
 #include "hero/hero_main.h"
-#include "platform/core/random.h"
+#include "platform/core/draw.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/layers.h"
@@ -15,7 +15,7 @@ namespace ember {
 Ref<Entity> DrawTarget(std::vector<Ref<Entity>>& targets) {
     std::erase_if(targets, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
     if (targets.empty()) return nullptr;
-    return targets[Random::Range(0, static_cast<int>(targets.size()))];
+    return DrawFrom(targets);
 }
 
 void NoteEnemy(std::vector<Ref<Entity>>& targets, Entity& entered) {

@@ -6,7 +6,7 @@
 
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
-#include "platform/core/random.h"
+#include "platform/core/draw.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -99,7 +99,7 @@ void BoostManager::_AddRandomBoost() {
 }
 
 BoostType BoostManager::GetRandomBoost() {
-    return kRandomBoosts[Random::Range(0, static_cast<int>(std::size(kRandomBoosts)))];
+    return DrawFrom(kRandomBoosts);
 }
 
 void BoostManager::StartLoadingScreen() {

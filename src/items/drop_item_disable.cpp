@@ -8,6 +8,7 @@
 #include "items/fotune_effect_disable.h"
 #include "items/inventory.h"
 #include "items/item_rules.h"
+#include "platform/core/draw.h"
 #include "platform/core/random.h"
 #include "platform/modelling/model.h"
 #include "platform/navigation/nav_mesh.h"
@@ -79,7 +80,7 @@ void DropItemDisable::Drop(ItemPtr itemdata, Ref<Pool> dropsound, bool bTorque, 
 
     const float force = 500 * fDropForce;
     const float variation = Random::Range(-0.1f * force, 0.1f * force);
-    rg->AddForce(Normalized(DirForce[Random::Range(0, static_cast<int>(std::size(DirForce)))]) * (force + variation));
+    rg->AddForce(Normalized(DrawFrom(DirForce)) * (force + variation));
     if (bTorque) rg->AddTorque(Vec3{Random::Value(), Random::Range(0.0f, 0.5f), Random::Value()} * 1000.0f);
     SoundManager::Instance()->PlaySound("Item_Drop");
 }

@@ -5,6 +5,7 @@
 #include "items/boost_manager.h"
 #include "items/item_manager.h"
 #include "items/item_rules.h"
+#include "platform/core/draw.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -30,7 +31,7 @@ int RollWeighted(std::initializer_list<int> weights) {
 }
 
 ItemPtr GenerateAny(const ItemDataBase::RowList& rows, int level, eRarity rarity) {
-    return ItemManager::GenerateItem(rows.at(Random::Range(0, static_cast<int>(rows.size()))), level, rarity, false);
+    return ItemManager::GenerateItem(DrawFrom(rows), level, rarity, false);
 }
 
 }  // namespace

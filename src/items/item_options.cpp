@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "items/item_manager.h"
+#include "platform/core/draw.h"
 #include "platform/core/number_format.h"
 #include "platform/core/random.h"
 
@@ -95,9 +96,7 @@ void RollOptions(ItemBase& item, const ItemDBClass& row, int count) {
     std::vector<eItemPropertyType> candidates = row.PropertyList;
     std::vector<eItemPropertyType> chosen;
     while (std::ssize(chosen) < count && !candidates.empty()) {
-        const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-        chosen.push_back(*pick);
-        candidates.erase(pick);
+        chosen.push_back(DrawOutOf(candidates));
     }
     for (const eItemPropertyType kind : chosen) {
         const auto rule = std::ranges::find(kRules, kind, &OptionRule::kind);

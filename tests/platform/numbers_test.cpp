@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/core/curve.h"
+#include "platform/core/draw.h"
 #include "platform/core/number_format.h"
 #include "platform/core/random.h"
 
@@ -77,6 +78,26 @@ TEST(RandomTest, RollsKeepToTheirRangeAndNeighbouringSeedsDiffer) {
     EXPECT_EQ(rolls, (std::set{-1, 0, 1}));
     EXPECT_GT(firstRolls.size(), 160u);
     EXPECT_EQ(source.Range(4, 4), 4);
+}
+
+TEST(RandomTest, DrawsReachEveryEntryAndRefuseAnEmptyList) {
+    Random::Seed(3);
+    constexpr int kFaces[] = {2, 4, 6};
+    const std::vector<int> coins = {0, 1};
+    std::set<int> faces, sides;
+    for (int i = 0; i < 100; ++i) {
+        faces.insert(DrawFrom(kFaces));
+        sides.insert(DrawFrom(coins));
+    }
+    EXPECT_EQ(faces, (std::set{2, 4, 6}));
+    EXPECT_EQ(sides, (std::set{0, 1}));
+    EXPECT_THROW(DrawFrom(std::vector<int>{}), std::out_of_range);
+
+    std::vector<int> bag = {1, 2, 3, 4};
+    std::multiset<int> drawn;
+    while (!bag.empty()) drawn.insert(DrawOutOf(bag));
+    EXPECT_EQ(drawn, (std::multiset{1, 2, 3, 4}));
+    EXPECT_THROW(DrawOutOf(bag), std::out_of_range);
 }
 
 TEST(CurveTest, ClampsOutsideItsKeysAndNeverOvershoots) {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "enemies/draw.h"
 #include "enemies/species/boss.h"
 #include "enemies/surroundings.h"
+#include "platform/core/draw.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/time.h"
 

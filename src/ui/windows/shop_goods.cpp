@@ -3,7 +3,7 @@
 #include "game/gamemanager.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
-#include "platform/core/random.h"
+#include "platform/core/draw.h"
 
 namespace ember {
 
@@ -16,7 +16,7 @@ ItemDataBase::RowList GearRows(const std::function<bool(const ItemDBClass&)>& fi
 }
 
 const ItemDBClass* DrawRow(const ItemDataBase::RowList& rows) {
-    return rows.empty() ? nullptr : rows[Random::Range(0, static_cast<int>(rows.size()))];
+    return rows.empty() ? nullptr : DrawFrom(rows);
 }
 
 ItemPtr MakeGoods(const ItemDBClass* row, int level, eRarity rarity) {
