@@ -6,14 +6,10 @@
 
 #include "allies/merc_grade.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
-namespace ui {
-class Image;
-class ScrollView;
-class Text;
-}  // namespace ui
 class ItemBase;
 class StarStrip;
 class UIMercSlot;

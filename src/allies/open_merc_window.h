@@ -4,12 +4,10 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
-namespace ui {
-class Image;
-}
 class ItemBase;
 class uMercTooltip;
 

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
-namespace ui {
-class Button;
-}
 class ItemBase;
 class UIPorterSlot;
 

@@ -8,12 +8,9 @@
 #include "platform/core/curve.h"
 #include "platform/scene/component.h"
 #include "platform/scene/pool.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 // A short text whose letters rise one after another. Taken at an object, it follows that object.
 class AnimTextDisable : public Component {

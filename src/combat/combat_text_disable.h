@@ -6,12 +6,9 @@
 #include "platform/core/curve.h"
 #include "platform/core/decimal.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 // A number or word that rises over a struck body. Take one, then call one setter.
 class CombatTextDisable : public Component {

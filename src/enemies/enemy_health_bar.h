@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
 class Camera;
-namespace ui {
-class Image;
-}
 
 // The bar over an enemy or a mercenary, on the world canvas. Its owner moves it.
 class EnemyHealthBar : public Component {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
 class EnemyBase;
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // The panel that shows one enemy's name and HP, over a second bar that drains after each hit.
 class EnemyTopBar : public Component {

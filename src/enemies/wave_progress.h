@@ -3,12 +3,9 @@
 #include <array>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-}
 
 // An arena's timeline on the HUD. The markers of the phases to come queue under its right end; when a phase opens,
 // its marker rises and slides to the present moment. Phases count from 1.

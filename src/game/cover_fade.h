@@ -2,13 +2,10 @@
 
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
+#include "platform/ui/forward.h"
 
 // The half-second fades of a screen's black cover. Both end in the frame in which the cover gets there.
 namespace ember {
-
-namespace ui {
-class Image;
-}
 
 enum class FadeClock { Game, Real };
 

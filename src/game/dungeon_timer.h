@@ -2,13 +2,9 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // The level countdown. It sits on an object that no window hides, because hiding must not stop it.
 class DungeonTimer : public Component {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/forward.h"
+
 // Everything the controller refers to, by name only: nearly every file of the game includes gamemanager.h.
 
 namespace ember {
@@ -9,15 +11,6 @@ class Decimal;
 class Dungeon;
 class NavAgent;
 struct NavSource;
-
-namespace ui {
-class Button;
-class Image;
-class Interface;
-class Stick;
-class Text;
-class Tween;
-}  // namespace ui
 
 class DropItemDisable;
 class DungeonTimer;

@@ -3,14 +3,10 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 // Self-contained behaviours for trying things out in a scene. No scene places them.
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // Trails its target and looks at it.
 class CameraFollow : public Component {

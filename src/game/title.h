@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-class Tween;
-}  // namespace ui
 
 // The parts of the level banner; the controller's title sequence plays them.
 class Title : public Component {

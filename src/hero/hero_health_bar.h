@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // Shows the record's HP, MP, level and portrait.
 class HeroHealthBar : public Component {

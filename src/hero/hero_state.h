@@ -4,13 +4,9 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 struct _SkillInfo {
     std::string iconSprite;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 // On the inventory's page: tells the inventory when the page is shown and hidden, and sets the shop's prices
 // that follow the deepest floor.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 // Shows the version on the logo screen. There is no store to ask, so the check always passes.
 class VersionCheck : public Component {

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/ui/forward.h"
 #include "platform/ui/widget.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-}
 
 // Sits on a button that plays a rewarded video. For a moment after a video began, the ad module plays no other and a
 // tap earns nothing: meanwhile the button looks unusable and its sand glass runs out, so that the player sees why.

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/ui/forward.h"
+
 namespace ember {
 
 class Entity;
 class Gamemanager;
-
-namespace ui {
-class Toggle;
-}
 
 // One page of the menu. Its object covers the menu's body (1216 x 600 or more) and is shown by its tab.
 struct MenuPage {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/ui/forward.h"
+
 namespace ember {
 
 class Entity;
-namespace ui {
-class Button;
-}
 
 // The gateway, the ad service, the store's crediting and the games service. Every scene brings them, so that any can
 // be the first.

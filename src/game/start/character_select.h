@@ -5,14 +5,11 @@
 
 #include "items/item_kinds.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
 class LocalizedLabel;
-
-namespace ui {
-class Image;
-}  // namespace ui
 
 // The screen before play: it loads the tables and the saved character or creates one, and sets the language.
 class CharacterSelect : public Component {

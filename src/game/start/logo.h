@@ -1,14 +1,11 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
 class VersionCheck;
-
-namespace ui {
-class Image;
-}
 
 // The first scene: shows the logo, waits for the version check and goes on to the character screen.
 class Logo : public Component {

@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "game/record/skill_base.h"
+#include "platform/ui/forward.h"
 #include "ui/skills/ui_skill_base.h"
 
 namespace ember {
-
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
 
 struct SkillSheet;
 

@@ -5,12 +5,9 @@
 
 #include "game/record/skill_base.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Toggle;
-}
 
 // The menu's skill page. Its panels refresh themselves when they are shown.
 class SkillWindow : public Component {

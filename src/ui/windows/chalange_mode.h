@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/ui/forward.h"
 #include "ui/windows/run_window.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 // Chooses a challenge level, from 5 to 25 levels below the deepest one reached. Its figures are levels.
 class ChalangeMode : public RunWindow {

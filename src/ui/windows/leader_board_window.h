@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
@@ -13,11 +14,6 @@ namespace host {
 struct ScorePage;
 struct UserProfile;
 }  // namespace host
-
-namespace ui {
-class Button;
-class Tween;
-}  // namespace ui
 
 class LevelResultWindow;
 

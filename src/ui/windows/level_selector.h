@@ -5,12 +5,9 @@
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class ScrollView;
-}
 
 // Lists the levels that the player may start from. Activating its object opens it and stops play.
 class LevelSelector : public Component {

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 class ItemBase;
 class OpenItemWindow;

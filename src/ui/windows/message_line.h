@@ -5,13 +5,9 @@
 
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // The scrolling message log; each child object is one line. It runs on real time, so it also works under menus.
 class MessageLine : public Component {

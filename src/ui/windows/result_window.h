@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Button;
-class KeyPlayer;
-class Text;
-class Tween;
-}  // namespace ui
 
 // What the floor's and the wave run's results share: the staged reveal, the closing and the leaderboard's sign-in.
 // Time keeps running under a result window, and its waits are in game time.

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Button;
-class Tween;
-}  // namespace ui
 
 // What the wave and challenge windows share. Their object stays active, with its own image as the backdrop;
 // play stands still while they are open.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class RawImage;
-}
 
 // Slides the repeating picture on the same entity, in real time.
 class ScrollingRawImage : public Component {

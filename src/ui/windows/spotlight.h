@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-}
 
 // Dims the screen except for the control that a tutorial is teaching. The controls lie on other
 // canvases and move with the window's shape, so it follows them on screen.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-}
 
 // A floor's progress: each kill is one step, and the last step calls the boss.
 class StepBar : public Component {

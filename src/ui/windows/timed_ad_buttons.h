@@ -4,13 +4,9 @@
 
 #include "game/record/character_info.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
 
 // The button of a free box, locked for a while after each grant. The record holds when the lock ends.
 class TimedAdButton : public Component {

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Image;
-class Stick;
-}  // namespace ui
 
 // The one-time lessons. Each stops the game until its OK, which marks it as seen in the record.
 // A step that is asked for while another is due waits its turn.

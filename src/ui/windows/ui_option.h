@@ -6,16 +6,9 @@
 
 #include "game/record/character_info.h"
 #include "platform/scene/component.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
-
-namespace ui {
-class Button;
-class Slider;
-class Text;
-class TextField;
-class Toggle;
-}  // namespace ui
 
 // The options page: loot filters, stick, damage numbers, volumes, the cloud copy and coupons.
 class UI_Option : public Component {

@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/forward.h"
 #include "ui/windows/run_window.h"
 
 namespace ember {
-
-namespace ui {
-class Text;
-}
 
 class ItemBase;
 class UIMercSlot;

@@ -6,15 +6,12 @@
 #include "platform/core/math.h"
 #include "platform/input/input_frame.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/forward.h"
 
 namespace ember {
 
 class Driver;
 class Entity;
-
-namespace ui {
-class Control;
-}
 
 // All that the pilot can do to the game: lean the stick, and touch what a finger can reach.
 class Hands {
