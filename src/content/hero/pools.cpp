@@ -22,91 +22,92 @@ Pool& AddPool(Entity& parent, const Json& table, const std::string& name) {
     return parent.AddChild(name).Add<Pool>(what, row["size"].AsInt(), row["grow"].AsBool());
 }
 
+// A registry's field is named for its row in the table and for its object in the scene.
+#define EMBER_POOL(field) pools.field = AddPool(registry, table, #field)
+
 void AddSharedPools(Entity& registry, const Json& table) {
     auto& pools = registry.Add<ObjectPool>();
-    const auto add = [&](Ref<Pool>& field, const char* name) { field = AddPool(registry, table, name); };
-    add(pools.DropItem_Coin01, "DropItem_Coin01");
-    add(pools.DropItem_Armor, "DropItem_Armor");
-    add(pools.DropItem_Gem, "DropItem_Gem");
-    add(pools.DropItem_Ruby, "DropItem_Ruby");
-    add(pools.DungeonPortal, "DungeonPortal");
-    add(pools.ArrowNormal, "ArrowNormal");
-    add(pools.ArrowSummon, "ArrowSummon");
-    add(pools.Bullet05, "Bullet05");
-    add(pools.SkeletonBolt, "SkeletonBolt");
-    add(pools.Friend_Mage_Orb, "Friend_Mage_Orb");
-    add(pools.Friend_Mage_Shot, "Friend_Mage_Shot");
-    add(pools.Friend_Wizard_Shot, "Friend_Wizard_Shot");
-    add(pools.Friend_Wizard_SmallMeteo, "Friend_Wizard_SmallMeteo");
-    add(pools.Friend_Hunter_Arrow, "Friend_Hunter_Arrow");
-    add(pools.Friend_Bullet, "Friend_Bullet");
-    add(pools.Friend_Rocket, "Friend_Rocket");
-    add(pools.Friend_Bomb, "Friend_Bomb");
-    add(pools.Friend_Muzzle, "Friend_Muzzle");
-    add(pools.Effect_Muzzle01, "Effect_Muzzle01");
-    add(pools.Effect_Muzzle02, "Effect_Muzzle02");
-    add(pools.Effect_Muzzle03, "Effect_Muzzle03");
-    add(pools.Effect_Nansa, "Effect_Nansa");
-    add(pools.Bullet01, "Bullet01");
-    add(pools.Bullet02, "Bullet02");
-    add(pools.Bullet03, "Bullet03");
-    add(pools.Bullet04, "Bullet04");
-    add(pools.Bullet_HeavyGun, "Bullet_HeavyGun");
-    add(pools.Bullet_HeavyGunSpecial, "Bullet_HeavyGunSpecial");
-    add(pools.Grenade, "Grenade");
-    add(pools.HydraBall, "HydraBall");
-    add(pools.FrostHydraBall, "FrostHydraBall");
-    add(pools.CannonNansa, "CannonNansa");
-    add(pools.Turret, "Turret");
-    add(pools.FlyingAttackSpecial, "FlyingAttackSpecial");
-    add(pools.ES_GroundFire, "ES_GroundFire");
-    add(pools.ES_ElectroBall, "ES_ElectroBall");
-    add(pools.ES_ElectroBeam, "ES_ElectroBeam");
-    add(pools.ES_Frost, "ES_Frost");
-    add(pools.ES_FireShield, "ES_FireShield");
-    add(pools.Sign_Magic, "Sign_Magic");
-    add(pools.Sign_Scope, "Sign_Scope");
-    add(pools.Aura_AttackUP, "Aura_AttackUP");
-    add(pools.Aura_HealthUP, "Aura_HealthUP");
-    add(pools.Aura_SpeedUP, "Aura_SpeedUP");
-    add(pools.Splat_Blood, "Splat_Blood");
-    add(pools.Splat_Dust, "Splat_Dust");
-    add(pools.Splat_Ice, "Splat_Ice");
-    add(pools.Lich_Magic, "Lich_Magic");
-    add(pools.Demon_Meteo, "Demon_Meteo");
-    add(pools.Demon_IceMeteo, "Demon_IceMeteo");
-    add(pools.Demon_FireBall, "Demon_FireBall");
-    add(pools.Demon_Punch, "Demon_Punch");
-    add(pools.Demon_JumpAttack, "Demon_JumpAttack");
-    add(pools.Demon_Summon, "Demon_Summon");
-    add(pools.Brave_Arrow, "Brave_Arrow");
-    add(pools.GoblinWizardShot, "GoblinWizardShot");
-    add(pools.RedBatShot, "RedBatShot");
-    add(pools.Puple_Fireball, "Puple_Fireball");
-    add(pools.RocketMissileFire, "RocketMissileFire");
-    add(pools.DevilHorse, "DevilHorse");
-    add(pools.Bullet_Enemy01, "Bullet_Enemy01");
-    add(pools.Enemy_Rocket, "Enemy_Rocket");
-    add(pools.Enemy_Bomb, "Enemy_Bomb");
+    EMBER_POOL(DropItem_Coin01);
+    EMBER_POOL(DropItem_Armor);
+    EMBER_POOL(DropItem_Gem);
+    EMBER_POOL(DropItem_Ruby);
+    EMBER_POOL(DungeonPortal);
+    EMBER_POOL(ArrowNormal);
+    EMBER_POOL(ArrowSummon);
+    EMBER_POOL(Bullet05);
+    EMBER_POOL(SkeletonBolt);
+    EMBER_POOL(Friend_Mage_Orb);
+    EMBER_POOL(Friend_Mage_Shot);
+    EMBER_POOL(Friend_Wizard_Shot);
+    EMBER_POOL(Friend_Wizard_SmallMeteo);
+    EMBER_POOL(Friend_Hunter_Arrow);
+    EMBER_POOL(Friend_Bullet);
+    EMBER_POOL(Friend_Rocket);
+    EMBER_POOL(Friend_Bomb);
+    EMBER_POOL(Friend_Muzzle);
+    EMBER_POOL(Effect_Muzzle01);
+    EMBER_POOL(Effect_Muzzle02);
+    EMBER_POOL(Effect_Muzzle03);
+    EMBER_POOL(Effect_Nansa);
+    EMBER_POOL(Bullet01);
+    EMBER_POOL(Bullet02);
+    EMBER_POOL(Bullet03);
+    EMBER_POOL(Bullet04);
+    EMBER_POOL(Bullet_HeavyGun);
+    EMBER_POOL(Bullet_HeavyGunSpecial);
+    EMBER_POOL(Grenade);
+    EMBER_POOL(HydraBall);
+    EMBER_POOL(FrostHydraBall);
+    EMBER_POOL(CannonNansa);
+    EMBER_POOL(Turret);
+    EMBER_POOL(FlyingAttackSpecial);
+    EMBER_POOL(ES_GroundFire);
+    EMBER_POOL(ES_ElectroBall);
+    EMBER_POOL(ES_ElectroBeam);
+    EMBER_POOL(ES_Frost);
+    EMBER_POOL(ES_FireShield);
+    EMBER_POOL(Sign_Magic);
+    EMBER_POOL(Sign_Scope);
+    EMBER_POOL(Aura_AttackUP);
+    EMBER_POOL(Aura_HealthUP);
+    EMBER_POOL(Aura_SpeedUP);
+    EMBER_POOL(Splat_Blood);
+    EMBER_POOL(Splat_Dust);
+    EMBER_POOL(Splat_Ice);
+    EMBER_POOL(Lich_Magic);
+    EMBER_POOL(Demon_Meteo);
+    EMBER_POOL(Demon_IceMeteo);
+    EMBER_POOL(Demon_FireBall);
+    EMBER_POOL(Demon_Punch);
+    EMBER_POOL(Demon_JumpAttack);
+    EMBER_POOL(Demon_Summon);
+    EMBER_POOL(Brave_Arrow);
+    EMBER_POOL(GoblinWizardShot);
+    EMBER_POOL(RedBatShot);
+    EMBER_POOL(Puple_Fireball);
+    EMBER_POOL(RocketMissileFire);
+    EMBER_POOL(DevilHorse);
+    EMBER_POOL(Bullet_Enemy01);
+    EMBER_POOL(Enemy_Rocket);
+    EMBER_POOL(Enemy_Bomb);
 }
 
 void AddSpellPools(Entity& registry, const Json& table) {
     auto& pools = registry.Add<MagicianObjectPool>();
-    const auto add = [&](Ref<Pool>& field, const char* name) { field = AddPool(registry, table, name); };
-    add(pools.FireBall, "FireBall");
-    add(pools.BigFireBall, "BigFireBall");
-    add(pools.FireBird, "FireBird");
-    add(pools.IceBird, "IceBird");
-    add(pools.Hydra, "Hydra");
-    add(pools.FrostHydra, "FrostHydra");
-    add(pools.Meteo, "Meteo");
-    add(pools.FrostMeteo, "FrostMeteo");
-    add(pools.Orb_Fire, "Orb_Fire");
-    add(pools.Orb_Ice, "Orb_Ice");
-    add(pools.FrostBall, "FrostBall");
-    add(pools.FrostShot, "FrostShot");
-    add(pools.PillarFire, "PillarFire");
-    add(pools.Hurricane, "Hurricane");
+    EMBER_POOL(FireBall);
+    EMBER_POOL(BigFireBall);
+    EMBER_POOL(FireBird);
+    EMBER_POOL(IceBird);
+    EMBER_POOL(Hydra);
+    EMBER_POOL(FrostHydra);
+    EMBER_POOL(Meteo);
+    EMBER_POOL(FrostMeteo);
+    EMBER_POOL(Orb_Fire);
+    EMBER_POOL(Orb_Ice);
+    EMBER_POOL(FrostBall);
+    EMBER_POOL(FrostShot);
+    EMBER_POOL(PillarFire);
+    EMBER_POOL(Hurricane);
 }
 
 void AddHitEffectPools(Entity& registry, const Json& table) {
@@ -122,6 +123,8 @@ void AddHitEffectPools(Entity& registry, const Json& table) {
     pools.ArrowEffect = one("Hit_Arrow");
     pools.ArmorPiercingEffect = one("Hit_ArmorPiercing");
 }
+
+#undef EMBER_POOL
 
 }  // namespace
 
