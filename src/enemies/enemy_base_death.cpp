@@ -9,6 +9,7 @@
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
+#include "items/fortune_spray.h"
 #include "items/item_base.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
@@ -21,9 +22,10 @@ namespace ember {
 namespace {
 
 constexpr float kDissolveSeconds = 4;
+constexpr float kFortuneSecondsApart = 0.12f;
 
-// One more than the most coins or gems that a fortune bursts into.
-int FortuneBound(bool gold) {
+// One more than the most coins or gems that a fortune bursts into, before the experience relics.
+int PlainFortuneBound(bool gold) {
     int bound = BoostManager::isBoost(gold ? BoostType::Boost_Gold : BoostType::Boost_Gem) ? 6 : 4;
 
     const int floor = Record().nCurrentFloor;
@@ -31,10 +33,6 @@ int FortuneBound(bool gold) {
         bound += 2;
     else if (floor < 30)
         bound += 1;
-
-    const int relics = MyInfo::Instance().RelicStack(eItemRelicPropertyType_XP);
-    if (relics >= (gold ? 10 : 50)) bound += 2;
-    if (relics >= 100) bound += 2;
     return bound;
 }
 
@@ -123,7 +121,7 @@ Routine EnemyBase::DropItem() {
         co_await Seconds(0.15f);
         const ItemPtr item = ItemManager::Instance().RandomGenerateItem(TC);
         if (!item) continue;
-        if (item->ItemType == eItemType_Gold || item->ItemType == eItemType_Gem)
+        if (IsFortune(item->ItemType))
             StartDrop(DropFortune(item));
         else
             ItemManager::Drop(item, Position(), 1);
@@ -131,11 +129,8 @@ Routine EnemyBase::DropItem() {
 }
 
 Routine EnemyBase::DropFortune(ItemPtr fortune) {
-    const int count = Random::Range(1, FortuneBound(fortune->ItemType == eItemType_Gold));
-    for (int i = 0; i < count; ++i) {
-        ItemManager::Drop(fortune, Position(), 1);
-        co_await Seconds(0.12f);
-    }
+    const int bound = FortuneBound(*fortune, PlainFortuneBound(fortune->ItemType == eItemType_Gold));
+    return SprayFortune(std::move(fortune), bound, kFortuneSecondsApart, GetEntity());
 }
 
 }  // namespace ember

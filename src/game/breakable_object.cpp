@@ -1,8 +1,8 @@
 #include "game/breakable_object.h"
 
-#include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero.h"
+#include "items/fortune_spray.h"
 #include "items/item_base.h"
 #include "items/item_manager.h"
 #include "items/loot_table.h"
@@ -19,13 +19,8 @@ namespace {
 constexpr float kDropInterval = 0.1f;
 constexpr float kLieSeconds = 4;
 constexpr float kFadeSeconds = 2;
-
-// One more than the most coins or gems that a prop gives. The experience relic raises it at its milestones.
-int FortuneBound(bool gold) {
-    const int stack = MyInfo::Instance().RelicStack(eItemRelicPropertyType_XP);
-    if (stack >= 100) return 8;
-    return stack >= (gold ? 10 : 50) ? 6 : 4;
-}
+// One more than the most coins or gems that a prop gives, before the experience relics.
+constexpr int kFortuneBound = 4;
 
 }  // namespace
 
@@ -71,21 +66,18 @@ Routine BreakableObject::DropItem() {
     co_await Seconds(kDropInterval);
     for (int pick = 0; pick < nNumTCPick; ++pick) {
         if (const ItemPtr item = ItemManager::Instance().RandomGenerateItem(TC)) {
-            if (item->ItemType == eItemType_Gold || item->ItemType == eItemType_Gem) {
+            if (IsFortune(item->ItemType))
                 Start(DropFortune(item));
-            } else {
+            else
                 ItemManager::Drop(item, Position(), 1);
-            }
         }
         co_await Seconds(kDropInterval);
     }
 }
 
 Routine BreakableObject::DropFortune(ItemPtr item) {
-    for (int left = Random::Range(1, FortuneBound(item->ItemType == eItemType_Gold)); left > 0; --left) {
-        ItemManager::Drop(item, Position(), 1);
-        co_await Seconds(kDropInterval);
-    }
+    const int bound = FortuneBound(*item, kFortuneBound);
+    return SprayFortune(std::move(item), bound, kDropInterval, GetEntity());
 }
 
 Routine BreakableObject::Fade() {

@@ -24,7 +24,7 @@ std::string LandingSoundName(const ItemBase& item) {
 void ItemManager::Drop(const ItemPtr& DropItem, Vec3 position, float fDropForce) {
     if (!DropItem) return;
     position.y += kDropHeight;
-    if (DropItem->ItemType == eItemType_Gold || DropItem->ItemType == eItemType_Gem) {
+    if (IsFortune(DropItem->ItemType)) {
         return FotuneEffectDisable::Take(DropItem, position)->Flip();
     }
     const std::string soundName = LandingSoundName(*DropItem);

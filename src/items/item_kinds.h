@@ -188,6 +188,11 @@ constexpr bool IsEnchantScroll(eItemType kind) {
     return kind == eItemType_WeaponEnchant || kind == eItemType_ArmorEnchant;
 }
 
+// Coins and gems, which fall as a spray of pieces and are taken on touch.
+constexpr bool IsFortune(eItemType kind) {
+    return kind == eItemType_Gold || kind == eItemType_Gem;
+}
+
 // Rows of the item table that the rules ask for by number.
 namespace item_id {
 inline constexpr int kFirstDroppable = 10;

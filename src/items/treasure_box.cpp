@@ -4,6 +4,7 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
+#include "items/fortune_spray.h"
 #include "items/item_manager.h"
 #include "items/item_widgets.h"
 #include "items/loot_table.h"
@@ -19,16 +20,9 @@ namespace {
 constexpr int kGemRainRolls = 30;
 constexpr int kMostWavePicks = 25;
 
-bool IsMoney(const ItemBase& item) {
-    return item.ItemType == eItemType_Gold || item.ItemType == eItemType_Gem;
-}
-
-// One more than the most pieces of a spray; relics of experience raise it.
-int SprayLimit(const ItemBase& money) {
-    const int relics = MyInfo::Instance().RelicStack(eItemRelicPropertyType_XP);
-    if (relics >= 100) return 10;
-    return relics >= (money.ItemType == eItemType_Gold ? 10 : 50) ? 8 : 6;
-}
+// One more than the most pieces of a spray, before the experience relics.
+constexpr int kFortuneBound = 6;
+constexpr float kFortuneSecondsApart = 0.15f;
 
 }  // namespace
 
@@ -103,7 +97,7 @@ Routine TreasureBox::DropItem() {
         if (pick == 0) ShowIfPresent(Sound_Open, true);
         force += 0.055f;
         const ItemPtr loot = ItemManager::Instance().RandomGenerateItem(TC);
-        if (loot && IsMoney(*loot))
+        if (loot && IsFortune(loot->ItemType))
             Start(DropFortune(loot));
         else
             ItemManager::Drop(loot, Position(), force);
@@ -111,10 +105,8 @@ Routine TreasureBox::DropItem() {
 }
 
 Routine TreasureBox::DropFortune(ItemPtr fortune) {
-    for (int pieces = Random::Range(1, SprayLimit(*fortune)); pieces > 0; --pieces) {
-        ItemManager::Drop(fortune, Position(), 1);
-        co_await Seconds(0.15f);
-    }
+    const int bound = FortuneBound(*fortune, kFortuneBound);
+    return SprayFortune(std::move(fortune), bound, kFortuneSecondsApart, GetEntity());
 }
 
 // The gem rain: of its rolls, only gems fall.

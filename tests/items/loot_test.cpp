@@ -1,6 +1,9 @@
+#include <set>
+
 #include "combat/object_pool.h"
 #include "items/boost_manager.h"
 #include "items/drop_item_disable.h"
+#include "items/fortune_spray.h"
 #include "items/fotune_effect_disable.h"
 #include "items/item_name_disable.h"
 #include "items/toasts.h"
@@ -124,6 +127,29 @@ TEST_F(LootTest, MoneyFliesToTheHeroAndOnlyLootIsCounted) {
     EXPECT_TRUE(driver.WaitUntil([] { return Manager().DropFotunes.empty(); }, 12));
     EXPECT_EQ(std::tuple(Record().nMoney, Record().nSP, Record().nRuby), std::tuple(50, 50, 10));
     EXPECT_EQ(std::pair(Manager().nGoldInDungeon, Manager().nSPInDungeon), std::pair(10, 10));
+}
+
+TEST_F(LootTest, ExperienceRelicsWidenEverySprayOfMoney) {
+    const ItemPtr gold = std::make_shared<Item_Gold>(1);
+    const ItemPtr gem = std::make_shared<Item_Gem>(1, false);
+    RelicBase& relic = *MyInfo::Instance().GetRelic(eItemRelicPropertyType_XP);
+    struct Case {
+        int relics, goldBound, gemBound;
+    };
+    for (const auto [relics, goldBound, gemBound] : {Case{0, 4, 4}, {9, 4, 4}, {10, 6, 4}, {50, 6, 6}, {100, 8, 8}}) {
+        relic.nStack = relics;
+        EXPECT_EQ(FortuneBound(*gold, 4), goldBound) << relics;
+        EXPECT_EQ(FortuneBound(*gem, 4), gemBound) << relics;
+    }
+
+    std::set<size_t> pieces;
+    for (int spray = 0; spray < 12; ++spray) {
+        const size_t before = Manager().DropFotunes.size();
+        TheHero().Start(SprayFortune(gold, 4, 0.02f, TheHero().GetEntity()));
+        driver.Wait(0.1f);
+        pieces.insert(Manager().DropFotunes.size() - before);
+    }
+    EXPECT_EQ(pieces, (std::set<size_t>{1, 2, 3}));
 }
 
 TEST_F(LootTest, AnEpicChestPaysOnceAndNotAfterItWasGivenUp) {
