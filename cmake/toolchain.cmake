@@ -11,15 +11,19 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 
-# The frame's time goes in the platform layer; the rest is built to compile quickly.
+# A release build is optimised throughout. A quick build optimises only the platform layer, where the frame's time
+# goes, and compiles the rest quickly.
+option(EMBERDELVE_QUICK_BUILD "Build all but the platform layer at -Og" OFF)
 if(EMBERDELVE_SANITIZERS)
     add_compile_options(-O0 -g1 -fsanitize=${EMBERDELVE_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${EMBERDELVE_SANITIZERS})
     add_compile_options(-Wno-maybe-uninitialized)  # The instrumentation trips it on member pointers.
     set(EMBER_OPTIMISE_HOT -Og)
-else()
+elseif(EMBERDELVE_QUICK_BUILD)
     add_compile_options(-Og)
     set(EMBER_OPTIMISE_HOT -O2)
+else()
+    add_compile_options(-O2)
 endif()
 
 find_program(CCACHE ccache)

@@ -99,6 +99,8 @@ struct FightCost {
     Samples finishing;
     Samples ownProcessor;
     Samples driverProcessor;
+    // The two together: what a frame costs the machine, however many threads share it.
+    Samples processor;
     std::vector<DrawStats> stats;
 };
 
@@ -145,14 +147,13 @@ FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char
         }
         cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
         if (turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
-        const ThreadTimes before = drawing.detail ? ThreadTimes::Now() : ThreadTimes{};
+        const ThreadTimes before = ThreadTimes::Now();
         const double submit = Timed([&] { display.Draw(); });
         const double finish = Timed([&] { display.Finish(); });
-        if (drawing.detail) {
-            const ThreadTimes spent = ThreadTimes::Now() - before;
-            cost.ownProcessor.push_back(spent.own);
-            cost.driverProcessor.push_back(spent.others);
-        }
+        const ThreadTimes spent = ThreadTimes::Now() - before;
+        cost.ownProcessor.push_back(spent.own);
+        cost.driverProcessor.push_back(spent.others);
+        cost.processor.push_back(spent.own + spent.others);
         cost.drawing.push_back(submit + finish);
         cost.submitting.push_back(submit);
         cost.finishing.push_back(finish);
@@ -253,6 +254,8 @@ int RunBench(const Arguments& arguments) {
         {"doubleWaveSim", Mean(doubleWave.simulation)},
         {"floorDraw", Percentile(floor.drawing, 50)},
         {"waveDraw", Percentile(wave.drawing, 50)},
+        {"floorDrawCpu", Percentile(floor.processor, 50)},
+        {"waveDrawCpu", Percentile(wave.processor, 50)},
         {"floorBuild", Mean(builds)},
         {"save", MeasureSave()},
         {"startup", startup},
