@@ -202,6 +202,21 @@ TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {
     EXPECT_NEAR(grey.r, 0.3f, 0.01f);
 }
 
+TEST_F(Picture, AWorldDrawnSmallerIsScaledUpToFillThePicture) {
+    MeshRenderer& square = AddSquare({1, 1, 0}, kRed);
+    square.material.shader = Shader::Unlit;
+    square.GetEntity().SetLocalScale({2, 2, 1});  // the whole upper right quarter
+    display.FixWorldScale(2.0f / 3);
+    EXPECT_EQ(Seen(1, 1), kRed);
+    EXPECT_EQ(Seen(-1, -1), kBlack);
+    EXPECT_NEAR(display.LastFrame().worldScale, 2.0f / 3, 0.02f);
+    const Bitmap picture = display.Capture();
+    EXPECT_EQ(picture.At(kSide - 1, 0), kRed) << "the far corner reads nothing beyond what was drawn";
+    display.FixWorldScale(0);
+    EXPECT_EQ(Seen(1, 1), kRed);
+    EXPECT_EQ(display.LastFrame().worldScale, 1);
+}
+
 TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
     for (int i = 0; i < 50; ++i) Entity::Create("Glow").Add<SpriteRenderer>("glow", SpriteFacing::Camera, Vec2(1));
     EXPECT_GT(Seen().r, 0.9f);

@@ -37,6 +37,8 @@ constexpr size_t kFightFrames = 900;
 constexpr size_t kFloorsBuilt = 20;
 // The drawn frame of a fight that `--shots` keeps.
 constexpr size_t kShotDraw = 10;
+// Frames drawn at the start of each fight and not timed, in which the world's resolution settles.
+constexpr int kSettlingDraws = 24;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -89,6 +91,7 @@ struct DrawingOptions {
     int framesPerDraw = 30;
     std::string shots;  // a folder, or empty
     bool detail = false;
+    bool scaling = true;
 };
 
 struct FightCost {
@@ -115,15 +118,15 @@ void PrintDetail(const char* name, const FightCost& cost) {
     const auto& stats = cost.stats;
     fmt::print(stderr,
                R"({{"fight":"{}","draw":{:.2f},"submit":{:.2f},"finish":{:.2f},"mainCpu":{:.2f},"driverCpu":{:.2f},)"
-               R"("drawCalls":{},"triangles":{},)"
+               R"("worldScale":{:.2f},"drawCalls":{},"triangles":{},)"
                R"("characterTriangles":{},"effectTriangles":{},"litMeshes":{},"lights":{},"uploadedKb":{:.0f}}})"
                "\n",
                name, Percentile(cost.drawing, 50), Percentile(cost.submitting, 50), Percentile(cost.finishing, 50),
                Percentile(cost.ownProcessor, 50), Percentile(cost.driverProcessor, 50),
-               MedianOf(stats, &DrawStats::drawCalls), MedianOf(stats, &DrawStats::triangles),
-               MedianOf(stats, &DrawStats::characterTriangles), MedianOf(stats, &DrawStats::effectTriangles),
-               MedianOf(stats, &DrawStats::litMeshes), MedianOf(stats, &DrawStats::lights),
-               MedianOf(stats, &DrawStats::uploadedBytes) / 1024);
+               MedianOf(stats, &DrawStats::worldScale), MedianOf(stats, &DrawStats::drawCalls),
+               MedianOf(stats, &DrawStats::triangles), MedianOf(stats, &DrawStats::characterTriangles),
+               MedianOf(stats, &DrawStats::effectTriangles), MedianOf(stats, &DrawStats::litMeshes),
+               MedianOf(stats, &DrawStats::lights), MedianOf(stats, &DrawStats::uploadedBytes) / 1024);
 }
 
 // The hero is kept whole and in mana, so that the fight lasts and the skills keep firing.
@@ -134,6 +137,7 @@ FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char
     Display& display = driver.GetDisplay();
     Samples& frames = Global<FrameMeter>().frames;
     FightCost cost;
+    int settling = drawing.scaling ? kSettlingDraws : 0;
     for (int turn = 0; cost.simulation.size() < kFightFrames; ++turn) {
         Hero::Instance()->RefillVitals();
         upkeep();
@@ -146,10 +150,14 @@ FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char
             continue;
         }
         cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
-        if (turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
+        if (settling == 0 && turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
         const ThreadTimes before = ThreadTimes::Now();
         const double submit = Timed([&] { display.Draw(); });
         const double finish = Timed([&] { display.Finish(); });
+        if (settling > 0) {
+            --settling;
+            continue;
+        }
         const ThreadTimes spent = ThreadTimes::Now() - before;
         cost.ownProcessor.push_back(spent.own);
         cost.driverProcessor.push_back(spent.others);
@@ -232,7 +240,8 @@ int RunBench(const Arguments& arguments) {
     EnterLevel(driver);
     Record().bNoAds = true;
     const DrawingOptions drawing{arguments.Int("--draw-every"), arguments.Text("--shots"),
-                                 arguments.Text("--detail") == "1"};
+                                 arguments.Text("--detail") == "1", arguments.Text("--scaling") == "1"};
+    display.SetResolutionScaling(drawing.scaling);
     if (drawing.framesPerDraw < 1) throw DriverError("--draw-every takes a whole number above 0");
     if (!drawing.shots.empty()) std::filesystem::create_directories(drawing.shots);
     const FightCost floor = MeasureFight(driver, drawing, "floor", [] {});
@@ -270,7 +279,8 @@ const Listed<Verb> kBench{{"bench",
                            "Time the simulation, the drawing, a floor's build and a save",
                            {{"--draw-every", "Draws one frame in this many of a fight", "30"},
                             {"--shots", "Saves a picture of each fight in this folder"},
-                            {"--detail", "1: prints each fight's drawing counts to standard error", "0"}},
+                            {"--detail", "1: prints each fight's drawing counts to standard error", "0"},
+                            {"--scaling", "1: draws the world smaller when it falls behind, as the game does", "0"}},
                            RunBench}};
 
 }  // namespace

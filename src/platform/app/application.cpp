@@ -64,6 +64,7 @@ void RunApplication(const ApplicationSetup& setup) {
                  .localClock = SystemLocalTicks});
     Settings();  // A malformed file is reported now, before a window opens, not in the middle of play.
     Display display({.title = setup.title, .icon = setup.icon, .fullscreen = setup.fullscreen});
+    display.SetResolutionScaling(true);
     ui::PaintInterfaceOn(display);
     TreatHangUpAsTerminate();
     const AudioOutput speakers;

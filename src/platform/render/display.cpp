@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/render/camera.h"
 #include "platform/render/frame_painter.h"
+#include "platform/render/resolution_scale.h"
 #include "platform/render/texture_recipe.h"
 #include "platform/scene/world.h"
 
@@ -101,6 +103,17 @@ struct Display::State {
     TexturePtr offscreenPicture;
     Overlay overlay;
     Clock::time_point nextFrame;
+    bool scalesResolution = false;
+    float fixedScale = 0;
+    ResolutionScale resolution;
+    // When the frame being drawn was begun; unset once it is shown or finished.
+    std::optional<Clock::time_point> drawing;
+
+    void Drawn() {
+        if (!drawing) return;
+        resolution.Drew(std::chrono::duration<float, std::milli>(Clock::now() - *drawing).count());
+        drawing.reset();
+    }
 };
 
 Display::Display(const DisplaySettings& settings) : state(std::make_unique<State>(settings)) {
@@ -133,6 +146,10 @@ void Display::UpdateScreen() {
 }
 
 void Display::Draw() {
+    state->drawing = Clock::now();
+    state->painter.worldScale = state->fixedScale > 0     ? state->fixedScale
+                                : state->scalesResolution ? state->resolution.Scale()
+                                                          : 1;
     UpdateScreen();
     const Screen screen = Global<Screen>();
     if (state->overlay.prepare) state->overlay.prepare(screen.Size());
@@ -142,6 +159,8 @@ void Display::Draw() {
 
 void Display::Present() {
     if (state->offscreenPicture) return;
+    // A software rasteriser waits for its pixels at the swap anyway; timed before it, no wait for the screen counts.
+    if (state->scalesResolution) Finish();
     SDL_GL_SwapWindow(state->window.get());
 
     // Drivers may ignore the swap interval, always or while the window is hidden. The cap lies a little above the
@@ -155,6 +174,7 @@ void Display::Present() {
 
 void Display::Finish() {
     glFinish();
+    state->Drawn();
 }
 
 Bitmap Display::Capture() {
@@ -196,6 +216,15 @@ void Display::SetSmoothEdges(SmoothEdges smoothEdges) {
     const bool smooth =
         smoothEdges == SmoothEdges::Always || (smoothEdges == SmoothEdges::WithHardware && !DrawsInSoftware());
     state->painter.samples = smooth ? kSmoothSamples : 1;
+}
+
+void Display::SetResolutionScaling(bool on) {
+    // Hardware that falls behind is better helped by its own settings than by a blurred world.
+    state->scalesResolution = on && DrawsInSoftware();
+}
+
+void Display::FixWorldScale(float scale) {
+    state->fixedScale = scale;
 }
 
 DrawStats Display::LastFrame() const {

@@ -40,6 +40,8 @@ struct DrawStats {
     int lights = 0;
     // Sent to the driver in this frame.
     long uploadedBytes = 0;
+    // Of the window's resolution, at which the world was drawn.
+    float worldScale = 1;
 };
 
 // The window, or its off-screen stand-in, and its OpenGL ES 3 context. One at a time; it may outlive worlds.
@@ -80,6 +82,11 @@ public:
     // Off-screen only.
     void Resize(int width, int height);
     void SetSmoothEdges(SmoothEdges smoothEdges);
+    // Lets a software rasteriser that falls behind draw the world at a lower resolution. Off by default, so that a
+    // picture does not depend on the machine's speed.
+    void SetResolutionScaling(bool on);
+    // Draws the world at this share of the resolution from now on, however quick the frames are; 0 undoes it.
+    void FixWorldScale(float scale);
     DrawStats LastFrame() const;
 
 private:

@@ -17,13 +17,19 @@ void main() {
 }
 )";
 
+// Scaled up, the picture is read between its pixels, but never beyond the part that was drawn.
 constexpr const char* kCompositeFragmentShader = R"(
 uniform sampler2D picture;
 uniform sampler2D ramp;
 uniform vec3 grey;  // amount, ramp offset, 1 with a ramp
+uniform vec4 drawn;  // from the window's pixels to the picture's coordinates; the last pixel's centre
 out vec4 pixel;
 void main() {
+#if SCALED
+    vec3 color = texture(picture, min(gl_FragCoord.xy * drawn.xy, drawn.zw)).rgb;
+#else
     vec3 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
     float brightness = dot(color, vec3(0.3, 0.59, 0.11));
     vec3 toned = mix(vec3(brightness), texture(ramp, vec2(brightness + grey.y, 0.5)).rgb, grey.z);
     pixel = vec4(mix(color, toned, grey.x), 1.0);
@@ -47,9 +53,12 @@ FramePainter::FramePainter()
     : white(Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}))),
       meshes(*white, stats, pacer),
       effects(*white, stats, pacer),
-      composite(kCompositeVertexShader, kCompositeFragmentShader) {
-    composite.Use();
-    glUniform1i(composite.Uniform("ramp"), 1);
+      composite(kCompositeVertexShader, std::string("#define SCALED 0\n") + kCompositeFragmentShader),
+      upscale(kCompositeVertexShader, std::string("#define SCALED 1\n") + kCompositeFragmentShader) {
+    for (const gl::Program* program : {&composite, &upscale}) {
+        program->Use();
+        glUniform1i(program->Uniform("ramp"), 1);
+    }
 }
 
 void FramePainter::Paint(const TexturePtr& output, int width, int height) {
@@ -58,35 +67,47 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
     std::erase_if(framebuffers, [](const auto& entry) { return entry.first.expired(); });
     // A rehearsal waits for a main camera to draw it.
     rehearsal = Camera::Main() ? Global<Rehearsal>().TakeLists() : std::vector<DrawList>();
+    const bool hadRehearsal = !rehearsal.empty();
     if (!rehearsal.empty()) RehearseInTexture(rehearsal);
 
     for (const Camera* camera : Global<RenderScene>().cameras) {
         if (!camera->target) continue;
         const Framebuffer& framebuffer = FramebufferOf(camera->target, camera->clears ? samples : 1);
         framebuffer.Bind();
-        PaintView(*camera);
+        PaintView(*camera, camera->PixelSize());
         framebuffer.Resolve();
     }
 
     const Camera* camera = Camera::Main();
+    const Vec2 full(width, height);
+    // Whole pixels, and the same on both sides, so that the world keeps its shape.
+    const Vec2 drawn = glm::max(glm::round(full * glm::clamp(worldScale, 0.1f, 1.0f)), Vec2(1));
+    stats.worldScale = drawn.y / full.y;
     if (!camera) {
         BindOutput(output, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (samples == 1 && camera->grey <= 0) {
+    } else if (samples == 1 && camera->grey <= 0 && drawn == full) {
         BindOutput(output, width, height);
-        PaintView(*camera);
+        PaintView(*camera, full);
     } else {
-        if (!intermediate || intermediate->Width() != width || intermediate->Height() != height) {
-            intermediate = Texture::Target(width, height);
-        }
-        const Framebuffer& framebuffer = FramebufferOf(intermediate, samples);
+        const Framebuffer& framebuffer = FramebufferOf(Intermediate(width, height), samples);
         framebuffer.Bind();
-        PaintView(*camera);
+        glViewport(0, 0, ToInt(drawn.x), ToInt(drawn.y));
+        PaintView(*camera, drawn);
         framebuffer.Resolve();
         BindOutput(output, width, height);
-        Composite(*camera);
+        Composite(*camera, drawn);
     }
+    // The driver prepares the scaling at its first use; the loading screen is the time for that.
+    if (camera && hadRehearsal) RehearseUpscale(*camera, full);
+}
+
+const TexturePtr& FramePainter::Intermediate(int width, int height) {
+    if (!intermediate || intermediate->Width() != width || intermediate->Height() != height) {
+        intermediate = Texture::Target(width, height);
+    }
+    return intermediate;
 }
 
 Framebuffer& FramePainter::FramebufferOf(const TexturePtr& target, int sampleCount) {
@@ -121,8 +142,9 @@ void FramePainter::RehearseInTexture(const std::vector<DrawList>& lists) {
     framebuffer.Resolve();
 }
 
-void FramePainter::PaintView(const Camera& camera) {
-    const View view = ViewOf(camera);
+void FramePainter::PaintView(const Camera& camera, Vec2 pixelSize) {
+    View view = ViewOf(camera);
+    view.pixelSize = pixelSize;
     if (!camera.target)
         for (DrawList& unseen : std::exchange(rehearsal, {})) PaintList(view, std::move(unseen));
     PaintList(view, Global<RenderScene>().Collect(camera));
@@ -143,6 +165,10 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glDepthMask(true);
     glClear(view.clears || !view.toTexture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    // A clear of the whole picture is quicker than one of a part; the drawing keeps to the part.
+    const glm::ivec2 part = view.pixelSize;
+    glScissor(0, 0, part.x, part.y);
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
 
     meshes.Prepare(list, lighting, view.pixelSize);
@@ -156,20 +182,33 @@ void FramePainter::PaintList(const View& view, DrawList list) {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
 }
 
-void FramePainter::Composite(const Camera& camera) {
+void FramePainter::Composite(const Camera& camera, Vec2 drawn) {
+    const Vec2 full(intermediate->Width(), intermediate->Height());
+    const gl::Program& program = drawn == full ? composite : upscale;
     glDisable(GL_BLEND);
-    composite.Use();
-    glUniform3f(composite.Uniform("grey"), std::clamp(camera.grey, 0.0f, 1.0f), camera.greyRampOffset,
+    program.Use();
+    glUniform3f(program.Uniform("grey"), std::clamp(camera.grey, 0.0f, 1.0f), camera.greyRampOffset,
                 camera.greyRamp ? 1 : 0);
+    const Vec2 toPicture = drawn / (full * full), lastCentre = (drawn - 0.5f) / full;
+    glUniform4f(program.Uniform("drawn"), toPicture.x, toPicture.y, lastCentre.x, lastCentre.y);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, (camera.greyRamp ? camera.greyRamp : white)->GlName());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void FramePainter::RehearseUpscale(const Camera& camera, Vec2 full) {
+    Intermediate(ToInt(full.x), ToInt(full.y));
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    Composite(camera, full - 1.0f);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace ember

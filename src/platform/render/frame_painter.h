@@ -23,6 +23,8 @@ public:
     const DrawStats& Stats() const { return stats; }
 
     int samples = 1;
+    // Of the window's resolution, for the main camera's world; the interface is always drawn in full.
+    float worldScale = 1;
     FlushPacer pacer;
 
 private:
@@ -39,16 +41,21 @@ private:
     static View ViewOf(const Camera& camera);
 
     void RehearseInTexture(const std::vector<DrawList>& lists);
-    void PaintView(const Camera& camera);
+    void RehearseUpscale(const Camera& camera, Vec2 full);
+    const TexturePtr& Intermediate(int width, int height);
+    void PaintView(const Camera& camera, Vec2 pixelSize);
     void PaintList(const View& view, DrawList list);
-    void Composite(const Camera& camera);
+    // Copies the main camera's picture, of which `drawn` pixels were drawn, to the output.
+    void Composite(const Camera& camera, Vec2 drawn);
 
     DrawStats stats;
     TexturePtr white;
     MeshPass meshes;
     EffectPass effects;
     gl::Program composite;
-    // The main camera's picture when it must be smoothed or greyed on its way to the output.
+    gl::Program upscale;
+    // The main camera's picture when it must be smoothed, greyed or scaled up on its way to the output. The world
+    // drawn smaller takes its lower left corner, so that a change of scale needs no new texture.
     TexturePtr intermediate;
     // What a rehearsal draws unseen; the first for cameras that draw into a texture, which the driver sets up apart.
     TexturePtr rehearsalTarget;
