@@ -120,6 +120,36 @@ TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
     EXPECT_EQ(seenAt(16), kRed);
 }
 
+// Characters are drawn before the scenery around them, yet what lies on the ground stays under their feet, and one
+// seen through walls glows only where scenery hides it, not where another character does.
+TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    const auto pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    AddSquare({0, 0, 1}, kWhite).GetEntity().SetLocalScale(Vec3(4));  // the floor behind everything
+    auto& hero = AddSquare<SkinnedRenderer>({-1, 0, 0}, kRed);
+    hero.pose = pose;
+    hero.material.seenThroughWalls = true;
+    auto& monster = AddSquare<SkinnedRenderer>({-1.5f, 0.5f, -0.5f}, kBlue);  // before the hero's upper left corner
+    monster.pose = pose;
+    AddSquare({-0.5f, -0.5f, -1}, kWhite.Shaded(0.5f));  // a wall before the hero's lower right corner
+    // A shadow lifted towards the eye, so that its depth alone would put it over the hero's feet.
+    Entity& shadow = Entity::Create("Shadow").SetPosition({-1, -0.5f, 0.2f}).SetRotation(Euler(-90, 0, 0));
+    shadow.Add<SpriteRenderer>("shadow", SpriteFacing::Ground, Vec2(3), Shader::Tint).material.tint = kBlack;
+    for (auto* renderer : std::initializer_list<Renderer*>{&hero, &monster}) renderer->material.shader = Shader::Unlit;
+
+    const Bitmap picture = display.Capture();
+    const auto at = [&](float x, float y) {
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    };
+    EXPECT_EQ(at(-1.2f, -0.3f), kRed) << "the shadow stays under the hero";
+    EXPECT_LT(at(-0.3f, 0.2f).r, 0.8f) << "and darkens the floor beside";
+    EXPECT_EQ(at(-1.3f, 0.3f), kBlue) << "no glow where another character hides the hero";
+    EXPECT_GT(at(-0.75f, -0.25f).r, at(-0.75f, -0.25f).b + 0.2f) << "a warm glow where the wall hides the hero";
+    EXPECT_EQ(at(-0.25f, -0.75f), at(-0.75f, -0.75f)) << "the wall beside the hero is plain";
+    EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
+}
+
 // Both meshes are handed to the driver behind the loading screen, so that growing small costs nothing in play.
 TEST_F(Picture, TheRehearsalDrawsTheCoarseMeshToo) {
     auto& character = AddSquare<SkinnedRenderer>(kZero, kRed);

@@ -36,6 +36,9 @@ void main() {
 }
 )";
 
+constexpr GLint kCharacterSeen = 1;
+constexpr GLuint kAllBits = 0xff;
+
 // Undoes whatever the overlay left behind.
 void ResetState() {
     glDisable(GL_SCISSOR_TEST);
@@ -164,7 +167,10 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     const Color& background = view.background;
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glDepthMask(true);
-    glClear(view.clears || !view.toTexture ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    glStencilMask(kAllBits);
+    glClearStencil(0);
+    constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glClear(view.clears || !view.toTexture ? GL_COLOR_BUFFER_BIT | kDepthAndStencil : kDepthAndStencil);
     // A clear of the whole picture is quicker than one of a part; the drawing keeps to the part.
     const glm::ivec2 part = view.pixelSize;
     glScissor(0, 0, part.x, part.y);
@@ -172,10 +178,20 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     glEnable(GL_DEPTH_TEST);
 
     meshes.Prepare(list, lighting, view.pixelSize);
+    // Characters go first, so that the depth test spares the scenery they hide, and each marks in the stencil where it
+    // is seen; scenery in front of one takes the mark back. What lies on the ground, and the glow of what scenery
+    // hides, keep to the unmarked pixels, so that no shadow or sign covers a character's feet.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, kCharacterSeen, kAllBits);
+    meshes.Draw(MeshPass::Stage::Characters);
+    glStencilFunc(GL_ALWAYS, 0, kAllBits);
     meshes.Draw(MeshPass::Stage::Scenery);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, 0, kAllBits);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
     meshes.DrawSilhouettes();
-    meshes.Draw(MeshPass::Stage::Characters);
+    glDisable(GL_STENCIL_TEST);
     effects.Draw(list, EffectStage::Solid, EffectStage::Solid);
     meshes.Draw(MeshPass::Stage::Blended);
     effects.Draw(list, EffectStage::Smoke, EffectStage::Glow);

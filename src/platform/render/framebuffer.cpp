@@ -13,7 +13,7 @@ Framebuffer::Framebuffer(Texture& target, int samples)
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
         AttachStorage(renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    AttachStorage(renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    AttachStorage(renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     const GLfloat nothing[4] = {};
     glClearBufferfv(GL_COLOR, 0, nothing);
 }

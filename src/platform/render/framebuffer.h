@@ -5,7 +5,7 @@
 
 namespace ember {
 
-// Colour and depth to draw to, ending up in a target texture.
+// Colour, depth and stencil to draw to, ending up in a target texture.
 class Framebuffer {
 public:
     // With more than one sample the picture is drawn apart and reaches the texture through Resolve.

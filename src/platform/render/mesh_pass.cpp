@@ -149,7 +149,7 @@ void MeshPass::Draw(Stage stage) {
     }
 }
 
-// Only where something already drawn is nearer; the characters, drawn next, cover whatever of it is in the open.
+// Only where something already drawn is nearer; the stencil keeps it off the characters that hide one another.
 void MeshPass::DrawSilhouettes() {
     inUse = nullptr;
     glEnable(GL_BLEND);
