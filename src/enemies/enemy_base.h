@@ -261,7 +261,8 @@ protected:
     float fInitAgentSpeed = 0;
     float fAttackRange = 0;
     float fChaseDeltaTime = 0;
-    bool bLookAtAttacking = false;  // keeps turning to the target during a special attack
+    bool bLookAtAttacking = false;           // keeps turning to the target during a special attack
+    std::vector<eEnemyState> aimedSpecials;  // the special attacks that set it as they begin
 
 private:
     struct StateSteps;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "combat/hit_effect_pool.h"
@@ -62,6 +63,7 @@ Routine EnemyBase::RunState(eEnemyState running) {
     const StateSteps& steps = StepsOf(running);
     if (steps.begin) {
         (this->*steps.begin)();
+        if (std::ranges::find(aimedSpecials, running) != aimedSpecials.end()) bLookAtAttacking = true;
         co_await NextFrame();
     }
     SetFooting(steps.footing);

@@ -194,6 +194,28 @@ TEST_F(KindsTest, ABossFightsByTheTacticsOfItsRow) {
     EXPECT_FALSE(struck);
 }
 
+TEST_F(KindsTest, ABossFollowsItsTargetThroughItsAimedSpecialsOnly) {
+    struct Case {
+        const char* kind;
+        EnemyBase::eEnemyState special;
+        bool follows;
+    };
+    for (const auto [kind, special, follows] :
+         {Case{"Demon_FrozenMage", Boss::kSpecial1, true}, Case{"Demon_GatlingGiant", Boss::kSpecial2, true},
+          Case{"Demon_Evil", Boss::kSpecial4, true}, Case{"Demon_Cyclops", Boss::kSpecial2, false}}) {
+        SCOPED_TRACE(kind);
+        yard.Clear();
+        auto& boss = dynamic_cast<Boss&>(yard.Spawn(kind, 2.5f));
+        boss.plan.fill({.inRange = {special}});
+        ASSERT_TRUE(Reaches(boss, special));
+        yard.MoveHero(boss.Position() + boss.GetEntity().Right() * 4.0f);
+        driver.Wait(0.2f);
+        ASSERT_EQ(boss.state, special);
+        const float offAim = AngleBetween(boss.GetEntity().Forward(), Flat(HeroPosition() - boss.Position()));
+        EXPECT_EQ(offAim < 20, follows) << offAim << " degrees";
+    }
+}
+
 TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
     Gamemanager::Instance()->bChalangeMode = true;
     Record().nCurrentFloor = Record().nMaxFloor = 10;

@@ -23,7 +23,8 @@ constexpr float kRageRimPower = 0.9f;
 
 }  // namespace
 
-Boss::Boss(GuardedRelic relic) : relic(relic) {
+Boss::Boss(GuardedRelic relic, std::vector<eEnemyState> aimed) : relic(relic) {
+    aimedSpecials = std::move(aimed);
     Handle("Enable_Coll_NormalAttack", &Boss::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_NormalAttack", &Boss::Disable_Coll_NormalAttack);
 }

@@ -50,7 +50,8 @@ public:
     Plan plan;  // how it fights in each phase
 
 protected:
-    explicit Boss(GuardedRelic relic);
+    // It keeps turning to its target through the special attacks `aimed`.
+    explicit Boss(GuardedRelic relic, std::vector<eEnemyState> aimed = {});
 
     // boss.cpp
     Routine Process_Init() override;

@@ -6,7 +6,7 @@
 
 namespace ember {
 
-Demon_Cyclops::Demon_Cyclops() : Boss(kExperienceRelic) {
+Demon_Cyclops::Demon_Cyclops() : Boss(kExperienceRelic, {kSpecial1}) {
     useRimShader = true;
     Handle("Enable_Coll_Skill02", &Demon_Cyclops::Enable_Coll_Skill02);
     Handle("Disable_Coll_Skill02", &Demon_Cyclops::Disable_Coll_Skill02);
@@ -30,7 +30,6 @@ void Demon_Cyclops::Begin_Attack() {
 void Demon_Cyclops::Begin_SpecialAttack01() {
     Boss::Begin_SpecialAttack01();
     sound_Skill01->SetActive(true);
-    bLookAtAttacking = true;
 }
 
 void Demon_Cyclops::Begin_SpecialAttack02() {

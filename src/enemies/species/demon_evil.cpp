@@ -9,7 +9,7 @@
 
 namespace ember {
 
-Demon_Evil::Demon_Evil() : Boss(kSkillRelic) {
+Demon_Evil::Demon_Evil() : Boss(kSkillRelic, {kSpecial1, kSpecial4}) {
     useRimShader = true;
     Handle("SwingSound", &Demon_Evil::SwingSound);
     Handle("Spike", &Demon_Evil::Spike);
@@ -21,16 +21,6 @@ Demon_Evil::Demon_Evil() : Boss(kSkillRelic) {
 
 bool Demon_Evil::Interrupt(bool /*chasing*/) {
     return RagesWith(State_SpecialAttack05);
-}
-
-void Demon_Evil::Begin_SpecialAttack01() {
-    Boss::Begin_SpecialAttack01();
-    bLookAtAttacking = true;
-}
-
-void Demon_Evil::Begin_SpecialAttack04() {
-    Boss::Begin_SpecialAttack04();
-    bLookAtAttacking = true;
 }
 
 void Demon_Evil::Begin_SpecialAttack05() {

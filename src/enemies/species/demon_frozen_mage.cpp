@@ -7,22 +7,12 @@
 
 namespace ember {
 
-Demon_FrozenMage::Demon_FrozenMage() : Boss(kExperienceRelic) {
+Demon_FrozenMage::Demon_FrozenMage() : Boss(kExperienceRelic, {kSpecial1, kSpecial2}) {
     Handle("Enable_Coll_SlashAttack", &Boss::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_SlashAttack", &Boss::Disable_Coll_NormalAttack);
     Handle("IceLineAttack", &Demon_FrozenMage::IceLineAttack);
     Handle("IceMeteo", &Demon_FrozenMage::IceMeteo);
     Handle("sound", &Demon_FrozenMage::sound);
-}
-
-void Demon_FrozenMage::Begin_SpecialAttack01() {
-    Boss::Begin_SpecialAttack01();
-    bLookAtAttacking = true;
-}
-
-void Demon_FrozenMage::Begin_SpecialAttack02() {
-    Boss::Begin_SpecialAttack02();
-    bLookAtAttacking = true;
 }
 
 void Demon_FrozenMage::IceLineAttack() {

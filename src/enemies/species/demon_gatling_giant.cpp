@@ -9,20 +9,10 @@
 
 namespace ember {
 
-Demon_GatlingGiant::Demon_GatlingGiant() : Boss(kMercenaryRelic) {
+Demon_GatlingGiant::Demon_GatlingGiant() : Boss(kMercenaryRelic, {kSpecial1, kSpecial2}) {
     Handle("RocketShot", &Demon_GatlingGiant::RocketShot);
     Handle("GatlingShot", &Demon_GatlingGiant::GatlingShot);
     Handle("sound", &Demon_GatlingGiant::sound);
-}
-
-void Demon_GatlingGiant::Begin_SpecialAttack01() {
-    Boss::Begin_SpecialAttack01();
-    bLookAtAttacking = true;
-}
-
-void Demon_GatlingGiant::Begin_SpecialAttack02() {
-    Boss::Begin_SpecialAttack02();
-    bLookAtAttacking = true;
 }
 
 void Demon_GatlingGiant::RocketShot() {

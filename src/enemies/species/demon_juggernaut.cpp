@@ -6,7 +6,7 @@
 
 namespace ember {
 
-Demon_Juggernaut::Demon_Juggernaut() : Boss(kMercenaryRelic) {
+Demon_Juggernaut::Demon_Juggernaut() : Boss(kMercenaryRelic, {kSpecial1}) {
     useRimShader = true;
     Handle("Punch", &Demon_Juggernaut::Punch);
     Handle("JumpStart", &Demon_Juggernaut::JumpStart);
@@ -36,7 +36,6 @@ void Demon_Juggernaut::Begin_Attack() {
 void Demon_Juggernaut::Begin_SpecialAttack01() {
     Boss::Begin_SpecialAttack01();
     Attack02->SetActive(true);
-    bLookAtAttacking = true;
 }
 
 void Demon_Juggernaut::Begin_SpecialAttack03() {

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-Demon_Necromancer::Demon_Necromancer() : Boss(kSkillRelic) {
+Demon_Necromancer::Demon_Necromancer() : Boss(kSkillRelic, {kSpecial1}) {
     useRimShader = true;
     Handle("FireBall", &Demon_Necromancer::FireBall);
     Handle("SttafStrike", &Demon_Necromancer::SttafStrike);
@@ -19,7 +19,6 @@ void Demon_Necromancer::Begin_Attack() {
 void Demon_Necromancer::Begin_SpecialAttack01() {
     Boss::Begin_SpecialAttack01();
     sound_Skill01->SetActive(true);
-    bLookAtAttacking = true;
 }
 
 void Demon_Necromancer::Begin_SpecialAttack02() {

@@ -76,8 +76,6 @@ public:
 
 private:
     bool Interrupt(bool chasing) override;
-    void Begin_SpecialAttack01() override;
-    void Begin_SpecialAttack04() override;
     void Begin_SpecialAttack05() override;
     void Disable_Coll() override;
     void Fall() override;

@@ -38,8 +38,6 @@ public:
     Ref<LinearSpike> spike;
 
 private:
-    void Begin_SpecialAttack01() override;
-    void Begin_SpecialAttack02() override;
     void Fall() override;
     Routine _IceMeteo();
 };
@@ -56,8 +54,6 @@ public:
     Ref<Entity> sound_Reload, sound_Attack01, sound_Attack02F, sound_Attack02T, sound_Die, sound_ST;
 
 private:
-    void Begin_SpecialAttack01() override;
-    void Begin_SpecialAttack02() override;
     void Fall() override;
     Routine _GatlingShot();
 };
