@@ -19,8 +19,6 @@ namespace {
 constexpr float kDropInterval = 0.1f;
 constexpr float kLieSeconds = 4;
 constexpr float kFadeSeconds = 2;
-// One more than the most coins or gems that a prop gives, before the experience relics.
-constexpr int kFortuneBound = 4;
 
 }  // namespace
 
@@ -76,7 +74,8 @@ Routine BreakableObject::DropItem() {
 }
 
 Routine BreakableObject::DropFortune(ItemPtr item) {
-    const int bound = FortuneBound(*item, kFortuneBound);
+    constexpr int kPlainBound = 4;  // one more than the most pieces, before the experience relics
+    const int bound = FortuneBound(*item, kPlainBound);
     return SprayFortune(std::move(item), bound, kDropInterval, GetEntity());
 }
 

@@ -20,10 +20,6 @@ namespace {
 constexpr int kGemRainRolls = 30;
 constexpr int kMostWavePicks = 25;
 
-// One more than the most pieces of a spray, before the experience relics.
-constexpr int kFortuneBound = 6;
-constexpr float kFortuneSecondsApart = 0.15f;
-
 }  // namespace
 
 void TreasureBox::OnStart() {
@@ -105,8 +101,9 @@ Routine TreasureBox::DropItem() {
 }
 
 Routine TreasureBox::DropFortune(ItemPtr fortune) {
-    const int bound = FortuneBound(*fortune, kFortuneBound);
-    return SprayFortune(std::move(fortune), bound, kFortuneSecondsApart, GetEntity());
+    constexpr int kPlainBound = 6;  // one more than the most pieces, before the experience relics
+    const int bound = FortuneBound(*fortune, kPlainBound);
+    return SprayFortune(std::move(fortune), bound, 0.15f, GetEntity());
 }
 
 // The gem rain: of its rolls, only gems fall.
