@@ -5,3 +5,4 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/baked/music ${CMAKE_BINARY_DIR}/baked/soun
 install(FILES ${icon_set} DESTINATION share/emberdelve/baked)
 install(FILES packaging/emberdelve.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/baked/emberdelve.png DESTINATION share/icons/hicolor/128x128/apps)
+install(FILES packaging/emberdelve.metainfo.xml DESTINATION share/metainfo)

@@ -54,7 +54,8 @@ Routine FriendBase::Process_Idle() {
         TranslateHealthBar();  // The crowd may nudge it.
         if (!HeroRests()) {
             const float toHero = SqrDistanceTo(Hero::Instance()->Position());
-            if (toHero > fMaxFollowRange) {
+            // Too far from the hero it follows whatever is near; within reach a foe comes first.
+            if (toHero > fMaxFollowRange) {  // NOLINT(bugprone-branch-clone)
                 state = State::State_Follow;
             } else if (Target = GetTarget(); Target) {
                 state = SqrDistanceTo(Target->Position()) > fAttackRange ? State::State_Chase
@@ -80,7 +81,9 @@ void FriendBase::Process_Follow() {
         state = State::State_Idle;
         return;
     }
-    if (toHero < fMaxFollowRange && (Target = GetTarget())) {
+    const bool mayEngage = toHero < fMaxFollowRange;
+    if (mayEngage) Target = GetTarget();
+    if (mayEngage && Target) {
         if (SqrDistanceTo(Target->Position()) > fAttackRange) {
             state = State::State_Chase;
             return;

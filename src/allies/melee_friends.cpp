@@ -40,7 +40,7 @@ void Friend_Knight::Swing(SoundSource& sound, Entity& collider) {
     collider.SetActive(true);
 }
 
-void Friend_Knight::EndAttack() {
+void Friend_Knight::EndAttack() {  // NOLINT(bugprone-virtual-near-miss): the clip's event
     Coll_NormalAttack->SetActive(false);
 }
 void Friend_Knight::EndShieldAttack() {
@@ -99,7 +99,7 @@ void Friend_Barbarian::StartAttack() {
     coll_Normal->SetActive(true);
 }
 
-void Friend_Barbarian::EndAttack() {
+void Friend_Barbarian::EndAttack() {  // NOLINT(bugprone-virtual-near-miss): the clip's event
     coll_Normal->SetActive(false);
     coll_WhirlWind->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "allies/merc_tooltip.h"
 
+#include <fmt/format.h>
+
 #include "allies/merc_slots.h"
 #include "allies/mercenary.h"
 #include "game/gamemanager.h"

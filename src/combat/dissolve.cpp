@@ -7,7 +7,6 @@
 namespace ember {
 namespace {
 
-constexpr Shader dissolveShader = Shader::Dissolve;
 constexpr float kWholePower = 0.65f;
 constexpr float kGonePower = 0.2f;
 

@@ -56,7 +56,8 @@ void RollWeapon(ItemBase& item, const ItemDBClass& row) {
     if (!MyInfo::Instance().currentCharInfo) return;
 
     // Weapons found above level 100 are up to a tenth weaker.
-    const float floorFactor = 0.9f + static_cast<float>(Record().nCurrentFloor / 2) / 10 * 0.01f;
+    const int halfFloor = Record().nCurrentFloor / 2;  // rounded down
+    const float floorFactor = 0.9f + static_cast<float>(halfFloor) / 10 * 0.01f;
     if (floorFactor >= 1) return;
     item.nWeaponDmgMin = ToInt(floorFactor * item.nWeaponDmgMin);
     item.nWeaponDmgMax = ToInt(floorFactor * item.nWeaponDmgMax);

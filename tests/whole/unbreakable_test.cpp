@@ -119,10 +119,12 @@ TEST(Kills, DuringPlayAndSavingLeaveASaveThatLoads) {
     for (int i = 0; i < 200; ++i) {
         const pid_t player = fork();
         ASSERT_GE(player, 0);
-        while (player == 0) {
-            Record().nMoney += 1000 * i + 1;
-            MyInfo::Instance().Save_currentCharInfo();
-            driver.Step();
+        if (player == 0) {
+            for (;;) {  // until the parent kills it
+                Record().nMoney += 1000 * i + 1;
+                MyInfo::Instance().Save_currentCharInfo();
+                driver.Step();
+            }
         }
         // Wait until it is in its stride, however slow the machine, then strike at any moment.
         for (const auto before = ReadFile(SavePath()); ReadFile(SavePath()) == before;) usleep(500);

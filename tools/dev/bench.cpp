@@ -240,7 +240,7 @@ int RunBench(const Arguments& arguments) {
     EnterLevel(driver);
     Record().bNoAds = true;
     const DrawingOptions drawing{arguments.Int("--draw-every"), arguments.Text("--shots"),
-                                 arguments.Text("--detail") == "1", arguments.Text("--scaling") == "1"};
+                                 arguments.Int("--detail") == 1, arguments.Int("--scaling") == 1};
     display.SetResolutionScaling(drawing.scaling);
     if (drawing.framesPerDraw < 1) throw DriverError("--draw-every takes a whole number above 0");
     if (!drawing.shots.empty()) std::filesystem::create_directories(drawing.shots);
@@ -277,10 +277,10 @@ int RunBench(const Arguments& arguments) {
 
 const Listed<Verb> kBench{{"bench",
                            "Time the simulation, the drawing, a floor's build and a save",
-                           {{"--draw-every", "Draws one frame in this many of a fight", "30"},
+                           {{"--draw-every", "Draws one frame in this many of a fight", 30},
                             {"--shots", "Saves a picture of each fight in this folder"},
-                            {"--detail", "1: prints each fight's drawing counts to standard error", "0"},
-                            {"--scaling", "1: draws the world smaller when it falls behind, as the game does", "0"}},
+                            {"--detail", "1: prints each fight's drawing counts to standard error", 0},
+                            {"--scaling", "1: draws the world smaller when it falls behind, as the game does", 0}},
                            RunBench}};
 
 }  // namespace

@@ -21,26 +21,6 @@
 namespace ember {
 namespace {
 
-void TourTitleScenes(Driver& driver, const Sightseer& shoot) {
-    if (ReplaceFile(SavePath(), "damaged")) throw DriverError("cannot write into the save folder");
-    shoot("logo", 1.5f);
-    driver.Until("SaveTrouble");
-    shoot("save-trouble");
-    driver.Tap("SaveTrouble/Panel/Buttons/OK");
-    shoot("create", 2);
-    driver.Tap("Sex_Woman");
-    driver.Tap("Create");
-    shoot("start");
-    driver.Tap("Lang_Button");
-    shoot("languages");
-    driver.PressKey(Key::Back);
-    driver.Tap("DelCharacter");
-    shoot("delete");
-    driver.Tap("OK");
-    driver.TapWhenReady("Title_GoBack");
-    shoot("load");
-}
-
 void EnterUntouchable(Driver& driver) {
     SavePreparedRecord(16);
     EnterLevel(driver);
@@ -157,7 +137,6 @@ void TourHoard(Driver& driver, const Sightseer& shoot) {
     shoot("boosts");
 }
 
-const Listed<WindowTour> kTitleTour{{"title", TourTitleScenes}};
 const Listed<WindowTour> kInventoryTour{{"inventory", TourInventory}};
 const Listed<WindowTour> kLootTour{{"loot", TourLoot}};
 const Listed<WindowTour> kHoardTour{{"hoard", TourHoard}};

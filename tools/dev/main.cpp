@@ -30,8 +30,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, verb] : Listed<Verb>::All()) {
         CLI::App& command = *app.add_subcommand(name, verb.help);
         for (const Flag& flag : verb.flags) {
-            std::string& value = arguments[name].values[flag.name] = flag.fallback;
-            command.add_option(flag.name, value, flag.help)->required(flag.required)->capture_default_str();
+            std::string& value = arguments[name].values[flag.name] = flag.fallback.text;
+            CLI::Option& option = *command.add_option(flag.name, value, flag.help);
+            option.required(flag.required)->capture_default_str();
+            if (flag.fallback.kind == Fallback::Kind::Whole)
+                option.check(CLI::TypeValidator<int>(""))->type_name("INT");
+            if (flag.fallback.kind == Fallback::Kind::Real)
+                option.check(CLI::TypeValidator<double>(""))->type_name("FLOAT");
         }
         AddSharedFlags(command, arguments[name].options);
     }

@@ -2,10 +2,39 @@
 #include "dev/pilot/prepared_record.h"
 #include "dev/window_tour.h"
 #include "game/record/my_info.h"
+#include "game/record/save_file.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "ui/windows/tutorials.h"
 
 namespace ember {
 namespace {
+
+void TourTitleScenes(Driver& driver, const Sightseer& shoot) {
+    if (ReplaceFile(SavePath(), "damaged")) throw DriverError("cannot write into the save folder");
+    {
+        // The damaged save is the point here: its warning is expected, and only its warning.
+        const Log::Capture expected;
+        shoot("logo", 1.5f);
+        driver.Until("SaveTrouble");
+        for (const std::string& error : expected.errors) Log::Error("{}", error);
+        if (expected.others.empty()) Log::Error("the damaged save was read without a warning");
+    }
+    shoot("save-trouble");
+    driver.Tap("SaveTrouble/Panel/Buttons/OK");
+    shoot("create", 2);
+    driver.Tap("Sex_Woman");
+    driver.Tap("Create");
+    shoot("start");
+    driver.Tap("Lang_Button");
+    shoot("languages");
+    driver.PressKey(Key::Back);
+    driver.Tap("DelCharacter");
+    shoot("delete");
+    driver.Tap("OK");
+    driver.TapWhenReady("Title_GoBack");
+    shoot("load");
+}
 
 void TourSkills(Driver& driver, const Sightseer& shoot) {
     SavePreparedRecord(12);
@@ -59,6 +88,7 @@ void TourTutorials(Driver& driver, const Sightseer& shoot) {
     for (const char* step : {"Menu_Inven", "Menu_Shop", "Menu_Skill", "Menu_Merc"}) read(step);
 }
 
+const Listed<WindowTour> kTitleTour{{"title", TourTitleScenes}};
 const Listed<WindowTour> kSkillTour{{"skills", TourSkills}};
 const Listed<WindowTour> kTutorialTour{{"tutorial", TourTutorials}};
 

@@ -66,8 +66,8 @@ int RunMixProbe(const Arguments& arguments) {
 const Listed<Verb> kVerb{
     {"mix",
      "Plays an arena with the whole party, hearing the mix, and reports its peak and clipped samples",
-     {{"--level", "The prepared record's level", "12"},
-      {"--seconds", "Seconds of fighting", "120"},
+     {{"--level", "The prepared record's level", 12},
+      {"--seconds", "Seconds of fighting", 120.0},
       {"--wav", "Where to keep what was heard, as a WAV file", ""}},
      RunMixProbe}};
 

@@ -228,8 +228,8 @@ const Listed<Verb> kVerb{{"model",
                           {{"names", "Models whose name contains one of these, with commas between", "", true},
                            {"--out", "The PNG file", "models.png"},
                            {"--clips", "Clips whose name contains one of these, or all", ""},
-                           {"--views", "1 to 3: front, as in play, back", "2"},
-                           {"--cell", "Pixels per picture", "260"}},
+                           {"--views", "1 to 3: front, as in play, back", 2},
+                           {"--cell", "Pixels per picture", 260}},
                           RunModelVerb}};
 
 }  // namespace

@@ -151,7 +151,7 @@ int RunMonkey(const Arguments& arguments) {
 const Listed<Verb> kMonkey{
     {"monkey",
      "Use the stick, the keys and the controls at random; fail on an error or a dead end",
-     {{"--minutes", "For how long", "1"}, {"--from", "Start on a prepared record before this level", "0"}},
+     {{"--minutes", "For how long", 1.0}, {"--from", "Start on a prepared record before this level", 0}},
      RunMonkey}};
 
 }  // namespace

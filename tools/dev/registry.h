@@ -11,10 +11,21 @@
 //     const Listed<Check> kLootCheck{{"loot", CheckLoot}};
 namespace ember {
 
+// A flag's value when it is not given. Given as a number, it makes the flag take only numbers of that kind.
+struct Fallback {
+    enum class Kind { Text, Whole, Real };
+    Fallback(const char* text = "") : text(text) {}
+    Fallback(int whole) : text(std::to_string(whole)), kind(Kind::Whole) {}
+    Fallback(double real);
+
+    std::string text;
+    Kind kind = Kind::Text;
+};
+
 struct Flag {
     std::string name;  // "--levels", or "file" for one given by position.
     std::string help;
-    std::string fallback;
+    Fallback fallback;
     bool required = false;
 };
 

@@ -65,7 +65,7 @@ int RunRoomBench(const Arguments& arguments) {
 
 const Listed<Verb> kVerb{{"room-bench",
                           "Prints the milliseconds that a crowded room takes to draw",
-                          {{"--level", "The level whose first room is drawn", "1"}, {"--shot", "Saves the picture"}},
+                          {{"--level", "The level whose first room is drawn", 1}, {"--shot", "Saves the picture"}},
                           RunRoomBench}};
 
 }  // namespace

@@ -306,10 +306,10 @@ int RunStallProbe(const Arguments& arguments) {
 
 const Listed<Verb> kVerb{{"stalls",
                           "Plays a floor and an arena with the whole party, drawing every frame, and reports stalls",
-                          {{"--level", "The prepared record's level", "12"},
-                           {"--seconds", "Seconds of fighting in each", "60"},
-                           {"--limit", "Milliseconds above the scene's usual frame that make a stall", "12"},
-                           {"--runs", "Times play is run, each in a fresh process", "2"}},
+                          {{"--level", "The prepared record's level", 12},
+                           {"--seconds", "Seconds of fighting in each", 60.0},
+                           {"--limit", "Milliseconds above the scene's usual frame that make a stall", 12.0},
+                           {"--runs", "Times play is run, each in a fresh process", 2}},
                           RunStallProbe}};
 
 }  // namespace

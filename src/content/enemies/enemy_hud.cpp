@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/enemies/enemy_parts.h"
 #include "content/kit/kit.h"
 #include "enemies/enemy_health_bar.h"

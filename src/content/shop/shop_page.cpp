@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "allies/mercenary_shop.h"
 #include "content/game_scene/game_scene.h"
 #include "content/kit/kit.h"

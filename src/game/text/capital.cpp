@@ -9,9 +9,9 @@ std::string WithCapital(std::string text) {
         text[0] = static_cast<char>(byte(0) - ('a' - 'A'));
     } else if (text.size() >= 2) {
         const unsigned lead = byte(0), next = byte(1);
-        if (lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {  // à to þ, but not ÷
-            text[1] = static_cast<char>(next - 0x20);
-        } else if (lead == 0xD0 && next >= 0xB0 && next <= 0xBF) {  // а to п
+        const bool latin = lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7;  // à to þ, but not ÷
+        const bool cyrillic = lead == 0xD0 && next >= 0xB0 && next <= 0xBF;               // а to п
+        if (latin || cyrillic) {
             text[1] = static_cast<char>(next - 0x20);
         } else if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) {  // р to я
             text[0] = static_cast<char>(0xD0);

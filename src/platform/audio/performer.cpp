@@ -20,7 +20,7 @@ struct KeyChange {
     int velocity;  // 0 lets go.
     int part;
     int key;
-    auto operator<=>(const KeyChange&) const = default;
+    auto operator<=>(const KeyChange&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 size_t FrameAt(float seconds) {

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/host/answers.h"

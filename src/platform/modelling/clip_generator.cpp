@@ -129,6 +129,7 @@ std::vector<Wave> ReadWaves(const Entry& entry, float length, const ModelSource&
     Table own;
     for (const Json& layer : entry.layers) own.AddMembers(layer["waves"]);
     std::vector<Wave> waves;
+    waves.reserve(own.entries.size() + source.waves.entries.size());
     for (const Entry& wave : own.entries) waves.push_back(ReadWave(wave, armature));
     if (entry.Get("still", false)) return waves;
     for (const Entry& wave : source.waves.entries) {

@@ -207,6 +207,7 @@ private:
         const std::vector<Vec3> smoothNormals = SmoothNormals(shape, context);
         ForEachFace(shape, part, context, [&](const Shape::Face& face, Vec3 normal, Color paint) {
             std::vector<uint32_t> corners;
+            corners.reserve(face.corners.size());
             for (const int corner : face.corners) {
                 corners.push_back(
                     AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context));

@@ -64,6 +64,7 @@ Bounds TrailRenderer::WorldBounds() const {
 
 void TrailRenderer::Submit(DrawList& list) {
     std::vector<Knot> knots;
+    knots.reserve(samples.size());
     for (const Sample& sample : samples) {
         knots.push_back(KnotAt(*this, sample.position, (clock - sample.time) / seconds));
     }

@@ -18,8 +18,10 @@ void Slot::OnPointerDrag(const Pointer& pointer) {
 
 void Slot::OnPointerUp() {
     if (!dropPoint) return;
+    const auto dropped = *dropPoint;
+    dropPoint.reset();
     if (iconGraphic) iconGraphic->GetEntity().SetLocalPosition(kZero);
-    auto* other = dynamic_cast<Slot*>(Interface::Get().ControlAt(*std::exchange(dropPoint, std::nullopt)));
+    auto* other = dynamic_cast<Slot*>(Interface::Get().ControlAt(dropped));
     if (other && other != this && CanSwapWith(*other)) SwapWith(*other);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/timed_ad_buttons.h"
 
+#include <fmt/format.h>
+
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
 #include "platform/scene/time.h"

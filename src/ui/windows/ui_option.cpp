@@ -1,5 +1,7 @@
 #include "ui/windows/ui_option.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "game/gamemanager.h"

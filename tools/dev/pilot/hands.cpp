@@ -71,9 +71,10 @@ void Hands::Hold(Key key, bool held) {
         return;
     }
     if (!held) return;
-    if (const auto control = ControlFor(key)) {
-        fingers[key] = {control, *CenterOf(*control)};
-        Feed(finger, Touch::Kind::Down, fingers[key].pixel);
+    const auto control = ControlFor(key);
+    if (const auto centre = control ? CenterOf(*control) : std::nullopt) {
+        fingers[key] = {control, *centre};
+        Feed(finger, Touch::Kind::Down, *centre);
     }
 }
 

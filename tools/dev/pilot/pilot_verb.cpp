@@ -98,12 +98,12 @@ const Listed<Verb> kPilot{
     {"pilot",
      "Play levels with the stick and taps, and print one JSON line for each attempt",
      {{"--class", "paladin, gunner or magician", "paladin"},
-      {"--levels", "How many levels to clear", "1"},
-      {"--from", "Start on a prepared record before this level", "0"},
-      {"--replays", "How often it may retry a level or go back for gear", "3"},
+      {"--levels", "How many levels to clear", 1},
+      {"--from", "Start on a prepared record before this level", 0},
+      {"--replays", "How often it may retry a level or go back for gear", 3},
       {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
       {"--shots", "A folder for pictures of the play", ""},
-      {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", "0"}},
+      {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0}},
      RunPilot}};
 
 }  // namespace

@@ -114,7 +114,7 @@ Bitmap Rasterise(const Drawing& drawing, float density) {
     auto byte = bitmap.pixels.begin();
     for (const Vec4& pixel : picture) {
         for (int channel = 0; channel < 4; ++channel) {
-            *byte++ = static_cast<std::uint8_t>(std::clamp(pixel[channel], 0.0f, 1.0f) * 255 + 0.5f);
+            *byte++ = static_cast<std::uint8_t>(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255));
         }
     }
     return bitmap;
