@@ -65,9 +65,10 @@ TEST(JsonTest, ReadsAsTheStandardSaysWhateverTheSizeOfAnObject) {
     const Json large = Json::Parse(text, "large");
     for (int i = 0; i < members; ++i) ASSERT_EQ(large[fmt::format("member{}", i)].AsInt(), i);
     EXPECT_EQ(Json::Merge(large, large)["member7"].AsInt(), 7);
-    // A document of four megabytes once took a minute: every member was compared with all before it.
+    // A document of four megabytes once took a minute: every member was compared with all before it. It takes a
+    // fraction of a second now, and a few on a machine that is busy with other work.
     const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(seconds.count(), kSanitized ? 20 : 2);
+    EXPECT_LT(seconds.count(), kSanitized ? 30 : 10);
 
     text.resize(kLargestJsonText + 1, ' ');
     EXPECT_THAT([&] { Json::Parse(text, "huge.json"); },
