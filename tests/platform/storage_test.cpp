@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/preferences.h"
@@ -129,6 +131,58 @@ TEST(PreferencesTest, LastFromRunToRunAndADamagedFileIsSetAside) {
     EXPECT_EQ(Preferences::GetInt("1", -1), -1);
     EXPECT_EQ(ReadFile(path + ".damaged"), "{\"1\": [broken");
     EXPECT_TRUE(log.errors.empty());
+}
+
+// Cut short at every length, as a full disk or a power cut may leave it: each member that lies whole before the cut is
+// kept as it was, and each that the cut runs through is named among the unreadable, by what is left of its name.
+TEST(PreferencesTest, ACutFileKeepsEveryWholeMemberAndNamesTheOneItCuts) {
+    struct Member {
+        std::string key, json;
+        size_t start = 0, end = 0;  // of the key's opening quote; past the value
+    };
+    std::vector<Member> members = {
+        {"plays", "12"},
+        {"quote", R"("say \"hi\" {[ \\")"},
+        {"nested", R"({"owed_products": "jf03/nested ", "deeper": [1, {"plays": 9}]})"},
+        {"owed_products", R"("jf02/DoCharge_Result_Callback_7 ")"},
+        {"owed_item kept-1", R"("QUJDRA==")"},
+        {"last", "-3"},
+    };
+    std::string text = "{";
+    for (Member& member : members) {
+        if (text.size() > 1) text += ", ";
+        member.start = text.size();
+        text += fmt::format(R"("{}": {})", member.key, member.json);
+        member.end = text.size();
+    }
+    text += "}";
+
+    for (size_t cut = 0; cut < text.size(); ++cut) {
+        SCOPED_TRACE(text.substr(0, cut));
+        const TemporaryFolder folder;
+        const std::string path = folder.Path() + "/preferences.json";
+        ASSERT_FALSE(ReplaceFile(path, text.substr(0, cut)));
+        const Log::Capture log;
+        const World world({.dataFolder = folder.Path()});
+        const std::vector<std::string>& lost = Preferences::Unreadable();
+        for (const Member& member : members) {
+            const bool whole = cut > member.end && member.key != "nested";
+            EXPECT_EQ(Preferences::Has(member.key), whole) << member.key;
+            if (whole) {
+                const Json value = Json::Parse(member.json, "member");
+                if (value.IsString())
+                    EXPECT_EQ(Preferences::GetString(member.key), value.AsString());
+                else
+                    EXPECT_EQ(Preferences::GetInt(member.key), value.AsInt());
+            } else if (cut > member.start + 1) {
+                const std::string left = member.key.substr(0, cut - member.start - 1);
+                EXPECT_TRUE(std::ranges::count(lost, left) + std::ranges::count(lost, member.key) > 0)
+                    << member.key << " is not named among the unreadable";
+            }
+        }
+        EXPECT_EQ(ReadFile(path + ".damaged"), text.substr(0, cut));
+        EXPECT_TRUE(log.errors.empty());
+    }
 }
 
 TEST(DataFolderTest, IsRefusedWhenTakenOrUnwritable) {

@@ -9,7 +9,8 @@
 
 namespace ember {
 
-// What a JSON file that no longer parses still shows whole.
+// What a JSON file that no longer parses still shows whole, in its outermost object or list; what is nested deeper
+// belongs to a member of its own and is not taken apart.
 struct Salvage {
     // Each quoted key followed by a colon, a text or a whole number, and a comma or a closing brace.
     std::vector<std::pair<std::string, Json>> members;
