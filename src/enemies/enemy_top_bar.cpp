@@ -1,7 +1,7 @@
 #include "enemies/enemy_top_bar.h"
 
 #include "enemies/enemy_base.h"
-#include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -23,7 +23,7 @@ void EnemyTopBar::SetEnemy(const Ref<EnemyBase>& shown) {
     if (!shown || shown == enemy) return;
     root->SetActive(true);
     enemy = shown;
-    MonsterName->SetText(LocalizationText::GetText(enemy->GetEntity().Name()));
+    LocalizedLabel::Follow(*MonsterName, enemy->GetEntity().Name());
     HealthBar->fill = HealthBarBack->fill = enemy->HPRatio();
     if (!bUpdate()) update = Start(UpdateHP());
 }

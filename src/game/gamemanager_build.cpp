@@ -239,8 +239,10 @@ void Gamemanager::ShowProgress(float fill, const char* stepKey) {
 }
 
 void Gamemanager::NameLevelOnMinimap(const std::string& nameKey) {
-    minimapFloorInfo->SetText(fmt::format("{} {}{}", LocalizationText::GetText(nameKey), CurrentLevel(),
-                                          LocalizationText::GetText("Game_Die_Floor")));
+    LocalizedLabel::Follow(*minimapFloorInfo, [nameKey, level = CurrentLevel()] {
+        return fmt::format("{} {}{}", LocalizationText::GetText(nameKey), level,
+                           LocalizationText::GetText("Game_Die_Floor"));
+    });
 }
 
 }  // namespace ember

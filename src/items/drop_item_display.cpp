@@ -37,7 +37,8 @@ bool PorterSells() {
 // The collider is off for a frame, so that a hero who already stands here touches the item once it has its plate.
 Routine DropItemDisable::DrawTooltip() {
     TooltipOBJ = ObjectPool::Instance()->ItemNameToolTip->Take(Position() + kUp)->Get<ItemNameDisable>();
-    TooltipOBJ->Show(PlateName(*Item), DropLookOf(*Item).picture, ItemManager::GetItemColor(*Item));
+    TooltipOBJ->Show([item = Item] { return PlateName(*item); }, DropLookOf(*Item).picture,
+                     ItemManager::GetItemColor(*Item));
     TooltipOBJ->SetZoom(fTooltipMinSize);
     TooltipOBJ->SetVisible(false);
     ItemColl->SetEnabled(false);

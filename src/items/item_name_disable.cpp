@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/text/localized_label.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/image.h"
@@ -25,8 +26,8 @@ void ItemNameDisable::Billboard() {
     if (const Camera* camera = Camera::Main()) GetEntity().SetRotation(camera->GetEntity().Rotation());
 }
 
-void ItemNameDisable::Show(const std::string& name, std::string_view picture, Color color) {
-    text->SetText(name);
+void ItemNameDisable::Show(std::function<std::string()> name, std::string_view picture, Color color) {
+    LocalizedLabel::Follow(*text, std::move(name));
     icon->sprite = picture;
     text->color = icon->color = color;
 }

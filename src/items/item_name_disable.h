@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "items/item_widgets.h"
@@ -15,7 +16,8 @@ public:
 
     // The camera never turns, so once for each showing is enough.
     void Billboard();
-    void Show(const std::string& name, std::string_view picture, Color color);
+    // The name is made again whenever the language changes.
+    void Show(std::function<std::string()> name, std::string_view picture, Color color);
     // Hides the plate but keeps it with its item.
     void SetVisible(bool visible);
     // Rises up the screen until it covers no other plate, so that a heap of loot can still be read.

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <cctype>
+#include <map>
 #include <mutex>
 #include <thread>
 
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_top_bar.h"
 #include "game/record/new_character.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/files.h"
@@ -58,6 +62,34 @@ TEST_F(Options, TheCloudCopyIsSavedAndRestoredByTapsUnlessAPurchaseLockedIt) {
     driver.TapWhenReady("WarningLoad/Buttons/OK", 2);
     driver.Until("StartGame");
     EXPECT_EQ(Record().nMoney, 777);
+}
+
+// What the player reads over a level with loot on the ground and a foe in the top bar, the figures left out.
+std::map<std::string, std::string> TextsOverALevel(Driver& driver) {
+    const ItemPtr item =
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 4, eRarity_Rare, false);
+    ItemManager::Drop(item, Hero::Instance()->Position() + kRight * 3.0f, 0);
+    EnemyTopBar::Instance()->SetEnemy(FindEntity("Enemies")->GetAllInChildren<EnemyBase>(false).at(0));
+    driver.Wait(1.5f);
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Setting");
+    if (LocalizationText::GetLanguage() == "EN") driver.Tap("Languages/GR");
+    driver.PressKey(Key::Back);
+    driver.Wait(0.5f);
+    std::map<std::string, std::string> texts;
+    for (const ScreenItem& item : driver.Texts()) {
+        if (std::ranges::any_of(item.label, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            texts[item.path] = item.label;
+    }
+    return texts;
+}
+
+TEST_F(Options, AChangeOfLanguageRewritesEveryTextOnScreenAtOnce) {
+    Begin(12);
+    const auto switched = TextsOverALevel(driver);
+    ASSERT_EQ(LocalizationText::GetLanguage(), "GR");
+    RestartAndEnter();
+    EXPECT_EQ(switched, TextsOverALevel(driver));
 }
 
 // Answers each coupon with the coupon's own text, '_' standing for a comma and a leading "once-" left out.

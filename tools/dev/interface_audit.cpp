@@ -41,7 +41,7 @@ std::vector<std::string> WiringFaults(Entity& root) {
             faults.push_back(fmt::format("{} has the unknown sprite {}", image->GetEntity().Path(), image->sprite));
     }
     for (const Ref<LocalizedLabel>& label : root.GetAllInChildren<LocalizedLabel>(true)) {
-        if (!LocalizationText::HasText(label->key))
+        if (!label->compose && !LocalizationText::HasText(label->key))
             faults.push_back(fmt::format("{} has the unknown key {}", label->GetEntity().Path(), label->key));
     }
     return faults;

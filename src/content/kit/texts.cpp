@@ -30,11 +30,7 @@ ui::Text& HudValue(Entity& parent, std::string name, std::string text) {
 }
 
 ui::Text& Localized(ui::Text& text, const std::string& key, std::string prefix) {
-    const Ref<LocalizedLabel> existing = text.Sibling<LocalizedLabel>();
-    auto& label = existing ? *existing : text.GetEntity().Add<LocalizedLabel>();
-    label.key = key;
-    label.prefix = std::move(prefix);
-    label.Refresh();
+    LocalizedLabel::Follow(text, key, std::move(prefix));
     return text;
 }
 

@@ -67,10 +67,7 @@ void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
     for (const GameLanguage& language : kLanguages) {
         auto& button = Button(grid, "").Named(std::string(language.code));
         button.GetEntity().Get<ui::Stack>()->Padding(4);
-        button.OnClick([number = language.number, page = Ref(options)] {
-            Localizer::Instance()->SetLanguage(number);
-            if (page) page->RefreshTexts();
-        });
+        button.OnClick([number = language.number] { Localizer::Instance()->SetLanguage(number); });
         button.Label().Font(kSmallFont).SetText(std::string(language.ownName));
         button.Label().language = language.code;
         MarkWhenCurrent(button, language.code);

@@ -4,13 +4,39 @@
 #include "platform/ui/text.h"
 
 namespace ember {
+namespace {
+
+LocalizedLabel& LabelOf(ui::Text& text) {
+    const Ref<LocalizedLabel> existing = text.Sibling<LocalizedLabel>();
+    return existing ? *existing : text.GetEntity().Add<LocalizedLabel>();
+}
+
+}  // namespace
 
 void LocalizedLabel::RefreshAll(Entity& root) {
     for (const Ref<LocalizedLabel>& label : root.GetAllInChildren<LocalizedLabel>(true)) label->Refresh();
 }
 
+LocalizedLabel& LocalizedLabel::Follow(ui::Text& text, const std::string& key, std::string prefix) {
+    LocalizedLabel& label = LabelOf(text);
+    label.key = key;
+    label.prefix = std::move(prefix);
+    label.compose = nullptr;
+    label.Refresh();
+    return label;
+}
+
+LocalizedLabel& LocalizedLabel::Follow(ui::Text& text, std::function<std::string()> compose) {
+    LocalizedLabel& label = LabelOf(text);
+    label.key.clear();
+    label.prefix.clear();
+    label.compose = std::move(compose);
+    label.Refresh();
+    return label;
+}
+
 void LocalizedLabel::Refresh() {
-    Sibling<ui::Text>()->SetText(prefix + LocalizationText::GetText(key));
+    Sibling<ui::Text>()->SetText(compose ? compose() : prefix + LocalizationText::GetText(key));
 }
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -124,16 +125,15 @@ void UI_Option::ResetLoadButton() {
     ShowLoadNote();
 }
 
-void UI_Option::RefreshTexts() {
-    if (MyInfo::Instance().currentCharInfo) ShowLoadNote();
-}
-
 void UI_Option::ShowLoadNote() {
-    switch (loadNote) {
-        case LoadNote::None: loadText->SetText(""); break;
-        case LoadNote::SignIn: loadText->SetText(LocalizationText::GetText("Option_NeedLogin")); break;
-        case LoadNote::Lock: loadText->SetText(GetDateTime(Record().loadTime)); break;
-    }
+    LocalizedLabel::Follow(*loadText, [note = loadNote, until = Record().loadTime]() -> std::string {
+        switch (note) {
+            case LoadNote::None: return "";
+            case LoadNote::SignIn: return LocalizationText::GetText("Option_NeedLogin");
+            case LoadNote::Lock: return GetDateTime(until);
+        }
+        return "";
+    });
     if (loadCaption) loadCaption->GetEntity().SetActive(loadNote == LoadNote::Lock);
 }
 

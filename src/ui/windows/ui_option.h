@@ -42,8 +42,6 @@ public:
 
     void Login();
     void ResetLoadButton();
-    // Sets again what this page wrote itself, after a change of language.
-    void RefreshTexts();
     // When the cloud copy may be loaded again, for the player.
     static std::string GetDateTime(int64_t LoadTime);
 
