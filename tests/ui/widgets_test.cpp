@@ -68,6 +68,21 @@ TEST_F(Widgets, TheAuditsNoticeWhatIsWrongWithAWindow) {
     EXPECT_FALSE(LayoutFaults().empty());
 }
 
+// "Cancel" is the wording of two texts: a player could not tell such buttons apart.
+TEST_F(Widgets, TheAuditNamesTwoControlsOfAWindowThatReadAlikeButSayDifferentThings) {
+    Entity& canvas = kit::Overlay(Entity::Create("Canvas"));
+    auto& row = kit::Row(canvas).Size({1200, 56});
+    kit::Button(row, "Common_Cancel").OnClick([] {});
+    for (const char* price : {"Shop_Item_SmeltRare1_Price", "Shop_Item_SmeltEpic1_Price"})
+        kit::Button(row, price).Named("BuyButton").OnClick([] {});
+    EXPECT_TRUE(NameClashes().empty());
+
+    kit::Button(row, "Notice_Cancel").OnClick([] {}).interactable = false;
+    EXPECT_EQ(NameClashes().size(), 1u);
+    kit::Backdrop(canvas);
+    EXPECT_TRUE(NameClashes().empty());
+}
+
 TEST_F(MenuWidgets, ThePreviewIsOneArmedCopyOfTheHeroHoweverOftenItOpens) {
     Begin(1);
     const Ref<Entity> node = FindComponent<UI_CharacterWindow>(true)->nodeModel;

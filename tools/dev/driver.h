@@ -47,6 +47,8 @@ public:
     const DriverOptions& Options() const { return options; }
     // Drops the running game without saving and starts again on the same data folder.
     void Restart();
+    // The system's language from the next restart on.
+    void SetLanguage(std::string lang) { options.lang = std::move(lang); }
 
     void Step();
     void Wait(float seconds);

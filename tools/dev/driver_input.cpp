@@ -49,12 +49,6 @@ std::string OnOneLine(std::string text) {
     return text;
 }
 
-bool IsUnderAWindow(const ui::LayoutTree& tree, const LayoutNode& node) {
-    const LayoutNode* cover = tree.HitAt(node.ScreenBox().Center());
-    const auto& nodes = tree.Nodes();
-    return cover && !cover->control && std::ranges::find(nodes, cover) > std::ranges::find(nodes, &node);
-}
-
 }  // namespace
 
 Ref<Entity> Driver::FindVisible(const std::string& path) {
@@ -187,7 +181,7 @@ std::vector<ScreenItem> Driver::Texts() {
     for (const LayoutNode* node : tree.Nodes()) {
         const Ref<ui::Text> text = node->entity->Get<ui::Text>();
         if (!text || !text->IsEnabled() || text->GetText().empty() || text->color.a <= 0) continue;
-        if (!node->IsInSight() || IsUnderAWindow(tree, *node)) continue;
+        if (!node->IsInSight() || tree.IsUnderAWindow(*node)) continue;
         items.push_back({node->entity, NumberedPath(*node->entity), OnOneLine(text->PlainText())});
     }
     return items;

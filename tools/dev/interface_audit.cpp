@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "platform/ui/image.h"
@@ -61,6 +63,32 @@ std::vector<std::string> ContentFaults() {
             if (unfinished || !ui::MissingGlyphs(shown, LocalizationText::GetLanguage()).empty()) {
                 faults.push_back(fmt::format("{} shows \"{}\"", node->entity->Path(), shown));
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> NameClashes() {
+    struct Seen {
+        std::string key;
+        const Entity* control;
+    };
+    std::vector<std::string> faults;
+    std::map<std::string, Seen> firstByWording;
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    for (const ui::LayoutNode* node : tree.Nodes()) {
+        if (!node->control || node->look.tint.a <= 0 || !node->IsInSight() || tree.IsUnderAWindow(*node)) continue;
+        const Entity& control = node->control->GetEntity();
+        const Ref<ui::Text> text = control.GetInChildren<ui::Text>();
+        const Ref<LocalizedLabel> label = text ? text->Sibling<LocalizedLabel>() : nullptr;
+        if (!label || label->compose || text->PlainText().empty()) continue;
+        const auto [first, isFirst] =
+            firstByWording.try_emplace(text->PlainText(), label->prefix + label->key, &control);
+        // The rows of a list repeat their buttons, each beside what it is for.
+        const bool repeated = first->second.control->Name() == control.Name();
+        if (!isFirst && !repeated && first->second.key != label->prefix + label->key) {
+            faults.push_back(
+                fmt::format("{} and {} both read \"{}\"", first->second.control->Path(), control.Path(), first->first));
         }
     }
     return faults;

@@ -13,6 +13,10 @@ std::vector<std::string> WiringFaults(Entity& root);
 // Of what is on screen now: missing texts, glyphs and sprites.
 std::vector<std::string> ContentFaults();
 
+// Of the controls on screen now, greyed ones too: two of one window whose labels read alike but come from different
+// texts, such as a tab and a button of the page below it.
+std::vector<std::string> NameClashes();
+
 // Of what is on screen now: what hangs out of its row, column or the screen, and text shrunk beyond reading.
 std::vector<std::string> LayoutFaults();
 

@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "dev/contact_sheet.h"
 #include "dev/interface_audit.h"
+#include "game/text/languages.h"
 #include "platform/core/log.h"
 #include "platform/render/display.h"
 #include "platform/scene/scenes.h"
@@ -25,7 +26,7 @@ void TakeTours(Driver& driver, const std::string& only, const Look& look) {
         if (options.emptyScene) Scenes::Load(kFirstScene);
         tour.run(driver, Sightseer(driver, [&](const std::string& stop) {
                      const std::string name = tour.name + "-" + stop;
-                     for (const auto& faults : {ContentFaults(), LayoutFaults()}) {
+                     for (const auto& faults : {ContentFaults(), LayoutFaults(), NameClashes()}) {
                          for (const std::string& fault : faults) {
                              if (reported.insert(fault).second)
                                  Log::Error("{} ({}, {}x{}): {}", name, options.lang, options.size.x, options.size.y,
@@ -63,9 +64,11 @@ void Survey(const DriverOptions& options, const std::string& only, const std::st
     sheet.Save(fmt::format("{}/windows-{}-{}x{}.png", folder, options.lang, options.size.x, options.size.y));
 }
 
+constexpr const char* kSurveyedLanguages[] = {"EN", "GR", "RU", "TH", "JP"};
+
 int RunSurvey(const Arguments& arguments) {
     DriverOptions options = arguments.options;
-    for (const char* language : {"EN", "GR", "RU", "TH", "JP"}) {
+    for (const char* language : kSurveyedLanguages) {
         for (const IVec2& size : {IVec2(1280, 960), IVec2(1680, 720)}) {
             options.lang = language;
             options.size = size;
@@ -86,7 +89,18 @@ void DrawWindows(Driver& driver, const std::string& folder) {
     TakeTours(driver, "", [&](const std::string& name) { driver.Shot(folder + "/" + name + ".png"); });
 }
 
-const Listed<Check> kCheck{{"windows", [](Driver& driver) { TakeTours(driver, "", [](const std::string&) {}); }}};
+// In every language, at the driver's size.
+void CheckWindows(Driver& driver) {
+    const std::string own = driver.Options().lang;
+    for (const GameLanguage& language : kLanguages) {
+        driver.SetLanguage(std::string(language.code));
+        TakeTours(driver, "", [](const std::string&) {});
+    }
+    driver.SetLanguage(own);
+    driver.Restart();
+}
+
+const Listed<Check> kCheck{{"windows", CheckWindows}};
 const Listed<Sheet> kSheet{{"windows", DrawWindows}};
 const Listed<Verb> kTour{{"tour",
                           "Draws the windows of one tour",

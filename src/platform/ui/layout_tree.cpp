@@ -200,4 +200,9 @@ bool LayoutTree::CanReach(const LayoutNode& node) const {
     return node.control && node.control->interactable && ControlAt(node.ToScreen(node.box.Center())) == node.control;
 }
 
+bool LayoutTree::IsUnderAWindow(const LayoutNode& node) const {
+    const LayoutNode* cover = HitAt(node.ScreenBox().Center());
+    return cover && !cover->control && std::ranges::find(shown, cover) > std::ranges::find(shown, &node);
+}
+
 }  // namespace ember::ui

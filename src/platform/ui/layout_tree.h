@@ -31,6 +31,8 @@ public:
     // The control on that object or nearest above it.
     Control* ControlAt(Vec2 pixel) const;
     bool CanReach(const LayoutNode& node) const;
+    // Whether something drawn after the node, and not a control, stops a finger at its centre: a window over it.
+    bool IsUnderAWindow(const LayoutNode& node) const;
     // In pixels: what the controls of canvases that keep the world clear show.
     const std::vector<Box>& KeptClear() const { return keptClear; }
 
