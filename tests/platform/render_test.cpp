@@ -175,7 +175,8 @@ TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {
 
     material.SetColor("_HitColor", kRed);
     material.shader = FindShader("Corvane/FlashShader");
-    EXPECT_GT(Seen().r, 0.8f);
+    EXPECT_GT(Seen().r, plain.r + 0.15f);
+    EXPECT_GT(Seen().r, Seen().g + 0.2f);
     EXPECT_EQ(Seen(1.2f), plain);
 
     material.shader = FindShader("Corvane/ColdShader");

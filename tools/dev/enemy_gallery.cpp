@@ -148,6 +148,11 @@ const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};
 const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
 const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};
 const Listed<ScriptCommand> kSpawn{{"enemy", SpawnCommand}};
+// "clear-enemies" takes the level's monsters away, so that one placed afterwards fights alone.
+const Listed<ScriptCommand> kClear{{"clear-enemies", [](Driver&, const std::string&) {
+                                        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children())
+                                            enemy->DestroyNow();
+                                    }}};
 
 }  // namespace
 }  // namespace ember

@@ -17,8 +17,10 @@ Curve Smooth(std::initializer_list<Vec2> keys) {
 void AssembleCombatText(Entity& entity) {
     ui::Rect::Of(entity).size = {320, 64};
     // Critical numbers pop to more than twice their size, and every number shrinks away.
-    kit::HudValue(entity, "Number").Font(40).Outlined(4).Size({320, 64}).At(ui::Anchor::Center).mayShow =
-        "0123456789.KMBT";
+    // As large as its figures, so that it gives way to the bars and counters only where it would really cover them.
+    auto& number = kit::HudValue(entity, "Number").Font(40).Outlined(4).At(ui::Anchor::Center);
+    number.mayShow = "0123456789.KMBT";
+    number.GetRect().givesWay = true;
     auto& text = entity.Add<CombatTextDisable>();
     text.heightScale = Smooth({{0, 0.3f}, {0.2f, 0.8f}, {1.2f, 1.5f}});
     text.AlphaScale = Smooth({{0, 0.8f}, {0.07f, 1.35f}, {0.2f, 1}, {0.5f, 0.72f}, {0.9f, 0.42f}, {1.2f, 0}});

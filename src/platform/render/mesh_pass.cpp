@@ -12,8 +12,9 @@ namespace {
 
 constexpr Vec4 kHeroFlashWash{1.0f, 0.22f, 0.16f, 0.62f};
 constexpr Vec4 kColdWash{0.3f, 0.62f, 1.0f, 0.5f};
-constexpr float kFlashStrength = 0.75f;
-constexpr float kFlashGain = 1.45f;
+// A struck body keeps more than half of its own colours, so that a keeper under a rain of blows still reads as itself.
+constexpr float kFlashStrength = 0.45f;
+constexpr float kFlashGain = 1.25f;
 // The span of "_DissolvePower" over which a surface goes from whole to gone.
 constexpr float kDissolveWhole = 0.65f;
 constexpr float kDissolveGone = 0.2f;

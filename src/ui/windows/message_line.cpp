@@ -1,5 +1,7 @@
 #include "ui/windows/message_line.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/scene/scenes.h"
@@ -82,17 +84,35 @@ void MessageLine::PlaceLine(textElement& line) const {
 }
 
 void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
+    const Color color = nColorSet == 1 ? kGreen : kWarmWhite;
+    if (Repeat(strMessage, color)) return;
     upShiftActiveElem();
     if (!GetEmptySlot()) Recycle(activeElem.front());
 
     textElement* line = GetEmptySlot();
     line->bActive = true;
-    line->message->color = nColorSet == 1 ? kGreen : kWarmWhite;
+    line->said = strMessage;
+    line->repeats = 1;
+    line->message->color = color;
     line->message->SetText(strMessage);
     PlaceLine(*line);
     line->message->GetEntity().SetActive(true);
     line->fadeRoutine = Start(StartFade(line));
     activeElem.push_back(line);
+}
+
+// The same words again, while the newest line still shows them, count on that line instead of stacking up copies.
+bool MessageLine::Repeat(const std::string& strMessage, Color color) {
+    if (activeElem.empty()) return false;
+    textElement& newest = *activeElem.back();
+    if (newest.said != strMessage || newest.message->color.Rgb() != color.Rgb()) return false;
+    newest.fadeRoutine.Stop();
+    newest.message->color.a = 1;
+    if (newest.plate) newest.plate->color.a = kPlateOpacity;
+    newest.message->SetText(fmt::format("{}  ×{}", strMessage, ++newest.repeats));
+    PlaceLine(newest);
+    newest.fadeRoutine = Start(StartFade(&newest));
+    return true;
 }
 
 MessageLine::textElement* MessageLine::GetEmptySlot() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
@@ -17,6 +18,8 @@ public:
         Ref<ui::Text> message;
         Ref<ui::Image> plate;  // optional; shown only while a page covers the play screen
         RoutineHandle fadeRoutine;
+        std::string said;  // the message as given, before any count of repeats
+        int repeats = 0;
     };
 
     static Ref<MessageLine> Instance();
@@ -42,6 +45,7 @@ private:
     bool Covered() const;
     void PlaceLog();
     void PlaceLine(textElement& line) const;
+    bool Repeat(const std::string& strMessage, Color color);
     Routine StartFade(textElement* line);
     void Recycle(textElement* line);
     void Rest(textElement* line);
