@@ -82,6 +82,10 @@ void Disassemble::AssignItem() {
 
 bool Disassemble::InsertUIItemSlot(const ItemPtr& item) {
     if (!Inventory::Instance()->CanPartWith(item) || std::ranges::count(ListedItems(), item) > 0) return false;
+    return PutInFirstFreeSlot(item);
+}
+
+bool Disassemble::PutInFirstFreeSlot(const ItemPtr& item) {
     for (const auto& slot : UIItemSlotList) {
         if (!slot->GetEntity().IsActiveSelf() || slot->IsAssigned()) continue;
         slot->Assign(item);
@@ -91,10 +95,14 @@ bool Disassemble::InsertUIItemSlot(const ItemPtr& item) {
     return false;
 }
 
+// The items after the one taken out move up, so that the list never shows a gap.
 void Disassemble::DeleteUIItemSlot(ItemPtr item) {
+    std::vector<ItemPtr> kept;
     for (const auto& slot : UIItemSlotList) {
-        if (slot->m_ItemInfo == item) slot->Unassign();
+        if (slot->IsAssigned() && slot->m_ItemInfo != item) kept.push_back(slot->m_ItemInfo);
+        slot->Unassign();
     }
+    for (const ItemPtr& left : kept) PutInFirstFreeSlot(left);
     MarkListedItems();
 }
 
@@ -119,14 +127,19 @@ std::vector<ItemPtr> Disassemble::ListedItems() const {
     return items;
 }
 
-void Disassemble::ExcuteSell() {
-    const Ref<Inventory> inventory = Inventory::Instance();
+SalePrice Disassemble::ListedSalePrice() const {
     SalePrice total;
     for (const ItemPtr& item : ListedItems()) {
         total.gold += SalePriceOf(item->Rarity).gold;
         total.gems += SalePriceOf(item->Rarity).gems;
-        inventory->DeleteItem(item);
     }
+    return total;
+}
+
+void Disassemble::ExcuteSell() {
+    const Ref<Inventory> inventory = Inventory::Instance();
+    const SalePrice total = ListedSalePrice();
+    for (const ItemPtr& item : ListedItems()) inventory->DeleteItem(item);
     if (total.gold == 0) return;
     inventory->PaySale(total.gold, total.gems);
     FinishAction();

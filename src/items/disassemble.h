@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "items/item_kinds.h"
+#include "items/item_rules.h"
 #include "items/item_widgets.h"
 
 namespace ember {
@@ -29,6 +30,8 @@ public:
     void UpdateItemArrow(UIItemSlot& slot);
     // Greys the bag's slots that cannot be listed and checks those that are.
     void MarkListedItems();
+    // What selling every listed item would bring.
+    SalePrice ListedSalePrice() const;
     void ExcuteSell();
     void ExecuteDisassemble();
 
@@ -39,6 +42,7 @@ public:
 
 private:
     void SetSwitch(bool& saved, bool on);
+    bool PutInFirstFreeSlot(const ItemPtr& item);
     std::vector<ItemPtr> ListedItems() const;
     void FinishAction();
 };

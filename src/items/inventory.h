@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/item_base.h"
+#include "items/item_rules.h"
 #include "items/item_widgets.h"
 #include "items/weapon_tab.h"
 #include "platform/core/decimal.h"
@@ -77,6 +78,8 @@ public:
 
     // inventory_trade.cpp: selling, protection and the porter's bag.
     void SelectedSellItem();
+    // What selling the selected carried item would bring.
+    SalePrice SelectedSalePrice() const;
     // Carried, not worn and not protected.
     bool CanPartWith(const ItemPtr& item) const;
     void PaySale(int gold, int gems);

@@ -81,6 +81,7 @@ void Inventory::EquipSeletedInvenItem(bool bSound) {
 void Inventory::Wear(const ItemPtr& item) {
     UnEquipItem(DisplacedBy(*item));
     item->bEquip = true;
+    item->bNew = false;  // the player has plainly seen what they put on
     if (item->eSetType != eItemSetType_NONE) Record().MySetList.push_back(item->eSetType);
     Record().MyEquipedList.push_back(item);
     EquipUIEquipSlot(item);

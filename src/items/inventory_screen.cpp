@@ -72,6 +72,7 @@ void Inventory::UpdateItemSlot(const ItemPtr& item) {
         for (const auto& slot : *slots) {
             if (slot->m_ItemInfo != item) continue;
             slot->UpdateItemLevel();
+            slot->UpdateNewImage();
             slot->UpdateEquipImage();
             slot->UpdateProtectImage();
         }

@@ -38,6 +38,10 @@ void Inventory::SelectedSellItem() {
     CloseItemInfoTooltip();
 }
 
+SalePrice Inventory::SelectedSalePrice() const {
+    return m_SelectedInvenItem ? SalePriceOf(m_SelectedInvenItem->Rarity) : SalePrice{};
+}
+
 void Inventory::PaySale(int gold, int gems) {
     const auto pay = [&](const ItemPtr& money) {
         AddItem(money, true);

@@ -1,6 +1,10 @@
+#include "items/disassemble.h"
 #include "items/item_slots.h"
+#include "platform/render/camera.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "support/quiet_level_test.h"
 #include "ui/windows/guardian_menu.h"
 
@@ -86,6 +90,81 @@ TEST_F(InventoryTest, OnlyUnprotectedItemsSell) {
     EXPECT_FALSE(Record().GetItemByID(kSetHelm));
     EXPECT_EQ(Record().nMoney, 80);
     EXPECT_EQ(Record().nSP, 80);
+}
+
+Ref<UIItemSlot> SlotOf(const ItemPtr& item) {
+    for (const auto& slot : Inventory::Instance()->UIItemSlotList)
+        if (slot->m_ItemInfo == item) return slot;
+    return nullptr;
+}
+
+TEST_F(InventoryTest, AnItemPutOnIsNoLongerMarkedNew) {
+    const ItemPtr found = GiveItem(kGreatblade, eRarity_Epic, 40);
+    found->bNew = true;
+    Bag().UpdateItemSlot(found);
+    OpenBag();
+    const Ref<Entity> badge = SlotOf(found)->GetEntity().Find("New");
+    EXPECT_TRUE(badge->IsActive());
+    Equip(found);
+    EXPECT_FALSE(found->bNew);
+    EXPECT_FALSE(badge->IsActive());
+}
+
+// On a taller screen the doll spreads out; the stats stay under it, as tall as what they show.
+TEST_F(InventoryTest, AtFourByThreeTheStatPanelLeavesNoEmptyBand) {
+    const Screen wide = std::exchange(Global<Screen>(), {960, 720});
+    OpenBag();
+    const auto boxOf = [&](const char* path) { return *ui::Rect::Of(*driver.FindVisible(path)).ScreenBox(); };
+    const ui::Box doll = boxOf("Equipment/Doll"), stats = boxOf("Equipment/Stats"), grid = boxOf("Stats/Grid");
+    EXPECT_LT(stats.Size().y - grid.Size().y, 40);
+    EXPECT_LT(stats.min.y - doll.max.y, 16);
+    EXPECT_LT(boxOf("Equipment/Doll/Boots").max.y, doll.max.y + 1);
+    EXPECT_GT(boxOf("Equipment/Doll/Boots").min.y - boxOf("Equipment/Doll/Leg").max.y, 20);
+    Global<Screen>() = wide;
+}
+
+// Both questions before a sale say what it brings, as each one opens.
+TEST_F(InventoryTest, TheSaleQuestionsTellThePrice) {
+    const ItemPtr helm = GiveItem(kSetHelm, eRarity_Set, 1), blade = GiveItem(kGreatblade, eRarity_Rare);
+    GiveItem(kGreatblade);
+    Record().bSell_RareItem = false;
+    const auto gold = [&](const std::string& question) {
+        return driver.FindVisible(question + "/Panel/Price/Gold/Text")->Get<ui::Text>()->GetText();
+    };
+    OpenBag();
+    for (const auto& [item, price, gems] : {std::tuple{helm, "+80", true}, {blade, "+10", false}}) {
+        TapItem(driver, item);
+        driver.Tap("InvenTooltip/Buttons/Common_Sell");
+        EXPECT_EQ(gold("ConfirmSale"), price);
+        EXPECT_EQ(driver.IsVisible("ConfirmSale/Panel/Price/Gem/Text"), gems) << price;
+        driver.TapWhenReady("ConfirmSale/Panel/Buttons/Notice_Cancel");
+        driver.PressKey(Key::Back);
+    }
+
+    driver.TapWhenReady("Bag_SelSell");
+    driver.TapWhenReady("Common_Rare");
+    driver.TapWhenReady("Side/Panel/Buttons/Common_Sell");
+    EXPECT_EQ(gold("ConfirmBulkSale"), "+14");
+}
+
+// Unticking an item closes the list up behind it; ticking it again puts it last.
+TEST_F(InventoryTest, TheListOfItemsToPartWithNeverShowsAGap) {
+    std::vector<ItemPtr> blades;
+    for (int i = 0; i < 3; ++i) blades.push_back(GiveItem(kGreatblade));
+    OpenBag();
+    driver.Tap("Bag_SelSell");
+    driver.Wait(0.2f);
+    const auto listed = [&] {
+        std::vector<ItemPtr> items;
+        for (const auto& slot : Bag().disassemble->UIItemSlotList) items.push_back(slot->m_ItemInfo);
+        while (!items.empty() && !items.back()) items.pop_back();
+        return items;
+    };
+    ASSERT_EQ(listed(), blades);
+    TapItem(driver, blades[0]);
+    EXPECT_EQ(listed(), (std::vector{blades[1], blades[2]}));
+    TapItem(driver, blades[0]);
+    EXPECT_EQ(listed(), (std::vector{blades[1], blades[2], blades[0]}));
 }
 
 TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {

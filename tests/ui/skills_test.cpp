@@ -1,5 +1,6 @@
 #include "game/text/localization_text.h"
 #include "hero/hero_state.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_test.h"
 #include "ui/skills/skill_panel.h"
@@ -65,6 +66,26 @@ TEST_F(Skills, ALevelCostsItsPriceRaisesTheManaCostAndIsSaved) {
     driver.Restart();
     EnterLevel(driver);
     EXPECT_EQ(Skill(skillType_Earthquake).subSkill[0].nCurStat, 1);
+}
+
+// Pressing it anyway still says why, but it wears the main step's face only while it would work.
+TEST_F(Skills, LevelUpLooksPressableOnlyWhenItCanBePaidAndTheRowCanRise) {
+    const auto looksReady = [&] { return driver.FindVisible("SkillUp")->Get<ui::Image>()->sprite == "button-primary"; };
+    Show("Paladin", skillType_Earthquake);
+    EXPECT_FALSE(looksReady());
+    Record().nSP = 400;
+    driver.Tap("Row0");
+    EXPECT_TRUE(looksReady());
+    driver.Tap("SkillUp");
+    EXPECT_FALSE(looksReady());
+
+    Record().nSP = 5000;
+    subSkillstat& row = Skill(skillType_Earthquake).subSkill[1];
+    row.nCurStat = row.nMaxStat;
+    driver.Tap("Row1");
+    EXPECT_FALSE(looksReady());
+    driver.Tap("Row2");
+    EXPECT_TRUE(looksReady());
 }
 
 TEST_F(Skills, ARowAtItsCapTakesNothing) {

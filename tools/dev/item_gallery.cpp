@@ -8,8 +8,10 @@
 #include "game/record/save_file.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
+#include "items/disassemble.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "items/item_slots.h"
 #include "items/open_item_window.h"
 #include "items/treasure_box.h"
 #include "platform/core/files.h"
@@ -60,6 +62,11 @@ void TourInventory(Driver& driver, const Sightseer& shoot) {
     driver.PressKey(Key::Back);
     driver.TapWhenReady("Bag_SelSell");
     shoot("disassembly");
+    driver.Tap(inventory.disassemble->UIItemSlotList.at(1)->GetEntity());
+    shoot("unticked");
+    driver.Tap("Side/Panel/Buttons/Common_Sell");
+    shoot("bulk-sale");
+    driver.PressKey(Key::Back);
     driver.PressKey(Key::Back);
     driver.TapWhenReady("Tabs/Relic");
     shoot("relics");

@@ -1,6 +1,7 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/window_tour.h"
+#include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/record/save_file.h"
 #include "platform/core/files.h"
@@ -53,6 +54,10 @@ void TourSkills(Driver& driver, const Sightseer& shoot) {
     shoot("locked");
     driver.Tap("List/Skill_Name_EnhancedAttack");
     shoot("passive");
+    Record().nSP = 100;
+    Gamemanager::Instance()->UpdateFotuneText();
+    driver.Tap("Row1");
+    shoot("short-of-gems");
 }
 
 void TourTutorials(Driver& driver, const Sightseer& shoot) {

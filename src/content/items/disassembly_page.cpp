@@ -30,8 +30,10 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     window.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
     for (int i = 0; i < kListSlots; ++i) AddItemCell<UIDisaseembleSlot>(*window.ItemGrid, kCell);
 
-    Entity& sale = AddConfirmation(scene.menu.window, "ConfirmBulkSale", "Bag_AskSellAll", "Common_Sell",
-                                   ui::Call(window, &Disassemble::ExcuteSell));
+    Entity& sale = AddSaleConfirmation(
+        scene.menu.window, "ConfirmBulkSale", "Bag_AskSellAll",
+        [list = Ref(window)] { return list ? list->ListedSalePrice() : SalePrice{}; },
+        ui::Call(window, &Disassemble::ExcuteSell));
     Entity& breaking = AddConfirmation(scene.menu.window, "ConfirmDisassembly", "Bag_AskDisassemble", "Bag_Disassemble",
                                        ui::Call(window, &Disassemble::ExecuteDisassemble));
     auto& actions = ButtonRow(panel).Spacing(8);

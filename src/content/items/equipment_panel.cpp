@@ -38,9 +38,15 @@ constexpr Place kPlaces[] = {
     {"Wing", eEquipType_Wing, "angel-wings", 5, 4},
 };
 
+constexpr int kLastRow = 4;
+
+// The rows spread evenly from the doll's top to its bottom, so that a taller screen spaces them out rather than
+// leaving a gap; at 16:9 they stand kPitch apart.
 void AddEquipCell(Entity& doll, const Place& place) {
     auto& slot = Slot<UIEquipSlot>(doll, place.name, kCell);
-    slot.At(Anchor::TopLeft, {place.column * kPitch, -place.row * kPitch});
+    ui::Rect& rect = slot.GetRect();
+    rect.anchor = rect.pivot = {0, 1 - static_cast<float>(place.row) / kLastRow};
+    slot.GetEntity().SetLocalPosition({place.column * kPitch, 0, 0});
     slot.m_EquipType = place.slot;
     slot.m_WeaponType = place.weapon;
     RarityFrame(slot, "Rarity");
@@ -51,7 +57,7 @@ void AddEquipCell(Entity& doll, const Place& place) {
 }
 
 void AddStats(Entity& panel, Inventory& inventory) {
-    auto& well = Well(panel, "Stats").Align(Anchor::Center).Grow();
+    auto& well = Well(panel, "Stats").Align(Anchor::Center);
     auto& grid = Grid(well, "Grid", {190, 42}, 2);
     grid.spacing = {16, 2};
     const auto stat = [&](const char* key) -> ui::Text& {
@@ -73,9 +79,11 @@ void AddStats(Entity& panel, Inventory& inventory) {
 
 void AddEquipmentPanel(Entity& page, Inventory& inventory) {
     auto& panel = Panel(page, "Equipment").Width(kEquipmentPanelWidth).Padding(20).Spacing(10);
-    auto& doll = Group(panel, "Doll", kDollSize);
-    Picture(doll, "Halo", "glow", Vec2(340)).At(Anchor::Top, {0, 20}).Tint(kAccent.WithAlpha(0.2f)).Additive();
-    AddHeroPreview(doll).At(Anchor::Top).Size({4 * kPitch - 7, 4 * kPitch - 7});
+    auto& doll = Group(panel, "Doll", kDollSize).Grow();
+    // The hero stands between the side columns, above the bottom row, in the middle of whatever height is there.
+    auto& stage = Group(doll, "Stage").Fill({kPitch, 0, kPitch, kPitch});
+    Picture(stage, "Halo", "glow", Vec2(340)).At(Anchor::Center, {0, -10}).Tint(kAccent.WithAlpha(0.2f)).Additive();
+    AddHeroPreview(stage).At(Anchor::Center).Size({4 * kPitch - 7, 4 * kPitch - 7});
     for (const Place& place : kPlaces) AddEquipCell(doll, place);
     inventory.EquipGrid = doll.GetEntity();
     AddStats(panel, inventory);

@@ -1,15 +1,21 @@
 #include "content/items/item_cells.h"
 
+#include "items/sale_quote.h"
+
 namespace ember {
 
 using namespace kit;
 
 namespace {
 
-void AddArrow(Entity& column, std::string name, Sprite meaning, bool up, float size) {
+void AddArrow(Entity& column, std::string name, Sprite meaning, bool up, float size, const std::string& captionKey) {
     auto& arrow = Row(column, std::move(name)).Spacing(0).Hidden();
     const Color color = up ? kGood : kBad;
     Background(arrow, "").Tint(kBlack.WithAlpha(0.62f));
+    if (!captionKey.empty()) {
+        arrow.Padding({8, 0, 2, 0}).Spacing(4);
+        Label(arrow, captionKey).Named("Caption").Face(Typeface::Bold).Font(15).Tint(color).OneLine();
+    }
     Icon(arrow, std::move(meaning), size).Tint(color);
     Picture(arrow, "Direction", up ? "arrow-up" : "arrow-down", Vec2(size * 0.9f)).Tint(color);
 }
@@ -21,12 +27,15 @@ void AddBadge(Entity& slot, std::string name, const std::string& key, Color colo
 
 }  // namespace
 
-ui::Stack& AddCompareArrows(Entity& parent, float size) {
-    auto& column = Column(parent, "Arrow").Spacing(0);
-    AddArrow(column, "Arrow_Att_Inc", "gladius:white", true, size);
-    AddArrow(column, "Arrow_Att_Dec", "gladius:white", false, size);
-    AddArrow(column, "Arrow_Def_Inc", "shield:white", true, size);
-    AddArrow(column, "Arrow_Def_Dec", "shield:white", false, size);
+// The attack arrow weighs all that helps a fight, speed, crits and mana included, so that a captioned one says
+// "Offence" rather than showing a bare sword over a piece without any attack.
+ui::Stack& AddCompareArrows(Entity& parent, float size, bool captioned) {
+    auto& column = Column(parent, "Arrow").Spacing(0).Align(Anchor::Right);
+    const std::string offence = captioned ? "Bag_CompareOffence" : "", defence = captioned ? "Bag_CompareDefence" : "";
+    AddArrow(column, "Arrow_Att_Inc", "gladius:white", true, size, offence);
+    AddArrow(column, "Arrow_Att_Dec", "gladius:white", false, size, offence);
+    AddArrow(column, "Arrow_Def_Inc", "shield:white", true, size, defence);
+    AddArrow(column, "Arrow_Def_Dec", "shield:white", false, size, defence);
     return column;
 }
 
@@ -63,18 +72,44 @@ void AddItemMarks(UIItemSlot& slot) {
     Picture(selected, "Check", "check", Vec2(40)).Tint(kGood);
 }
 
-Entity& AddConfirmation(Entity& parent, std::string name, const std::string& questionKey, const std::string& actionKey,
-                        std::function<void()> action) {
-    Entity& shade = Backdrop(parent, std::move(name)).Hidden();
+namespace {
+
+ui::Stack& AskIn(Entity& shade, const std::string& questionKey) {
     auto& dialog = Dialog(shade, "Panel", 520);
     Heading(dialog, "Notice");
     Label(dialog, questionKey);
+    return dialog;
+}
+
+void AddAnswers(Entity& dialog, Entity& shade, const std::string& actionKey, std::function<void()> action) {
     auto& row = ButtonRow(dialog);
     Button(row, "Notice_Cancel").Shortcut(Key::Back).OnClick(shade, &Entity::SetActive, false);
     Button(row, actionKey, Style::Danger)
         .Shortcut(Key::Confirm)
         .OnClick(shade, &Entity::SetActive, false)
         .OnClick(std::move(action));
+}
+
+}  // namespace
+
+Entity& AddConfirmation(Entity& parent, std::string name, const std::string& questionKey, const std::string& actionKey,
+                        std::function<void()> action) {
+    Entity& shade = Backdrop(parent, std::move(name)).Hidden();
+    AddAnswers(AskIn(shade, questionKey), shade, actionKey, std::move(action));
+    return shade;
+}
+
+Entity& AddSaleConfirmation(Entity& parent, std::string name, const std::string& questionKey,
+                            std::function<SalePrice()> quote, std::function<void()> action) {
+    Entity& shade = Backdrop(parent, std::move(name)).Hidden();
+    auto& dialog = AskIn(shade, questionKey);
+    auto& sale = shade.Add<SaleQuote>();
+    sale.quote = std::move(quote);
+    auto& price = Row(dialog, "Price").Spacing(24).Height(40);
+    sale.goldText = Amount(price, "Gold", "gold").Font(22).Tint(kGold);
+    sale.gemText = Amount(price, "Gem", "gem").Font(22).Tint(kGem);
+    sale.gemPart = sale.gemText->GetEntity().Parent();
+    AddAnswers(dialog, shade, "Common_Sell", std::move(action));
     return shade;
 }
 

@@ -22,7 +22,7 @@ SlotType& AddItemCell(Entity& grid, float size) {
 }
 
 // "Arrow", with its four hidden arrows: red or green, over a sword for attack and a shield for defence.
-ui::Stack& AddCompareArrows(Entity& parent, float size);
+ui::Stack& AddCompareArrows(Entity& parent, float size, bool captioned = false);
 ui::Image& AddProtectMark(Entity& parent);
 // A hidden number or level in a slot's corner.
 ui::Text& AddCornerText(Entity& slot, std::string name, ui::Anchor corner);
@@ -30,5 +30,8 @@ ui::Text& AddCornerText(Entity& slot, std::string name, ui::Anchor corner);
 // A hidden question over all of `parent`. Either answer hides it again.
 Entity& AddConfirmation(Entity& parent, std::string name, const std::string& questionKey, const std::string& actionKey,
                         std::function<void()> action);
+// A question to sell, which says what the sale brings as it opens.
+Entity& AddSaleConfirmation(Entity& parent, std::string name, const std::string& questionKey,
+                            std::function<SalePrice()> quote, std::function<void()> action);
 
 }  // namespace ember

@@ -65,7 +65,7 @@ uItemTooltip& AddItemPanel(Entity& parent, std::string name, Vec2 size = kPanelS
     tooltip.textRarityNType = Line(figures, "Kind").OneLine();
     tooltip.textAbility = Line(figures, "Value", 36).Face(Typeface::Bold).Tint(kInk).OneLine().Height(46);
     tooltip.textDmgDef = Line(figures, "ValueName", kSmallFont).Tint(kMuted).OneLine();
-    tooltip.Arrow_Root = AddCompareArrows(summary, 28).Spacing(4).At(Anchor::Right, {0, -6}).GetEntity();
+    tooltip.Arrow_Root = AddCompareArrows(summary, 28, true).Spacing(4).At(Anchor::Right, {0, -6}).GetEntity();
 
     tooltip.textWpnAtk = Line(panel, "Attack");
     tooltip.textWpnSpd = Line(panel, "Speed");
@@ -85,8 +85,10 @@ Entity& Action(Entity& row, const std::string& key, Style style, Target& target,
 void AddCarriedPanel(Entity& row, Entity& menuWindow, Inventory& inventory) {
     auto& tooltip = AddItemPanel(row, "InvenTooltip");
     inventory.InvenTooltip = tooltip;
-    tooltip.DelWindow = AddConfirmation(menuWindow, "ConfirmSale", "Common_RelaySell", "Common_Sell",
-                                        ui::Call(inventory, &Inventory::SelectedSellItem));
+    tooltip.DelWindow = AddSaleConfirmation(
+        menuWindow, "ConfirmSale", "Common_RelaySell",
+        [bag = Ref(inventory)] { return bag ? bag->SelectedSalePrice() : SalePrice{}; },
+        ui::Call(inventory, &Inventory::SelectedSellItem));
 
     auto& keeping = ActionRow(tooltip, "Keeping");
     tooltip.ProtectButton = Action(keeping, "", Style::Normal, inventory, &Inventory::SelectedProtectItem)

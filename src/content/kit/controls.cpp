@@ -22,6 +22,8 @@ protected:
     void OnLateUpdate() override { trace->SetActive(stick->IsEnabled() && !stick->base->IsActiveSelf()); }
 };
 
+constexpr Color kButtonInk = Color::Hex(0xfff8ea);
+
 Sprite FaceOf(Style style) {
     switch (style) {
         case Style::Primary: return "button-primary";
@@ -33,7 +35,7 @@ Sprite FaceOf(Style style) {
 }
 
 ui::Text& ControlLabel(Entity& control, const std::string& key) {
-    auto& label = HudValue(control, "Text").Font(kBodyFont).Tint(Color::Hex(0xfff8ea)).Outlined(1.2f);
+    auto& label = HudValue(control, "Text").Font(kBodyFont).Tint(kButtonInk).Outlined(1.2f);
     label.outlineColor.a = 0.55f;
     // A control's name stays on one line, shrinking where a language's words are long.
     label.wraps = false;
@@ -59,6 +61,11 @@ ui::Button& Button(Entity& parent, const std::string& key, Style style) {
     Background(row, FaceOf(style)).Blocking();
     ControlLabel(row, key);
     return Tappable(row);
+}
+
+void Restyle(ui::Button& button, Style style, bool muted) {
+    Background(button.GetEntity(), FaceOf(style));
+    button.Label().color = muted ? kMuted : kButtonInk;
 }
 
 ui::Button& IconButton(Entity& parent, std::string name, Sprite icon, float size) {

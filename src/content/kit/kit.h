@@ -118,6 +118,9 @@ enum class Style { Normal, Primary, Danger, Positive };
 // With the child "Text". An empty key leaves the text to code: `.Named("Buy").Label().SetText(..)`.
 // It is a row: Icon(button, "gold", 28) or Amount(button, ...) go beside the label.
 ui::Button& Button(Entity& parent, const std::string& key, Style style = Style::Normal);
+// Gives a button made by Button() the face of another style, and its label the muted ink of a step that cannot be
+// taken now; it stays pressable, so that it can say why.
+void Restyle(ui::Button& button, Style style, bool muted = false);
 ui::Button& IconButton(Entity& parent, std::string name, Sprite icon, float size = kButtonHeight);
 // For the HUD; its icon is the child "Icon".
 ui::Button& RoundButton(Entity& parent, std::string name, Sprite icon, float size = 72);

@@ -69,6 +69,9 @@ Entity& AddUpgrades(SkillPanel& panel) {
     panel.nextSubSkillText = Effect(side, "Skill_Title_Next").Tint(kGood);
     auto& raise = Button(side, "Skill_Title_SkillUp", Style::Primary).Named("SkillUp").Height(64);
     raise.Shortcut(Key::Confirm).OnClick(panel, &SkillPanel::SkillUp);
+    panel.showCanRaise = [button = Ref(raise)](bool can) {
+        if (button) Restyle(*button, can ? Style::Primary : Style::Normal, !can);
+    };
     Button(side, "Skill_Title_SkillReset").Named("Reset").Height(48).OnClick(panel, &SkillPanel::OpenSkillResetBox);
     return body;
 }

@@ -91,6 +91,7 @@ void SkillPanel::UpdateSubSkillDescText(const SkillBase& skill) {
     const int level = row.nCurStat + BonusLevels();
     curSubSkillText->SetText(valueAt(level));
     nextSubSkillText->SetText(IsCapped(row) ? "-" : valueAt(level + 1));
+    if (showCanRaise) showCanRaise(!IsCapped(row) && Record().nSP >= PriceAt(row, row.nCurStat));
 }
 
 void SkillPanel::SkillUp() {

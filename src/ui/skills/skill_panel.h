@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     Ref<Entity> SkillBox_Root;
     Ref<ui::Text> ResetBox_SkillName, ResetBox_BackSpGem, ResetBox_Price;
     Ref<ui::Button> ResetBox_OKButton, ResetBox_OKButton_Video;
+
+    // Told whether the chosen row can be raised and paid for now, so that the level-up control looks like the
+    // page's main step only then.
+    std::function<void(bool)> showCanRaise;
 
     int nCurrentSubSkillIndex = -1;
     int nResetSP = 0;
