@@ -98,7 +98,8 @@ const Drawing* SpriteBook::Find(const std::string& name) {
         if (const auto alias = aliases.find(name); alias != aliases.end()) return Find(alias->second);
         found = drawings.emplace(name, IconDrawing(name)).first;
     }
-    return found->second ? &*found->second : nullptr;
+    const std::optional<Drawing>& drawing = found->second;
+    return drawing ? &*drawing : nullptr;
 }
 
 std::optional<Drawing> SpriteBook::IconDrawing(const std::string& name) const {
