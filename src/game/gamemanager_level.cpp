@@ -7,6 +7,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/ui_sound.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "game/title.h"
 #include "hero/hero.h"
 #include "items/boost_manager.h"
@@ -71,9 +72,8 @@ Routine Gamemanager::TitleTween() {
     BeginPlay();
 
     const bool onFloor = currentGameMode == GameMode_Floor;
-    title->textDungeonName->SetText(
-        LocalizationText::GetText(onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode"));
-    title->textFloor->SetText(std::to_string(CurrentLevel()) + LocalizationText::GetText("Game_Die_Floor"));
+    LocalizedLabel::Follow(*title->textDungeonName, onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode");
+    LocalizedLabel::Follow(*title->textFloor, "Game_Die_Floor", std::to_string(CurrentLevel()));
     title->EndTween->Snap(true);
     title->StartTween->Snap(false);
     title->StartTween->Open();

@@ -13,6 +13,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero_main.h"
 #include "items/eat_fotune_effect.h"
 #include "items/fotune_effect_disable.h"
@@ -88,9 +89,10 @@ void HeroDefeat::Fall(int animation, std::string_view messageKey) {
     Offer("GiveUp", challenge);
     Offer("anotherFloor", !challenge);
     Offer("Retry", !challenge);
-    Label("DieMessage")->SetText(Text(messageKey));
-    UI_FailMessage->SetText(
-        fmt::format("{}{} {}", Record().nCurrentFloor / 2, Text("Game_Die_Floor"), Text("Game_Die_Failed")));
+    LocalizedLabel::Follow(*Label("DieMessage"), std::string(messageKey));
+    LocalizedLabel::Follow(*UI_FailMessage, [floor = Record().nCurrentFloor / 2] {
+        return fmt::format("{}{} {}", floor, Text("Game_Die_Floor"), Text("Game_Die_Failed"));
+    });
 
     hero.Show_SkillButtons(false);
     hero.DisableAllWeaponColl();

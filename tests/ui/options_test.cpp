@@ -8,7 +8,9 @@
 
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_top_bar.h"
+#include "game/gamemanager.h"
 #include "game/record/new_character.h"
+#include "game/title.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -90,6 +92,19 @@ TEST_F(Options, AChangeOfLanguageRewritesEveryTextOnScreenAtOnce) {
     ASSERT_EQ(LocalizationText::GetLanguage(), "GR");
     RestartAndEnter();
     EXPECT_EQ(switched, TextsOverALevel(driver));
+}
+
+// The floor's banner is written once, as it opens, but it too follows a change made while it shows.
+TEST_F(Options, TheFloorsBannerFollowsAChangeOfLanguage) {
+    Begin(12);
+    const Title& title = *Gamemanager::Instance()->title;
+    const std::string english = title.textDungeonName->GetText();
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Setting");
+    driver.Tap("Languages/GR");
+    ASSERT_EQ(LocalizationText::GetLanguage(), "GR");
+    EXPECT_NE(title.textDungeonName->GetText(), english);
+    EXPECT_EQ(title.textFloor->GetText(), "12" + LocalizationText::GetText("Game_Die_Floor"));
 }
 
 // Answers each coupon with the coupon's own text, '_' standing for a comma and a leading "once-" left out.
