@@ -150,6 +150,24 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
 }
 
+// A face lit as a whole takes the darkened edge of the screen from its corner, as much as a smooth one there.
+TEST_F(Picture, TheScreensEdgeDarkensFlatFacesAsMuchAsSmoothOnes) {
+    Global<Lighting>().vignette = 0.8f;
+    const auto square = [](Vec3 at, bool flat) {
+        const MeshPtr mesh = QuadMesh();
+        mesh->paint.assign(4, kWhite.Shaded(0.8f));
+        mesh->flat = flat;
+        auto& renderer = Entity::Create("Square").SetPosition(at).SetLocalScale(Vec3(0.2f)).Add<MeshRenderer>(mesh);
+        renderer.material.shader = Shader::Unlit;
+    };
+    square(kZero, false);
+    square({1.7f, 1.7f, 0}, true);
+    square({-1.7f, -1.7f, 0}, false);
+    const float centre = Seen(0, 0).r, flat = Seen(1.7f, 1.7f).r, smooth = Seen(-1.7f, -1.7f).r;
+    EXPECT_LT(smooth, centre - 0.2f);
+    EXPECT_NEAR(flat, smooth, 0.04f);
+}
+
 // Both meshes are handed to the driver behind the loading screen, so that growing small costs nothing in play.
 TEST_F(Picture, TheRehearsalDrawsTheCoarseMeshToo) {
     auto& character = AddSquare<SkinnedRenderer>(kZero, kRed);

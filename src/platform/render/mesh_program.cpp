@@ -136,6 +136,18 @@ void main() {
 #else
     shade = vec4(lit + added, BLENDING.y) * opacity;
 #endif
+#if EDGE_PER_CORNER
+    shade.rgb *= Vignette(gl_Position.xy / gl_Position.w);
+#endif
+}
+)";
+
+// The darkened edge of the screen, from the centre's offset: -1 to 1 across the picture.
+constexpr const char* kVignette = R"(
+uniform vec3 vignette;  // 2 / the picture's size in pixels, and the strength
+float Vignette(vec2 fromCentre) {
+    float outward = dot(fromCentre, fromCentre);
+    return 1.0 - vignette.z * outward * (0.36 + 0.07 * outward);
 }
 )";
 
@@ -156,7 +168,6 @@ uniform vec2 splatScales[4];
 uniform sampler2D pattern;
 uniform vec4 dissolve[2];
 #endif
-uniform vec3 vignette;
 out vec4 pixel;
 
 void main() {
@@ -180,9 +191,9 @@ void main() {
     if (left < 0.0) discard;
     pixel.rgb = mix(dissolve[0].rgb * 1.4, pixel.rgb, smoothstep(0.5, 1.0, left / dissolve[1].w));
 #endif
-    vec2 fromCentre = gl_FragCoord.xy * vignette.xy - 1.0;
-    float outward = dot(fromCentre, fromCentre);
-    pixel.rgb *= 1.0 - vignette.z * outward * (0.36 + 0.07 * outward);
+#if !EDGE_PER_CORNER
+    pixel.rgb *= Vignette(gl_FragCoord.xy * vignette.xy - 1.0);
+#endif
 #if SILHOUETTE
     pixel = vec4(0.95, 0.72, 0.38, 1.0) * 0.8;
 #endif
@@ -205,7 +216,11 @@ std::string Defines(unsigned features) {
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
     // How the light of the corners spreads over a triangle.
-    return text + (features & kFlat ? "#define LIT flat\n" : "#define LIT\n");
+    text += features & kFlat ? "#define LIT flat\n" : "#define LIT\n";
+    // A face lit as a whole is small on the screen, so its corner says how dark the screen's edge makes it, and its
+    // pixels are spared the sum; a texture or a dissolving edge still takes it per pixel.
+    const bool perCorner = (features & kFlat) && !(features & (kTextured | kSplatMap | kDissolves));
+    return text + fmt::format("#define EDGE_PER_CORNER {}\n", perCorner ? 1 : 0) + kVignette;
 }
 
 }  // namespace
