@@ -90,7 +90,7 @@ int Gamemanager::NeededXP() {
 void Gamemanager::AddXP(float fRatio) {
     _CharacterInfo& record = Record();
     const int xp = KillExperience(fRatio);
-    record.nXp += xp;
+    AddSaturated(record.nXp, xp);
     for (const ItemPtr& item : std::vector(record.MyEquipedList)) AddUniqueItemXP(item, xp);
 
     const int need = NeededXP();
@@ -106,14 +106,14 @@ void Gamemanager::DrawXPBar(int need) {
 
 void Gamemanager::AddUniqueItemXP(const ItemPtr& item, int xp) {
     if (item->Rarity != eRarity_Unique || item->nMagicChanceRatio >= item->nAddDmg) return;
-    item->nDropGoldIncRatio += xp;
-    const int need = item->ShownLevel() * kXpPerLevel;
+    AddSaturated(item->nDropGoldIncRatio, xp);
+    const int need = ToInt(static_cast<double>(item->ShownLevel()) * kXpPerLevel);
     if (item->nDropGoldIncRatio >= need) LevelUPItem(item, need);
 }
 
 void Gamemanager::LevelUPItem(const ItemPtr& item, int nNeedXp) {
     item->nMagicChanceRatio += 1;
-    item->nDropGoldIncRatio -= nNeedXp;
+    AddSaturated(item->nDropGoldIncRatio, -static_cast<double>(nNeedXp));
     ItemManager::ReCalcItemStat(*item);
 
     const auto inventory = Inventory::Instance();

@@ -87,7 +87,7 @@ void Hero_Magician_State_Meteo::InitState() {
     Animate(40);
     Coll_Meteo->SetEnabled(true);
     const subSkillstat& count = SubSkill(skillType_Meteo, 0);
-    nNumMeteo = 6 + 2 * count.nCurStat * ToInt(count.fIncDescNumber);
+    nNumMeteo = ToInt(6 + 2.0 * count.nCurStat * ToInt(count.fIncDescNumber));
     hero.Start(UpdateMeteo());
 }
 

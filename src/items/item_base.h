@@ -4,6 +4,7 @@
 
 #include "items/item_kinds.h"
 #include "platform/core/kept_members.h"
+#include "platform/core/math.h"
 
 namespace ember {
 
@@ -24,7 +25,9 @@ public:
     // The level that the player reads on an item outside a set.
     int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
     // A set item stores its attack power per level; every other item's is already multiplied out.
-    int TotalAttackPower() const { return IsSet() ? nAttackPower * nItemLevel : nAttackPower; }
+    int TotalAttackPower() const {
+        return IsSet() ? ToInt(static_cast<double>(nAttackPower) * nItemLevel) : nAttackPower;
+    }
 
     eItemType ItemType = eItemType_None;
     eWeaponType weaponType = eWeaponType_DoubleHand;

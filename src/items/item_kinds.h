@@ -166,10 +166,12 @@ using enum eItemUniquePropertyType;
 using enum eItemRelicPropertyType;
 using enum eItemPropertyType;
 
-// The first type of the weapon's pair, which is how a hero class is named.
+// The first type of the weapon's pair, which is how a hero class is named. A type that no table knows, as a damaged
+// file may hold, keeps its number or moves one towards zero, and never past the ends of an int.
 constexpr eWeaponType WeaponClassOf(eWeaponType type) {
     const int number = static_cast<int>(type);
-    return number == 0 ? type : static_cast<eWeaponType>(number - (number - 1) % 2);
+    if (number % 2 != 0 || number == 0) return type;
+    return static_cast<eWeaponType>(number > 0 ? number - 1 : number + 1);
 }
 
 constexpr bool isSameWeaponType(eWeaponType a, eWeaponType b) {

@@ -93,6 +93,17 @@ TEST_F(SaveFileTest, ARecordWithAnAbsurdFigureIsNotPlayable) {
         {"skill line", [](_CharacterInfo& record) { record.MySkillList.at(3).subSkill.at(1).fIncDescNumber = 1e30f; }},
         {"skill base", [](_CharacterInfo& record) { record.MySkillList.at(0).subSkill.at(0).fInitDescNumber = -1e9f; }},
         {"item option", [](_CharacterInfo& record) { record.MyItemList.at(0)->fCritRatio = 1e30f; }},
+        {"item damage",
+         [](_CharacterInfo& record) { record.MyItemList.at(0)->nAttackPower = kLargestWholeFigure + 1; }},
+        {"hero level", [](_CharacterInfo& record) { record.nLevel = kHighestLevel + 1; }},
+        {"skill mana", [](_CharacterInfo& record) { record.MySkillList.at(2).subSkill.at(0).nIncManaCost = 1 << 30; }},
+        {"skill line above its highest level",
+         [](_CharacterInfo& record) {
+             subSkillstat& line = record.MySkillList.at(0).subSkill.at(0);
+             line.nCurStat = line.nMaxStat + 1;
+         }},
+        {"skill line below level 0",
+         [](_CharacterInfo& record) { record.MySkillList.at(5).subSkill.at(1).nCurStat = -1; }},
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);

@@ -6,9 +6,12 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/prepared_record.h"
+#include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "game/record/new_character.h"
 #include "game/record/record_json.h"
 #include "game/record/save_file.h"
+#include "game/record/saved_fields.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/number_format.h"
@@ -56,6 +59,55 @@ private:
     std::vector<size_t> numbers;
 };
 
+// Sets whole numbers of the record's gear, relics and skills: those named, or all but the item numbers, which name
+// table rows.
+std::function<void(_CharacterInfo&)> WholeFigures(int figure, std::vector<std::string_view> names = {}) {
+    return [=](_CharacterInfo& record) {
+        const auto set = [&](std::string_view name, auto& field) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) {
+                if (names.empty() ? name != "nItemID" : std::ranges::find(names, name) != names.end()) field = figure;
+            }
+        };
+        for (auto* list : {&record.MyItemList, &record.MyAvatarList, &record.MyMercenaryList, &record.MyPorterBagList})
+            for (const ItemPtr& item : *list) SavedFields(*item, set);
+        for (RelicBase& relic : record.RelicList) SavedFields(relic, set);
+        for (SkillBase& skill : record.MySkillList) {
+            SavedFields(skill, set);
+            for (subSkillstat& line : skill.subSkill) SavedFields(line, set);
+        }
+    };
+}
+
+// Changes the worn body armour.
+std::function<void(_CharacterInfo&)> WornArmour(std::function<void(ItemBase&)> change) {
+    return [change](_CharacterInfo& record) {
+        for (const ItemPtr& item : record.MyItemList)
+            if (item->bEquip && item->ItemType == eItemType_Armor) change(*item);
+    };
+}
+
+// Starts again on the save and goes on into the game, unless the save is set aside.
+bool StartsPlay(Driver& driver) {
+    driver.Restart();
+    const auto refused = [&] { return driver.IsVisible("SaveTrouble"); };
+    driver.WaitUntil([&] { return refused() || driver.CanTap("StartGame"); });
+    if (!refused()) driver.Tap("StartGame");
+    driver.Wait(0.1f);
+    return !refused();
+}
+
+// Enters a level, fights a moment, and looks at the bag and the skills.
+void PlayAMoment(Driver& driver) {
+    EnterLevel(driver);
+    driver.SetKey(Key::Attack, true);
+    driver.Wait(1);
+    driver.SetKey(Key::Attack, false);
+    driver.PressKey(Key::Menu);
+    driver.TapWhenReady("Menu/Inven");
+    driver.Tap("Menu/Skill");
+    driver.Wait(0.5f);
+}
+
 std::string PreparedJson() {
     SavePreparedRecord(12);
     return DecryptSave(ReadFile(SavePath()).value()).value();
@@ -93,21 +145,86 @@ TEST(MutatedSaves, ArePlayedOrRefusedWithANotice) {
         ASSERT_FALSE(ReplaceFile(SavePath(), EncryptSave(vandal.DamageFigure())));
         SCOPED_TRACE(vandal.lastDamage);
         const Log::Capture log;
-        driver.Restart();
-        const auto refused = [&] { return driver.IsVisible("SaveTrouble"); };
-        driver.WaitUntil([&] { return refused() || driver.CanTap("StartGame"); });
-        if (!refused()) driver.Tap("StartGame");
-        driver.Wait(0.1f);
-        if (refused()) continue;
-        EXPECT_NO_THROW({
-            EnterLevel(driver);
-            driver.SetKey(Key::Attack, true);
-            driver.Wait(1);
-            driver.SetKey(Key::Attack, false);
-            driver.PressKey(Key::Menu);
-            driver.Wait(0.5f);
-        });
+        if (!StartsPlay(driver)) continue;
+        EXPECT_NO_THROW(PlayAMoment(driver));
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    }
+}
+
+// Figures that a file may hold though no play comes near them. Up to the largest that a record may hold they play,
+// and beyond it the record is set aside; on neither way does a sum or a product outgrow its type, which the sanitizer
+// build checks.
+TEST(MutatedSaves, FiguresUpToTheLargestArePlayedAndBeyondItSetAside) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const std::vector<std::string_view> kDamage{"nAttackPower", "nWeaponDmgMin", "nWeaponDmgMax", "nArmorDefense"};
+    Driver driver;
+    SavePreparedRecord(12);
+    struct Case {
+        const char* what;
+        std::function<void(_CharacterInfo&)> change;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"the damage of all gear at the largest", WholeFigures(kLargestWholeFigure, kDamage), true},
+        {"and the damage at the least", WholeFigures(-kLargestWholeFigure, kDamage), true},
+        {"the relics at the end of an int",
+         [](_CharacterInfo& record) {
+             for (RelicBase& relic : record.RelicList) relic.nStack = relic.nHP = relic.nAttackPower = kMost;
+         },
+         true},
+        {"every skill line at its highest level and its mana at the largest",
+         [](_CharacterInfo& record) {
+             for (SkillBase& skill : record.MySkillList) {
+                 skill.nManaCost = kLargestWholeFigure;
+                 for (subSkillstat& line : skill.subSkill) {
+                     line.nCurStat = std::max(line.nMaxStat, 0);
+                     line.nIncManaCost = kLargestWholeFigure;
+                 }
+             }
+         },
+         true},
+        {"and its mana at the least", WholeFigures(-kLargestWholeFigure, {"nManaCost", "nIncManaCost"}), true},
+        {"skill lines above their highest level", WholeFigures(kLargestWholeFigure, {"nCurStat"}), false},
+        {"every whole figure one beyond the largest", WholeFigures(kLargestWholeFigure + 1), false},
+        {"and at the end of an int", WholeFigures(kMost), false},
+        {"a worn set piece of the largest level and power", WornArmour([](ItemBase& item) {
+             item.Rarity = eRarity_Set;
+             item.nItemLevel = item.nAttackPower = kLargestWholeFigure;
+         }),
+         true},
+        {"a worn unique far below its highest level", WornArmour([](ItemBase& item) {
+             item.Rarity = eRarity_Unique;
+             item.nItemLevel = item.nAddDmg = kLargestWholeFigure;
+             item.nMagicChanceRatio = -kLargestWholeFigure;
+         }),
+         true},
+        {"a weapon of a kind that no table knows",
+         [](_CharacterInfo& record) {
+             for (const ItemPtr& item : record.MyItemList) item->weaponType = static_cast<eWeaponType>(kLeast);
+         },
+         false},
+        {"the highest level", [](_CharacterInfo& record) { record.nLevel = kHighestLevel; }, true},
+        {"a level beyond it", [](_CharacterInfo& record) { record.nLevel = kMost; }, false},
+        {"experience and wallets at the end of an int",
+         [](_CharacterInfo& record) { record.nXp = record.nMoney = record.nSP = record.nRuby = kMost; }, true},
+    };
+    for (const auto& [what, change, playable] : cases) {
+        SCOPED_TRACE(what);
+        MyInfo::Instance().currentCharInfo.reset();
+        ASSERT_TRUE(MyInfo::Instance().Load_CharacterInfo());
+        const std::string prepared = RecordToJson(Record());
+        change(Record());
+        ASSERT_TRUE(MyInfo::Instance().Save_currentCharInfo());
+        const Log::Capture log;
+        ASSERT_EQ(StartsPlay(driver), playable);
+        if (playable) {
+            EXPECT_NO_THROW(PlayAMoment(driver));
+            // A kill's experience, also for the unique piece that grows with it.
+            Gamemanager::Instance()->AddXP(1);
+            driver.Wait(1);
+        }
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        ASSERT_FALSE(ReplaceFile(SavePath(), EncryptSave(prepared)));
     }
 }
 

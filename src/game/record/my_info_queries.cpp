@@ -53,7 +53,8 @@ int MyInfo::nNumSetItem(eItemSetType set) const {
 
 int MyInfo::CalcManaCost(const SkillBase& skill) const {
     int cost = skill.nManaCost;
-    for (const subSkillstat& line : skill.subSkill) cost += line.nCurStat * line.nIncManaCost;
+    for (const subSkillstat& line : skill.subSkill)
+        AddSaturated(cost, static_cast<double>(line.nCurStat) * line.nIncManaCost);
     if (!skill.subSkill.empty()) {
         const subSkillstat& reduction = skill.subSkill.back();
         cost = ToInt((1 - reduction.fIncDescNumber * reduction.nCurStat / 100) * cost);

@@ -24,19 +24,21 @@ struct Totals {
 };
 
 void AddWornItem(Totals& totals, const ItemBase& item) {
+    // Whole numbers add up without wrapping, however many items a record claims to wear.
     heroStat& stat = totals.stat;
-    stat.nAttackPower += item.TotalAttackPower();
-    stat.nPhixDefence += ToInt(ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense);
+    AddSaturated(stat.nAttackPower, item.TotalAttackPower());
+    AddSaturated(stat.nPhixDefence,
+                 ToInt(ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense));
     stat.fAttackPowerbyLevel += item.fAttackPowerbyLevel;
-    stat.nIncDmgRatio += item.nIncDmgRatio;
-    stat.nIncDefRatio += item.nIncDefRatio;
-    stat.nAllSkillIncrease += item.nAllSkillIncrease;
+    AddSaturated(stat.nIncDmgRatio, item.nIncDmgRatio);
+    AddSaturated(stat.nIncDefRatio, item.nIncDefRatio);
+    AddSaturated(stat.nAllSkillIncrease, item.nAllSkillIncrease);
     stat.fAttackSpeed += item.fAttckSpeed;
     stat.fStunProb += item.fStunRatio;
     stat.fAvoidProb += item.fAvoidRatio;
     stat.fColdEffectProb += item.fColdEffectRatio;
-    stat.nRecoveryHP += item.nRecoveryHP;
-    stat.nRecoveryMANA += item.nRecoveryMana;
+    AddSaturated(stat.nRecoveryHP, item.nRecoveryHP);
+    AddSaturated(stat.nRecoveryMANA, item.nRecoveryMana);
     stat.fHitRecoveryHP += item.fHitRecoveryHP;
     stat.fHitRecoveryMANA += item.fHitRecoveryMana;
     stat.fAddHPbyLevel += item.fAddHPbyLevel;
@@ -47,7 +49,8 @@ void AddWornItem(Totals& totals, const ItemBase& item) {
     const float jewelWeight = ItemManager::GetAccWeight(item.nItemLevel);
     totals.hpPercent += item.fAddHPRatio * (item.ItemType == eItemType_Ring ? jewelWeight : 1);
     totals.mpPercent += item.fAddMANARatio * (item.ItemType == eItemType_Amulet ? jewelWeight : 1);
-    totals.moveSpeed += item.nMoveSpeed + (item.ItemType == eItemType_Wing ? kWingMoveSpeed : 0);
+    AddSaturated(totals.moveSpeed,
+                 static_cast<double>(item.nMoveSpeed) + (item.ItemType == eItemType_Wing ? kWingMoveSpeed : 0));
     if (item.nItemID == item_id::kCooldownWing) stat.nDecreaseSkillCoolTime = kCooldownWingPercent;
 
     if (item.Rarity != eRarity_Unique) return;
@@ -65,9 +68,12 @@ void AddRelicBonus(Totals& totals, const RelicBase& relic, int heroLevel) {
     heroStat& stat = totals.stat;
     switch (relic.etype) {
         case eItemRelicPropertyType_AttacPower:
-            stat.nAttackPower += relic.nAttackPower + Milestones(relic, 20, 100, heroLevel);
+            AddSaturated(stat.nAttackPower,
+                         static_cast<double>(relic.nAttackPower) + Milestones(relic, 20, 100, heroLevel));
             break;
-        case eItemRelicPropertyType_HP: totals.relicHP += relic.nHP + Milestones(relic, 20, 100, heroLevel); break;
+        case eItemRelicPropertyType_HP:
+            AddSaturated(totals.relicHP, static_cast<double>(relic.nHP) + Milestones(relic, 20, 100, heroLevel));
+            break;
         case eItemRelicPropertyType_CritDmg:
             stat.fCritPower += relic.fCritDmg;
             stat.fCritProb += Milestones(relic, 3, 4, 5);

@@ -19,24 +19,42 @@ constexpr int kStartingWeaponRow = 1;
 // No roll comes near this, and a product of a few such options would outgrow a decimal.
 constexpr float kLargestOption = 1e7f;
 
-// No float of an item's options or of a skill's lines may outgrow the largest option.
+// No figure of an item or a skill may outgrow the largest option of its type.
 bool HasPlausibleFigures(const auto& object) {
     bool plausible = true;
     const auto check = [&plausible]<class Field>(const char*, const Field& field) {
-        if constexpr (std::is_same_v<Field, float>) plausible = plausible && std::abs(field) <= kLargestOption;
+        if constexpr (std::is_same_v<Field, float>) {
+            plausible = plausible && std::abs(field) <= kLargestOption;
+        } else if constexpr (std::is_same_v<Field, int> || std::is_enum_v<Field>) {
+            plausible = plausible && std::abs(static_cast<int64_t>(field)) <= kLargestWholeFigure;
+        }
     };
     SavedFields(object, check);
     return plausible;
 }
 
-bool HasPlausibleOptions(const ItemPtr& item) {
-    return HasPlausibleFigures(*item);
+bool HasPlausibleItems(const std::vector<ItemPtr>& items) {
+    return std::ranges::all_of(items, [](const ItemPtr& item) { return HasPlausibleFigures(*item); });
+}
+
+// A line starts at level 0 and rises one at a time up to its highest, if it has one.
+bool IsReachable(const subSkillstat& line) {
+    return line.nCurStat >= 0 && (line.nMaxStat < 0 || line.nCurStat <= line.nMaxStat);
 }
 
 bool HasPlausibleSkills(const _CharacterInfo& record) {
     return std::ranges::all_of(record.MySkillList, [](const SkillBase& skill) {
-        return std::ranges::all_of(skill.subSkill, [](const subSkillstat& line) { return HasPlausibleFigures(line); });
+        return HasPlausibleFigures(skill) && std::ranges::all_of(skill.subSkill, [](const subSkillstat& line) {
+                   return IsReachable(line) && HasPlausibleFigures(line);
+               });
     });
+}
+
+// Relics are not bounded here: a coupon may stack them into the tens of millions, and their bonuses are summed
+// without wrapping.
+bool HasPlausibleGear(const _CharacterInfo& record) {
+    return HasPlausibleItems(record.MyItemList) && HasPlausibleItems(record.MyAvatarList) &&
+           HasPlausibleItems(record.MyMercenaryList) && HasPlausibleItems(record.MyPorterBagList);
 }
 
 void GiveStartingItems(_CharacterInfo& record) {
@@ -122,9 +140,8 @@ bool IsPlayable(const _CharacterInfo& record) {
         return boost.type >= Boost_None && boost.type <= Boost_Gem;
     });
     const bool onAFloor = record.nMaxFloor >= kFirstFloor && record.nMaxFloor <= kDeepestFloor;
-    return record.nLevel >= 1 && onAFloor && IsHeroClass(record.WeaponType) && armed && knownBoosts &&
-           HasEverySkill(record) && HasPlausibleSkills(record) &&
-           std::ranges::all_of(record.MyItemList, HasPlausibleOptions);
+    return record.nLevel >= 1 && record.nLevel <= kHighestLevel && onAFloor && IsHeroClass(record.WeaponType) &&
+           armed && knownBoosts && HasEverySkill(record) && HasPlausibleSkills(record) && HasPlausibleGear(record);
 }
 
 }  // namespace ember

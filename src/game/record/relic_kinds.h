@@ -3,6 +3,7 @@
 #include <array>
 
 #include "items/item_base.h"
+#include "platform/core/math.h"
 
 namespace ember {
 
@@ -19,7 +20,7 @@ struct RelicKind {
     // `amount` is in points, or in hundredths of a percent.
     void AddBonus(RelicBase& relic, int amount) const {
         if (points)
-            relic.*points += amount;
+            AddSaturated(relic.*points, amount);
         else
             relic.*percent += static_cast<float>(amount) / 100;
     }

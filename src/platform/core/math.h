@@ -34,6 +34,10 @@ int ToInt(double value);
 int64_t ToInt64(double value);
 // Halves go to the even neighbour.
 int RoundToInt(double value);
+// Adds to a whole number whose sum may leave the type's range: the sum then stays at that end of it.
+inline void AddSaturated(int& total, double amount) {
+    total = ToInt(total + amount);
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

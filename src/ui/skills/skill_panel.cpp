@@ -1,5 +1,7 @@
 #include "ui/skills/skill_panel.h"
 
+#include <algorithm>
+
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
@@ -20,19 +22,21 @@ constexpr int kRefundPerGold = 5;
 constexpr int kResetVideoPosition = -5;
 
 int PriceAt(const subSkillstat& row, int level) {
-    return row.nPrice + level * row.nIncPrice;
+    return ToInt(row.nPrice + static_cast<double>(level) * row.nIncPrice);
 }
 
 bool IsCapped(const subSkillstat& row) {
     return row.nCurStat == row.nMaxStat;
 }
 
+// The prices of levels 0 to n - 1 summed at once, since a record may hold a line of any level.
 int GemsSpentOn(const SkillBase& skill) {
-    int64_t gems = 0;
+    double gems = 0;
     for (const subSkillstat& row : skill.subSkill) {
-        for (int level = 0; level < row.nCurStat; ++level) gems += PriceAt(row, level);
+        const double levels = std::max(row.nCurStat, 0);
+        gems += levels * row.nPrice + row.nIncPrice * levels * (levels - 1) / 2;
     }
-    return ToInt(static_cast<double>(gems));
+    return ToInt(gems);
 }
 
 void Refuse(const std::string& messageKey) {
