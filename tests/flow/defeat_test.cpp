@@ -45,6 +45,7 @@ TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     KillHero();
     driver.Until("Retry");
     ASSERT_TRUE(driver.IsVisible("Video"));
+    EXPECT_TRUE(driver.IsVisible("Retry/Key"));
     driver.PressKey(Key::Confirm);
     EnterLevel(driver);
 
@@ -107,6 +108,22 @@ TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
     driver.Restart();
     EnterLevel(driver);
     EXPECT_EQ(Record().nRuby, 77);
+}
+
+// Esc asks, Esc takes the question back, and Enter answers it: leaving the game needs no mouse.
+TEST_F(Defeat, TheQuitDialogIsAnsweredByKeys) {
+    Begin(1);
+    driver.PressKey(Key::Back);
+    driver.Until("QuitGame");
+    driver.PressKey(Key::Back);
+    ExpectPlay();
+    EXPECT_FALSE(World::Current().IsQuitting());
+
+    driver.PressKey(Key::Back);
+    driver.Until("QuitGame");
+    EXPECT_TRUE(driver.IsVisible("QuitGame_Quit/Key"));
+    driver.PressKey(Key::Confirm);
+    EXPECT_TRUE(World::Current().IsQuitting());
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ void AddQuitDialog(GameScene& scene) {
     Heading(dialog, "QuitGame_Title");
     Label(dialog, "QuitGame_Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
-    Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame);
+    // Esc asked the question, so Esc takes it back and Enter answers it.
+    ShowKey(Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame), Key::Confirm);
     Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame);
-    Button(row, "Common_Cancel", Style::Primary).Shortcut(Key::Back).OnClick(manager, &Gamemanager::CancelQuitGame);
+    ShowKey(Button(row, "Common_Cancel", Style::Primary).OnClick(manager, &Gamemanager::CancelQuitGame), Key::Back);
 }
 
 void AddNotice(UIMessageBox& box) {

@@ -26,11 +26,11 @@ void AddDefeatWindow(GameScene& scene) {
 
     Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore);
     // Enter tries the floor again: the one way on that every kind of defeat offers outside a challenge run.
-    Button(window, "Game_Die_Again")
-        .Named("Retry")
-        .Shortcut(Key::Confirm)
-        .OnClick(game, &Gamemanager::closeDiePanel)
-        .OnClick(game, &Gamemanager::RetryLevel);
+    ShowKey(Button(window, "Game_Die_Again")
+                .Named("Retry")
+                .OnClick(game, &Gamemanager::closeDiePanel)
+                .OnClick(game, &Gamemanager::RetryLevel),
+            Key::Confirm);
     ShowKey(Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector),
             Key::Floors);
     Button(window, "Game_EpicChect_Giveup", Style::Danger)
