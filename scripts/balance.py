@@ -12,9 +12,16 @@ log to the matching .log. The summary holds the figures that the game is tuned t
   - the lowest health on the floors of levels 3 to 10 is, in the median, between 35 and 75 percent;
   - from level 3 to 12 the hero drinks a potion on most levels;
   - a death (revived or retried) in levels 1 to 15 on at least two of the seeds of each class.
-Beside those runs, each seed has a beginner play level 1 and a hero who never changes gear play on until he fails, and
-each class starts on a prepared record before levels 50, 100, 200 and 1000; those must log no error, and neither the
-record nor the screen may show a figure that is negative or stuck at a type's limit.
+Beside those runs, each seed has a beginner play level 1, a hero who never changes gear play on until he fails, and one
+stand among the monsters of level 3 until they kill him; each class starts on a prepared record before levels 50, 100,
+200 and 1000 and plays that level and the next with up to two replays. Those must log no error, and neither the record
+nor the screen may show a figure that is negative or stuck at a type's limit; each of the arenas 50, 100 and 200 and
+the floor after it must be cleared.
+
+    scripts/balance.py --unbroken 100 [--seeds 1] [--out DIR]
+
+plays each class from a new character to that level with up to 60 replays, and prints what the hero holds on the way:
+the figures to fit the prepared records of `--from` to (tools/dev/pilot/prepared_record.cpp).
 """
 
 import argparse
@@ -40,6 +47,9 @@ DEATH_LEVELS = 15
 SEEDS_WITH_DEATH = 2
 STUBBORN_FAILS_BEFORE = 20
 DEPTHS = (50, 100, 200, 1000)
+# Prepared records that must be played through: the arena and the floor after it.
+CLEARED_DEPTHS = (50, 100, 200)
+UNBROKEN_REPLAYS = 60
 # A figure at a limit of its type, or one that a format made of an overflow.
 SATURATED = re.compile(r"(?<![\d.])(2147483647|2147483648|4294967295|9223372036854775807)(?![\d.])|\b(inf|nan)\b", re.I)
 NEGATIVE_MEMBER = re.compile(r'"(\w+)":(-\d[\d.e+-]*)')
@@ -73,12 +83,14 @@ def check_habits(dev, out, seed):
     pilot(dev, out / f"beginner-{seed}", "--habits", "beginner", "--levels", "1", "--replays", "0", "--seed", str(seed))
     flags = ("--habits", "stubborn", "--levels", str(STUBBORN_FAILS_BEFORE), "--replays", "0", "--seed", str(seed))
     pilot(dev, out / f"stubborn-{seed}", *flags)
+    flags = ("--habits", "idle", "--from", "3", "--levels", "1", "--replays", "0", "--seed", str(seed))
+    pilot(dev, out / f"idle-{seed}", *flags)
 
 
 def check_depth(dev, out, hero_class, level):
     stem = out / f"{hero_class}-from-{level}"
     saves = pathlib.Path(f"{stem}.saves")
-    flags = ("--class", hero_class, "--from", str(level), "--levels", "1", "--replays", "0", "--seed", "1")
+    flags = ("--class", hero_class, "--from", str(level), "--levels", "2", "--replays", "2", "--seed", "1")
     pilot(dev, stem, *flags, "--save-dir", str(saves))
     with open(f"{stem}.after", "w") as after, open(f"{stem}.after.log", "w") as log:
         subprocess.run([dev, "script", "-", "--save-dir", str(saves), "--seed", "1"], input="enter\nrecord\ntexts\n",
@@ -111,9 +123,12 @@ def summarise_checks(out):
         failed = next((a["level"] for a in stubborn if not a["cleared"]), None)
         forgiven = bool(beginner) and beginner[0]["cleared"] and beginner[0]["deaths"] == 0
         bitten = failed is not None and 1 < failed < STUBBORN_FAILS_BEFORE
-        met &= forgiven and bitten
+        idle = attempts(out / f"idle-{seed}.jsonl")
+        killed = bool(idle) and idle[0]["deaths"] > 0
+        met &= forgiven and bitten and killed
         print(f"seed {seed}: a beginner {'clears' if forgiven else 'FAILS'} level 1; "
-              f"a hero who never changes gear fails on level {failed}{'' if bitten else ' (NOT MET)'}")
+              f"a hero who never changes gear fails on level {failed}{'' if bitten else ' (NOT MET)'}; "
+              f"one who stands among level 3's monsters {'dies' if killed else 'LIVES'}")
     for path in sorted(out.glob("*-from-*.jsonl"), key=lambda p: (int(p.stem.rsplit("-", 1)[1]), p.stem)):
         stem = out / path.stem
         runs = attempts(path)
@@ -121,9 +136,13 @@ def summarise_checks(out):
         errors = logged_errors(pathlib.Path(f"{stem}.log"), pathlib.Path(f"{stem}.after.log"))
         bad = overflows(path.read_text() + after.read_text())
         shown = sum("\t" in line for line in after.read_text().splitlines())
-        met &= errors == 0 and not bad and shown > 0
-        cleared = runs[-1]["cleared"] if runs else None
-        print(f"{path.stem}: cleared {cleared}, {errors} logged errors, {shown} texts read, "
+        level = int(path.stem.rsplit("-", 1)[1])
+        cleared = [a["level"] for a in runs if a["cleared"]]
+        through = level in cleared and level + 1 in cleared
+        met &= errors == 0 and not bad and shown > 0 and (through or level not in CLEARED_DEPTHS)
+        tries = ", ".join(f"{a['level']}{'' if a['cleared'] else ' failed'} {a['seconds']} s {a['deaths']} deaths"
+                          for a in runs)
+        print(f"{path.stem}: {tries}; {errors} logged errors, {shown} texts read, "
               f"overflows: {', '.join(bad[:5]) or 'none'}")
     return met
 
@@ -155,6 +174,43 @@ def danger(runs):
         f"{sum(drinking)}/{len(drinking)}",
         sum(a["deaths"] for a in runs if a["level"] <= DEATH_LEVELS),
     )
+
+
+def unbroken(dev, out, hero_class, seed, levels):
+    flags = ("--class", hero_class, "--levels", str(levels), "--replays", str(UNBROKEN_REPLAYS), "--seed", str(seed))
+    stem = out / f"unbroken-{hero_class}-{seed}"
+    # The record is kept, to be looked at or played on from any level it has reached.
+    return hero_class, seed, pilot(dev, stem, *flags, "--save-dir", f"{stem}.saves")
+
+
+def summarise_unbroken(out, levels):
+    """How far each class came, and the median record of the classes before levels 3, 5 and each tenth."""
+    met, held = True, {}
+    for path in sorted(out.glob("unbroken-*.jsonl")):
+        runs = attempts(path)
+        reached = max((a["level"] for a in runs), default=0)
+        cleared = max((a["level"] for a in runs if a["cleared"]), default=0)
+        first = next(i for i, a in enumerate(runs) if a["level"] == reached)
+        replays = sum(not a["cleared"] for a in runs[:first])
+        met &= reached >= levels and replays <= UNBROKEN_REPLAYS
+        print(f"{path.stem}: reached level {reached} after {replays} replays, cleared up to {cleared}, "
+              f"{sum(a['seconds'] for a in runs[:first])} s and {sum(a['deaths'] for a in runs[:first])} deaths "
+              f"on the way")
+        # A failure that used the whole countdown ran out of time; any other was the hero's death.
+        failures = [f"{a['level']} {'out of time' if a['seconds'] >= 299 else 'killed'}" for a in runs
+                    if not a["cleared"]]
+        if failures:
+            print(f"  failed: {', '.join(failures)}")
+        for attempt in runs:
+            # The first time that the level after it is entered.
+            if attempt["cleared"] and (attempt["level"] + 1 in (3, 5) or (attempt["level"] + 1) % 10 == 0):
+                held.setdefault(attempt["level"] + 1, {}).setdefault(path.stem, attempt)
+    print("before level: hero level, gear level, gear rarity, gold (medians of the runs)")
+    for level, by_run in sorted(held.items()):
+        median = lambda key: statistics.median(a[key] for a in by_run.values())
+        print(f"  {level}: {median('heroLevel'):g}, {median('gearLevel'):g}, {median('gearRarity'):.1f}, "
+              f"{median('gold'):g} ({len(by_run)} runs)")
+    return 0 if met else 1
 
 
 def summarise(out, levels):
@@ -243,7 +299,19 @@ def main():
     parser.add_argument("--dev", type=pathlib.Path, default=DEV, help="the emberdelve-dev to measure, with its assets")
     parser.add_argument("--out", type=pathlib.Path, help="where the runs go (default: a new temporary folder)")
     parser.add_argument("--report", type=pathlib.Path, help="only summarise the runs in this folder")
+    parser.add_argument("--unbroken", type=int, metavar="LEVEL", help="play each class from a new character that far")
     arguments = parser.parse_args()
+
+    if arguments.unbroken:
+        out = arguments.out or pathlib.Path(tempfile.mkdtemp(prefix="emberdelve-unbroken-"))
+        out.mkdir(parents=True, exist_ok=True)
+        if not arguments.report:
+            with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+                jobs = [pool.submit(unbroken, arguments.dev, out, c, s, arguments.unbroken)
+                        for c in arguments.classes.split(",") for s in seed_list(arguments.seeds)]
+                for job in jobs:
+                    print("{} seed {}: exit {}".format(*job.result()), file=sys.stderr)
+        return summarise_unbroken(arguments.report or out, arguments.unbroken)
 
     if arguments.report:
         return summarise(arguments.report, arguments.levels)

@@ -102,6 +102,10 @@ bool IsReady(const IHeroState& skill) {
 void Fighter::Act() {
     if (Time::Now() >= nextSurvey || (quarry && quarry->IsDead())) Survey();
     if (!isBeginner) DrinkIfHurt();
+    if (IsInDanger() && isIdle) {
+        hands.LetGo();
+        return;
+    }
     if (IsInDanger()) return Fight(*quarry);
 
     hands.Hold(Key::Attack, false);

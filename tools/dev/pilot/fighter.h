@@ -17,7 +17,9 @@ class TreasureBox;
 class Fighter {
 public:
     explicit Fighter(Hands& hands, Habits habits = Habits::Sensible)
-        : hands(hands), isBeginner(habits == Habits::Beginner) {}
+        : hands(hands),
+          isBeginner(habits == Habits::Beginner || habits == Habits::Idle),
+          isIdle(habits == Habits::Idle) {}
 
     void Act();
     bool IsInDanger() const;
@@ -38,6 +40,7 @@ private:
 
     Hands& hands;
     bool isBeginner;
+    bool isIdle;
     std::vector<Ref<EnemyBase>> living;
     Ref<EnemyBase> quarry;
     int kills = 0;

@@ -7,6 +7,7 @@ enum class Habits {
     Sensible,
     Stubborn,  // never changes gear
     Beginner,  // nor dodges, drinks or uses a skill
+    Idle,      // walks up to the monsters and stands among them
 };
 
 }  // namespace ember

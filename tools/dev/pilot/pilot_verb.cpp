@@ -32,7 +32,8 @@ eWeaponType ClassNamed(std::string_view name) {
 Habits HabitsNamed(std::string_view name) {
     if (name == "stubborn") return Habits::Stubborn;
     if (name == "beginner") return Habits::Beginner;
-    if (name != "sensible") throw DriverError("--habits must be sensible, stubborn or beginner");
+    if (name == "idle") return Habits::Idle;
+    if (name != "sensible") throw DriverError("--habits must be sensible, stubborn, beginner or idle");
     return Habits::Sensible;
 }
 
@@ -101,7 +102,9 @@ const Listed<Verb> kPilot{
       {"--levels", "How many levels to clear", 1},
       {"--from", "Start on a prepared record before this level", 0},
       {"--replays", "How often it may retry a level or go back for gear", 3},
-      {"--habits", "sensible, stubborn (never changes gear) or beginner (only attacks)", "sensible"},
+      {"--habits",
+       "sensible, stubborn (never changes gear), beginner (only attacks) or idle (stands among the monsters)",
+       "sensible"},
       {"--shots", "A folder for pictures of the play", ""},
       {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0}},
      RunPilot}};
