@@ -60,8 +60,12 @@ TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
 TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingButIsPassedAndEnterChoosesAFloor) {
     Begin(2);
     Manager().dungeonTimer->TimeLeft_Sec = 2;
-    driver.TapWhenReady("ContinueExplore");
+    // Esc plays on rather than asking to quit.
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("ContinueExplore"); }, 5));
+    EXPECT_TRUE(driver.IsVisible("ContinueExplore/Key"));
+    driver.PressKey(Key::Back);
     ExpectPlay();
+    EXPECT_FALSE(driver.IsVisible("QuitGame"));
     driver.TapWhenReady("MenuButton");
     driver.PressKey(Key::Back);
     ExpectPlay();

@@ -18,12 +18,14 @@ TEST(CharacterScreen, ACreatedHeroAndHerLanguageAreThereAtTheNextStart) {
     Driver driver({.lang = "th"});
     driver.TapWhenReady("Sex_Woman");
     EXPECT_EQ(LocalizationText::GetLanguage(), "TH");
-    driver.Tap("Create");
+    EXPECT_TRUE(driver.IsVisible("Create/Key"));
+    driver.PressKey(Key::Confirm);
     driver.Tap("Lang_Button");
     driver.TapWhenReady("Languages/GR");
 
     driver.Restart();
     driver.Until("StartGame");
+    EXPECT_TRUE(driver.IsVisible("StartGame/Key"));
     EXPECT_EQ(LocalizationText::GetLanguage(), "GR");
     EXPECT_TRUE(driver.IsVisible("notice_Germany") && !driver.IsVisible("notice_Thai"));
     EXPECT_EQ(Record().nSex, 0);

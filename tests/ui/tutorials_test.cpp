@@ -54,7 +54,11 @@ TEST_F(Tutorial, StepsThatFallDueTogetherTakeTurnsAndEachMarksItsControl) {
         driver.Until("Mask_" + step, 5);
         driver.Step();
         EXPECT_TRUE(driver.FindVisible("Mask_" + step)->Get<ui::Image>()->IsEnabled()) << step;
-        Dismiss(step);
+        // Esc puts a step away as it does every notice, and does not ask to quit.
+        driver.Until("Mess_" + step, 5);
+        EXPECT_TRUE(driver.IsVisible("Mess_" + step + "/OK/Key")) << step;
+        driver.PressKey(Key::Back);
+        EXPECT_FALSE(driver.IsVisible("QuitGame")) << step;
     }
     driver.Wait(2);
     EXPECT_TRUE(HeroCanAct());

@@ -24,7 +24,9 @@ void AddDefeatWindow(GameScene& scene) {
     auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
     Amount(gold, "RStoneIcon", "gold");
 
-    Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore);
+    // Esc closes the window and plays on, as it closes every other window; only a time-out offers this.
+    ShowKey(Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore),
+            Key::Back);
     // Enter tries the floor again: the one way on that every kind of defeat offers outside a challenge run.
     ShowKey(Button(window, "Game_Die_Again")
                 .Named("Retry")

@@ -52,7 +52,9 @@ public:
         auto& words = Column(body, "Words").Grow().Spacing(4);
         if (!leadKey.empty()) Label(words, leadKey).Face(Typeface::Bold).Tint(kGold).Align(Anchor::Left);
         Label(words, bodyKey).Align(Anchor::Left);
-        ShowKey(Button(dialog, "OK", Style::Primary).Width(220).OnClick(tutorials, &Tutorials::OKButton), Key::Confirm);
+        auto& ok = Button(dialog, "OK", Style::Primary).Width(220).OnClick(tutorials, &Tutorials::OKButton);
+        ShowKey(ok, Key::Confirm);
+        ok.secondKey = Key::Back;  // as every notice, Esc puts the page away too
         return dialog;
     }
 

@@ -103,10 +103,8 @@ void AddCreationPanel(Entity& menu, Entity& candidates, Entity& loadPrompt, Char
     panel.GetEntity().Add<ShowsOnStage>(candidates);
     Heading(panel, "CreateCharacter");
     AddSexChoice(panel, candidates, screen);
-    Button(panel, "Create", Style::Primary)
-        .Height(64)
-        .Shortcut(Key::Confirm)
-        .OnClick(screen, &CharacterSelect::CreateCharacter);
+    ShowKey(Button(panel, "Create", Style::Primary).Height(64).OnClick(screen, &CharacterSelect::CreateCharacter),
+            Key::Confirm);
     screen.loadOffer = Button(panel, "Title_GoBack").OnClick(loadPrompt, &Entity::SetActive, true).GetEntity();
     screen.characterCreateMenu = panel.GetEntity();
 }
@@ -118,7 +116,8 @@ void AddStartMenu(Entity& menu, Entity& deletePrompt, CharacterSelect& screen) {
         Label(board, "Title_Board").Font(17).Align(Anchor::Left).language = language.code;
         screen.noticeBoards.emplace(language.code, board.GetEntity());
     }
-    auto& start = Button(panel, "StartGame", Style::Primary).Height(72).Shortcut(Key::Confirm);
+    auto& start = Button(panel, "StartGame", Style::Primary).Height(72);
+    ShowKey(start, Key::Confirm);
     start.OnClick(screen, &CharacterSelect::startPlay).Label().Font(26);
     Button(panel, "DelCharacter").Height(48).OnClick(deletePrompt, &Entity::SetActive, true);
     screen.StartGameMenu = panel.GetEntity();
