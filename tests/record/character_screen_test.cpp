@@ -34,6 +34,37 @@ TEST(CharacterScreen, ACreatedHeroAndHerLanguageAreThereAtTheNextStart) {
     EXPECT_TRUE(FindEntity("HeroNode/Model/Dummy_RightHand/dual_1"));
 }
 
+// The screen asks for no name, so the arrows choose the body, Tab opens the languages and the arrows step through them.
+TEST(CharacterScreen, KeysAloneChooseTheBodyAndTheLanguage) {
+    Driver driver({.lang = "en"});
+    const auto womanShows = [] { return FindEntity("Candidates")->Children().at(1)->IsActive(); };
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Sex_Woman"); }));
+    EXPECT_TRUE(driver.IsVisible("Sex_Man/Key") && driver.IsVisible("Sex_Woman/Key"));
+    driver.PressKey(Key::Right);
+    EXPECT_TRUE(womanShows());
+    driver.PressKey(Key::Left);
+    driver.PressKey(Key::Right);
+
+    EXPECT_TRUE(driver.IsVisible("Lang_Button/Key"));
+    driver.PressKey(Key::Menu);
+    driver.Until("Languages");
+    driver.PressKey(Key::Right);
+    EXPECT_EQ(LocalizationText::GetLanguage(), "KR");
+    driver.PressKey(Key::Left);
+    driver.PressKey(Key::Left);
+    EXPECT_EQ(LocalizationText::GetLanguage(), "TH");
+    driver.PressKey(Key::Confirm);
+    driver.Wait(1);
+    EXPECT_FALSE(driver.IsVisible("Languages"));
+    EXPECT_TRUE(womanShows()) << "the arrows chose no body behind the menu";
+
+    driver.PressKey(Key::Confirm);
+    driver.Restart();
+    driver.Until("StartGame");
+    EXPECT_EQ(Record().nSex, 0);
+    EXPECT_EQ(LocalizationText::GetLanguage(), "TH");
+}
+
 TEST(CharacterScreen, DeletingCanBeUndoneUntilANewHeroInheritsThePurchases) {
     Driver driver;
     driver.TapWhenReady("Create");

@@ -74,7 +74,11 @@ Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
         button.Label().language = language.code;
         MarkWhenCurrent(button, language.code);
     }
-    Closing(ButtonRow(prompt.dialog), prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
+    // The arrows, and their keys, step through the languages as a tap on each would.
+    auto& row = ButtonRow(prompt.dialog);
+    ShowKey(IconButton(row, "Earlier", "arrow-left").OnClick(screen, &CharacterSelect::StepLanguage, -1), Key::Left);
+    ShowKey(Closing(row, prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back), Key::Confirm);
+    ShowKey(IconButton(row, "Later", "arrow-right").OnClick(screen, &CharacterSelect::StepLanguage, 1), Key::Right);
     return prompt.shade;
 }
 
@@ -94,6 +98,9 @@ void AddSexChoice(Entity& panel, Entity& candidates, CharacterSelect& screen) {
     auto& row = ButtonRow(panel).Named("Sex");
     auto& man = Tab(row, "Sex_Man", "male:steel").Shows(AddCandidate(candidates, "Hero/Man/MDress_00"));
     auto& woman = Tab(row, "Sex_Woman", "female:gold").Shows(AddCandidate(candidates, "Hero/Woman/WDress_00"));
+    // The letters are free on this screen, which asks for no name, but the arrows fit a choice of two.
+    ShowKey(man, Key::Left);
+    ShowKey(woman, Key::Right);
     man.SetOn(true);
     woman.OnChange([screen = Ref(screen)](bool on) { on ? screen->SelectWoman() : screen->SelectMan(); });
 }
@@ -151,6 +158,7 @@ void AssembleCharacterScene(Entity& root) {
 
     auto& language = Button(canvas, "Language").Named("Lang_Button").At(Anchor::TopLeft, {24, -20}).Height(48);
     Icon(language, "world:gold", 28).GetEntity().SetSiblingIndex(0);
+    ShowKey(language, Key::Menu);
     language.OnClick(AddLanguageMenu(prompts, screen), &Entity::SetActive, true);
     AddNotices(prompts, screen);
     screen.FadeImage = Picture(prompts, "Fade", "").Fill().Tint(kBlack).Blocking();
