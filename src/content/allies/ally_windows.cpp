@@ -90,9 +90,11 @@ DetailsWindow AddDetailsWindow(Entity& parent, std::string name) {
     Entity& shade = Backdrop(parent, std::move(name)).Hidden();
     auto& details = shade.Add<uMercTooltip>();
     auto& buttons = AddDetails(shade, details);
-    Button(buttons, "Menu_Exit").Shortcut(Key::Back).OnClick(details, &uMercTooltip::Hide);
-    auto& party = Button(buttons, "", Style::Primary).Named("Party").Shortcut(Key::Confirm);
+    ShowKey(Button(buttons, "Menu_Exit").OnClick(details, &uMercTooltip::Hide), Key::Back);
+    auto& party = Button(buttons, "", Style::Primary).Named("Party");
+    ShowKey(party, Key::Confirm);
     details.EquipButtonText = party.Label();
+    KeyChoice(shade).Add(party).Add(buttons);
     return {details, buttons, party};
 }
 
@@ -141,6 +143,7 @@ void AddRosterPage(GameScene& scene) {
     Caption(list, "Merc_UI_Hint").Align(Anchor::Center).OneLine();
     roster.ItemGrid = ScrollGrid(list, "List", Vec2(kRosterCell)).Content();
     AddListSlots(*roster.ItemGrid, kRosterCell, details, &UIMercSlot::ShowToolTip);
+    KeyChoice(page).Add(*roster.ItemGrid).Add(page);
 }
 
 void AddWaveParty(GameScene& scene, WaveMode& window) {
@@ -173,10 +176,11 @@ void AddPresentation(GameScene& scene) {
     window.BackRay = Rays(shade, "BackRay", 1100);
     Entity& content = Area(shade, "Content");
     window.contentWindow = content.Add<uMercTooltip>();
-    Button(AddDetails(content, *window.contentWindow), "OK", Style::Primary)
-        .Shortcut(Key::Confirm, Key::Back)
-        .OnClick(window, &OpenMercWindow::Close)
-        .OnClick(*scene.menu.shop.body.GetInChildren<MercenaryShop>(true), &MercenaryShop::MarkSoldOut);
+    auto& ok = Button(AddDetails(content, *window.contentWindow), "OK", Style::Primary)
+                   .OnClick(window, &OpenMercWindow::Close)
+                   .OnClick(*scene.menu.shop.body.GetInChildren<MercenaryShop>(true), &MercenaryShop::MarkSoldOut);
+    ShowKey(ok, Key::Confirm);
+    ok.secondKey = Key::Back;
     scene.manager.MessageBox->openMercWindow = window;
 }
 

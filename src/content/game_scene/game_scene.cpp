@@ -73,6 +73,7 @@ void AssembleGameScene(Entity& root) {
     };
     manager.Canvas_Overlay = hud;
     manager.Canvas_World = scene.worldCanvas;
+    kit::KeyMark(AddCanvas(root, "Canvas(KeyMark)", kit::kKeyMarkOrder));
     manager.FadeImage =
         kit::Picture(AddCanvas(root, "Canvas(Fade)", kit::kFadeOrder), "Fade", "").Fill().Tint(kBlack).Blocking();
 

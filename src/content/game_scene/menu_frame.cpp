@@ -36,18 +36,21 @@ MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
     IconButton(header, "Exit", "cross").Shortcut(Key::Back, Key::Menu).OnClick(manager, &Gamemanager::CloseMenuWindow);
 
     auto& pages = Area(window, "Pages").Fill({kMargin, kHeaderHeight, kMargin, kMargin});
-    const auto page = [&](const char* name, const char* key, Sprite icon, Screen screen) {
+    // The number keys choose the tabs in the order they stand: the skills that they cast in play lie under the menu.
+    const auto page = [&](const char* name, const char* key, Sprite icon, Screen screen, Key shortcut) {
         Entity& body = Area(pages, name);
         body.Add<LabelScreen>().screen = screen;
-        return MenuPage{body, Tab(tabs, key, std::move(icon)).Named(name).Width(148).Shows(body)};
+        auto& tab = Tab(tabs, key, std::move(icon)).Named(name).Width(148).Shows(body);
+        ShowKey(tab, shortcut);
+        return MenuPage{body, tab};
     };
     const MenuPages menu{
         .window = window,
-        .inventory = page("Inven", "Menu_Inve", "knapsack:leather", Screen::Inven),
-        .shop = page("Shop", "Menu_Shop", "swap-bag:gold", Screen::Shop),
-        .skills = page("Skill", "Menu_Skill", "spell-book:frost", Screen::Skill),
-        .mercenaries = page("Merc", "Menu_Merc", "three-friends:bronze", Screen::Merc),
-        .options = page("Setting", "Menu_Setting", "cog:steel", Screen::Option),
+        .inventory = page("Inven", "Menu_Inve", "knapsack:leather", Screen::Inven, Key::Skill1),
+        .shop = page("Shop", "Menu_Shop", "swap-bag:gold", Screen::Shop, Key::Skill2),
+        .skills = page("Skill", "Menu_Skill", "spell-book:frost", Screen::Skill, Key::Skill3),
+        .mercenaries = page("Merc", "Menu_Merc", "three-friends:bronze", Screen::Merc, Key::Skill4),
+        .options = page("Setting", "Menu_Setting", "cog:steel", Screen::Option, Key::Skill5),
     };
     menu.inventory.tab.SetOn(true);
     return menu;

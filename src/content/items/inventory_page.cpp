@@ -54,10 +54,14 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
 
     auto& tabs = ButtonRow(panel).Named("Tabs").Spacing(6).Height(48);
     auto& bagTab = Tab(tabs, "Bag_Equipment", "breastplate:steel").Height(48);
-    FillBag(AddShelf(panel, bagTab, "Items"), inventory);
+    Entity& bag = AddShelf(panel, bagTab, "Items");
+    FillBag(bag, inventory);
     inventory.AvatarGrid = AddShelf(panel, Tab(tabs, "Bag_Costume", "domino-mask:shadow").Height(48), "Costumes");
     for (int i = 0; i < kCostumeSlots; ++i) AddItemCell<UIItemSlot>(*inventory.AvatarGrid, kCell);
-    FillRelics(AddShelf(panel, Tab(tabs, "Relic", "glowing-artifact:fire").Height(48), "Relics", 2 * kCell), inventory);
+    Entity& relics = AddShelf(panel, Tab(tabs, "Relic", "glowing-artifact:fire").Height(48), "Relics", 2 * kCell);
+    FillRelics(relics, inventory);
+    // The keys start on what the bag holds; the side pages for selling and the porter come up over the doll.
+    KeyChoice(page).Add(bag).Add(*inventory.AvatarGrid).Add(relics).Add(page);
 
     Entity& disassembly = AddDisassemblyPage(scene, inventory);
     auto& actions = ButtonRow(panel);

@@ -83,11 +83,9 @@ ui::Stack& AskIn(Entity& shade, const std::string& questionKey) {
 
 void AddAnswers(Entity& dialog, Entity& shade, const std::string& actionKey, std::function<void()> action) {
     auto& row = ButtonRow(dialog);
-    Button(row, "Notice_Cancel").Shortcut(Key::Back).OnClick(shade, &Entity::SetActive, false);
-    Button(row, actionKey, Style::Danger)
-        .Shortcut(Key::Confirm)
-        .OnClick(shade, &Entity::SetActive, false)
-        .OnClick(std::move(action));
+    ShowKey(Button(row, "Notice_Cancel").OnClick(shade, &Entity::SetActive, false), Key::Back);
+    ShowKey(Button(row, actionKey, Style::Danger).OnClick(shade, &Entity::SetActive, false).OnClick(std::move(action)),
+            Key::Confirm);
 }
 
 }  // namespace

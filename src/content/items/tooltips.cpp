@@ -100,6 +100,7 @@ void AddCarriedPanel(Entity& row, Entity& menuWindow, Inventory& inventory) {
     tooltip.SellButton = Action(actions, "Common_Sell", Style::Normal, *tooltip.DelWindow, &Entity::SetActive, true);
     tooltip.EquipButton =
         Action(actions, "Bag_Equip", Style::Primary, inventory, &Inventory::EquipSeletedInvenItem, true);
+    ShowKey(*tooltip.EquipButton->Get<ui::Button>(), Key::Confirm);
 }
 
 void AddWornPanel(Entity& row, Inventory& inventory) {
@@ -143,6 +144,11 @@ void AddInventoryTooltips(Entity& menuWindow, Inventory& inventory) {
     AddRelicPanel(row, inventory);
     for (const Ref<Entity>& panel : row.GetEntity().Children())
         CloseButton(*panel).OnClick(inventory, &Inventory::CloseItemInfoTooltip);
+    // The keys start on the carried item's main action, or on the worn one's when that is shown alone.
+    auto& choice = KeyChoice(row);
+    for (const char* path : {"InvenTooltip/Buttons/Bag_Equip", "InvenTooltip", "EquipTooltip/Buttons/Bag_UnEquip"})
+        choice.Add(*row.GetEntity().Find(path));
+    choice.Add(row);
 }
 
 void AddNewItemWindow(GameScene& scene) {
@@ -154,10 +160,9 @@ void AddNewItemWindow(GameScene& scene) {
     auto& column = Column(shade, "Prize").Spacing(12);
     Heading(column, "Bag_NewItem");
     window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510});
-    Button(column, "OK", Style::Primary)
-        .Width(240)
-        .Shortcut(Key::Confirm, Key::Back)
-        .OnClick(window, &OpenItemWindow::Close);
+    auto& ok = Button(column, "OK", Style::Primary).Width(240).OnClick(window, &OpenItemWindow::Close);
+    ShowKey(ok, Key::Confirm);
+    ok.secondKey = Key::Back;
 }
 
 }  // namespace ember

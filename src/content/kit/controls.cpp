@@ -1,5 +1,8 @@
 #include "content/kit/kit.h"
 #include "platform/audio/mixer.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/interface.h"
 
 namespace ember::kit {
 namespace {
@@ -23,6 +26,45 @@ protected:
 };
 
 constexpr Color kButtonInk = Color::Hex(0xfff8ea);
+
+// Puts the frame over the control that the keys are on, wherever that control lies. While it is on one control,
+// Enter presses that one, so another's printed Enter would mislead: that cap is put away meanwhile.
+class KeyMarkFrame : public Component {
+public:
+    Ref<ui::Image> frame;
+
+protected:
+    void OnLateUpdate() override {
+        const std::optional<ui::KeyMark> mark = ui::Interface::Get().FindKeyMark();
+        frame->GetEntity().SetActive(mark.has_value());
+        PutAwayEnterCaps(mark ? mark->others : std::vector<ui::Control*>{});
+        if (!mark) return;
+        const Vec2 pixels = glm::max(Global<Screen>().Size(), 1.0f);
+        const float scale = GetEntity().GetInParents<ui::Canvas>()->Scale(pixels);
+        const Vec2 screen = pixels / scale;
+        const Vec2 from = glm::round(mark->box.min) / scale - kOutset;
+        const Vec2 to = glm::round(mark->box.max) / scale + kOutset;
+        frame->Fill({from.x, from.y, screen.x - to.x, screen.y - to.y});
+    }
+
+private:
+    static constexpr float kOutset = 4;
+
+    void PutAwayEnterCaps(const std::vector<ui::Control*>& others) {
+        std::vector<Ref<Entity>> caps;
+        for (ui::Control* control : others) {
+            if (control->key != Key::Confirm) continue;
+            if (const Ref<Entity> cap = control->GetEntity().Find("Key")) caps.push_back(cap);
+        }
+        for (const Ref<Entity>& cap : putAway) {
+            if (cap && std::ranges::find(caps, cap) == caps.end()) cap->SetActive(true);
+        }
+        for (const Ref<Entity>& cap : caps) cap->SetActive(false);
+        putAway = std::move(caps);
+    }
+
+    std::vector<Ref<Entity>> putAway;
+};
 
 Sprite FaceOf(Style style) {
     switch (style) {
@@ -88,6 +130,18 @@ void ShowKey(ui::Control& control, Key key) {
     cap.GetRect().minWidth = 20;
     Background(cap, "key-cap");
     Value(cap, "Caption", std::string(KeyCaption(key))).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
+}
+
+ui::FocusGroup& KeyChoice(Entity& window) {
+    const Ref<ui::FocusGroup> existing = window.Get<ui::FocusGroup>();
+    return existing ? *existing : window.Add<ui::FocusGroup>();
+}
+
+void KeyMark(Entity& canvas) {
+    auto& follower = canvas.AddChild("KeyMark").Add<KeyMarkFrame>();
+    auto& frame = Picture(follower.GetEntity(), "Frame", "key-mark").Hidden();
+    Animate(frame, "glow");
+    follower.frame = frame;
 }
 
 ui::Toggle& Tab(Entity& parent, const std::string& key, Sprite icon) {

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/key_player.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
@@ -132,6 +133,11 @@ ui::Button& Tappable(Entity& object);
 void MarkWhenCurrent(ui::Button& button, std::string_view code);
 // Binds the key and prints it on a small cap at the control's lower edge.
 void ShowKey(ui::Control& control, Key key);
+// Lets the arrows choose among the controls inside the members, in the order listed, and Enter press the chosen:
+// KeyChoice(page).Add(grid).Add(buttons).
+ui::FocusGroup& KeyChoice(Entity& window);
+// The frame that marks the chosen control once the keys are used; give it a canvas of its own at kKeyMarkOrder.
+void KeyMark(Entity& canvas);
 // Tabs under one parent exclude each other: Tab(row, "Key", "icon").Shows(page).SetOn(true).
 ui::Toggle& Tab(Entity& parent, const std::string& key, Sprite icon = "");
 ui::Toggle& Checkbox(Entity& parent, const std::string& key);

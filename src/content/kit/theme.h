@@ -29,6 +29,7 @@ inline constexpr int kMenuOrder = 10;
 inline constexpr int kWindowOrder = 20;
 inline constexpr int kTutorialOrder = 30;
 inline constexpr int kNoticeOrder = 40;
+inline constexpr int kKeyMarkOrder = 45;  // over every window that the keys can choose in
 inline constexpr int kFadeOrder = 50;
 
 }  // namespace ember::kit

@@ -114,6 +114,7 @@ void AddOptionsPage(GameScene& scene) {
     AddSoundAndLanguagePanel(panels, options);
     AddAccountPanel(panels, options, scene.manager);
     AddCouponMenu(scene.menu.window, options);
+    KeyChoice(body).Add(panels);
 }
 
 }  // namespace ember

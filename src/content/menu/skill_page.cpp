@@ -93,6 +93,7 @@ void AssembleSkillWindow(Entity& window) {
         2, "Magician", "wizard-staff:lightning");
     page.AddPassives();
     AddSkillResetBox(window, page.panels);
+    KeyChoice(root).Add(*root.Find("Skills/List")).Add(root);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
     Icon(video, "film-projector", 28).GetEntity().SetSiblingIndex(0);
     auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
     Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);
+    KeyChoice(dialog).Add(gold).Add(dialog);
 
     for (const Ref<SkillPanel>& panel : panels) {
         panel->SkillBox_Root = box;

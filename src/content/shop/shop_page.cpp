@@ -139,8 +139,8 @@ void AddConfirmation(UIMessageBox& box) {
     box.Image_Ruby = Icon(price, "ruby", 30).GetEntity();
     box.ShopBuy_ItemPrice = Value(price, "Text").Font(24).Face(Typeface::Bold);
     auto& buttons = ButtonRow(dialog);
-    Button(buttons, "Common_Cancel").Shortcut(Key::Back).OnClick(box, &UIMessageBox::Close_ShopBuy);
-    Button(buttons, "Shop_Message_Buy", Style::Primary).Shortcut(Key::Confirm).OnClick(box, &UIMessageBox::BuyItem);
+    ShowKey(Button(buttons, "Common_Cancel").OnClick(box, &UIMessageBox::Close_ShopBuy), Key::Back);
+    ShowKey(Button(buttons, "Shop_Message_Buy", Style::Primary).OnClick(box, &UIMessageBox::BuyItem), Key::Confirm);
 }
 
 void StockEquipment(const Shelf& shelf, Gamemanager& manager, UI_Inventory& prices) {
@@ -224,6 +224,7 @@ void AddShopPage(GameScene& scene) {
     StockCurrency({tabs, pages, box, "Shop_GBRUBY", "ruby"}, manager, inventory);
     equipment.tab.SetOn(true);
     scene.root.GetInChildren<BoostManager>(true)->Shop_Cosume = supplies.tab;
+    KeyChoice(body).Add(pages).Add(body);
 }
 
 }  // namespace ember

@@ -33,6 +33,11 @@ public:
     virtual bool KeepsDrags() const { return false; }
     // Whether using it does anything.
     virtual bool IsBound() const { return true; }
+    // An arrow while the keys' mark is on it: true where it changes the control (a slider's value) instead of moving
+    // the mark away.
+    virtual bool Step(Key /*arrow*/) { return false; }
+    // Whether Enter presses it while the keys' mark is on it, as a finger would.
+    virtual bool TakesConfirm() const { return true; }
 
     bool AnswersTo(Key pressed) const { return pressed == key || pressed == secondKey; }
 

@@ -20,6 +20,17 @@ bool IsArrow(Key key) {
     return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
 }
 
+// What the node and everything below it paints: a key's cap below a button, say.
+Box PaintedBounds(const LayoutNode& node) {
+    Box bounds = node.ScreenBox();
+    for (const LayoutNode* child : node.children) {
+        if (child->elements.empty() && child->children.empty()) continue;
+        const Box inner = PaintedBounds(*child);
+        bounds = {glm::min(bounds.min, inner.min), glm::max(bounds.max, inner.max)};
+    }
+    return bounds;
+}
+
 ScrollView* ScrollerAt(const LayoutTree& tree, Vec2 pixel) {
     for (const LayoutNode* node = tree.HitAt(pixel); node; node = node->parent) {
         if (node->scroller) return node->scroller;
@@ -46,6 +57,18 @@ void Dispatcher::Focus(TextField* field) {
     if (focus) focus->SetFocused(true);
 }
 
+std::optional<KeyMark> Dispatcher::FindKeyMark() {
+    if (!keyFocus.IsShown()) return std::nullopt;
+    const LayoutTree& tree = interface.Layout();
+    const LayoutNode* marked = keyFocus.Marked(tree);
+    if (!marked) return std::nullopt;
+    KeyMark mark{marked->control, PaintedBounds(*marked), {}};
+    for (const LayoutNode* node : keyFocus.Reachable(tree)) {
+        if (node != marked) mark.others.push_back(node->control);
+    }
+    return mark;
+}
+
 void Dispatcher::Apply(const InputFrame& input) {
     if (input.mouse) mouse = input.mouse;
     if (input.lean) lean = *input.lean;
@@ -62,6 +85,7 @@ void Dispatcher::Apply(const InputFrame& input) {
 
 void Dispatcher::Press(int id, Vec2 pixel) {
     Lift(id, false);
+    keyFocus.Hide();
     const LayoutTree& tree = interface.Layout();
     Control* control = tree.ControlAt(pixel);
     Finger& finger = fingers[id] = {nullptr, ScrollerAt(tree, pixel), pixel, pixel};
@@ -117,13 +141,19 @@ void Dispatcher::ApplyKey(KeyEvent event) {
     Focus(nullptr);
 
     const LayoutTree& tree = interface.Layout();
-    for (auto node = tree.Nodes().rbegin(); node != tree.Nodes().rend(); ++node) {
-        Control* control = (*node)->control;
-        if (!control || !control->AnswersTo(event.key) || !tree.CanReach(**node)) continue;
-        const Vec2 centre = (*node)->ScreenBox().Center();
-        Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *control);
+    const LayoutNode* pressed = event.key == Key::Confirm ? keyFocus.Confirmed(tree) : nullptr;
+    for (auto node = tree.Nodes().rbegin(); !pressed && node != tree.Nodes().rend(); ++node) {
+        const Control* control = (*node)->control;
+        if (control && control->AnswersTo(event.key) && tree.CanReach(**node)) pressed = *node;
+    }
+    if (pressed) {
+        keyFocus.Pressing(tree, *pressed);
+        const Vec2 centre = pressed->ScreenBox().Center();
+        Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *pressed->control);
         return;
     }
+    if (IsArrow(event.key) && !keyFocus.Move(tree, event.key)) keyFocus.Hide();
+    if (event.key == Key::Confirm) keyFocus.Show(tree);
     if (event.key == Key::Back) interface.backPressed = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/input/input_frame.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/key_focus.h"
 
 namespace ember::ui {
 
@@ -13,6 +14,7 @@ class Control;
 class Interface;
 class ScrollView;
 class TextField;
+struct KeyMark;
 struct Pointer;
 
 // Brings each frame's input to the controls. A key is a finger on the control that names it.
@@ -23,6 +25,7 @@ public:
     void Queue(InputFrame input) { queue.push_back(std::move(input)); }
     void Run();
     void Focus(TextField* field);
+    std::optional<KeyMark> FindKeyMark();
 
 private:
     struct Finger {
@@ -53,6 +56,7 @@ private:
     std::optional<Vec2> mouse;
     Ref<Control> hovered;
     Ref<TextField> focus;
+    KeyFocus keyFocus;
 };
 
 }  // namespace ember::ui

@@ -48,6 +48,15 @@ void Interface::Focus(TextField* field) {
     dispatcher->Focus(field);
 }
 
+std::optional<KeyMark> Interface::FindKeyMark() {
+    return dispatcher->FindKeyMark();
+}
+
+Control* Interface::KeyMarked() {
+    const std::optional<KeyMark> mark = FindKeyMark();
+    return mark ? mark->control : nullptr;
+}
+
 const LayoutTree& Interface::Layout(bool withWorld) {
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/input/input_frame.h"
@@ -14,6 +15,12 @@ class LayoutTree;
 class Stick;
 class TextField;
 struct DrawList;
+
+struct KeyMark {
+    Control* control = nullptr;
+    Box box;                       // In pixels, around all that it shows.
+    std::vector<Control*> others;  // Of its group, those that can be reached.
+};
 
 // The running world's interface: its canvases, and the input that reaches their controls. Nothing
 // in it needs a window. Layout is worked out only when input, drawing or a question needs it.
@@ -35,6 +42,9 @@ public:
     std::vector<Control*> ReachableControls();
     // Gives the keyboard to a field, or to none.
     void Focus(TextField* field);
+    // Where the arrows and Enter are in play by keys, while the mark shows (see key_focus.h).
+    std::optional<KeyMark> FindKeyMark();
+    Control* KeyMarked();
 
     // Lays out the shown overlays and, if asked, the world's canvases. Each call voids the last one's nodes.
     const LayoutTree& Layout(bool withWorld = false);

@@ -43,6 +43,25 @@ void ScrollView::Reveal(Entity& descendant) {
     ScrollBy(horizontal ? away.x : -away.y);
 }
 
+void ScrollView::KeepInView(Entity& descendant) {
+    const LayoutTree& tree = Interface::Get().Layout();
+    const LayoutNode* self = tree.Find(GetEntity());
+    const LayoutNode* wanted = tree.Find(descendant);
+    if (!self || !wanted) return;
+    const Box shown = wanted->ScreenBox();
+    const Vec2 low = self->ToLocal(horizontal ? shown.min : Vec2(shown.min.x, shown.max.y));
+    const Vec2 high = self->ToLocal(horizontal ? shown.max : Vec2(shown.max.x, shown.min.y));
+    // The content moves the other way to the view's units along y, which grow upwards.
+    const float before = horizontal ? self->box.min.x - low.x : high.y - self->box.max.y;
+    const float after = horizontal ? high.x - self->box.max.x : self->box.min.y - low.y;
+    speed = 0;
+    if (before > 0) {
+        ScrollBy(-before);
+    } else if (after > 0) {
+        ScrollBy(after);
+    }
+}
+
 float ScrollView::Settle(float viewLength, float contentLength) {
     view = viewLength;
     range = std::max(contentLength - viewLength, 0.0f);

@@ -16,6 +16,8 @@ public:
     void ScrollToStart() { ScrollTo(0); }
     // Scrolls so that the descendant is as near the middle as the ends allow.
     void Reveal(Entity& descendant);
+    // Scrolls as little as brings all of the descendant into sight.
+    void KeepInView(Entity& descendant);
     void ScrollBy(float units);
 
     // For layout: takes the lengths and returns how far the content is moved.

@@ -3,6 +3,11 @@
 #include "platform/ui/image.h"
 
 namespace ember::ui {
+namespace {
+
+constexpr float kKeyStep = 0.1f;
+
+}  // namespace
 
 void Slider::SetValue(float fraction, bool notify) {
     const float before = std::exchange(value, Clamp01(fraction));
@@ -13,6 +18,12 @@ void Slider::SetValue(float fraction, bool notify) {
 
 void Slider::OnPointerDrag(const Pointer& pointer) {
     SetValue(InverseLerp(pointer.box.min.x + endMargin, pointer.box.max.x - endMargin, pointer.position.x));
+}
+
+bool Slider::Step(Key arrow) {
+    if (arrow != Key::Left && arrow != Key::Right) return false;
+    SetValue(value + (arrow == Key::Right ? kKeyStep : -kKeyStep));
+    return true;
 }
 
 }  // namespace ember::ui

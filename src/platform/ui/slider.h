@@ -21,6 +21,8 @@ public:
     void OnPointerDown(const Pointer& pointer) override { OnPointerDrag(pointer); }
     void OnPointerDrag(const Pointer& pointer) override;
     bool KeepsDrags() const override { return true; }
+    bool Step(Key arrow) override;
+    bool TakesConfirm() const override { return false; }
     bool IsBound() const override { return !onChange.Empty(); }
 
     Signal<float> onChange;

@@ -3,6 +3,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -208,6 +209,63 @@ TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatAWorldTextMayShowAtEverySize) {
     EXPECT_FALSE(scratch.corners.empty());
     labels.DestroyNow();
     camera.DestroyNow();
+}
+
+TEST_F(Input, TheArrowsChooseInTheForemostGroupAndEnterPressesTheChosen) {
+    auto& page = Add<Group>(canvas).Fill();
+    auto& grid = Add<Grid>(page).At(Anchor::Top);
+    grid.cellSize = Vec2(100);
+    grid.columns = 3;
+    std::string pressed;
+    std::vector<Button*> cells;
+    for (const char name : std::string("abcdef"))
+        cells.push_back(&Add<Button>(grid).OnClick([&pressed, name] { pressed += name; }));
+    auto& slider = Add<Slider>(page, {200, 40}).At(Anchor::Bottom);
+    page.GetEntity().Add<FocusGroup>().Add(slider).Add(grid);
+    const auto press = [&](Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+    };
+
+    // The first key shows the mark on the first member, and nothing moves or is pressed yet.
+    EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
+    press(Key::Up);
+    EXPECT_EQ(Interface::Get().KeyMarked(), &slider);
+    press(Key::Right);
+    press(Key::Confirm);
+    EXPECT_NEAR(slider.Value(), 0.1f, 1e-6f);
+    for (const Key key : {Key::Up, Key::Up, Key::Right, Key::Right, Key::Right, Key::Left}) press(key);
+    EXPECT_EQ(Interface::Get().KeyMarked(), cells[1]);
+    EXPECT_EQ(Interface::Get().FindKeyMark()->box, BoxOf(*cells[1]));
+    press(Key::Up);
+    press(Key::Confirm);
+    EXPECT_EQ(pressed, "b");
+
+    // A finger hides the mark; a window over the group takes the keys from it.
+    Tap({5, 700});
+    EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
+    auto& cover = Add<Image>(canvas).Fill().Blocking();
+    press(Key::Down);
+    press(Key::Confirm);
+    EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
+    cover.GetEntity().SetActive(false);
+    press(Key::Down);
+    press(Key::Confirm);
+    EXPECT_EQ(pressed, "bb");
+}
+
+TEST_F(Input, TheArrowsScrollTheChosenIntoSight) {
+    auto& view = Add<ScrollView>(canvas, {100, 100});
+    auto& list = Add<Stack>(view).Spacing(0);
+    std::vector<Button*> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(&Add<Button>(list, {100, 100}).OnClick([] {}));
+    view.GetEntity().Add<FocusGroup>().Add(list);
+    for (int i = 0; i < 4; ++i) {
+        SetKey(Key::Down, true);
+        SetKey(Key::Down, false);
+    }
+    EXPECT_EQ(Interface::Get().KeyMarked(), rows[3]);
+    EXPECT_TRUE(Interface::Get().CanReach(*rows[3]));
 }
 
 TEST_F(Input, TabsExcludeEachOtherAndShowTheirPages) {

@@ -1,0 +1,171 @@
+#include "platform/ui/key_focus.h"
+
+#include <algorithm>
+
+#include "platform/ui/control.h"
+#include "platform/ui/layout_tree.h"
+#include "platform/ui/scroll_view.h"
+
+namespace ember::ui {
+namespace {
+
+// How much more a step sideways counts than a step the way the arrow points: enough that the control beside wins
+// over a nearer one on the next row.
+constexpr float kAsideWeight = 2;
+
+std::vector<Ref<FocusGroup>>& EnabledGroups() {
+    static std::vector<Ref<FocusGroup>> groups;
+    return groups;
+}
+
+Vec2 Heading(Key arrow) {
+    switch (arrow) {
+        case Key::Up: return {0, -1};
+        case Key::Down: return {0, 1};
+        case Key::Left: return {-1, 0};
+        case Key::Right: return {1, 0};
+        default: return Vec2(0);
+    }
+}
+
+// How far apart two ranges are, 0 where they overlap.
+float Gap(float minA, float maxA, float minB, float maxB) {
+    return std::max({0.0f, minB - maxA, minA - maxB});
+}
+
+// Lower is nearer; none unless the middle of `to` lies beyond the edge of `from` that way.
+std::optional<float> Distance(const Box& from, const Box& to, Vec2 heading) {
+    const Vec2 offset = to.Center() - from.Center();
+    const float along = glm::dot(offset, heading);
+    const bool across = heading.x != 0;
+    if (along <= (across ? from.Size().x : from.Size().y) / 2) return std::nullopt;
+    const float aside =
+        across ? Gap(from.min.y, from.max.y, to.min.y, to.max.y) : Gap(from.min.x, from.max.x, to.min.x, to.max.x);
+    const float centres = std::abs(across ? offset.y : offset.x);
+    return along + kAsideWeight * aside + 0.1f * centres;
+}
+
+void Collect(const LayoutNode& node, std::vector<const LayoutNode*>& found) {
+    if (node.control && !node.scroller && node.control->interactable) found.push_back(&node);
+    for (const LayoutNode* child : node.children) Collect(*child, found);
+}
+
+ScrollView* ScrollerAround(const LayoutNode& node) {
+    for (const LayoutNode* above = node.parent; above; above = above->parent) {
+        if (above->scroller) return above->scroller;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FocusGroup::OnEnable() {
+    chosen = nullptr;
+    EnabledGroups().emplace_back(*this);
+}
+
+void FocusGroup::OnDisable() {
+    std::erase_if(EnabledGroups(), [this](const Ref<FocusGroup>& group) { return !group || group.Get() == this; });
+}
+
+bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
+    FocusGroup* group = Foremost(tree);
+    if (!group) return false;
+    const LayoutNode* from = Chosen(tree, *group);
+    if (!std::exchange(shown, true) || !from) return true;
+    if (from->control->Step(arrow)) return true;
+
+    const Box start = from->ScreenBox();
+    const LayoutNode* best = nullptr;
+    float nearest = 0;
+    for (const Candidate& candidate : Candidates(tree, *group)) {
+        const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow));
+        if (candidate.node == from || !distance || (best && *distance >= nearest)) continue;
+        best = candidate.node;
+        nearest = *distance;
+    }
+    if (!best) return true;
+    group->chosen = *best->control;
+    if (ScrollView* scroller = ScrollerAround(*best)) scroller->KeepInView(*best->entity);
+    return true;
+}
+
+const LayoutNode* KeyFocus::Confirmed(const LayoutTree& tree) {
+    const LayoutNode* marked = Marked(tree);
+    return marked && marked->control->TakesConfirm() ? marked : nullptr;
+}
+
+void KeyFocus::Pressing(const LayoutTree& tree, const LayoutNode& control) {
+    const FocusGroup* group = shown ? Foremost(tree) : nullptr;
+    const std::vector<Candidate> candidates = group ? Candidates(tree, *group) : std::vector<Candidate>{};
+    if (std::ranges::find(candidates, &control, &Candidate::node) == candidates.end()) shown = false;
+}
+
+bool KeyFocus::Show(const LayoutTree& tree) {
+    FocusGroup* group = Foremost(tree);
+    if (!group) return false;
+    shown = true;
+    Chosen(tree, *group);
+    return true;
+}
+
+const LayoutNode* KeyFocus::Marked(const LayoutTree& tree) {
+    FocusGroup* group = shown ? Foremost(tree) : nullptr;
+    const LayoutNode* node = group ? Chosen(tree, *group) : nullptr;
+    return node && tree.CanReach(*node) ? node : nullptr;
+}
+
+std::vector<const LayoutNode*> KeyFocus::Reachable(const LayoutTree& tree) {
+    std::vector<const LayoutNode*> reachable;
+    if (const FocusGroup* group = Foremost(tree)) {
+        for (const Candidate& candidate : Candidates(tree, *group)) {
+            if (candidate.reachable) reachable.push_back(candidate.node);
+        }
+    }
+    return reachable;
+}
+
+FocusGroup* KeyFocus::Foremost(const LayoutTree& tree) {
+    const auto& nodes = tree.Nodes();
+    FocusGroup* foremost = nullptr;
+    std::ptrdiff_t foremostAt = -1;
+    for (const Ref<FocusGroup>& group : EnabledGroups()) {
+        if (!group) continue;
+        const auto at = std::ranges::find(nodes, &group->GetEntity(), &LayoutNode::entity);
+        if (at == nodes.end() || at - nodes.begin() <= foremostAt) continue;
+        const std::vector<Candidate> candidates = Candidates(tree, *group);
+        if (std::ranges::none_of(candidates, &Candidate::reachable)) continue;
+        foremost = group.Get();
+        foremostAt = at - nodes.begin();
+    }
+    return foremost;
+}
+
+// The members' controls that can be reached, and those that their scroll view has moved out of sight.
+std::vector<KeyFocus::Candidate> KeyFocus::Candidates(const LayoutTree& tree, const FocusGroup& group) const {
+    std::vector<const LayoutNode*> found;
+    for (const Ref<Entity>& member : group.members) {
+        if (const LayoutNode* node = member ? tree.Find(*member) : nullptr) Collect(*node, found);
+    }
+    std::vector<Candidate> candidates;
+    for (const LayoutNode* node : found) {
+        if (std::ranges::find(candidates, node, &Candidate::node) != candidates.end()) continue;
+        const bool reachable = tree.CanReach(*node);
+        const bool outOfSight = !node->clip.Contains(node->ScreenBox().Center()) && ScrollerAround(*node);
+        if (reachable || outOfSight) candidates.push_back({node, reachable});
+    }
+    return candidates;
+}
+
+const LayoutNode* KeyFocus::Chosen(const LayoutTree& tree, FocusGroup& group) {
+    const std::vector<Candidate> candidates = Candidates(tree, group);
+    const auto kept = std::ranges::find_if(
+        candidates, [&](const Candidate& candidate) { return candidate.node->control == group.chosen.Get(); });
+    if (group.chosen && kept != candidates.end()) return kept->node;
+    const auto first = std::ranges::find_if(candidates, &Candidate::reachable);
+    if (first == candidates.end()) return nullptr;
+    group.chosen = *first->node->control;
+    return first->node;
+}
+
+}  // namespace ember::ui

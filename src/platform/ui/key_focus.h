@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input/input_frame.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace ember::ui {
+
+class Control;
+class LayoutTree;
+struct LayoutNode;
+
+// The controls of a page or a window that the arrows choose between, for play by keys. Each member is a control or
+// holds controls: every shown control inside it counts (scroll views themselves do not), in the order listed. The
+// first that can be reached is chosen when the group comes up.
+class FocusGroup : public Component {
+public:
+    FocusGroup& Add(Entity& member) { return members.emplace_back(member), *this; }
+
+    std::vector<Ref<Entity>> members;
+    Ref<Control> chosen;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Which control of the foremost group that the player can reach the keys are on. The mark shows from the first key
+// that it takes until a finger comes down, so that fingers and the mouse see nothing of it, or until a key leads
+// away from the group.
+class KeyFocus {
+public:
+    // An arrow moves the mark to the nearest control that way, or steps the marked control (a slider); the first
+    // key only shows the mark. False when no group is up.
+    bool Move(const LayoutTree& tree, Key arrow);
+    // The control that Enter presses, once the mark shows.
+    const LayoutNode* Confirmed(const LayoutTree& tree);
+    // A key is pressing the control. One outside the group (a tab, the menu's own button, a dialog's) leads
+    // elsewhere, so the mark goes until the next arrow.
+    void Pressing(const LayoutTree& tree, const LayoutNode& control);
+    // Shows the mark, where Enter found nothing else to press. False when no group is up.
+    bool Show(const LayoutTree& tree);
+    void Hide() { shown = false; }
+    bool IsShown() const { return shown; }
+
+    // The control that the mark is on now, if it shows.
+    const LayoutNode* Marked(const LayoutTree& tree);
+    // The controls of the foremost group that can be reached.
+    std::vector<const LayoutNode*> Reachable(const LayoutTree& tree);
+
+private:
+    struct Candidate {
+        const LayoutNode* node;
+        bool reachable;
+    };
+
+    FocusGroup* Foremost(const LayoutTree& tree);
+    std::vector<Candidate> Candidates(const LayoutTree& tree, const FocusGroup& group) const;
+    const LayoutNode* Chosen(const LayoutTree& tree, FocusGroup& group);
+
+    bool shown = false;
+};
+
+}  // namespace ember::ui

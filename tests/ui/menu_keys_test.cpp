@@ -1,0 +1,88 @@
+#include "allies/mercenary.h"
+#include "platform/ui/interface.h"
+#include "support/shop_test.h"
+#include "ui/skills/skill_sheet.h"
+
+namespace ember {
+namespace {
+
+using enum Key;
+
+class MenuKeys : public ShopTest {
+protected:
+    MenuKeys() {
+        Begin(12);
+        Record().nMoney = Record().nRuby = 100'000;
+        Record().nSP = 10'000;
+    }
+
+    void Press(const std::vector<Key>& keys) {
+        for (const Key key : keys) {
+            driver.PressKey(key);
+            driver.Wait(0.3f);
+        }
+    }
+    void CloseMenu() {
+        for (int presses = 0; driver.IsVisible("Canvas(Menu)/Cover"); ++presses) {
+            ASSERT_LT(presses, 5) << "Esc does not close the menu";
+            Press({Back});
+        }
+    }
+};
+
+// What a tap does on each page, done with the keys alone: the menu opens, a number takes its tab, the arrows choose
+// and Enter acts, as often as a tap would be needed.
+TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
+    const ItemPtr carried = Carry(2);
+    const int potions = Carried(11000);
+    const SkillBase& whirlwind = *MyInfo::Instance().GetSkillList(skillType_WhirlWind);
+    const std::size_t hired = Record().MyMercenaryList.size();
+
+    const struct {
+        const char* page;
+        std::vector<Key> keys;
+        std::function<bool()> done;
+    } pages[] = {
+        // The first arrow shows the mark on the bag's first cell; the new item lies after the twelve already there,
+        // in the second row of eight. Enter opens it beside what is worn, and Enter again puts it on.
+        {"bag",
+         {Menu, Skill1, Down, Down, Right, Right, Right, Right, Confirm, Confirm},
+         [&] { return carried->bEquip; }},
+        // From the first offer to the shelf of supplies, and its first offer, ten potions; Enter buys.
+        {"shop",
+         {Menu, Skill2, Down, Left, Up, Confirm, Right, Confirm, Confirm},
+         [&] { return Carried(11000) == potions + 10; }},
+        // The second skill, and along its first upgrade, which is chosen already, to "Level up".
+        {"skills",
+         {Menu, Skill3, Down, Down, Confirm, Right, Right, Confirm},
+         [&] { return whirlwind.subSkill[0].nCurStat == 1; }},
+        // Hired on the shop's shelf of mercenaries, and taken along from the allies' page.
+        {"allies",
+         {Menu, Skill2, Down, Left, Confirm, Right, Confirm, Confirm, Confirm, Skill4, Down, Confirm, Confirm},
+         [&] { return Record().MyMercenaryList.size() == hired + 1 && Record().MyMercenaryList.back()->bEquip; }},
+    };
+    for (const auto& [page, keys, done] : pages) {
+        SCOPED_TRACE(page);
+        Press(keys);
+        EXPECT_TRUE(done());
+        CloseMenu();
+    }
+}
+
+// Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the
+// mark away.
+TEST_F(MenuKeys, EscBacksOutOneStepAndAFingerHidesTheMark) {
+    Press({Menu, Down, Confirm});
+    EXPECT_TRUE(driver.IsVisible("Tooltips/InvenTooltip"));
+    EXPECT_NE(ui::Interface::Get().KeyMarked(), nullptr);
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("Tooltips/InvenTooltip"));
+    EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
+    driver.Tap("Menu/Shop");
+    EXPECT_EQ(ui::Interface::Get().KeyMarked(), nullptr);
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("Canvas(Menu)/Cover"));
+}
+
+}  // namespace
+}  // namespace ember
