@@ -2,7 +2,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/first_use.h"
+#include "platform/render/kept_in_sight.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/rehearsal.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
@@ -148,6 +150,35 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_GT(at(-0.75f, -0.25f).r, at(-0.75f, -0.25f).b + 0.2f) << "a warm glow where the wall hides the hero";
     EXPECT_EQ(at(-0.25f, -0.75f), at(-0.75f, -0.75f)) << "the wall beside the hero is plain";
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
+}
+
+// A pillar of fire thins to a veil where it stands before the body kept in sight, and nowhere else.
+TEST_F(Picture, AnEffectThatGivesWayThinsOnlyBeforeTheBodyKeptInSight) {
+    camera.orthographic = false;
+    camera.fieldOfView = 60;
+    Entity::Create("Pillar").SetPosition({0, -1, 0}).Add<ParticleSystem>("fire_pillar");
+    Entity& body = Entity::Create("Body");
+    body.Add<KeptInSight>(2.0f, 0.3f);
+    world.Run(0.3f);
+    const auto brightness = [&](Vec3 at) {
+        const Bitmap picture = display.Capture();
+        const Vec3 pixel = camera.WorldToScreen(at);
+        const Color seen = picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+        return seen.r + seen.g + seen.b;
+    };
+    const auto standingAt = [&](float z) {
+        body.SetActive(true).SetPosition({0, -1, z});
+        return std::pair(brightness({0, 0, z}), brightness({1.6f, 0.5f, z}));
+    };
+    const auto [behind, besideBehind] = standingAt(4);
+    const auto [before, besideBefore] = standingAt(-3.5f);
+    body.SetActive(false);
+    const float open = brightness({0, 0, 4}), beside = brightness({1.6f, 0.5f, 4});
+    EXPECT_GT(open, 0.6f) << "the pillar covers the body";
+    EXPECT_LT(behind, open * 0.5f);
+    EXPECT_NEAR(besideBehind, beside, 0.02f);
+    EXPECT_NEAR(before, brightness({0, 0, -3.5f}), 0.02f) << "nothing gives way to what stands before it";
+    EXPECT_NEAR(besideBefore, brightness({1.6f, 0.5f, -3.5f}), 0.02f);
 }
 
 // A face lit as a whole takes the darkened edge of the screen from its corner, as much as a smooth one there.

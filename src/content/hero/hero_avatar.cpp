@@ -11,6 +11,7 @@
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/kept_in_sight.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -155,6 +156,8 @@ Hero_Main& AddHeroAvatar(Entity& sceneRoot, Entity& overlay) {
     auto& hero = self.Add<Hero_Main>();
     self.Add<GroundFollower>();
     self.Add<SeenThroughWalls>();
+    // The spells that burst about the hero thin in front of it rather than hide it.
+    self.Add<KeptInSight>(2.1f, 0.55f);
     hero.CanvasOverlay = overlay;
     hero.FrozenTexture = Texture::Load("frozen");
     hero.icon_Looting = "grab:gold";

@@ -55,11 +55,11 @@ void EffectBatch::AddRibbon(std::span<const Knot> knots, Vec3 eye) {
     AddBand(edges);
 }
 
-EffectBatch& DrawList::Batch(EffectStage stage, Texture* texture) {
+EffectBatch& DrawList::Batch(EffectStage stage, Texture* texture, bool givesWay) {
     for (EffectBatch& batch : batches) {
-        if (batch.stage == stage && batch.texture == texture) return batch;
+        if (batch.stage == stage && batch.texture == texture && batch.givesWay == givesWay) return batch;
     }
-    return batches.emplace_back(EffectBatch{stage, texture, {}, {}});
+    return batches.emplace_back(EffectBatch{stage, texture, givesWay, {}, {}});
 }
 
 }  // namespace ember

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,16 @@ struct EffectVertex {
 // The lift of things that lie on the ground: enough to clear bevels and gentle slopes.
 inline constexpr float kGroundLift = 0.4f;
 
+// Where the body that is kept in sight stands in the picture: its axis from `from` to `to` and its `radius`, in units
+// of half the picture's height from the centre, and its distance ahead of the eye.
+struct Sight {
+    Vec2 from{0};
+    Vec2 to{0};
+    float radius = 0;
+    float aspect = 1;  // the picture's width over its height
+    float depth = 0;
+};
+
 struct EffectBatch {
     // Spans centre +- right and centre +- up; `uvs` is (left, top, right, bottom).
     void AddQuad(Vec3 centre, Vec3 right, Vec3 up, float lift, Ink ink, Vec4 uvs = {0, 0, 1, 1});
@@ -79,6 +90,7 @@ struct EffectBatch {
 
     EffectStage stage;
     Texture* texture;
+    bool givesWay = false;  // thins where it covers the body kept in sight
     std::vector<EffectVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
@@ -95,7 +107,7 @@ struct Viewpoint {
 class DrawList {
 public:
     // A null texture is plain white. The reference holds until the next call.
-    EffectBatch& Batch(EffectStage stage, Texture* texture);
+    EffectBatch& Batch(EffectStage stage, Texture* texture, bool givesWay = false);
 
     Viewpoint eye{};
     // The main picture's height in pixels, in which a character that looks small is drawn coarse. Zero draws every
@@ -106,6 +118,7 @@ public:
     std::vector<MeshDraw> meshes;
     std::vector<LightDraw> lights;
     std::vector<EffectBatch> batches;
+    std::optional<Sight> sight;
 };
 
 }  // namespace ember

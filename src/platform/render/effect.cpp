@@ -128,7 +128,7 @@ float Reach(const EffectLayer& layer) {
 // A palette from outside wins over the effect's own.
 Effect ReadEffect(std::string_view name, std::optional<Palette> palette, int depth) {
     const Json json = LoadAsset(fmt::format("effects/{}.json", name));
-    json.AllowKeys({"palette", "duration", "loop", "upright", "layers"});
+    json.AllowKeys({"palette", "duration", "loop", "upright", "givesWay", "layers"});
     if (depth > kDeepestUse) json.Fail("uses itself");
     if (!palette) palette = ReadPalette(json["palette"]);
 
@@ -153,6 +153,8 @@ Effect ReadEffect(std::string_view name, std::optional<Palette> palette, int dep
         effect.duration = std::max(effect.duration, used.duration + delay);
     }
     effect.duration = json.Get("duration", effect.duration);
+    if (json.Get("givesWay", false))
+        for (EffectLayer& layer : effect.layers) layer.givesWay = true;
     for (const EffectLayer& layer : effect.layers) effect.reach = std::max(effect.reach, Reach(layer));
     return effect;
 }

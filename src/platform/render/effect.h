@@ -14,6 +14,7 @@
 //   "duration"  seconds of emission; unless given, just long enough for every burst
 //   "loop"      emits until it is stopped
 //   "upright"   ignores its entity's rotation
+//   "givesWay"  thins to a veil where it passes before the body kept in sight (kept_in_sight.h), with all it uses
 //   "layers"    see EffectLayer for their keys. A layer {"use": name} takes in all layers of another effect instead,
 //               changed by "scale", "at", "delay" and "palette". Those under parts/ exist only for that.
 //
@@ -93,8 +94,9 @@ struct EffectLayer {
     std::vector<float> alpha{1, 0};
     float hot = 0.4f;  // see Ink::Glow
 
-    // Not a key: the product of the scales that it was taken in with.
+    // Not keys: the product of the scales that it was taken in with, and whether its effect gives way.
     float scale = 1;
+    bool givesWay = false;
 };
 
 struct Effect {

@@ -17,8 +17,10 @@ uniform mat4 viewProjection;
 uniform vec3 forward;
 out vec4 shade;
 out vec3 texel;
+out vec3 seen;
 void main() {
     gl_Position = viewProjection * vec4(position.xyz, 1.0);
+    seen = gl_Position.xyw;
     vec4 lifted = viewProjection * vec4(position.xyz - forward * position.w, 1.0);
     if (lifted.z > -lifted.w) gl_Position.z = lifted.z / lifted.w * gl_Position.w;
     shade = color;
@@ -29,11 +31,25 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 in vec4 shade;
 in vec3 texel;
+in vec3 seen;
 uniform sampler2D sprite;
+uniform vec4 sightAxis;
+uniform vec3 sightShape;
 out vec4 pixel;
+
+// A veil where it lies in front of the body kept in sight; nothing changes elsewhere, or with no depth given.
+float Share() {
+    if (sightShape.z <= 0.0 || seen.z > sightShape.z + 0.6) return 1.0;
+    vec2 scale = vec2(sightShape.y, 1.0);
+    vec2 at = seen.xy / seen.z * scale, from = sightAxis.xy * scale, along = sightAxis.zw * scale - from;
+    float t = clamp(dot(at - from, along) / max(dot(along, along), 1e-6), 0.0, 1.0);
+    float off = length(at - from - along * t);
+    return mix(0.2, 1.0, smoothstep(sightShape.x, sightShape.x * 1.8, off));
+}
+
 void main() {
     vec4 sampled = texture(sprite, texel.xy);
-    pixel = vec4(shade.rgb * sampled.rgb + texel.z * sampled.a * sampled.a * sampled.a, shade.a) * sampled.a;
+    pixel = vec4(shade.rgb * sampled.rgb + texel.z * sampled.a * sampled.a * sampled.a, shade.a) * sampled.a * Share();
 }
 )";
 
@@ -74,11 +90,15 @@ void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last)
     glEnable(GL_BLEND);
     glCullFace(GL_BACK);
     for (const EffectBatch& batch : list.batches) {
-        if (batch.stage >= first && batch.stage <= last && !batch.indices.empty()) Draw(batch);
+        if (batch.stage >= first && batch.stage <= last && !batch.indices.empty()) Draw(batch, list.sight);
     }
 }
 
-void EffectPass::Draw(const EffectBatch& batch) {
+void EffectPass::Draw(const EffectBatch& batch, const std::optional<Sight>& sight) {
+    const Sight none{};
+    const Sight& shown = batch.givesWay && sight ? *sight : none;
+    glUniform4f(program.Uniform("sightAxis"), shown.from.x, shown.from.y, shown.to.x, shown.to.y);
+    glUniform3f(program.Uniform("sightShape"), shown.radius, shown.aspect, shown.depth);
     const bool solid = batch.stage == EffectStage::Solid;
     glDepthMask(solid);
     solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);

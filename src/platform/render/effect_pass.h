@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/flush_pacer.h"
@@ -17,7 +19,7 @@ public:
     void Draw(const DrawList& list, EffectStage first, EffectStage last);
 
 private:
-    void Draw(const EffectBatch& batch);
+    void Draw(const EffectBatch& batch, const std::optional<Sight>& sight);
 
     Texture& white;
     DrawStats& stats;

@@ -137,7 +137,7 @@ void AddMesh(EffectBatch& batch, const EffectLayer& layer, const Moment& now, co
 
 void DrawParticles(DrawList& list, const EffectLayer& layer, std::span<const Particle> particles, float clock,
                    const EmitterPose& emitter, const Material& material) {
-    EffectBatch& batch = list.Batch(StageOf(layer), layer.sprite.get());
+    EffectBatch& batch = list.Batch(StageOf(layer), layer.sprite.get(), layer.givesWay);
     const Vec4 tint = material.tint.Rgba() * Vec4(1, 1, 1, material.alpha);
     std::vector<Knot> knots;
     for (const Particle& particle : particles) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
+#include "platform/render/kept_in_sight.h"
 #include "platform/render/noise.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
@@ -34,6 +35,24 @@ void Notify(const Ref<Entity>& entity, bool visible) {
     }
 }
 
+std::optional<Sight> SightOf(const KeptInSight& body, const Mat4& viewProjection, Vec2 pixels, Vec3 right) {
+    const Vec3 feet = body.Position();
+    const auto project = [&](Vec3 point) {
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        return std::pair(Vec2(clip) / clip.w, clip.w);
+    };
+    const Vec3 middle = feet + kUp * (body.height / 2);
+    const auto [centre, depth] = project(middle);
+    if (!(depth > 0)) return std::nullopt;
+    const float aspect = pixels.x / pixels.y;
+    const Vec2 side = project(middle + right * body.radius).first - centre;
+    return Sight{.from = project(feet + kUp * body.radius).first,
+                 .to = project(feet + kUp * (body.height - body.radius)).first,
+                 .radius = glm::length(side * Vec2(aspect, 1)),
+                 .aspect = aspect,
+                 .depth = depth};
+}
+
 }  // namespace
 
 RenderScene::RenderScene() {
@@ -61,6 +80,8 @@ DrawList RenderScene::Collect(const Camera& camera) const {
     const Mat4 view = camera.View(), pose = glm::inverse(view);
     list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view};
     if (!camera.target) list.coarseHeight = camera.PixelSize().y;
+    if (!camera.target && sight)
+        list.sight = SightOf(*sight, list.eye.viewProjection, camera.PixelSize(), list.eye.right);
     list.time = Time::RealNow();
     const Frustum frustum(list.eye.viewProjection);
 

@@ -8,6 +8,7 @@
 namespace ember {
 
 class Camera;
+class KeptInSight;
 class PointLight;
 class Renderer;
 
@@ -24,6 +25,7 @@ public:
 
     std::vector<Camera*> cameras;
     std::vector<PointLight*> lights;
+    Ref<KeptInSight> sight;
 
 private:
     void ReportVisibility();
