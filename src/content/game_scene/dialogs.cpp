@@ -28,7 +28,9 @@ void AddNotice(UIMessageBox& box) {
     box.notice_Root = dialog.GetEntity();
     box.notice_Title = HeadingValue(dialog, "Title");
     box.notice_Content = Value(dialog, "Content").Align(Anchor::Center);
-    auto& ok = Button(ButtonRow(dialog), "", Style::Primary).Named("OK").Shortcut(Key::Confirm, Key::Back);
+    auto& ok = Button(ButtonRow(dialog), "", Style::Primary).Named("OK");
+    ShowKey(ok, Key::Confirm);
+    ok.secondKey = Key::Back;
     box.notice_OK = ok.OnClick(box, &UIMessageBox::Close_Notice).Label();
 }
 

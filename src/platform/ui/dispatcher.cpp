@@ -152,7 +152,7 @@ void Dispatcher::ApplyKey(KeyEvent event) {
         Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *pressed->control);
         return;
     }
-    if (IsArrow(event.key) && !keyFocus.Move(tree, event.key)) keyFocus.Hide();
+    if (IsArrow(event.key) && keyFocus.Move(tree, event.key)) return;
     if (event.key == Key::Confirm) keyFocus.Show(tree);
     if (event.key == Key::Back) interface.backPressed = true;
 }

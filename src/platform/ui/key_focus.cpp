@@ -97,7 +97,8 @@ const LayoutNode* KeyFocus::Confirmed(const LayoutTree& tree) {
 
 void KeyFocus::Pressing(const LayoutTree& tree, const LayoutNode& control) {
     const FocusGroup* group = shown ? Foremost(tree) : nullptr;
-    const std::vector<Candidate> candidates = group ? Candidates(tree, *group) : std::vector<Candidate>{};
+    if (!group) return;
+    const std::vector<Candidate> candidates = Candidates(tree, *group);
     if (std::ranges::find(candidates, &control, &Candidate::node) == candidates.end()) shown = false;
 }
 

@@ -37,8 +37,8 @@ public:
     bool Move(const LayoutTree& tree, Key arrow);
     // The control that Enter presses, once the mark shows.
     const LayoutNode* Confirmed(const LayoutTree& tree);
-    // A key is pressing the control. One outside the group (a tab, the menu's own button, a dialog's) leads
-    // elsewhere, so the mark goes until the next arrow.
+    // A key is pressing the control. One beside the group (a tab, the menu's own button) leads elsewhere, so the
+    // mark goes until the next arrow; one in a dialog over the group leaves it for when the dialog has gone.
     void Pressing(const LayoutTree& tree, const LayoutNode& control);
     // Shows the mark, where Enter found nothing else to press. False when no group is up.
     bool Show(const LayoutTree& tree);

@@ -241,17 +241,27 @@ TEST_F(Input, TheArrowsChooseInTheForemostGroupAndEnterPressesTheChosen) {
     press(Key::Confirm);
     EXPECT_EQ(pressed, "b");
 
-    // A finger hides the mark; a window over the group takes the keys from it.
+    // A window over the group takes the keys from it, and gives the mark back when it goes.
+    auto& cover = Add<Image>(canvas).Fill().Blocking();
+    auto& answer = Add<Button>(cover, {100, 50}).At(Anchor::BottomRight).Shortcut(Key::Confirm);
+    answer.OnClick([&pressed] { pressed += '!'; });
+    EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
+    press(Key::Down);
+    press(Key::Confirm);
+    cover.GetEntity().SetActive(false);
+    EXPECT_EQ(Interface::Get().KeyMarked(), cells[1]);
+    press(Key::Confirm);
+    EXPECT_EQ(pressed, "b!b");
+
+    // A finger hides it, and so does a key that presses a control beside the group, until the next arrow.
     Tap({5, 700});
     EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
-    auto& cover = Add<Image>(canvas).Fill().Blocking();
     press(Key::Down);
-    press(Key::Confirm);
+    Add<Button>(canvas, {50, 50}).At(Anchor::TopLeft).Shortcut(Key::Menu).OnClick([] {});
+    press(Key::Menu);
     EXPECT_EQ(Interface::Get().KeyMarked(), nullptr);
-    cover.GetEntity().SetActive(false);
     press(Key::Down);
-    press(Key::Confirm);
-    EXPECT_EQ(pressed, "bb");
+    EXPECT_EQ(Interface::Get().KeyMarked(), cells[1]);
 }
 
 TEST_F(Input, TheArrowsScrollTheChosenIntoSight) {
