@@ -166,13 +166,18 @@ def within(attempt, levels):
 
 
 def danger(runs):
-    """The median lowest health of the floors of the early levels, the share of levels with a potion, the deaths."""
+    """The median lowest health of the floors of the early levels, the share of levels with a potion, the deaths, and
+    the median of the blows taken and of the life regained without a potion on the levels with potions, in hundredths
+    of the greatest health."""
     floors = [a["lowestHp"] for a in runs if a["kind"] == "floor" and within(a, DANGER_LEVELS)]
-    drinking = [a.get("drunk", 0) > 0 for a in runs if within(a, POTION_LEVELS)]
+    drinking = [a for a in runs if within(a, POTION_LEVELS)]
+    median = lambda key: statistics.median(a.get(key, 0) for a in drinking) if drinking else None
     return (
         statistics.median(floors) if floors else None,
-        f"{sum(drinking)}/{len(drinking)}",
+        f"{sum(a.get('drunk', 0) > 0 for a in drinking)}/{len(drinking)}",
         sum(a["deaths"] for a in runs if a["level"] <= DEATH_LEVELS),
+        median("hurt"),
+        median("regained"),
     )
 
 
@@ -225,7 +230,7 @@ def summarise(out, levels):
         if replays_until(runs, levels) is not None:
             totals.setdefault(int(seed), {})[hero_class] = total
         errors = logged_errors(path.with_suffix(".log"))
-        lowest, drinking, early_deaths = danger(runs)
+        lowest, drinking, early_deaths, hurt, regained = danger(runs)
         rows.append(
             {
                 "class": hero_class,
@@ -241,6 +246,8 @@ def summarise(out, levels):
                 "lowestHp": lowest,
                 "potionLevels": drinking,
                 f"deathsTo{DEATH_LEVELS}": early_deaths,
+                "hurt": hurt,
+                "regained": regained,
                 "totalSeconds": total,
                 "heroLevel": runs[-1]["heroLevel"] if runs else None,
                 "errors": errors,

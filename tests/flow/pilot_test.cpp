@@ -21,6 +21,8 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
             attempt = pilot.PlayLevel();
         }
         ASSERT_TRUE(attempt.cleared) << "level " << level;
+        // The blows add up to at least the deepest fall of the bar, which a revival does not hide.
+        EXPECT_GE(attempt.hurtPercent + 2, static_cast<float>(100 - attempt.lowestHpPercent)) << "level " << level;
         EXPECT_EQ(attempt.arena, level == 5);
         pilot.GoOn();
     }

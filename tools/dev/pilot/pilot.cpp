@@ -52,6 +52,7 @@ Attempt Pilot::PlayLevel() {
     // What the last level or a prepared record brought is spent before the first fight.
     if (habits == Habits::Sensible) steward.VisitMenu();
     int potions = CarriedPotions();
+    float health = Record().stat.fDestHP;
 
     while (!OpenResult() && !hero->bTimeFail) {
         if (Time::RealNow() > deadline) throw DriverError(fmt::format("stranded on level {}", attempt.level));
@@ -63,11 +64,17 @@ Attempt Pilot::PlayLevel() {
         attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * stat.fCurHP / stat.fMaxHP));
         // Only a draught lowers the count; what the menu buys raises it.
         const int carried = CarriedPotions();
+        const bool drank = carried < potions;
         attempt.potionsDrunk += std::max(potions - carried, 0);
         potions = carried;
+        // Life from hits, regeneration and levelling up.
+        const float change = 100 * (stat.fDestHP - std::exchange(health, stat.fDestHP)) / stat.fMaxHP;
+        if (change < 0) attempt.hurtPercent -= change;
+        if (change > 0 && !drank && !hero->bDie) attempt.regainedPercent += change;
         if (hero->bDie) {
             ++attempt.deaths;
             if (!TryRevival()) break;
+            health = Record().stat.fDestHP;
         } else if (!HeroCanAct()) {
             hands.LetGo();
             DismissWindow(hands);

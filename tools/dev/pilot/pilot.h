@@ -17,6 +17,9 @@ struct Attempt {
     int potionsLeft = 0;
     int potionsDrunk = 0;
     int lowestHpPercent = 100;
+    // In hundredths of the greatest health: all the blows taken, and what came back other than by a potion.
+    float hurtPercent = 0;
+    float regainedPercent = 0;
 };
 
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.
