@@ -1,4 +1,6 @@
 #include "allies/mercenary.h"
+#include "dev/item_tools.h"
+#include "items/item_kinds.h"
 #include "platform/ui/interface.h"
 #include "support/shop_test.h"
 #include "ui/skills/skill_sheet.h"
@@ -16,10 +18,11 @@ protected:
         Record().nSP = 10'000;
     }
 
+    // Enter may open a window that takes a moment to come up.
     void Press(const std::vector<Key>& keys) {
         for (const Key key : keys) {
             driver.PressKey(key);
-            driver.Wait(0.3f);
+            driver.Wait(key == Confirm ? 1.5f : 0.3f);
         }
     }
     void CloseMenu() {
@@ -38,10 +41,19 @@ TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
     const SkillBase& whirlwind = *MyInfo::Instance().GetSkillList(skillType_WhirlWind);
     const std::size_t hired = Record().MyMercenaryList.size();
 
+    // Armour scrolls, and a piece of set armour for them to raise.
+    const ItemPtr scrolls = GiveItem(item_id::kArmorScroll, eRarity_Unique, 1, 10);
+    GiveItem(12103, eRarity_Set, 1);
+    const auto meetTheAltar = [&] {
+        Instantiate(LoadTemplate("Dungeons/GuadiansAngel"), TheHero().Position() + Vec3(3, 0, 3));
+        driver.Until("GuardianMenu/Menu");
+    };
+
     const struct {
         const char* page;
         std::vector<Key> keys;
         std::function<bool()> done;
+        std::function<void()> prepare = [] {};
     } pages[] = {
         // The first arrow shows the mark on the bag's first cell; the new item lies after the twelve already there,
         // in the second row of eight. Enter opens it beside what is worn, and Enter again puts it on.
@@ -60,9 +72,15 @@ TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
         {"allies",
          {Menu, Skill2, Down, Left, Confirm, Right, Confirm, Confirm, Confirm, Skill4, Down, Confirm, Confirm},
          [&] { return Record().MyMercenaryList.size() == hired + 1 && Record().MyMercenaryList.back()->bEquip; }},
+        // The altar's second entry, and its main action; the scrolls are spent once the ritual has played.
+        {"altar",
+         {Down, Down, Confirm, Confirm},
+         [&] { return driver.WaitUntil([&] { return scrolls->nStack < 10; }, 10); },
+         meetTheAltar},
     };
-    for (const auto& [page, keys, done] : pages) {
+    for (const auto& [page, keys, done, prepare] : pages) {
         SCOPED_TRACE(page);
+        prepare();
         Press(keys);
         EXPECT_TRUE(done());
         CloseMenu();

@@ -54,12 +54,15 @@ void AddEnchanting(Entity& altar, Entity& menu, const std::string& titleKey, con
     Caption(offering, "Game_Enchant_Offering").Font(kBodyFont);
     window.text_Price = Amount(offering, "Price", "gold");
     auto& row = ButtonRow(dialog);
-    window.button_Cancel = Button(row, "Common_Cancel")
-                               .Shortcut(Key::Back)
-                               .OnClick(dialog.GetEntity(), &Entity::SetActive, false)
-                               .OnClick(menu, &Entity::SetActive, true);
-    window.button_GoEnchant =
-        Button(row, "Game_Enchant_Enchan", Style::Primary).OnClick(window, &EnchantWindow::GoInchant);
+    auto& cancel = Button(row, "Common_Cancel")
+                       .OnClick(dialog.GetEntity(), &Entity::SetActive, false)
+                       .OnClick(menu, &Entity::SetActive, true);
+    ShowKey(cancel, Key::Back);
+    auto& enchant = Button(row, "Game_Enchant_Enchan", Style::Primary).OnClick(window, &EnchantWindow::GoInchant);
+    ShowKey(enchant, Key::Confirm);
+    window.button_Cancel = cancel;
+    window.button_GoEnchant = enchant;
+    KeyChoice(dialog).Add(enchant).Add(row);
 
     auto& entry = Button(menu, titleKey)
                       .Height(76)
@@ -79,7 +82,8 @@ void AddAltarMenu(GameScene& scene) {
     Caption(menu, "Game_Enchant_Hint").Font(18).Align(Anchor::Center);
     AddEnchanting<Enchant_Weapon>(altar, menu, "Game_Enchant_SetWeaponEnc", "scroll-unfurled:fire");
     AddEnchanting<Enchant_Armor>(altar, menu, "Game_Enchant_SetArmorEnchant", "tied-scroll:frost");
-    Button(menu, "Menu_Exit").Shortcut(Key::Back).OnClick(scene.manager, &Gamemanager::CloseGuardianMenu);
+    ShowKey(Button(menu, "Menu_Exit").OnClick(scene.manager, &Gamemanager::CloseGuardianMenu), Key::Back);
+    KeyChoice(menu).Add(menu);
 }
 
 }  // namespace ember
