@@ -6,12 +6,15 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/rig.h"
+#include "platform/core/assets.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/modelling/armature.h"
 #include "platform/modelling/mesh_generator.h"
 #include "platform/modelling/model.h"
 #include "platform/modelling/model_source.h"
+#include "platform/modelling/shape_reader.h"
+#include "platform/modelling/shapes.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/entity.h"
 #include "support/world_test.h"
@@ -91,6 +94,51 @@ TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
         } else {
             EXPECT_LT(coarse, full * 3 / 4) << part;
         }
+    }
+}
+
+// Merging corners keeps a part's size and its colours' borders; a part as plain as a box keeps every face.
+TEST(MeshGenerator, SimplifyingMergesOnlyWhatKeepsTheShape) {
+    struct Case {
+        const char* part;
+        bool merges;
+    };
+    const Case cases[] = {
+        {R"({"lathe": [[0.3, 0], [0.32, 0.1], [0.33, 0.2], [0.32, 0.3], [0.3, 0.4]], "sides": 16})", true},
+        {R"({"loft": [[0, 0, 0, 0.1, "#ff0000"], [0, 0.1, 0, 0.11], [0, 0.2, 0, 0.1, "#0000ff"], [0, 0.3, 0, 0.1]],
+             "sides": 12})",
+         true},
+        // Thin as a blade: merging would flatten it.
+        {R"({"lathe": [[0.001, 0], [0.002, 0.5], [0.001, 1]], "sides": 6})", false},
+        {R"({"box": [0.03, 0.03, 0.03]})", false},
+    };
+    constexpr float kStray = 0.01f;
+    for (const auto& [part, merges] : cases) {
+        const Mesh whole = MeshOf(part);
+        Shape shape = ReadShape(Json::Parse(part, "sample.json"), Armature(ModelSource()));
+        const std::set<std::string> colors = [&] {
+            std::set<std::string> found;
+            for (const Shape::Face& face : shape.faces) found.insert(face.color);
+            return found;
+        }();
+        const size_t faces = shape.faces.size();
+        size_t triangles = 0;
+        for (const Shape::Face& face : shape.faces) triangles += face.corners.size() - 2;
+        Simplify(shape, kStray);
+        if (!merges) {
+            EXPECT_EQ(shape.faces.size(), faces) << part;
+            continue;
+        }
+        Mesh merged;
+        for (const Shape::Face& face : shape.faces) {
+            for (const int corner : face.corners) merged.positions.push_back(shape.points[corner].position);
+        }
+        EXPECT_LT(merged.positions.size(), 3 * triangles) << part;
+        const Vec3 lost = whole.LocalBounds().Size() - merged.LocalBounds().Size();
+        EXPECT_LE(std::max({lost.x, lost.y, lost.z}), kStray) << part;
+        std::set<std::string> kept;
+        for (const Shape::Face& face : shape.faces) kept.insert(face.color);
+        EXPECT_EQ(kept, colors) << part;
     }
 }
 
@@ -179,9 +227,9 @@ TEST_F(ModelTest, EachTriangleOfAFlatMeshEndsOnACornerLitAsItsFace) {
         const ModelSource source = ModelSource::Load(name);
         const Armature armature(source);
         const Mesh full = GenerateMesh(source, armature);
-        // A stray so small that the same triangles are made.
+        // A stray so small that nearly the same triangles are made: only flat stretches merge corners.
         const Mesh flat = GenerateMesh(source, armature, 1e-6f);
-        ASSERT_EQ(flat.TriangleCount(), full.TriangleCount()) << name;
+        int matched = 0;
 
         std::map<std::vector<float>, std::vector<uint32_t>> fullTriangles;
         for (size_t i = 0; i < full.indices.size(); i += 3) {
@@ -191,14 +239,30 @@ TEST_F(ModelTest, EachTriangleOfAFlatMeshEndsOnACornerLitAsItsFace) {
         for (size_t i = 0; i < flat.indices.size(); i += 3) {
             const auto at = [&](int k) { return flat.positions[flat.indices[i + k]]; };
             const auto found = fullTriangles.find(key({at(0), at(1), at(2)}));
-            ASSERT_NE(found, fullTriangles.end()) << name << " triangle " << i / 3;
+            if (found == fullTriangles.end()) continue;
+            ++matched;
             const uint32_t last = flat.indices[i + 2];
             const uint32_t same =
                 *std::ranges::find_if(found->second, [&](uint32_t v) { return full.positions[v] == at(2); });
             EXPECT_GT(glm::dot(flat.normals[last], full.normals[same]), 0.9999f) << name << " triangle " << i / 3;
             EXPECT_EQ(flat.paint[last], full.paint[same]) << name << " triangle " << i / 3;
         }
+        EXPECT_GT(matched, flat.TriangleCount() * 9 / 10) << name;
     }
+}
+
+// Seen small, a crowd of monsters costs the drawing thread mostly its triangles.
+TEST_F(ModelTest, CoarseMonstersSpendAFractionOfTheTrianglesAndKeepTheirSize) {
+    int full = 0, coarse = 0;
+    for (const std::string& kind : ListAssets("models/enemies")) {
+        const Model& model = LoadModel("enemies/" + kind);
+        ASSERT_TRUE(model.coarse) << kind;
+        full += model.mesh->TriangleCount();
+        coarse += model.coarse->TriangleCount();
+        const Vec3 lost = model.mesh->LocalBounds().Size() - model.coarse->LocalBounds().Size();
+        EXPECT_LT(std::max({lost.x, lost.y, lost.z}), 0.1f) << kind;
+    }
+    EXPECT_LT(coarse, full * 3 / 4);
 }
 
 }  // namespace

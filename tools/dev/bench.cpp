@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <tuple>
 
 #include "dev/driver.h"
 #include "dev/memory_use.h"
@@ -92,6 +93,7 @@ struct DrawingOptions {
     std::string shots;  // a folder, or empty
     bool detail = false;
     bool scaling = true;
+    int bestOf = 1;
 };
 
 struct FightCost {
@@ -151,14 +153,20 @@ FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char
         }
         cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
         if (settling == 0 && turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
-        const ThreadTimes before = ThreadTimes::Now();
-        const double submit = Timed([&] { display.Draw(); });
-        const double finish = Timed([&] { display.Finish(); });
+        double submit = 0, finish = 0;
+        ThreadTimes spent;
+        // The same frame again and again: on a busy machine the quickest of them says most about the work.
+        for (int again = 0; again < drawing.bestOf; ++again) {
+            const ThreadTimes before = ThreadTimes::Now();
+            const double submitted = Timed([&] { display.Draw(); });
+            const double finished = Timed([&] { display.Finish(); });
+            if (again > 0 && submitted + finished >= submit + finish) continue;
+            std::tie(submit, finish, spent) = std::tuple(submitted, finished, ThreadTimes::Now() - before);
+        }
         if (settling > 0) {
             --settling;
             continue;
         }
-        const ThreadTimes spent = ThreadTimes::Now() - before;
         cost.ownProcessor.push_back(spent.own);
         cost.driverProcessor.push_back(spent.others);
         cost.processor.push_back(spent.own + spent.others);
@@ -240,9 +248,11 @@ int RunBench(const Arguments& arguments) {
     EnterLevel(driver);
     Record().bNoAds = true;
     const DrawingOptions drawing{arguments.Int("--draw-every"), arguments.Text("--shots"),
-                                 arguments.Int("--detail") == 1, arguments.Int("--scaling") == 1};
+                                 arguments.Int("--detail") == 1, arguments.Int("--scaling") == 1,
+                                 arguments.Int("--best-of")};
     display.SetResolutionScaling(drawing.scaling);
     if (drawing.framesPerDraw < 1) throw DriverError("--draw-every takes a whole number above 0");
+    if (drawing.bestOf < 1) throw DriverError("--best-of takes a whole number above 0");
     if (!drawing.shots.empty()) std::filesystem::create_directories(drawing.shots);
     const FightCost floor = MeasureFight(driver, drawing, "floor", [] {});
 
@@ -280,7 +290,8 @@ const Listed<Verb> kBench{{"bench",
                            {{"--draw-every", "Draws one frame in this many of a fight", 30},
                             {"--shots", "Saves a picture of each fight in this folder"},
                             {"--detail", "1: prints each fight's drawing counts to standard error", 0},
-                            {"--scaling", "1: draws the world smaller when it falls behind, as the game does", 0}},
+                            {"--scaling", "1: draws the world smaller when it falls behind, as the game does", 0},
+                            {"--best-of", "Draws each timed frame this many times and keeps the quickest", 1}},
                            RunBench}};
 
 }  // namespace

@@ -73,8 +73,10 @@ int WeaponTypeOf(const Controller& controller, int state) {
 // A model on the studio's floor, for as long as this lives.
 class Exhibit {
 public:
-    Exhibit(const std::string& name, int weaponType) : entity(Entity::Create(name)) {
-        const MeshRenderer& renderer = AttachModel(entity, name);
+    Exhibit(const std::string& name, int weaponType, bool coarse = false) : entity(Entity::Create(name)) {
+        MeshRenderer& renderer = AttachModel(entity, name);
+        if (auto* skinned = dynamic_cast<SkinnedRenderer*>(&renderer); skinned && coarse && skinned->coarse)
+            skinned->mesh = skinned->coarse;
         const bool isHero = static_cast<bool>(entity.Find("Dummy_LeftHand"));
         if (isHero) {
             const HeroWeapon& weapon = kHeroWeapons[weaponType];
@@ -124,21 +126,23 @@ void Frame(Camera& camera, const Bounds& bounds, float pitch) {
     camera.Frame(Bounds::FromCenterSize(bounds.Center(), bounds.Size() * Vec3(0.85f, 0.92f, 0.85f)), pitch, kCameraYaw);
 }
 
-void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide,
-                const std::string& png) {
+void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide, const std::string& png,
+                bool coarse = false) {
     Entity& studio = Entity::Create("Studio");
     Camera& camera = AddStudio(studio);
     camera.fieldOfView = 20;
     const int across = std::clamp(kSheetWidth / cellSide / views, 1, std::max<int>(1, names.size()));
     ContactSheet sheet(driver, IVec2(cellSide), across * views);
     for (const std::string& name : names) {
-        Exhibit exhibit(name, 0);
+        Exhibit exhibit(name, 0, coarse);
+        const Model& model = LoadModel(name);
+        const Mesh& shown = coarse && model.coarse ? *model.coarse : *model.mesh;
         for (int view = 0; view < views; ++view) {
             exhibit.Turn(kViews[view].y);
             Frame(camera, exhibit.PosedBounds(), kViews[view].x);
-            sheet.Capture(view == 0 ? name.substr(name.find('/') + 1)
-                                    : fmt::format("{} triangles, {:.1f} m", LoadModel(name).mesh->TriangleCount(),
-                                                  exhibit.PosedBounds().max.y));
+            sheet.Capture(
+                view == 0 ? name.substr(name.find('/') + 1)
+                          : fmt::format("{} triangles, {:.1f} m", shown.TriangleCount(), exhibit.PosedBounds().max.y));
         }
     }
     sheet.Save(png);
@@ -204,7 +208,7 @@ int RunModelVerb(const Arguments& arguments) {
     if (names.empty()) throw DriverError("no model has such a name");
     if (arguments.Text("--clips").empty()) {
         DrawModels(driver, names, std::clamp<int>(arguments.Int("--views"), 1, kViews.size()),
-                   std::max(16, arguments.Int("--cell")), arguments.Text("--out"));
+                   std::max(16, arguments.Int("--cell")), arguments.Text("--out"), arguments.Int("--coarse") == 1);
     } else {
         // The strips' cells are half the size of a model's.
         const float zoom = std::max(16, arguments.Int("--cell")) / (2.0f * kStripCell.x);
@@ -229,6 +233,7 @@ const Listed<Verb> kVerb{{"model",
                            {"--out", "The PNG file", "models.png"},
                            {"--clips", "Clips whose name contains one of these, or all", ""},
                            {"--views", "1 to 3: front, as in play, back", 2},
+                           {"--coarse", "1: the coarse meshes that play draws where a character looks small", 0},
                            {"--cell", "Pixels per picture", 260}},
                           RunModelVerb}};
 

@@ -18,6 +18,9 @@ constexpr float kUsualShade = 0.25f;
 constexpr float kPartShade = 0.8f;  // each part darkens downward too, by this share of the model's shade
 constexpr float kSmallestArea = 1e-9f;
 constexpr int kDeepestNesting = 24;
+// How much further than a round's sides a coarse mesh's merged corners may stray. Faceted and small on the screen, a
+// character shows it only in a slightly chunkier outline.
+constexpr float kMergeReach = 1.5f;
 
 const Mat4 kMirror = glm::mat4(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -149,7 +152,9 @@ private:
         // In the part's own units, as far as its most stretched axis goes.
         const glm::mat3 axes(context.transform);
         const float stretch = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2])}) * source.scale;
-        Shape shape = ReadShape(part, armature, stretch > 0 ? stray / stretch : 0);
+        const float partStray = stretch > 0 ? stray / stretch : 0;
+        Shape shape = ReadShape(part, armature, partStray);
+        Simplify(shape, partStray * kMergeReach);
         for (Shape::Point& point : shape.points) {
             point.position = context.transform * Vec4(point.position, 1);
             point.position += Scatter(point.position) * context.rough;

@@ -61,6 +61,10 @@ Shape Extrude(std::vector<Vec2> outline, float depth, float bevel, const std::st
 // Cloth or membrane through rows of equally many points, seen from both sides.
 Shape Sheet(std::span<const SheetRow> rows);
 
+// Merges corners wherever that moves the surface by no more than `stray`, keeping every open rim and every edge
+// between two colours. The faces left are triangles.
+void Simplify(Shape& shape, float stray);
+
 // Splits faces until no edge is longer than `maxEdge`, for light that is computed per vertex.
 void Subdivide(Shape& shape, float maxEdge);
 
