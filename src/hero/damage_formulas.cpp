@@ -11,9 +11,10 @@
 namespace ember {
 namespace {
 
-// Each step multiplies as floats and keeps the product as a decimal, that is, to seven digits.
+// Each step multiplies as floats and keeps the product as a decimal, that is, to seven digits. However a record's
+// figures multiply, a blow stops at the largest decimal rather than stopping the game.
 Decimal Times(const Decimal& value, float factor) {
-    return Decimal(value.ToFloat() * factor);
+    return Decimal::Saturated(value.ToFloat() * factor);
 }
 
 float PlusPercent(float percent) {
@@ -27,7 +28,7 @@ float PlusPercent(int percent) {
 // Equipment adds levels to the passive skills only.
 float PassivePercent(eSkillTpye skill, int line) {
     const subSkillstat& sub = SubSkill(skill, line);
-    return sub.fIncDescNumber * static_cast<float>(sub.nCurStat + Record().stat.nAllSkillIncrease);
+    return sub.fIncDescNumber * static_cast<float>(int64_t{sub.nCurStat} + Record().stat.nAllSkillIncrease);
 }
 
 float Weight(const ItemBase& weapon) {
@@ -41,7 +42,7 @@ float PowerFactor() {
 }
 
 Decimal WithHitRatios(const Decimal& base, const HeroWeaponInfo& hit) {
-    return Decimal(base.ToFloat() * hit.fWeaponDmgRatio * (hit.fAddDmgRatio + 1));
+    return Decimal::Saturated(base.ToFloat() * hit.fWeaponDmgRatio * (hit.fAddDmgRatio + 1));
 }
 
 int MercenaryRelics() {
@@ -61,9 +62,9 @@ Decimal HeroHitDamage(const ItemBase& weapon, int roll, const HeroWeaponInfo& hi
     } else if (const RelicBase* relic = info.GetRelic(eItemRelicPropertyType_NormalAtt)) {
         base = Times(base, relic->fNormalDmg / 200 + 1);
     }
-    return Decimal(WithHitRatios(base, hit).ToFloat() * PowerFactor() * PlusPercent(Record().nLevel) *
-                       PlusPercent(Record().stat.nIncDmgRatio) -
-                   defence);
+    return Decimal::Saturated(WithHitRatios(base, hit).ToFloat() * PowerFactor() * PlusPercent(Record().nLevel) *
+                                  PlusPercent(Record().stat.nIncDmgRatio) -
+                              defence);
 }
 
 float HeroCritChance(const HeroWeaponInfo& hit) {
@@ -73,7 +74,7 @@ float HeroCritChance(const HeroWeaponInfo& hit) {
 Decimal HeroCritDamage(const Decimal& damage, bool enemyUnhurt) {
     float power = Record().stat.fCritPower;
     if (enemyUnhurt && HasUnique(eItemUniquePropertyType_MaxHPCrit)) power += 200;
-    return damage * Decimal(1 + power * 0.005f);
+    return Times(damage, 1 + power * 0.005f);
 }
 
 float MercenaryRoll(const ItemBase& weapon, int roll) {
@@ -83,12 +84,12 @@ float MercenaryRoll(const ItemBase& weapon, int roll) {
 
 Decimal MercenaryHitDamage(const ItemBase* weapon, float roll, const HeroWeaponInfo& hit, const FriendStat& mercenary,
                            float defence) {
-    const Decimal base = WithHitRatios(Decimal(roll * (weapon ? Weight(*weapon) : 1)), hit);
-    Decimal damage(base.ToFloat() * PowerFactor() * PlusPercent(Record().stat.nIncDmgRatio) *
-                   PlusPercent(Record().nLevel) * mercenary.fDmgUp);
+    const Decimal base = WithHitRatios(Decimal::Saturated(roll * (weapon ? Weight(*weapon) : 1)), hit);
+    Decimal damage = Decimal::Saturated(base.ToFloat() * PowerFactor() * PlusPercent(Record().stat.nIncDmgRatio) *
+                                        PlusPercent(Record().nLevel) * mercenary.fDmgUp);
     if (const RelicBase* relic = MyInfo::Instance().GetRelic(eItemRelicPropertyType_AttackFriend))
         damage = Times(damage, PlusPercent(relic->fAttackFriend));
-    return Decimal(damage.ToFloat() - defence);
+    return Decimal::Saturated(damage.ToFloat() - defence);
 }
 
 float MercenaryCritChance(const FriendStat& mercenary) {
@@ -98,7 +99,7 @@ float MercenaryCritChance(const FriendStat& mercenary) {
 Decimal MercenaryCritDamage(const Decimal& damage, const FriendStat& mercenary) {
     const float bonus = MercenaryRelics() >= 50 ? 0.5f : 0;
     const float factor = bonus + 1 + mercenary.fCritPower / 100 * Record().stat.fCritPower * 0.01f;
-    return Decimal(damage.ToFloat() * factor * 0.5f);
+    return Decimal::Saturated(damage.ToFloat() * factor * 0.5f);
 }
 
 float DamageToHero(float blow, bool paladin) {

@@ -17,16 +17,19 @@ Decimal Inventory::WeaponDPS() const {
     const float weight = ItemManager::GetWeaponWeight(weapon->WeightLevel(), weapon->IsSet());
     const float base = ToInt(average * weight * (1 + weapon->nAddDmgRatio / 100.0f));
     const float speed = ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType) * (1 + stat.fAttackSpeed / 100);
-    return Decimal((1 + stat.nIncDmgRatio / 100.0f) * base * speed *
-                   (1 + (stat.fAttackPowerbyLevel * level + stat.nAttackPower) / 200) * (1 + level / 100) *
-                   (1 + stat.fCritProb / 100 * stat.fCritPower / 100));
+    return Decimal::Saturated((1 + stat.nIncDmgRatio / 100.0f) * base * speed *
+                              (1 + (stat.fAttackPowerbyLevel * level + stat.nAttackPower) / 200) * (1 + level / 100) *
+                              (1 + stat.fCritProb / 100 * stat.fCritPower / 100));
 }
 
 void Inventory::UpdateStatInfomation() {
     const heroStat& stat = Record().stat;
     const auto percent = [](float value) { return FormatNumber(value, "0.0") + "%"; };
     const subSkillstat& guard = MyInfo::Instance().GetSkillList(SkillType_Passive_Defence)->subSkill.at(0);
-    const int reduction = ToInt(guard.fIncDescNumber * (guard.nCurStat + stat.nAllSkillIncrease)) + stat.nIncDefRatio;
+    // Worn gear may add more levels and percents than an int holds beside the skill's own.
+    const int64_t reduction =
+        int64_t{ToInt(guard.fIncDescNumber * static_cast<float>(int64_t{guard.nCurStat} + stat.nAllSkillIncrease))} +
+        stat.nIncDefRatio;
 
     statText_DPS->SetText(ItemManager::GetCountAlphbat(WeaponDPS()));
     statText_AttackSpeed->SetText(percent(stat.fAttackSpeed));

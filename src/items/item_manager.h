@@ -50,6 +50,9 @@ public:
     static void ReCalcItemStat(ItemBase& item);
     static float GetWeaponWeight(int level, bool bSet);
     static float GetArmorWeight(int level, bool bSet);
+    // The defence that a piece adds: none at the least, for no piece takes defence away, however far below its
+    // levels a damaged file puts it.
+    static float GetArmorDefence(const ItemBase& item);
     static float GetAccWeight(int level);
     static float GetAttackSpeedByType(eWeaponSpeedType speed);
     static float CalculateAttackPoint(const ItemBase* item);

@@ -92,6 +92,10 @@ float ItemManager::GetArmorWeight(int level, bool bSet) {
     return 1 + WeighedLevel(level, bSet) * 0.015f;
 }
 
+float ItemManager::GetArmorDefence(const ItemBase& item) {
+    return std::max(GetArmorWeight(item.WeightLevel(), item.IsSet()) * static_cast<float>(item.nArmorDefense), 0.0f);
+}
+
 float ItemManager::GetAccWeight(int level) {
     return 1 + level * 0.1f;
 }
@@ -114,16 +118,15 @@ float ItemManager::CalculateAttackPoint(const ItemBase* item) {
 
 float ItemManager::CalculateDefencePoint(const ItemBase* item) {
     if (!item) return 0;
-    const float base =
-        item->nArmorDefense == 0 ? 1 : item->nArmorDefense * GetArmorWeight(item->WeightLevel(), item->IsSet());
+    const float base = item->nArmorDefense == 0 ? 1 : GetArmorDefence(*item);
     return base * (1 + item->fAddHPbyLevel / 10) * Percent(item->nRecoveryHP) * (1 + item->fHitRecoveryHP / 50) *
            Percent(item->fAvoidRatio) * Percent(item->fAddHPRatio * GetAccWeight(item->nItemLevel));
 }
 
 Decimal ItemManager::CalcWeaponDPS(const ItemBase& item) {
-    return Decimal(WeighedDamage(item) * Percent(item.nAddDmgRatio) * GetAttackSpeedByType(item.WeaponSpeedType) *
-                   Percent(item.fAttckSpeed) * AttackPowerFactor(item) * Percent(item.fCritRatio) *
-                   Percent(item.nCritPower));
+    return Decimal::Saturated(WeighedDamage(item) * Percent(item.nAddDmgRatio) *
+                              GetAttackSpeedByType(item.WeaponSpeedType) * Percent(item.fAttckSpeed) *
+                              AttackPowerFactor(item) * Percent(item.fCritRatio) * Percent(item.nCritPower));
 }
 
 int ItemManager::GetNeedMoneyLevelUp(const ItemBase& item, int levels) {

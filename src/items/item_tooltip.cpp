@@ -27,11 +27,7 @@ std::string Qualifier(std::string_view key) {
 }
 
 std::string ShortNumber(float value) {
-    return ItemManager::GetCountAlphbat(Decimal(value));
-}
-
-float WeighedDefence(const ItemBase& item) {
-    return ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense;
+    return ItemManager::GetCountAlphbat(Decimal::Saturated(value));
 }
 
 bool HasDefence(eItemType kind) {
@@ -103,7 +99,7 @@ void uItemTooltip::SetMainValue(const ItemBase& item) {
         value = fmt::format("{} {}%", Text("Bag_Max"), stronger ? 60 : 40);
     } else if (HasDefence(item.ItemType)) {
         label = Text("Bag_TDef");
-        value = ShortNumber(WeighedDefence(item));
+        value = ShortNumber(ItemManager::GetArmorDefence(item));
     }
     ShowLine(*textDmgDef, label);
     ShowLine(*textAbility, value);
@@ -118,7 +114,7 @@ void uItemTooltip::SetDetailLines(const ItemBase& item) {
                              ShortNumber(weight * item.nWeaponDmgMin), ShortNumber(weight * item.nWeaponDmgMax));
         speed = fmt::format("{}{} {}", Qualifier("Bag_WP"), Text("Bag_AttSpeed"), FormatNumber(rate, "0.00"));
     } else if (HasDefence(item.ItemType)) {
-        attack = Text("Bag_BDef") + " " + ThousandCommaText(ToInt(WeighedDefence(item)));
+        attack = Text("Bag_BDef") + " " + ThousandCommaText(ToInt(ItemManager::GetArmorDefence(item)));
     }
     ShowLine(*textWpnAtk, attack);
     ShowLine(*textWpnSpd, speed);

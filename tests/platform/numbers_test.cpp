@@ -48,6 +48,14 @@ TEST(DecimalTest, ConvertsAndRefusesAtItsLimits) {
     for (const char* text : {"", "-", "1.2.3", "1e", "1e99", "abc"}) EXPECT_FALSE(Decimal::Parse(text)) << text;
 }
 
+TEST(DecimalTest, SaturatedConversionsStopAtTheEnds) {
+    EXPECT_EQ(Decimal::Saturated(123456789.0f).ToString(), "123456800");
+    EXPECT_EQ(Decimal::Saturated(-2.5), Decimal(-2.5));
+    EXPECT_EQ(Decimal::Saturated(1e30f), Decimal::Max());
+    EXPECT_EQ(Decimal::Saturated(-std::numeric_limits<double>::infinity()), -Decimal::Max());
+    EXPECT_EQ(Decimal::Saturated(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
 TEST(NumberFormatTest, FollowsItsPicture) {
     const std::tuple<double, const char*, const char*> kCases[] = {{1234567, "#,###", "1,234,567"},
                                                                    {0, "#,###", ""},

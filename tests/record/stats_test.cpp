@@ -1,3 +1,4 @@
+#include "hero/damage_formulas.h"
 #include "support/record_test.h"
 
 namespace ember {
@@ -57,6 +58,37 @@ TEST_F(StatsTest, GearAndPassivesAddUp) {
     info.UpdateStat();
     EXPECT_EQ(stat.nAttackPower + stat.nDecreaseSkillCoolTime, 0);
     EXPECT_FALSE(info.IsUniqueOption(eItemUniquePropertyType_MaxHPCrit));
+}
+
+// A damaged file may hold a piece far below any level that play reaches, or with a negative defence; once its weight
+// turned negative, every blow took millions.
+TEST_F(StatsTest, APieceBelowItsLevelsTakesNoDefenceAway) {
+    const auto below = [](int level, int growth, int defence) {
+        return [=](ItemBase& piece) {
+            piece.Rarity = growth == 0 ? eRarity_Normal : eRarity_Unique;
+            piece.nItemLevel = piece.nAddDmg = level;
+            piece.nMagicChanceRatio = growth;
+            piece.nArmorDefense = defence;
+        };
+    };
+    const std::pair<const char*, std::function<void(ItemBase&)>> cases[] = {
+        {"a unique far below its highest level", below(kLargestWholeFigure, -kLargestWholeFigure, 10)},
+        {"a piece of a level below none", below(-kLargestWholeFigure, 0, 10)},
+        {"a piece of negative defence", below(5, 0, -kLargestWholeFigure)},
+    };
+    Wear(eItemType_Helm).nArmorDefense = 10;
+    info.UpdateStat();
+    const int sound = Record().stat.nPhixDefence;
+    const float blow = DamageToHero(1000, false);
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Record().MyEquipedList.resize(1);
+        damage(Wear(eItemType_Armor));
+        info.UpdateStat();
+        EXPECT_EQ(Record().stat.nPhixDefence, sound);
+        EXPECT_EQ(DamageToHero(1000, false), blow);
+        EXPECT_GE(ItemManager::CalculateDefencePoint(Record().MyEquipedList.back().get()), 0);
+    }
 }
 
 TEST_F(StatsTest, RelicsReachMilestonesAndStopAtTheirCap) {

@@ -59,6 +59,18 @@ private:
     std::vector<size_t> numbers;
 };
 
+// Hands each saved field of the record's gear, relics and skills to `set`.
+template <class Set>
+void EachFigure(_CharacterInfo& record, const Set& set) {
+    for (auto* list : {&record.MyItemList, &record.MyAvatarList, &record.MyMercenaryList, &record.MyPorterBagList})
+        for (const ItemPtr& item : *list) SavedFields(*item, set);
+    for (RelicBase& relic : record.RelicList) SavedFields(relic, set);
+    for (SkillBase& skill : record.MySkillList) {
+        SavedFields(skill, set);
+        for (subSkillstat& line : skill.subSkill) SavedFields(line, set);
+    }
+}
+
 // Sets whole numbers of the record's gear, relics and skills: those named, or all but the item numbers, which name
 // table rows.
 std::function<void(_CharacterInfo&)> WholeFigures(int figure, std::vector<std::string_view> names = {}) {
@@ -68,14 +80,24 @@ std::function<void(_CharacterInfo&)> WholeFigures(int figure, std::vector<std::s
                 if (names.empty() ? name != "nItemID" : std::ranges::find(names, name) != names.end()) field = figure;
             }
         };
-        for (auto* list : {&record.MyItemList, &record.MyAvatarList, &record.MyMercenaryList, &record.MyPorterBagList})
-            for (const ItemPtr& item : *list) SavedFields(*item, set);
-        for (RelicBase& relic : record.RelicList) SavedFields(relic, set);
-        for (SkillBase& skill : record.MySkillList) {
-            SavedFields(skill, set);
-            for (subSkillstat& line : skill.subSkill) SavedFields(line, set);
+        EachFigure(record, set);
+    };
+}
+
+// Sets every figure of the record's gear, relics and skills as far as a record may hold it: whole numbers at the
+// largest but the item numbers and the skill lines' levels, which have bounds of their own, and fractions at the
+// largest option.
+void EveryFigureAtItsLargest(_CharacterInfo& record) {
+    const auto set = [&](std::string_view name, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, int>) {
+            if (name != "nItemID" && name != "nCurStat" && name != "nMaxStat") field = kLargestWholeFigure;
+        } else if constexpr (std::is_same_v<Field, float>) {
+            field = 1e7f;
         }
     };
+    EachFigure(record, set);
+    record.nLevel = kHighestLevel;
 }
 
 // Changes the worn body armour.
@@ -198,6 +220,7 @@ TEST(MutatedSaves, FiguresUpToTheLargestArePlayedAndBeyondItSetAside) {
              item.nMagicChanceRatio = -kLargestWholeFigure;
          }),
          true},
+        {"every figure at its largest at once", EveryFigureAtItsLargest, true},
         {"a weapon of a kind that no table knows",
          [](_CharacterInfo& record) {
              for (const ItemPtr& item : record.MyItemList) item->weaponType = static_cast<eWeaponType>(kLeast);

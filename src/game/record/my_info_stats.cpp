@@ -27,8 +27,7 @@ void AddWornItem(Totals& totals, const ItemBase& item) {
     // Whole numbers add up without wrapping, however many items a record claims to wear.
     heroStat& stat = totals.stat;
     AddSaturated(stat.nAttackPower, item.TotalAttackPower());
-    AddSaturated(stat.nPhixDefence,
-                 ToInt(ItemManager::GetArmorWeight(item.WeightLevel(), item.IsSet()) * item.nArmorDefense));
+    AddSaturated(stat.nPhixDefence, ToInt(ItemManager::GetArmorDefence(item)));
     stat.fAttackPowerbyLevel += item.fAttackPowerbyLevel;
     AddSaturated(stat.nIncDmgRatio, item.nIncDmgRatio);
     AddSaturated(stat.nIncDefRatio, item.nIncDefRatio);
@@ -89,7 +88,7 @@ void AddRelicBonus(Totals& totals, const RelicBase& relic, int heroLevel) {
 float PassiveBonus(const SkillBase* passive, size_t lineIndex, int extraLevels) {
     if (!passive) return 0;
     const subSkillstat& line = passive->subSkill.at(lineIndex);
-    return line.fIncDescNumber * (line.nCurStat + extraLevels);
+    return line.fIncDescNumber * static_cast<float>(int64_t{line.nCurStat} + extraLevels);
 }
 
 void TellHero(const heroStat& stat, int moveSpeed) {

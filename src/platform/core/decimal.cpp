@@ -94,6 +94,22 @@ Decimal Decimal::Max() {
     return max;
 }
 
+Decimal Decimal::Saturated(float value) {
+    return SaturatedReal(value, 7);
+}
+
+Decimal Decimal::Saturated(double value) {
+    return SaturatedReal(value, 15);
+}
+
+Decimal Decimal::SaturatedReal(double value, int significantDigits) {
+    // Below the largest, 2^96 - 1, by more than rounding to any digits adds; the thin band above it counts as the end.
+    constexpr double kSurelyInside = 7.9e28;
+    if (std::isnan(value)) return 0;
+    if (std::abs(value) < kSurelyInside) return FromReal(value, significantDigits);
+    return value < 0 ? -Max() : Max();
+}
+
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
     constexpr int kMaxDigits = 60;
     const bool negative = text.starts_with('-');

@@ -25,6 +25,10 @@ public:
     // "-12.5" or "1.25e3".
     static std::optional<Decimal> Parse(std::string_view text);
     static Decimal Max();
+    // As the constructors inside the range; beyond it, infinities too, the largest of the value's sign, and NaN is
+    // zero. For figures that a game may multiply past any range.
+    static Decimal Saturated(float value);
+    static Decimal Saturated(double value);
 
     float ToFloat() const;
     double ToDouble() const;
@@ -57,6 +61,7 @@ private:
     Decimal(uint64_t magnitude, bool isNegative);
     static Decimal Narrow(Wide digits, int scale, bool negative, int maxScale = 28, bool inexact = false);
     static Decimal FromReal(double value, int significantDigits);
+    static Decimal SaturatedReal(double value, int significantDigits);
     Wide Widen(int toScale) const;
 
     std::array<uint32_t, 3> limbs{};  // Least significant first.

@@ -7,8 +7,10 @@
 namespace ember {
 
 std::string PassiveSkillPanel::LevelText(const subSkillstat& row) const {
-    const int level = row.nCurStat + BonusLevels();
-    return row.nMaxStat < 0 ? fmt::format("{}", level) : fmt::format("{}/{}", level, row.nMaxStat + BonusLevels());
+    // Worn gear may add more levels than an int holds beside the skill's own.
+    const int64_t level = int64_t{row.nCurStat} + BonusLevels();
+    return row.nMaxStat < 0 ? fmt::format("{}", level)
+                            : fmt::format("{}/{}", level, int64_t{row.nMaxStat} + BonusLevels());
 }
 
 int PassiveSkillPanel::BonusLevels() const {
