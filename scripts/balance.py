@@ -18,10 +18,11 @@ stand among the monsters of level 3 until they kill him; each class starts on a 
 nor the screen may show a figure that is negative or stuck at a type's limit; each of the arenas 50, 100 and 200 and
 the floor after it must be cleared.
 
-    scripts/balance.py --unbroken 100 [--seeds 1] [--out DIR]
+    scripts/balance.py --unbroken 100 [--seeds 1] [--out DIR] [--table tools/dev/pilot/played_records.json]
 
-plays each class from a new character to that level with up to 60 replays, and prints what the hero holds on the way:
-the figures to fit the prepared records of `--from` to (tools/dev/pilot/prepared_record.cpp).
+plays each class from a new character to that level with up to 60 replays, and prints what the hero holds on the way.
+Each run writes down the whole record it holds before levels 3, 5 and every tenth; --table keeps, for each class and
+level, the record of the run with the median hero level there: the table that `--from` starts the pilot on.
 """
 
 import argparse
@@ -185,7 +186,26 @@ def unbroken(dev, out, hero_class, seed, levels):
     flags = ("--class", hero_class, "--levels", str(levels), "--replays", str(UNBROKEN_REPLAYS), "--seed", str(seed))
     stem = out / f"unbroken-{hero_class}-{seed}"
     # The record is kept, to be looked at or played on from any level it has reached.
-    return hero_class, seed, pilot(dev, stem, *flags, "--save-dir", f"{stem}.saves")
+    return hero_class, seed, pilot(dev, stem, *flags, "--save-dir", f"{stem}.saves", "--holdings", f"{stem}.holdings")
+
+
+def write_table(out, table):
+    """For each class and level, what the run of the median hero level held before it."""
+    held = {}
+    for path in sorted(out.glob("unbroken-*.holdings")):
+        seed = int(path.stem.rsplit("-", 1)[1])
+        for line in path.read_text().splitlines():
+            row = json.loads(line)
+            held.setdefault((CLASSES.index(row["class"]), row["level"]), []).append({"seed": seed, **row})
+    with open(table, "w") as rows:
+        rows.write("// What unbroken play held before these levels: for each class and level, the whole record of the\n"
+                   "// run whose hero level was the median there. Written by scripts/balance.py --unbroken --table.\n")
+        rows.write('{"records": [\n')
+        picked = [sorted(runs, key=lambda r: r["heroLevel"])[(len(runs) - 1) // 2] for _, runs in sorted(held.items())]
+        rows.write(",\n".join(json.dumps({key: row[key] for key in ("class", "level", "seed", "heroLevel", "record")},
+                                          separators=(",", ":")) for row in picked))
+        rows.write("\n]}\n")
+    print(f"{len(picked)} records written to {table}")
 
 
 def summarise_unbroken(out, levels):
@@ -307,6 +327,7 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, help="where the runs go (default: a new temporary folder)")
     parser.add_argument("--report", type=pathlib.Path, help="only summarise the runs in this folder")
     parser.add_argument("--unbroken", type=int, metavar="LEVEL", help="play each class from a new character that far")
+    parser.add_argument("--table", type=pathlib.Path, help="with --unbroken: write the played records of --from here")
     arguments = parser.parse_args()
 
     if arguments.unbroken:
@@ -318,6 +339,8 @@ def main():
                         for c in arguments.classes.split(",") for s in seed_list(arguments.seeds)]
                 for job in jobs:
                     print("{} seed {}: exit {}".format(*job.result()), file=sys.stderr)
+        if arguments.table:
+            write_table(arguments.report or out, arguments.table)
         return summarise_unbroken(arguments.report or out, arguments.unbroken)
 
     if arguments.report:

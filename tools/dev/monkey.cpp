@@ -6,7 +6,7 @@
 
 #include "dev/interface_audit.h"
 #include "dev/pilot/enter.h"
-#include "dev/pilot/prepared_record.h"
+#include "dev/pilot/played_record.h"
 #include "dev/registry.h"
 #include "platform/core/log.h"
 #include "platform/ui/interface.h"
@@ -141,18 +141,18 @@ private:
 
 int RunMonkey(const Arguments& arguments) {
     Driver driver(arguments.options);
-    if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from);
+    if (const int from = arguments.Int("--from"); from > 0) SavePlayedRecord(from, eWeaponType_DoubleHand);
     Monkey monkey(driver);
     const bool survived = monkey.Play(ToInt(arguments.Float("--minutes") * kFramesPerMinute));
     fmt::print("{{\"actions\":{},\"controls\":{},\"survived\":{}}}\n", monkey.actions, monkey.tapped.size(), survived);
     return survived ? 0 : 1;
 }
 
-const Listed<Verb> kMonkey{
-    {"monkey",
-     "Use the stick, the keys and the controls at random; fail on an error or a dead end",
-     {{"--minutes", "For how long", 1.0}, {"--from", "Start on a prepared record before this level", 0}},
-     RunMonkey}};
+const Listed<Verb> kMonkey{{"monkey",
+                            "Use the stick, the keys and the controls at random; fail on an error or a dead end",
+                            {{"--minutes", "For how long", 1.0},
+                             {"--from", "Start on what unbroken play held before this level, as a paladin", 0}},
+                            RunMonkey}};
 
 }  // namespace
 }  // namespace ember

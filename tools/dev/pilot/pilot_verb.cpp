@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "dev/driver.h"
 #include "dev/memory_use.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
-#include "dev/pilot/prepared_record.h"
+#include "dev/pilot/played_record.h"
 #include "dev/registry.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
@@ -50,6 +52,32 @@ std::pair<int, float> WornGear() {
     return {level / worn, static_cast<float>(rarity) / static_cast<float>(worn)};
 }
 
+// The levels before which the held record is written down for the played records' table.
+bool IsHeldLevel(int level) {
+    return level == 3 || level == 5 || level % 10 == 0;
+}
+
+// One line the first time that a held level begins: what the hero brings to it.
+class HoldingsLog {
+public:
+    explicit HoldingsLog(const std::string& path) {
+        if (path.empty()) return;
+        file.open(path, std::ios::app);
+        if (!file) throw DriverError("cannot write " + path);
+    }
+
+    void Note(int level, std::string_view heroClass) {
+        if (!file.is_open() || !IsHeldLevel(level) || !written.insert(level).second) return;
+        file << fmt::format(R"({{"level":{},"class":"{}","heroLevel":{},"record":{}}})", level, heroClass,
+                            Record().nLevel, HeldRecordJson())
+             << std::endl;
+    }
+
+private:
+    std::ofstream file;
+    std::set<int> written;
+};
+
 void Print(const Attempt& attempt) {
     const _CharacterInfo& record = Record();
     const std::string_view heroClass = std::ranges::find(kClasses, record.WeaponType, &HeroClass::weapon)->name;
@@ -71,17 +99,19 @@ void Print(const Attempt& attempt) {
 int RunPilot(const Arguments& arguments) {
     const eWeaponType heroClass = ClassNamed(arguments.Text("--class"));
     Driver driver(arguments.options);
-    if (const int from = arguments.Int("--from"); from > 0) SavePreparedRecord(from, heroClass);
+    if (const int from = arguments.Int("--from"); from > 0) SavePlayedRecord(from, heroClass);
     Pilot pilot(driver, heroClass, HabitsNamed(arguments.Text("--habits")));
     pilot.shotFolder = arguments.Text("--shots");
     pilot.drawEvery = arguments.Int("--draw-every");
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
+    HoldingsLog holdings(arguments.Text("--holdings"));
     EnterLevel(driver);
     const int last = CurrentLevel() + arguments.Int("--levels") - 1;
     int replays = arguments.Int("--replays");
     int lastFailed = 0;
     while (CurrentLevel() <= last) {
+        holdings.Note(CurrentLevel(), arguments.Text("--class"));
         const Attempt attempt = pilot.PlayLevel();
         Print(attempt);
         if (attempt.cleared) {
@@ -101,11 +131,12 @@ const Listed<Verb> kPilot{
      "Play levels with the stick and taps, and print one JSON line for each attempt",
      {{"--class", "paladin, gunner or magician", "paladin"},
       {"--levels", "How many levels to clear", 1},
-      {"--from", "Start on a prepared record before this level", 0},
+      {"--from", "Start on what unbroken play held before this level", 0},
       {"--replays", "How often it may retry a level or go back for gear", 3},
       {"--habits",
        "sensible, stubborn (never changes gear), beginner (only attacks) or idle (stands among the monsters)",
        "sensible"},
+      {"--holdings", "A file to add what the hero holds to, before levels 3, 5 and every tenth", ""},
       {"--shots", "A folder for pictures of the play", ""},
       {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0}},
      RunPilot}};

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "dev/driver.h"
+#include "dev/pilot/played_record.h"
+#include "game/record/my_info.h"
+#include "platform/core/log.h"
+
+namespace ember {
+namespace {
+
+_CharacterInfo Played(int level, eWeaponType heroClass) {
+    SavePlayedRecord(level, heroClass);
+    MyInfo::Instance().currentCharInfo.reset();
+    EXPECT_TRUE(MyInfo::Instance().Load_CharacterInfo()) << level;
+    return Record();
+}
+
+bool IsUnwornGear(const ItemPtr& item) {
+    return item->ItemType >= eItemType_Weapon && item->ItemType <= eItemType_Ring && !item->bEquip;
+}
+
+// The table is written by play and read by later builds: each class's rows must still load, stand before the level
+// asked for, and hold more deeper down.
+TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
+    Driver driver;
+    const Log::Capture log;
+    for (const eWeaponType heroClass : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand}) {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        int heroLevel = 0;
+        for (const int level : {1, 3, 50, 100}) {
+            const _CharacterInfo record = Played(level, heroClass);
+            EXPECT_EQ(record.nMaxFloor, 2 * level);
+            EXPECT_EQ(record.WeaponType, heroClass);
+            EXPECT_GT(record.nLevel, heroLevel) << level;
+            EXPECT_FALSE(std::ranges::any_of(record.MyItemList, IsUnwornGear)) << level;
+            heroLevel = record.nLevel;
+        }
+        // A committed player has hired by then.
+        EXPECT_FALSE(Played(50, heroClass).MyMercenaryList.empty());
+        // Between its levels and past the last, the table holds the row above.
+        EXPECT_EQ(Played(55, heroClass).nLevel, Played(50, heroClass).nLevel);
+        const _CharacterInfo deep = Played(200, heroClass);
+        EXPECT_EQ(deep.nLevel, heroLevel);
+        EXPECT_EQ(deep.nCurrentFloor, 400);
+    }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "items/item_kinds.h"
+
+namespace ember {
+
+// The held record as a row of the played records' table: everything but the gear that lies unworn in the bags, which
+// a player would salvage.
+std::string HeldRecordJson();
+
+// Saves what the pilot held in unbroken play before that level, or before the deepest level of the table above it,
+// with the hero standing before that level. Below the table's first level it is the prepared record. Call it while the
+// logo shows. `heroClass` is a class's first weapon type.
+void SavePlayedRecord(int level, eWeaponType heroClass);
+
+}  // namespace ember
