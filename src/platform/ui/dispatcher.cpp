@@ -58,7 +58,7 @@ void Dispatcher::Focus(TextField* field) {
 }
 
 std::optional<KeyMark> Dispatcher::FindKeyMark() {
-    if (!keyFocus.IsShown()) return std::nullopt;
+    if (!keyFocus.MayShow()) return std::nullopt;
     const LayoutTree& tree = interface.Layout();
     const LayoutNode* marked = keyFocus.Marked(tree);
     if (!marked) return std::nullopt;

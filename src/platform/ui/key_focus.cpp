@@ -68,6 +68,10 @@ void FocusGroup::OnDisable() {
     std::erase_if(EnabledGroups(), [this](const Ref<FocusGroup>& group) { return !group || group.Get() == this; });
 }
 
+bool KeyFocus::MayShow() const {
+    return shown && !EnabledGroups().empty();
+}
+
 bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     FocusGroup* group = Foremost(tree);
     if (!group) return false;

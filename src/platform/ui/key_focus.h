@@ -43,7 +43,8 @@ public:
     // Shows the mark, where Enter found nothing else to press. False when no group is up.
     bool Show(const LayoutTree& tree);
     void Hide() { shown = false; }
-    bool IsShown() const { return shown; }
+    // Whether the mark may show: it is on, and some group is up, so that play, where none is, never lays out for it.
+    bool MayShow() const;
 
     // The control that the mark is on now, if it shows.
     const LayoutNode* Marked(const LayoutTree& tree);
