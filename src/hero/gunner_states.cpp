@@ -93,7 +93,7 @@ void Hero_Gunner_State_Nansa::UpdateState() {
 
 void Hero_Gunner_State_Nansa::FixedUpdate() {
     if (hero.bPause || !WalksInBarrage()) return;
-    if (const auto direction = StickDirection()) hero.rg->Steer(*direction * kBarrageWalkSpeed * hero.fMoveSpeed);
+    if (const auto direction = StickDirection()) Walk(*direction, kBarrageWalkSpeed * hero.fMoveSpeed);
 }
 
 void Hero_Gunner_State_Nansa::EndState() {

@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/stick.h"
 
@@ -31,6 +32,10 @@ void HeroAction::FaceStick(float deadZone) const {
 
 void HeroAction::Push(float force) const {
     hero.rg->AddForce(hero.GetEntity().Forward() * force);
+}
+
+void HeroAction::Walk(Vec3 direction, float speed) const {
+    hero.rg->Steer(hero.glide.Way(hero.Position(), direction, speed * Time::kFixedStep) * speed);
 }
 
 void HeroAction::Halt() const {

@@ -22,6 +22,8 @@ protected:
     static std::optional<Vec3> StickDirection(float deadZone = kDeadZone);
     void FaceStick(float deadZone = kDeadZone) const;
     void Push(float force) const;  // along the hero's facing
+    // Steers the body that way at that speed, stepping round what it brushes against.
+    void Walk(Vec3 direction, float speed) const;
     void Halt() const;
     void SetLayer(std::string_view layer) const;
     Entity& Child(std::string_view path) const;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hero/glide.h"
 #include "hero/hero.h"
 
 namespace ember {
@@ -15,6 +16,8 @@ class SphereCollider;
 // The one concrete hero: its 25 states, its body and weapons, and what its animation events set off.
 class Hero_Main : public Hero {
 public:
+    Glide glide;
+
     // hero_main.cpp
     void InitState() override;
     void Init() override { SetIdle(); }

@@ -158,7 +158,7 @@ void Hero_Paladin_State_Whirlwind::FixedUpdate() {
     const auto direction = StickDirection();
     if (hero.bPause || !direction) return;
     hero.Face(*direction);
-    hero.rg->Steer(*direction * kSpinSpeed * hero.fMoveSpeed);
+    Walk(*direction, kSpinSpeed * hero.fMoveSpeed);
 }
 
 void Hero_Paladin_State_Whirlwind::EndState() {

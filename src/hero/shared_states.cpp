@@ -50,7 +50,7 @@ void Hero_State_Movement::FixedUpdate() {
     const auto direction = StickDirection();
     if (!direction) return GoIdle();
     hero.Face(*direction);
-    hero.rg->Steer(*direction * kRunSpeed * hero.fMoveSpeed);
+    Walk(*direction, kRunSpeed * hero.fMoveSpeed);
 }
 
 void Hero_State_ChangeWeapon::InitState() {

@@ -1,5 +1,8 @@
 // How fast and how far the hero's body goes: the speeds that the states steer it at, and the pushes that its drag
 // slows.
+#include "dev/pilot/hands.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
 #include "support/training_test.h"
 
 namespace ember {
@@ -29,6 +32,79 @@ protected:
         return Along() - from;
     }
 };
+
+// Solids standing about the hero's starting place, as a level's walls and props do.
+class Surroundings : public Movement {
+protected:
+    ~Surroundings() override {
+        if (solids) solids->DestroyNow();
+    }
+
+    // Brings the hero back to the start, which the solids are placed from.
+    void Restart() {
+        if (solids) solids->DestroyNow();
+        ground.Reset();
+        start = hero.Position();
+    }
+
+    // `at` is metres ahead and to the side of the start; the solid is turned by `yaw` degrees.
+    void AddSolid(Vec2 at, Vec2 size, float yaw = 0) {
+        if (!solids) solids = Scenes::MainRoot().AddChild("Solids");
+        Entity& solid = solids->AddChild("Solid").SetLayer("Wall");
+        solid.SetPosition(start + ahead * at.x + side * at.y + kUp * 2.0f)
+            .SetRotation(LookRotation(ahead) * Euler(0, yaw, 0));
+        solid.Add<BoxCollider>(Vec3(size.y, 8, size.x));
+    }
+
+    // Metres ahead and to the side after running that way for that long.
+    Vec2 Run(Vec3 way, float seconds) {
+        Hands hands(driver);
+        hands.Steer(way);
+        driver.Wait(seconds);
+        hands.LetGo();
+        const Vec3 moved = hero.Position() - start;
+        return {glm::dot(moved, ahead), glm::dot(moved, side)};
+    }
+
+    Vec3 start{0};
+    const Vec3 ahead = TrainingGround::Ahead();
+    const Vec3 side = Normalized(glm::cross(kUp, TrainingGround::Ahead()));
+    const Vec3 slant = Normalized(ahead + side);
+    Ref<Entity> solids;
+};
+
+// A player at the keys runs into a post dead on, or slants along a wall lined with shelves, and expects to get past.
+TEST_F(Surroundings, TheHeroGetsPastAPostOrTheEndOfAShelfButAWallStopsIt) {
+    struct Post {
+        const char* what;
+        float yaw, across, size;
+    };
+    for (const Post& post : {Post{"a post, face on", 0, 0, 0.6f},
+                             {"a post, corner on", 45, 0, 0.6f},
+                             {"a post, off its middle", 45, -0.15f, 0.6f},
+                             {"a column", 0, 0.1f, 0.9f}}) {
+        Restart();
+        AddSolid({3, post.across}, Vec2(post.size), post.yaw);
+        EXPECT_GT(Run(ahead, 1.2f).x, 6) << post.what;
+    }
+
+    Restart();
+    AddSolid({0, 0.46f + 0.5f}, {40, 1});  // a wall that the hero brushes
+    AddSolid({5, 0.46f}, {1, 1.2f});       // a shelf against it, 0.6 m deep, which reaches past the hero's middle
+    EXPECT_GT(Run(slant, 1.5f).x, 8) << "slanting along the wall, past the shelf";
+
+    Restart();
+    AddSolid({3, 0}, {1, 8});
+    const Vec2 atWall = Run(ahead, 1);
+    EXPECT_NEAR(atWall.x, 3 - 0.5f - 0.45f, 0.05f) << "a wall met head on stops the hero";
+    EXPECT_NEAR(atWall.y, 0, 0.02f);
+
+    Restart();
+    AddSolid({3, 0}, {1, 8});
+    AddSolid({0, 1.5f}, {8, 1});
+    const Vec2 inCorner = Run(slant, 1);
+    EXPECT_NEAR(glm::distance(Run(slant, 0.5f), inCorner), 0, 0.02f) << "a corner holds the hero still";
+}
 
 TEST_F(Movement, TheBodyGoesAtTheSpeedThatItsStateSteers) {
     const auto expectSpeed = [&](const char* what, float perMoveSpeed) {

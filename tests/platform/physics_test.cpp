@@ -153,5 +153,25 @@ TEST_F(PhysicsTest, RaysKeepToTheirLengthAndMask) {
     EXPECT_EQ(Physics::OverlapSphere({3.5f, 0, 0}, 1.1f).size(), 2u);
 }
 
+TEST_F(PhysicsTest, ABallRolledAlongARayMeetsWhatItsWidthTouches) {
+    const Entity& wall = Box("Wall", {5, 0, 0}, kOne);
+    Box("Ground", {2, 0, 0}, kOne);
+    const LayerMask walls = MaskOf({"Wall"});
+    const auto face = Physics::SphereCast({0, 0.3f, 0}, 0.5f, kRight, 6, walls);
+    ASSERT_TRUE(face);
+    EXPECT_NEAR(face->distance, 4, 0.02f);
+    EXPECT_NEAR(face->normal.x, -1, 0.02f);
+    EXPECT_EQ(&face->collider->GetEntity(), &wall);
+    const auto edge = Physics::SphereCast({0, 0.7f, 0}, 0.5f, kRight, 6, walls);
+    ASSERT_TRUE(edge) << "the ray alone passes over the box";
+    EXPECT_NEAR(edge->distance, 4.5f - std::sqrt(0.5f * 0.5f - 0.2f * 0.2f), 0.02f);
+    EXPECT_FALSE(Physics::SphereCast({0, 1.1f, 0}, 0.5f, kRight, 6, walls)) << "it passes above";
+    EXPECT_FALSE(Physics::SphereCast({0, 0.3f, 0}, 0.5f, kRight, 3.9f, walls)) << "it stops short";
+    const auto pressing = Physics::SphereCast({4.2f, 0.3f, 0}, 0.5f, kRight, 1, walls);
+    ASSERT_TRUE(pressing) << "a ball that starts in the box and pushes on meets it at once";
+    EXPECT_EQ(pressing->distance, 0);
+    EXPECT_FALSE(Physics::SphereCast({4.2f, 0.3f, 0}, 0.5f, -kRight, 1, walls)) << "one that backs away is free";
+}
+
 }  // namespace
 }  // namespace ember

@@ -57,4 +57,24 @@ std::optional<RayHit> ColliderIndex::Raycast(Vec3 from, Vec3 to, LayerMask layer
                   static_cast<ColliderState*>(nearest.m_collisionObject->getUserPointer())->collider};
 }
 
+std::optional<RayHit> ColliderIndex::SphereCast(Vec3 from, Vec3 to, float radius, LayerMask layers) const {
+    const Vec3 reach(radius);
+    std::vector<ColliderState*> candidates;
+    Gather(btDbvtVolume::FromMM(ToBullet(glm::min(from, to) - reach), ToBullet(glm::max(from, to) + reach)), layers,
+           true, candidates);
+
+    const btSphereShape ball(radius);
+    btCollisionWorld::ClosestConvexResultCallback nearest(ToBullet(from), ToBullet(to));
+    for (ColliderState* state : candidates) {
+        if (state->trigger) continue;
+        btCollisionWorld::objectQuerySingle(&ball, ToBullet(from, kNoRotation), ToBullet(to, kNoRotation),
+                                            &state->object, state->shape.get(), state->object.getWorldTransform(),
+                                            nearest, 0);
+    }
+    if (!nearest.hasHit()) return std::nullopt;
+    const Vec3 point = FromBullet(nearest.m_hitPointWorld);
+    return RayHit{point, FromBullet(nearest.m_hitNormalWorld), Distance(from, to) * nearest.m_closestHitFraction,
+                  static_cast<ColliderState*>(nearest.m_hitCollisionObject->getUserPointer())->collider};
+}
+
 }  // namespace ember

@@ -18,6 +18,7 @@ public:
     // Appends those whose bounds may meet the volume.
     void Gather(const btDbvtVolume& volume, LayerMask layers, bool solidsToo, std::vector<ColliderState*>& found) const;
     std::optional<RayHit> Raycast(Vec3 from, Vec3 to, LayerMask layers) const;
+    std::optional<RayHit> SphereCast(Vec3 from, Vec3 to, float radius, LayerMask layers) const;
 
 private:
     btDbvt& TreeOf(const ColliderState& state) { return (state.trigger ? triggers : solids)[state.layer]; }

@@ -12,6 +12,12 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
     return Global<PhysicsSystem>().Index().Raycast(origin, origin + reach, mask);
 }
 
+std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask mask) {
+    const Vec3 reach = Normalized(direction) * length;
+    if (!(length > 0) || reach == kZero || !(radius > 0)) return std::nullopt;
+    return Global<PhysicsSystem>().Index().SphereCast(origin, origin + reach, radius, mask);
+}
+
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     SphereCollider sphere(radius);
     ColliderState probe(sphere, 0);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace ember {
+
+// Steers a walker round what it brushes against. A post met head-on is passed by a short step across, and the end of
+// a shelf that stands out a little from a wall by a short step out and along; a wall met head-on, or a room's corner,
+// still stops the walker, and a wall met at an angle it slides along, as before.
+class Glide {
+public:
+    // The way to go this step from `feet` for a walker that wants to go `wanted` (level and of unit length), and that
+    // covers `metres` in a step.
+    Vec3 Way(Vec3 feet, Vec3 wanted, float metres);
+
+private:
+    struct Leg {
+        Vec3 way;
+        float metres;
+    };
+
+    Vec3 Begin(std::initializer_list<Leg> legs, Vec3 wanted);
+
+    std::vector<Leg> legs;  // the steps round, next first
+    Vec3 legsFor{0};
+};
+
+}  // namespace ember
