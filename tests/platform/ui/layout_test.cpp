@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/draw_list.h"
+#include "platform/ui/draw/sprite_book.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/screen_test.h"
@@ -136,6 +137,64 @@ TEST_F(Layout, AFilledImageCoversItsFraction) {
         }
         EXPECT_NEAR(std::abs(twiceArea) / 2, 6250, 1);
     }
+}
+
+// A square frame two texels thick, 12 across, with 4 clear texels around it.
+TEST(Sprites, KnowTheirClearEdgesAndMiddle) {
+    Bitmap frame(20, 20);
+    for (int y = 4; y < 16; ++y)
+        for (int x = 4; x < 16; ++x)
+            if (x < 6 || x >= 14 || y < 6 || y >= 14) frame.Set(x, y, {0.5f, 0.2f, 0.1f, 0.5f});
+    const ClearParts parts = FindClearParts(frame);
+    // A texel's margin on each side, which filtering still reads.
+    EXPECT_EQ(parts.shown, (Box{Vec2(0.15f), Vec2(0.85f)}));
+    EXPECT_EQ(parts.hollow, (Box{Vec2(0.35f), Vec2(0.65f)}));
+
+    EXPECT_TRUE(FindClearParts(Bitmap(8, 8)).shown.Empty());
+    // A middle too small to be worth more quads, and a texel that is clear of cover but still adds light.
+    frame.Set(7, 10, kWhite);
+    frame.Set(12, 10, {0.2f, 0, 0, 0});
+    EXPECT_TRUE(FindClearParts(frame).hollow.Empty());
+}
+
+// The minimap's rim is a thin ring: its middle shows the map, so no quad may cover it, and no drawn texel is lost.
+TEST_F(Layout, ARingIsDrawnWithoutItsClearMiddle) {
+    Add<Image>(canvas, {184, 184}).sprite = "minimap-rim";
+    // A fresh page, which then holds nothing but the rim and the corner of white.
+    Atlas::Shared().Trim(0);
+    DrawList list;
+    Interface::Get().Paint(list);
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_GT(list.corners.size(), 4u);
+    const auto covers = [&](std::size_t quad, Vec2 uv) {
+        Vec2 low(1), high(0);
+        for (std::size_t i = quad; i < quad + 4; ++i)
+            low = glm::min(low, list.corners[i].uv), high = glm::max(high, list.corners[i].uv);
+        return uv.x >= low.x && uv.x <= high.x && uv.y >= low.y && uv.y <= high.y;
+    };
+    const Bitmap& page = Atlas::Shared().Pages().at(static_cast<std::size_t>(list.batches[0].surface.page)).bitmap;
+    int drawnTexels = 0, lostTexels = 0;
+    for (int y = 0; y < Atlas::kPageSize; ++y) {
+        for (int x = 0; x < Atlas::kPageSize; ++x) {
+            const Vec2 uv = (Vec2(x, y) + 0.5f) / static_cast<float>(Atlas::kPageSize);
+            if (page.At(x, y).a == 0 || (x < 8 && y < 8)) continue;
+            bool covered = false;
+            for (std::size_t quad = 0; quad < list.corners.size(); quad += 4) covered |= covers(quad, uv);
+            ++drawnTexels;
+            lostTexels += !covered;
+        }
+    }
+    EXPECT_GT(drawnTexels, 0);
+    EXPECT_EQ(lostTexels, 0);
+    float area = 0;
+    for (std::size_t quad = 0; quad < list.corners.size(); quad += 4) {
+        const Vec2 size = glm::abs(list.corners[quad + 2].pixel - list.corners[quad].pixel);
+        area += size.x * size.y;
+        EXPECT_FALSE(Box(glm::min(list.corners[quad].pixel, list.corners[quad + 2].pixel),
+                         glm::max(list.corners[quad].pixel, list.corners[quad + 2].pixel))
+                         .Contains(kMiddle));
+    }
+    EXPECT_LT(area, 0.65f * 188 * 188);
 }
 
 TEST(Sprites, AreKnownByNameWithAPaletteOrColour) {

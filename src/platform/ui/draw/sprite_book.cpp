@@ -68,7 +68,74 @@ Color Unpremultiplied(Color color) {
     return color.a > 0 ? color.Shaded(1 / color.a) : kClear;
 }
 
+// A clear middle smaller than this share of the shown part is not worth the three more quads that leave it out.
+constexpr float kLeastHollow = 0.12f;
+
+class AlphaMap {
+public:
+    explicit AlphaMap(const Bitmap& bitmap) : bitmap(bitmap) {}
+
+    // Nothing at all: a premultiplied texel with no cover may still add light.
+    bool Clear(int x, int y) const {
+        const std::uint8_t* texel = &bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
+        return (texel[0] | texel[1] | texel[2] | texel[3]) == 0;
+    }
+    bool RowClear(int y, int fromX, int toX) const {
+        for (int x = fromX; x < toX; ++x)
+            if (!Clear(x, y)) return false;
+        return true;
+    }
+    bool ColumnClear(int x, int fromY, int toY) const {
+        for (int y = fromY; y < toY; ++y)
+            if (!Clear(x, y)) return false;
+        return true;
+    }
+
+private:
+    const Bitmap& bitmap;
+};
+
+// The largest clear rectangle about the middle, in texels, grown evenly on each side.
+std::pair<IVec2, IVec2> ClearMiddle(const AlphaMap& alpha, IVec2 size) {
+    IVec2 from = size / 2, to = from;
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (from.x > 0 && to.x < size.x && alpha.ColumnClear(from.x - 1, from.y, to.y) &&
+            alpha.ColumnClear(to.x, from.y, to.y)) {
+            --from.x, ++to.x, grew = true;
+        }
+        if (from.y > 0 && to.y < size.y && alpha.RowClear(from.y - 1, from.x, to.x) &&
+            alpha.RowClear(to.y, from.x, to.x)) {
+            --from.y, ++to.y, grew = true;
+        }
+    }
+    return {from, to};
+}
+
 }  // namespace
+
+ClearParts FindClearParts(const Bitmap& bitmap) {
+    const IVec2 size(bitmap.width, bitmap.height);
+    const AlphaMap alpha(bitmap);
+    IVec2 low = size, high(0);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (alpha.Clear(x, y)) continue;
+            low = glm::min(low, IVec2(x, y));
+            high = glm::max(high, IVec2(x + 1, y + 1));
+        }
+    }
+    const Vec2 texels(glm::max(size, IVec2(1)));
+    if (high.x <= low.x) return {{Vec2(0.5f), Vec2(0.5f)}, {Vec2(0.5f), Vec2(0.5f)}};
+    // A texel more on each side, which filtering still reads.
+    const Box shown{Vec2(glm::max(low - 1, IVec2(0))) / texels, Vec2(glm::min(high + 1, size)) / texels};
+
+    const auto [from, to] = ClearMiddle(alpha, size);
+    const Box hollow{Vec2(from + 1) / texels, Vec2(to - 1) / texels};
+    const bool worthIt =
+        !hollow.Empty() && hollow.Size().x * hollow.Size().y >= kLeastHollow * shown.Size().x * shown.Size().y;
+    return {shown, worthIt ? hollow : Box{shown.Center(), shown.Center()}};
+}
 
 SpriteBook& SpriteBook::Shared() {
     static SpriteBook book;
@@ -133,9 +200,12 @@ const SpritePicture& SpriteBook::Picture(const Drawing& drawing, float density) 
         const Bitmap bitmap = Rasterise(drawing, density);
         const IVec2 last(bitmap.width - 1, bitmap.height - 1);
         const IVec2 from = glm::min(IVec2((drawing.slice + drawing.bleed) * density), last), to = last - from;
+        const ClearParts clear = FindClearParts(bitmap);
         entry->second = {Atlas::Shared().Add(bitmap),
                          {Unpremultiplied(bitmap.At(from.x, to.y)), Unpremultiplied(bitmap.At(to.x, to.y)),
-                          Unpremultiplied(bitmap.At(to.x, from.y)), Unpremultiplied(bitmap.At(from.x, from.y))}};
+                          Unpremultiplied(bitmap.At(to.x, from.y)), Unpremultiplied(bitmap.At(from.x, from.y))},
+                         clear.shown,
+                         clear.hollow};
     }
     return entry->second;
 }

@@ -16,7 +16,19 @@ struct SpritePicture {
     AtlasRegion region;
     // The colours at the corners of a sliced sprite's middle, anticlockwise from the bottom left.
     std::array<Color, 4> middle;
+    // As shares of the picture from its top left: all that lies outside `shown` or inside `hollow` is clear, and a
+    // texel away from anything that is not, so that filtering reads nothing there either. Quads leave such parts out,
+    // since on a software rasteriser every pixel they cover costs, clear or not.
+    Box shown{Vec2(0), Vec2(1)};
+    Box hollow{Vec2(0.5f), Vec2(0.5f)};
 };
+
+// The clear parts of a premultiplied picture whose rows run down; `hollow` is empty unless it is worth a quad.
+struct ClearParts {
+    Box shown;
+    Box hollow;
+};
+ClearParts FindClearParts(const Bitmap& bitmap);
 
 // Every sprite by name, drawn when first shown and again for each other size.
 //

@@ -1,6 +1,7 @@
 #include "platform/ui/draw/sprite_mesh.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/ui/draw/brush.h"
@@ -82,6 +83,26 @@ void AppendPolygon(std::vector<Vertex>& quads, const std::vector<Vertex>& polygo
     }
 }
 
+// The picture over `box`, less its clear parts: what lies around the hollow, as up to four quads that share their
+// edges exactly, so that no pixel is covered twice or missed between them.
+void AppendShownParts(std::vector<Vertex>& quads, const Box& box, const SpritePicture& picture, Color color) {
+    const Box& uv = picture.region.uv;
+    // Shares run down from the picture's top; the box's units run up from its bottom.
+    const auto append = [&](Vec2 topLeft, Vec2 bottomRight) {
+        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+        const Vec2 low(Lerp(box.min.x, box.max.x, topLeft.x), Lerp(box.max.y, box.min.y, bottomRight.y));
+        const Vec2 high(Lerp(box.min.x, box.max.x, bottomRight.x), Lerp(box.max.y, box.min.y, topLeft.y));
+        AppendQuad(quads, {low, high}, {uv.min + uv.Size() * topLeft, uv.min + uv.Size() * bottomRight}, color);
+    };
+    const Box& shown = picture.shown;
+    const Box& hollow = picture.hollow;
+    if (hollow.Empty()) return append(shown.min, shown.max);
+    append(shown.min, {shown.max.x, hollow.min.y});
+    append({shown.min.x, hollow.min.y}, {hollow.min.x, hollow.max.y});
+    append({hollow.max.x, hollow.min.y}, {shown.max.x, hollow.max.y});
+    append({shown.min.x, hollow.max.y}, shown.max);
+}
+
 }  // namespace
 
 SpriteMesh StretchSprite(const Brush& brush, const std::string& sprite, Box box, Color color) {
@@ -99,7 +120,7 @@ SpriteMesh StretchSprite(const Brush& brush, const std::string& sprite, Box box,
     const SpritePicture& picture = PictureAt(*drawing, std::max(scale.x, scale.y) * brush.Density());
     const Vec2 half = (drawing->size / 2.0f + drawing->bleed) * scale;
     mesh.page = picture.region.page;
-    AppendQuad(mesh.quads, {box.Center() - half, box.Center() + half}, picture.region.uv, color);
+    AppendShownParts(mesh.quads, {box.Center() - half, box.Center() + half}, picture, color);
     return mesh;
 }
 
