@@ -215,6 +215,20 @@ TEST_F(Picture, TheRehearsalDrawsTheCoarseMeshToo) {
     LogFirstUses(false);
 }
 
+// A pooled object whose mesh play swaps for another is drawn with all of them behind the loading screen.
+TEST_F(Picture, TheRehearsalDrawsTheMeshesARendererMayShow) {
+    auto& drop = AddSquare<MeshRenderer>(kZero, kRed);
+    drop.mayShow = {QuadMesh(), PlaneMesh()};
+    LogFirstUses(true);
+    Rehearsal::Ask({});
+    display.Capture();
+    EXPECT_EQ(std::ranges::count(TakeFirstUses(), std::string("mesh"), &FirstUse::what), 3);
+    drop.mesh = drop.mayShow[1];
+    display.Capture();
+    EXPECT_TRUE(TakeFirstUses().empty());
+    LogFirstUses(false);
+}
+
 TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {
     const Color grey{0.4f, 0.4f, 0.4f};
     MeshRenderer& square = AddSquare(kZero, grey);

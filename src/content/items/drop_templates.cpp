@@ -4,6 +4,7 @@
 #include "items/drop_item_disable.h"
 #include "items/fotune_effect_disable.h"
 #include "items/item_name_disable.h"
+#include "platform/core/assets.h"
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -46,7 +47,10 @@ void AssembleDroppedItem(Entity& item) {
     item.SetLayer("DropItem");
     item.Add<Body>(Body::Setup{.mass = 1.3f, .drag = 0.45f});
     item.Add<BoxCollider>(Vec3(kItemBodySize), kUp * (kItemBodySize / 2));
-    AttachModel(item, "loot/sword").ReportVisibility();
+    MeshRenderer& look = AttachModel(item, "loot/sword");
+    look.ReportVisibility();
+    // Each drop takes the look of its item.
+    for (const std::string& model : ListAssets("models/loot")) look.mayShow.push_back(LoadModel("loot/" + model).mesh);
     auto& drop = item.Add<DropItemDisable>();
     drop.effect_NormalRare = AddTintedBeam(item);
     drop.effect_Unique = AddBeam(item, "effect_Unique", "loot_unique");

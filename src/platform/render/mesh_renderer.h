@@ -20,6 +20,8 @@ public:
     void Submit(DrawList& list) override;
 
     MeshPtr mesh;
+    // The meshes that play may put in place of `mesh`, so that the rehearsal hands them to the driver too.
+    std::vector<MeshPtr> mayShow;
 };
 
 class SkinnedRenderer : public MeshRenderer {

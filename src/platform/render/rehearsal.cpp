@@ -48,7 +48,9 @@ void Rehearsal::AddMeshes(DrawList& list) {
         if (!renderer->mesh || !renderer->IsEnabled()) continue;
         const Ref<SkinnedRenderer> character = renderer.As<SkinnedRenderer>();
         // A character is drawn coarse when it is small, so both of its meshes are rehearsed.
-        for (const Mesh* mesh : {renderer->mesh.get(), character ? character->coarse.get() : nullptr}) {
+        std::vector<const Mesh*> meshes{renderer->mesh.get(), character ? character->coarse.get() : nullptr};
+        for (const MeshPtr& other : renderer->mayShow) meshes.push_back(other.get());
+        for (const Mesh* mesh : meshes) {
             if (!mesh || !seen.emplace(mesh, renderer->material.shader).second) continue;
             const auto add = [&]() -> Material& {
                 Material& material = materials.emplace_back(renderer->material);
