@@ -38,6 +38,37 @@ TEST_F(Defeat, BothRevivalsLeadBackToPlayAndTheCountdownWaits) {
     EXPECT_LT(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
 }
 
+// Both revivals by keys alone: each has its own key, shown as a chip, and the arrows reach them for Enter too.
+TEST_F(Defeat, TheRevivalsAnswerTheirKeysAndTheArrows) {
+    Begin(2);
+    KillHero();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("RStone"); }, 5));
+    Record().nMoney = Manager().numDropFortune();
+    EXPECT_TRUE(driver.IsVisible("RStone/Key"));
+    EXPECT_TRUE(driver.IsVisible("Video/Key"));
+    driver.PressKey(Key::ReviveGold);
+    ExpectPlay();
+    EXPECT_LT(Record().nMoney, Manager().numDropFortune());
+
+    driver.Wait(3);
+    KillHero();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Video"); }, 5));
+    driver.PressKey(Key::Revive);
+    ExpectPlay();
+    EXPECT_EQ(TheHero().nCanNumImmRevival, 2);
+
+    // Only the video is left: the first arrow marks it, and Enter on the mark watches it rather than retrying.
+    driver.Wait(3);
+    KillHero();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Video"); }, 5));
+    const int level = CurrentLevel();
+    driver.PressKey(Key::Down);
+    driver.PressKey(Key::Confirm);
+    ExpectPlay();
+    EXPECT_EQ(CurrentLevel(), level);
+    EXPECT_EQ(TheHero().nCanNumImmRevival, 1);
+}
+
 // Enter means the retry, even while the revivals are offered.
 TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     Begin(3);

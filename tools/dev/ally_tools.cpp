@@ -9,6 +9,7 @@
 #include "dev/window_tour.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "hero/hero.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "ui/windows/message_box.h"
@@ -71,6 +72,12 @@ const Listed<ScriptCommand> kWoundCommand{{"wound", [](Driver&, const std::strin
                                            }}};
 
 // Before `enter`, while the logo shows: a character ready for that level, who has seen every tutorial.
+// "fall" lets the hero die where it stands, to reach the defeat window without a fight.
+const Listed<ScriptCommand> kFallCommand{{"fall", [](Driver&, const std::string&) {
+                                              Record().stat.fCurHP = Record().stat.fDestHP = 0;
+                                              Hero::Instance()->Die();
+                                          }}};
+
 const Listed<ScriptCommand> kPrepareCommand{
     {"prepare", [](Driver&, const std::string& level) { SavePreparedRecord(std::stoi(level)); }}};
 

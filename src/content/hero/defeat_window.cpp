@@ -18,11 +18,15 @@ void AddDefeatWindow(GameScene& scene) {
     Divider(window);
     Value(window, "DojunFailMessage");
 
+    // The revivals have keys of their own, away from those of a fight: a blow or a skill pressed as the hero falls
+    // must not spend gold or start a video.
     auto& video =
         WithVideoWait(Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD));
     Icon(video, "film-projector:white", 30);
+    ShowKey(video, Key::Revive);
     auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
     Amount(gold, "RStoneIcon", "gold");
+    ShowKey(gold, Key::ReviveGold);
 
     // Esc closes the window and plays on, as it closes every other window; only a time-out offers this.
     ShowKey(Button(window, "Game_Die_KeepExpl").Named("ContinueExplore").OnClick(game, &Gamemanager::ContinueExplore),
@@ -39,6 +43,8 @@ void AddDefeatWindow(GameScene& scene) {
         .Named("GiveUp")
         .OnClick(game, &Gamemanager::closeDiePanel)
         .OnClick(game, &Gamemanager::BuildCurrentLevel);
+    // The arrows choose among the shown buttons, and Enter presses the one they chose.
+    KeyChoice(window).Add(window);
 }
 
 }  // namespace ember

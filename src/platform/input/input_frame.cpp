@@ -14,7 +14,7 @@ struct KeyNames {
     std::string_view otherName{};
 };
 
-constexpr std::array<KeyNames, 19> kKeys{{
+constexpr std::array<KeyNames, 21> kKeys{{
     {Key::Attack, "Space", "attack"},
     {Key::Skill1, "1", "skill1"},
     {Key::Skill2, "2", "skill2"},
@@ -34,6 +34,8 @@ constexpr std::array<KeyNames, 19> kKeys{{
     {Key::Gun, "C", "gun"},
     {Key::Magic, "V", "magic"},
     {Key::Floors, "F", "floors"},
+    {Key::Revive, "R", "revive"},
+    {Key::ReviveGold, "G", "revivegold"},
 }};
 
 bool SameWord(std::string_view a, std::string_view b) {

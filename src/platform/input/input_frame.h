@@ -31,6 +31,8 @@ enum class Key {
     Gun,
     Magic,
     Floors,
+    Revive,  // the defeat window's two ways back to life
+    ReviveGold,
 };
 
 // What is printed on the key: "Space", "1", "Esc".

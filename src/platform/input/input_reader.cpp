@@ -38,6 +38,9 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_C: return Key::Gun;
         case SDL_SCANCODE_V: return Key::Magic;
         case SDL_SCANCODE_F: return Key::Floors;
+        // Far from the keys of a fight, so that a press meant for the last blow spends nothing.
+        case SDL_SCANCODE_R: return Key::Revive;
+        case SDL_SCANCODE_G: return Key::ReviveGold;
         default: return Key::None;
     }
 }
