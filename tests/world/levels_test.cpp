@@ -24,6 +24,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
+#include "ui/windows/step_bar.h"
 
 namespace ember {
 namespace {
@@ -77,6 +78,36 @@ TEST_F(LevelsTest, LevelsBuildWithEverythingInReach) {
         SCOPED_TRACE(level);
         BuildLevel(driver, level);
         level % 5 == 0 ? ExpectPlayableArena() : ExpectPlayableFloor();
+    }
+}
+
+// A player who walks from the start to the keeper's room meets the groups in the rooms and corridors on the way.
+// They alone must fill the step bar, or its last steps send the player hunting through side rooms.
+TEST_F(LevelsTest, TheWayToTheKeepersRoomHoldsEnoughEnemiesToCallTheKeeper) {
+    constexpr float kOnTheWay = 8;
+    const auto distanceToSegment = [](Vec3 point, Vec3 from, Vec3 to) {
+        const Vec3 along = to - from;
+        const float length = glm::dot(along, along);
+        return Distance(
+            point, from + along * (length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f));
+    };
+    for (int level : {1, 2, 3, 4}) {
+        SCOPED_TRACE(level);
+        BuildLevel(driver, level);
+        const NavPath way =
+            Navigation::FindPath(Manager().heroAndDKSpawner->startPosition, Manager().heroAndDKSpawner->endPosition);
+        ASSERT_EQ(way.status, PathStatus::Complete);
+        int met = 0;
+        for (const auto& waypoint : FindComponents<Waypoint>(true)) {
+            float nearest = std::numeric_limits<float>::max();
+            for (size_t i = 1; i < way.corners.size(); ++i)
+                nearest =
+                    std::min(nearest, distanceToSegment(waypoint->Position(), way.corners[i - 1], way.corners[i]));
+            // A champion's juniors are listed with it, and their deaths are steps too.
+            if (nearest < kOnTheWay)
+                met += static_cast<int>(std::ranges::count_if(waypoint->EnemyList, &Ref<Entity>::operator bool));
+        }
+        EXPECT_GE(met, Manager().stepBar->nNumStepCount) << "of " << Manager().enemySpawner->AllEnemyCount;
     }
 }
 

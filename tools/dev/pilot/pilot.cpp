@@ -6,6 +6,7 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/fighter.h"
 #include "dev/pilot/provisions.h"
+#include "enemies/enemy_spawner.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "ui/windows/level_result_window.h"
 #include "ui/windows/level_wave_result_window.h"
+#include "ui/windows/step_bar.h"
 
 namespace ember {
 namespace {
@@ -40,6 +42,20 @@ Ref<ui::Control> DefeatButton(const char* name) {
     return nullptr;
 }
 
+// Notes when the step bar first reaches 80 %, 90 % and its end.
+void NoteSteps(Attempt& attempt) {
+    const auto manager = Gamemanager::Instance();
+    const StepBar& bar = *manager->stepBar;
+    if (attempt.arena || bar.nNumStepCount <= 0) return;
+    attempt.steps = bar.nNumStepCount;
+    attempt.placed = manager->enemySpawner ? manager->enemySpawner->AllEnemyCount : 0;
+    const int now = manager->dungeonTimer->GetPassedTime();
+    const float share = static_cast<float>(bar.nCurrentStep) / static_cast<float>(bar.nNumStepCount);
+    if (share >= 0.8f && attempt.secondsAt80 < 0) attempt.secondsAt80 = now;
+    if (share >= 0.9f && attempt.secondsAt90 < 0) attempt.secondsAt90 = now;
+    if (share >= 1 && attempt.secondsAtKeeper < 0) attempt.secondsAtKeeper = now;
+}
+
 }  // namespace
 
 Attempt Pilot::PlayLevel() {
@@ -60,6 +76,7 @@ Attempt Pilot::PlayLevel() {
             Shoot("play");
             nextShot = Time::RealNow() + kSecondsBetweenShots;
         }
+        NoteSteps(attempt);
         const heroStat& stat = Record().stat;
         attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * stat.fCurHP / stat.fMaxHP));
         // Only a draught lowers the count; what the menu buys raises it.

@@ -20,6 +20,13 @@ struct Attempt {
     // In hundredths of the greatest health: all the blows taken, and what came back other than by a potion.
     float hurtPercent = 0;
     float regainedPercent = 0;
+    // A floor's step bar: leaders placed, steps it needs, and the countdown's seconds when it first stood at
+    // 80 % and 90 % and when the keeper was called (-1: never).
+    int placed = 0;
+    int steps = 0;
+    int secondsAt80 = -1;
+    int secondsAt90 = -1;
+    int secondsAtKeeper = -1;
 };
 
 // Plays the game as a player must: it may read anything, but acts only through the stick and taps.

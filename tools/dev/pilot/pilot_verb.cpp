@@ -90,8 +90,10 @@ void Print(const Attempt& attempt) {
         attempt.potionsLeft, attempt.potionsDrunk, record.nMoney, record.nSP, record.stat.nAttackPower,
         attempt.lowestHpPercent, std::ranges::count_if(record.MyMercenaryList, &ItemBase::bEquip));
     const auto [gearLevel, gearRarity] = WornGear();
-    fmt::print(R"("gearLevel":{},"gearRarity":{:.1f},"hurt":{},"regained":{}}})", gearLevel, gearRarity,
+    fmt::print(R"("gearLevel":{},"gearRarity":{:.1f},"hurt":{},"regained":{},)", gearLevel, gearRarity,
                ToInt(attempt.hurtPercent), ToInt(attempt.regainedPercent));
+    fmt::print(R"("placed":{},"steps":{},"at80":{},"at90":{},"atKeeper":{}}})", attempt.placed, attempt.steps,
+               attempt.secondsAt80, attempt.secondsAt90, attempt.secondsAtKeeper);
     fmt::print("\n");
     std::fflush(stdout);
 }
