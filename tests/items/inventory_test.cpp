@@ -34,6 +34,22 @@ TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     EXPECT_EQ(Record().MyEquipedList.size(), 11u);
 }
 
+// The doll shows the weapon as soon as it is worn, though the hero takes it in hand only once play goes on.
+TEST_F(InventoryTest, TheDollHoldsAGreatbladePutOnOverTheTwinBlades) {
+    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+    OpenBag();
+    const auto held = [](const char* hand) {
+        const Ref<Entity> doll = FindEntity("Doll/Stage/Character/NodeModel/Model");
+        return doll ? doll->FindDescendant(hand)->ChildCount() : -1;
+    };
+    ASSERT_EQ(held("Dummy_RightHand"), 1) << "the twin blades fill both hands";
+    TapItem(driver, blade);
+    driver.Tap("Bag_Equip");
+    driver.Wait(0.1f);
+    EXPECT_EQ(held("Dummy_LeftHand"), 1);
+    EXPECT_EQ(held("Dummy_RightHand"), 0);
+}
+
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {
     const ItemPtr left = Bag().GetEquipItem(eEquipType_LRing);
     const ItemPtr second = GiveItem(kRing), third = GiveItem(kRing);

@@ -78,6 +78,10 @@ const Listed<ScriptCommand> kFallCommand{{"fall", [](Driver&, const std::string&
                                               Hero::Instance()->Die();
                                           }}};
 
+// "give ID" puts an epic item of that kind in the bag.
+const Listed<ScriptCommand> kGiveCommand{
+    {"give", [](Driver&, const std::string& id) { GiveItem(std::stoi(id), eRarity_Epic); }}};
+
 const Listed<ScriptCommand> kPrepareCommand{
     {"prepare", [](Driver&, const std::string& level) { SavePreparedRecord(std::stoi(level)); }}};
 

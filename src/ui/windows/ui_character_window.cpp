@@ -2,6 +2,7 @@
 
 #include "hero/hero.h"
 #include "items/item_base.h"
+#include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/template.h"
@@ -36,7 +37,8 @@ void UI_CharacterWindow::OnDisable() {
 }
 
 void UI_CharacterWindow::OnLateUpdate() {
-    if (HeroParts() != copiedParts) MakeCopy();
+    const Ref<Hero> hero = Hero::Instance();
+    if (HeroParts() != copiedParts || (hero && hero->WornWeapon() != shownWeapon)) MakeCopy();
 }
 
 void UI_CharacterWindow::RemoveCopy() {
@@ -52,10 +54,26 @@ void UI_CharacterWindow::MakeCopy() {
 
     const Hero& hero = *Hero::Instance();
     const ItemPtr weapon = hero.WornWeapon();
+    shownWeapon = weapon;
+    if (weapon != hero.currentWeapon) HoldWornWeapon(weapon);
     Animator& animator = *nodeModel->Get<Animator>();
     animator.Rebind();
     animator.SetInteger("state", 0);
     animator.SetInteger("WeaponType", std::max(static_cast<int>(weapon ? weapon->weaponType : hero.WeaponType) - 1, 0));
+}
+
+void UI_CharacterWindow::HoldWornWeapon(const ItemPtr& weapon) {
+    const Ref<Entity> copy = nodeModel->Find("Model");
+    const Ref<Entity> left = copy ? copy->FindDescendant("Dummy_LeftHand") : nullptr;
+    const Ref<Entity> right = copy ? copy->FindDescendant("Dummy_RightHand") : nullptr;
+    if (!left || !right) return;
+    for (const Ref<Entity>& hand : {left, right})
+        for (const Ref<Entity>& held : hand->Children()) held->DestroyNow();
+    const ItemDBClass* row = weapon ? ItemManager::Instance().ItemDB.GetItemByID(weapon->nItemID) : nullptr;
+    if (!row) return;
+    const Template model = LoadTemplate(row->Template);
+    Instantiate(model, left);
+    if (row->bDoubleHand) Instantiate(model, right);
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "items/item_base.h"
 #include "platform/scene/component.h"
 
 namespace ember {
@@ -20,8 +21,12 @@ private:
     void OnLateUpdate() override;
     void RemoveCopy();
     void MakeCopy();
+    void HoldWornWeapon(const ItemPtr& weapon);
 
     std::vector<Ref<Entity>> copiedParts;  // The hero's, to notice when another weapon, wing or costume is put on.
+    // The weapon worn for the hero's class. The hero takes it in hand only with the change of weapon that play
+    // shows, so the copy holds it at once, while the bag is still open.
+    ItemPtr shownWeapon;
 };
 
 }  // namespace ember
