@@ -97,6 +97,9 @@ public:
     void AddDropItem(DropItemDisable& d);
     void SortColliDropedItem(DropItemDisable& d);
     void RemoveTooltip(DropItemDisable& d);
+    // The item in reach whose plate stands largest, which is the one the player sees marked; the focus passes to a
+    // newcomer at once, but its plate takes a moment to grow past the old one's.
+    Ref<DropItemDisable> ShownDropItem(const Ref<DropItemDisable>& focus) const;
     void InitDropedItem(DropItemDisable& d);
     void RefreshDropedItems();  // applies the loot filter and the porter's kind to what lies in the level
 

@@ -2,6 +2,7 @@
 #include "game/gamemanager.h"
 #include "hero/hero.h"
 #include "items/drop_item_disable.h"
+#include "items/item_name_disable.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 
@@ -34,6 +35,17 @@ void Gamemanager::SortColliDropedItem(DropItemDisable& d) {
 
 void Gamemanager::RemoveTooltip(DropItemDisable& d) {
     if (Holds(ColliDropedItem, d)) RemovingToolTip.emplace_back(d);
+}
+
+Ref<DropItemDisable> Gamemanager::ShownDropItem(const Ref<DropItemDisable>& focus) const {
+    Ref<DropItemDisable> shown = focus;
+    const auto zoom = [](const Ref<DropItemDisable>& drop) {
+        return drop && drop->TooltipOBJ ? drop->TooltipOBJ->Zoom() : -1.0f;
+    };
+    for (const Ref<DropItemDisable>& drop : ColliDropedItem) {
+        if (!Holds(RemovingToolTip, drop) && zoom(drop) > zoom(shown)) shown = drop;
+    }
+    return shown;
 }
 
 void Gamemanager::InitDropedItem(DropItemDisable& d) {

@@ -1,6 +1,7 @@
 // The action buttons: what a press may start, and what the buttons show.
 #include <algorithm>
 
+#include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
 #include "hero/hero.h"
@@ -78,9 +79,14 @@ bool Hero::OnDown_NormalAttack() {
         return false;
     }
     if (FocusDropItem) {
-        FocusDropItem->EatItem();
-        FocusDropItem = nullptr;
-        SetLootIcon(false);
+        const Ref<DropItemDisable> shown = Gamemanager::Instance()->ShownDropItem(FocusDropItem);
+        const bool wasFocus = shown == FocusDropItem;
+        shown->EatItem();
+        // Another item that took the focus meanwhile keeps it, and the hand with it.
+        if (wasFocus) {
+            FocusDropItem = nullptr;
+            SetLootIcon(false);
+        }
         if (!Record().bTutorial_OpenInven) Tutorials::Instance()->Start_Tuto_Menu();
         return false;
     }

@@ -62,6 +62,22 @@ TEST_F(LootTest, TheFiltersDecideHowAnItemIsPickedUp) {
     EXPECT_EQ(MyInfo::Instance().RelicStack(eItemRelicPropertyType_AttacPower), 1);
 }
 
+// The press takes the item whose plate the hand showed, though another lands nearer in the same frame.
+TEST_F(LootTest, APressTakesTheItemTheHandShowedWhenAnotherArrives) {
+    const ItemPtr ring = Drop(10000, eRarity_Rare);
+    ASSERT_TRUE(TheHero().FocusDropItem);
+    const ItemPtr blade =
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 4, eRarity_Rare, false);
+    ItemManager::Drop(blade, TheHero().Position(), 0);
+    ASSERT_TRUE(driver.WaitUntil([&] { return Manager().ColliDropedItem.size() == 2; }, 3));
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(ring));
+    EXPECT_FALSE(Carries(blade));
+    driver.Wait(0.3f);
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(blade));
+}
+
 TEST_F(LootTest, TakingAnItemIsHeard) {
     const auto sounding = [] {
         return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
