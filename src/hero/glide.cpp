@@ -63,6 +63,12 @@ bool GetsOn(Vec3 from, Vec3 wanted, float length) {
     return !hit || Slides(from, wanted, *hit);
 }
 
+// Whether the ball rolled that way meets a side that stands about square across it.
+bool MeetsLedgeSide(Vec3 from, Vec3 along) {
+    const auto ledge = Sweep(from, along, kBack + kFeel);
+    return ledge && glm::dot(ledge->normal, along) <= -kSquare;
+}
+
 }  // namespace
 
 Vec3 Glide::Begin(std::initializer_list<Leg> steps, Vec3 wanted) {
@@ -76,18 +82,22 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
     if (!legs.empty() && glm::dot(wanted, legsFor) > 0.99f &&
         Open(middle - legs.front().way * kBack, legs.front().way, kBack + kFeel)) {
         const Vec3 way = legs.front().way;
-        if ((legs.front().metres -= metres) <= 0) legs.erase(legs.begin());
+        legs.front().metres -= metres;
+        if (legs.front().metres <= 0) legs.erase(legs.begin());
         return way;
     }
     legs.clear();
     const Vec3 back = middle - wanted * kBack;
-    const auto ahead = Sweep(back, wanted, kBack + kFeel);
-    if (!ahead || Slides(back, wanted, *ahead)) return wanted;
+    const auto met = Sweep(back, wanted, kBack + kFeel);
+    if (!met || Slides(back, wanted, *met)) return wanted;
+    return Round(back, wanted, *met);
+}
 
+Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
     // The side to which the surface ahead turns away is tried first.
-    const float lean = glm::dot(ahead->normal, Turned(wanted, 90));
+    const float lean = glm::dot(ahead.normal, Turned(wanted, 90));
     const float sides[] = {lean >= 0 ? 1.0f : -1.0f, lean >= 0 ? -1.0f : 1.0f};
-    for (float step = kStep; HeadOn(wanted, *ahead) && step <= kMostAcross + 1e-3f; step += kStep) {
+    for (float step = kStep; HeadOn(wanted, ahead) && step <= kMostAcross + 1e-3f; step += kStep) {
         for (const float side : sides) {
             const Vec3 across = Turned(wanted, 90 * side);
             if (Open(back, across, step) && GetsOn(back + across * step, wanted, kBack + kLane))
@@ -98,8 +108,7 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
     // Into the corner of a wall and the side of a ledge that stands out from it: out from the wall, then along it.
     for (const float side : sides) {
         const Vec3 along = Turned(wanted, 45 * side), out = -Turned(wanted, -45 * side);
-        const auto ledge = Sweep(back, along, kBack + kFeel);
-        if (!ledge || glm::dot(ledge->normal, along) > -kSquare || Open(back, -out, kBack + kFeel)) continue;
+        if (!MeetsLedgeSide(back, along) || Open(back, -out, kBack + kFeel)) continue;
         for (float step = kStep; step <= kMostOut + 1e-3f; step += kStep) {
             if (Open(back, out, step) && Open(back + out * step, along, kBack + kLane))
                 return Begin({{out, step}, {along, kLane}}, wanted);

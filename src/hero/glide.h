@@ -6,6 +6,8 @@
 
 namespace ember {
 
+struct RayHit;
+
 // Steers a walker round what it brushes against. A post met head-on is passed by a short step across, and the end of
 // a shelf that stands out a little from a wall by a short step out and along; a wall met head-on, or a room's corner,
 // still stops the walker, and a wall met at an angle it slides along, as before.
@@ -21,6 +23,8 @@ private:
         float metres;
     };
 
+    // The way round a surface met ahead from `back`, where the walker can neither go on nor slide along it.
+    Vec3 Round(Vec3 back, Vec3 wanted, const RayHit& ahead);
     Vec3 Begin(std::initializer_list<Leg> legs, Vec3 wanted);
 
     std::vector<Leg> legs;  // the steps round, next first
