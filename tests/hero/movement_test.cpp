@@ -143,8 +143,8 @@ TEST_F(Movement, PushesKeepTheirDistances) {
     const Push kPushes[] = {
         {"the dodge", eWeaponType_DoubleHand, 1, 0, 5.05f},
         {"the charge, up to the enemy", eWeaponType_DoubleHand, 0, 6.5f, 5.57f},
-        {"a dual weapons' combo step", eWeaponType_DoubleHand, 0, 0, 0.428f},
-        {"a two-handed weapon's combo step", eWeaponType_TwoHand, 0, 0, 0.579f},
+        {"a dual weapons' combo step", eWeaponType_DoubleHand, 0, 0, 0.412f},
+        {"a two-handed weapon's combo step", eWeaponType_TwoHand, 0, 0, 0.564f},
         {"the slide", eWeaponType_Pistol, 1, 0, 5.72f},
     };
     for (const Push& push : kPushes) {

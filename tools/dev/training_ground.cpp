@@ -13,6 +13,7 @@
 #include "hero/hero_main.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -50,7 +51,12 @@ void TrainingGround::Wear(int itemId) {
     const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(itemId);
     eRarity rarity = row->UniquePropertyList.empty() ? eRarity_Normal : eRarity_Unique;
     if (row->setiTemType != eItemSetType_NONE) rarity = eRarity_Set;
+    // The item rolls its figures from a stream of its own row, so that what the hero wears here does not hang on
+    // what was rolled before, such as the level's layout; the game's own stream goes on as if nothing was rolled.
+    const RandomSource gameRolls = Random::Source();
+    Random::Seed(static_cast<uint64_t>(itemId));
     const ItemPtr item = ItemManager::GenerateItem(row, 1, rarity, true);
+    Random::Source() = gameRolls;
 
     Inventory& inventory = *Inventory::Instance();
     inventory.AddItem(item, true);
