@@ -24,6 +24,14 @@ constexpr float kLeastSlide = 0.5f;
 constexpr float kSquare = 0.9f;
 // Where a slide is tried from: this far off the surface that the ball touched.
 constexpr float kOffSurface = 0.02f;
+// Walls are laid in pieces whose faces do not all lie flush: a jamb or a pillar can stand out of the wall by a few
+// centimetres, less than the ball's shortfall on the body, and catch a body sliding along. The body's own width is
+// felt along the wall, and such a lip is passed by a step out, in finer steps; so is an anvil or a furnace that stands
+// out of the wall further than a shelf.
+constexpr float kBodyRadius = 0.45f;
+constexpr float kLipStep = 0.05f;
+constexpr float kMostOutPastLip = 1.3f;
+constexpr float kLipFacing = 0.2f;
 
 std::optional<RayHit> Sweep(Vec3 from, Vec3 way, float length) {
     return Physics::SphereCast(from, kBallRadius, way, length, MaskOf({"Wall"}));
@@ -31,6 +39,10 @@ std::optional<RayHit> Sweep(Vec3 from, Vec3 way, float length) {
 
 bool Open(Vec3 from, Vec3 way, float length) {
     return !Sweep(from, way, length);
+}
+
+bool OpenForBody(Vec3 from, Vec3 way, float length) {
+    return !Physics::SphereCast(from, kBodyRadius, way, length, MaskOf({"Wall"}));
 }
 
 Vec3 Turned(Vec3 way, float degrees) {
@@ -89,8 +101,37 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
     legs.clear();
     const Vec3 back = middle - wanted * kBack;
     const auto met = Sweep(back, wanted, kBack + kFeel);
-    if (!met || Slides(back, wanted, *met)) return wanted;
+    if (!met) return wanted;
+    if (PastLip(middle, wanted, *met)) return legs.front().way;
+    if (Slides(back, wanted, *met)) return wanted;
     return Round(back, wanted, *met);
+}
+
+bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& met) {
+    const Vec3 slide = SlideOf(wanted, met);
+    if (SqrLength(slide) < 0.01f) return false;
+    // The walker met one of a wall and a lip across the way along it, and feels for the other along the first. Which
+    // is the wall is plain only from where the way is open, so both are tried.
+    const auto felt = Physics::SphereCast(middle + Flat(met.normal) * kOffSurface, kBodyRadius, Normalized(slide),
+                                          kFeel, MaskOf({"Wall"}));
+    if (!felt || glm::dot(Flat(felt->normal), Normalized(slide)) > -kLipFacing) return false;
+    return StepOutFrom(middle, wanted, HeadOn(wanted, met) ? *felt : met) ||
+           StepOutFrom(middle, wanted, HeadOn(wanted, met) ? met : *felt);
+}
+
+bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall) {
+    const Vec3 wallSlide = SlideOf(wanted, wall);
+    if (SqrLength(wallSlide) < 0.01f) return false;
+    const Vec3 along = Normalized(wallSlide), out = Normalized(Flat(wall.normal));
+    const Vec3 from = middle + out * kOffSurface;
+    for (float step = kLipStep; step <= kMostOutPastLip + 1e-3f; step += kLipStep) {
+        if (!OpenForBody(from, out, step)) return false;
+        if (OpenForBody(from + out * step, along, kBack + kLane)) {
+            Begin({{out, step}, {along, kLane}}, wanted);
+            return true;
+        }
+    }
+    return false;
 }
 
 Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {

@@ -25,6 +25,11 @@ private:
 
     // The way round a surface met ahead from `back`, where the walker can neither go on nor slide along it.
     Vec3 Round(Vec3 back, Vec3 wanted, const RayHit& ahead);
+    // Whether the walker, sliding along a wall, has a lip or a ledge across its way that a short step out of the wall
+    // passes; it then begins that step.
+    bool PastLip(Vec3 middle, Vec3 wanted, const RayHit& met);
+    // Begins a step out of the wall up to where the way along it is open, if there is such a place near.
+    bool StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall);
     Vec3 Begin(std::initializer_list<Leg> legs, Vec3 wanted);
 
     std::vector<Leg> legs;  // the steps round, next first

@@ -106,6 +106,34 @@ TEST_F(Surroundings, TheHeroGetsPastAPostOrTheEndOfAShelfButAWallStopsIt) {
     EXPECT_NEAR(glm::distance(Run(slant, 0.5f), inCorner), 0, 0.02f) << "a corner holds the hero still";
 }
 
+// Two keys held at once run almost along a wall under the slanted camera, pressing into it a little. A wall's pieces do
+// not all lie flush, and props stand out of it: the hero slides on past them, and still stops in a room's corner.
+TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
+    struct Lip {
+        const char* what;
+        float standsOut, wide;
+    };
+    const Vec3 almostAlong = Normalized(ahead * 0.99f + side * 0.13f);
+    for (const Lip& lip : {Lip{"a jamb a few centimetres proud", 0.04f, 1},
+                           {"a lip of a hand's breadth", 0.12f, 0.9f},
+                           {"an anvil", 1.2f, 1}}) {
+        for (const Vec3& way : {almostAlong, slant}) {
+            Restart();
+            AddSolid({0, 0.46f + 0.5f}, {40, 1});
+            AddSolid({4, 0.46f + 0.5f - lip.standsOut}, {lip.wide, 1});
+            const Vec2 moved = Run(way, 1.5f);
+            EXPECT_GT(moved.x, 8) << lip.what << (way == slant ? ", slanting" : ", almost along");
+            EXPECT_LT(moved.y, 0.02f) << "through the wall";
+        }
+    }
+
+    Restart();
+    AddSolid({0, 0.46f + 0.5f}, {40, 1});
+    AddSolid({3, 0}, {1, 8});
+    const Vec2 inCorner = Run(almostAlong, 1);
+    EXPECT_NEAR(glm::distance(Run(almostAlong, 0.5f), inCorner), 0, 0.02f) << "a corner holds the hero still";
+}
+
 TEST_F(Movement, TheBodyGoesAtTheSpeedThatItsStateSteers) {
     const auto expectSpeed = [&](const char* what, float perMoveSpeed) {
         const float wanted = perMoveSpeed * hero.fMoveSpeed;

@@ -1,0 +1,285 @@
+// Walks the hero by the keys through the doorways of real floors and slanted along their rooms' walls, and counts the
+// walks that stop or fail to get through: where a player at the keys would feel the hero catch.
+#include <fmt/format.h>
+
+#include <array>
+#include <deque>
+#include <optional>
+
+#include "dev/driver.h"
+#include "dev/level_tour.h"
+#include "dev/pilot/enter.h"
+#include "dev/pilot/hands.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/registry.h"
+#include "game/dungeon_timer.h"
+#include "game/gamemanager.h"
+#include "hero/hero.h"
+#include "platform/dungeon/dungeon.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+constexpr float kBodyRadius = 0.45f;
+// A walk that moves less than this in a second has stopped.
+constexpr float kStillMetres = 0.15f;
+constexpr float kDoorSeconds = 4;
+constexpr float kWallSeconds = 2.5f;
+// How far into the corridor a walk through a doorway must get.
+constexpr float kThrough = 2.5f;
+// A room's corner often holds a barrel or a shelf: a slide along a wall that ends this near it has done its work.
+constexpr float kCornerRoom = 2.5f;
+
+struct KeyWay {
+    Key first, second;
+    Vec2 stick;
+};
+constexpr std::array<KeyWay, 8> kKeyWays{{{Key::Up, Key::None, {0, 1}},
+                                          {Key::Up, Key::Right, {1, 1}},
+                                          {Key::Right, Key::None, {1, 0}},
+                                          {Key::Down, Key::Right, {1, -1}},
+                                          {Key::Down, Key::None, {0, -1}},
+                                          {Key::Down, Key::Left, {-1, -1}},
+                                          {Key::Left, Key::None, {-1, 0}},
+                                          {Key::Up, Key::Left, {-1, 1}}}};
+
+// Where those keys send the hero, as the movement state turns them.
+Vec3 WorldWay(const KeyWay& keys) {
+    return Normalized(Flat(Camera::Main()->GetEntity().Rotation() * Vec3(keys.stick, 0)));
+}
+
+// A walk into a chest or an altar opens its window, which ends the walk uncounted.
+enum class Outcome { Through, Stopped, TooSlow, Interrupted };
+
+struct Tally {
+    int walks = 0, stopped = 0, tooSlow = 0;
+    void Add(Outcome outcome) {
+        if (outcome == Outcome::Interrupted) return;
+        ++walks;
+        stopped += outcome == Outcome::Stopped;
+        tooSlow += outcome == Outcome::TooSlow;
+    }
+    Tally& operator+=(const Tally& other) {
+        walks += other.walks, stopped += other.stopped, tooSlow += other.tooSlow;
+        return *this;
+    }
+};
+
+struct Probe {
+    Driver& driver;
+    const GridModel& grid;
+    Vec3 origin, scale;
+    bool verbose;
+    std::string shots;
+    int shotCount = 0;
+
+    Vec3 ToWorld(Vec3 gridScaled) const { return origin + gridScaled * scale; }
+
+    // Whether the body could stand there: on the floor of that cell, clear of every solid.
+    bool CanStand(Vec3 world, int cell) const {
+        const Vec3 inGrid = (world - origin) / scale;
+        const GridTile tile = grid.TileUnder(inGrid);
+        if (!tile.IsFloor() || tile.cell != cell) return false;
+        return Physics::OverlapSphere(world + kUp * 1.15f, kBodyRadius + 0.05f, MaskOf({"Wall", "Stair", "Ground"}))
+            .empty();
+    }
+
+    // Holds the keys from `from` until `done` holds, the hero stands still for a second, or the time runs out.
+    template <class Done>
+    Outcome Walk(Vec3 from, const KeyWay& keys, float seconds, Done done) {
+        Hero& hero = *Hero::Instance();
+        // A chest or an altar that a walk ran into opens its window.
+        for (Hands hands(driver); !HeroCanAct() && DismissWindow(hands);) driver.Wait(0.5f);
+        if (!HeroCanAct()) throw DriverError("a window that cannot be closed covers play");
+        MoveHeroTo(driver, from);
+        hero.rg->SetVelocity(kZero);
+        driver.SetKey(keys.first, true);
+        if (keys.second != Key::None) driver.SetKey(keys.second, true);
+        std::deque<Vec3> lastSecond;
+        std::optional<Outcome> outcome;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !outcome; ++frame) {
+            driver.Step();
+            const Vec3 at = hero.Position();
+            if (done(at)) outcome = Outcome::Through;
+            if (!HeroCanAct()) outcome = Outcome::Interrupted;
+            lastSecond.push_back(at);
+            if (lastSecond.size() > 60) {
+                lastSecond.pop_front();
+                if (Distance(lastSecond.front(), at) < kStillMetres) outcome = Outcome::Stopped;
+            }
+        }
+        driver.SetKey(keys.first, false);
+        if (keys.second != Key::None) driver.SetKey(keys.second, false);
+        driver.Wait(0.1f);
+        return outcome.value_or(Outcome::TooSlow);
+    }
+
+    void Report(const char* what, Vec3 from, Vec3 way, Outcome outcome) {
+        if (outcome == Outcome::Through || outcome == Outcome::Interrupted) return;
+        if (!shots.empty()) {
+            Display& display = driver.GetDisplay();
+            display.Draw();
+            display.SaveScreenshot(fmt::format("{}/{}-{:03}.png", shots, what, ++shotCount));
+        }
+        if (!verbose) return;
+        const Vec3 at = Hero::Instance()->Position();
+        fmt::print(stderr, "#{} {} {} from ({:.2f}, {:.2f}) way ({:.2f}, {:.2f}) ended at ({:.2f}, {:.2f})\n",
+                   shotCount, what, outcome == Outcome::Stopped ? "stopped" : "too slow", from.x, from.z, way.x, way.z,
+                   at.x, at.z);
+    }
+
+    // The widest gap in the wall near that line, its middle and its width (0 when the body cannot pass): the tiles of a
+    // doorway can be wider than the gap that its walls leave.
+    struct Opening {
+        Vec3 line;
+        float width;
+    };
+    Opening OpeningNear(Vec3 line, Vec3 out, Vec3 across, float tilesWidth) const {
+        constexpr float kScanStep = 0.1f;
+        const auto open = [&](float offset) {
+            for (const float depth : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f}) {
+                const Vec3 point = line + across * offset + out * depth + kUp * 1.15f;
+                if (!Physics::OverlapSphere(point, 0.05f, MaskOf({"Wall", "Stair"})).empty()) return false;
+            }
+            return true;
+        };
+        float bestFrom = 0, bestTo = 0, runFrom = 0;
+        bool inRun = false;
+        for (float offset = -tilesWidth; offset <= tilesWidth + 1e-3f; offset += kScanStep) {
+            const bool free = open(offset);
+            if (free && !inRun) runFrom = offset;
+            if (!free && inRun && offset - runFrom > bestTo - bestFrom) bestFrom = runFrom, bestTo = offset;
+            inRun = free;
+        }
+        if (inRun && tilesWidth - runFrom > bestTo - bestFrom) bestFrom = runFrom, bestTo = tilesWidth;
+        if (bestTo - bestFrom < 2 * kBodyRadius + 0.1f) return {line, 0};
+        return {line + across * ((bestFrom + bestTo) * 0.5f), bestTo - bestFrom};
+    }
+
+    // From the room's side at offsets across the opening and beyond it, by each key way that leads through it.
+    Tally Doorways() {
+        Tally tally;
+        for (const GridDoor& door : grid.Doors()) {
+            const Vec3 out = Vec3(door.outward);
+            const Vec3 across = Vec3(std::abs(out.z), 0, std::abs(out.x));
+            const Vec3 cell = grid.CellSize();
+            const Vec3 tilesMiddle = (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell;
+            const float depth = glm::dot(Vec3(door.tiles.size) * cell, glm::abs(out));
+            const Vec3 tileLine = ToWorld(tilesMiddle + out * depth * 0.5f);
+            const auto [line, width] =
+                OpeningNear(tileLine, out, across, glm::dot(Vec3(door.tiles.size) * cell * scale, across));
+            if (width == 0) continue;
+            if (verbose)
+                fmt::print(stderr, "doorway at ({:.2f}, {:.2f}) outward ({}, {}) {:.1f} m wide\n", line.x, line.z,
+                           door.outward.x, door.outward.z, width);
+            for (const float back : {1.5f, 3.0f}) {
+                for (const float share : {-0.9f, -0.7f, -0.5f, -0.3f, -0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+                    const float offset = share * width;
+                    const Vec3 from = line - out * back + across * offset;
+                    if (!CanStand(from, door.room)) continue;
+                    for (const KeyWay& keys : kKeyWays) {
+                        const Vec3 way = WorldWay(keys);
+                        const float ahead = glm::dot(way, out), side = glm::dot(way, across);
+                        if (ahead < 0.5f) continue;
+                        // Where the way meets the wall that holds the doorway: in the opening, or on the wall beside
+                        // it with the way leaning towards the opening, it should lead through.
+                        const float landing = offset + side * back / ahead;
+                        const bool inOpening = std::abs(landing) < width * 0.5f - 0.1f;
+                        const bool leansIn = std::abs(side) > 0.1f && side * landing < 0;
+                        if (!inOpening && !leansIn) continue;
+                        const Outcome outcome = Walk(from, keys, kDoorSeconds,
+                                                     [&](Vec3 at) { return glm::dot(at - line, out) > kThrough; });
+                        Report("doorway", from, way, outcome);
+                        tally.Add(outcome);
+                    }
+                }
+            }
+        }
+        return tally;
+    }
+
+    // From a metre off the middle of each wall of each room, slanted into it both ways: the hero should slide to
+    // within a body's width of the corner, or leave by a doorway on the way.
+    Tally Walls() {
+        Tally tally;
+        for (const GridCell& room : grid.Cells()) {
+            if (room.kind != CellKind::Room) continue;
+            const Bounds floor = grid.FloorOf(room);
+            const Vec3 middle = ToWorld(Vec3(floor.min + floor.max) * 0.5f);
+            const Vec3 half = Flat(floor.max - floor.min) * scale * 0.5f;
+            for (const GridVector& direction : kGridDirections) {
+                const Vec3 out = Vec3(direction);
+                const Vec3 along = Vec3(std::abs(out.z), 0, std::abs(out.x));
+                const float toWall = glm::dot(half, glm::abs(out)), toCorner = glm::dot(half, along);
+                const Vec3 start = Vec3(middle.x, ToWorld(floor.min).y, middle.z) + out * (toWall - 1.0f);
+                for (const KeyWay& keys : kKeyWays) {
+                    // Slanted into the wall, or nearly along it as the keys that lean two ways run.
+                    const Vec3 slant = WorldWay(keys);
+                    const float into = glm::dot(slant, out), sideSign = glm::dot(slant, along) > 0 ? 1.0f : -1.0f;
+                    if (into < 0.05f || std::abs(glm::dot(slant, along)) < 0.5f) continue;
+                    const Vec3 from = start + out * (into < 0.5f ? 0.4f : 0.0f);
+                    if (!CanStand(from, room.id)) continue;
+                    const Outcome outcome = Walk(from, keys, kWallSeconds, [&](Vec3 at) {
+                        const bool nearCorner = glm::dot(at - from, along * sideSign) > toCorner - kCornerRoom;
+                        const GridTile tile = grid.TileUnder((at - origin) / scale);
+                        return nearCorner || tile.cell != room.id;
+                    });
+                    Report("wall", from, slant, outcome);
+                    tally.Add(outcome);
+                }
+            }
+        }
+        return tally;
+    }
+};
+
+void PrintTally(const char* what, int level, const Tally& tally) {
+    fmt::print("{{\"level\":{},\"walks\":\"{}\",\"count\":{},\"stopped\":{},\"tooSlow\":{}}}\n", level, what,
+               tally.walks, tally.stopped, tally.tooSlow);
+}
+
+int RunWalkProbe(const Arguments& arguments) {
+    Driver driver(arguments.options);
+    const bool verbose = arguments.Text("--verbose") == "yes";
+    Tally doors, walls;
+    for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
+        if (level % 5 == 0) continue;  // an arena, which has no doorways
+        driver.Restart();
+        SavePreparedRecord(level);
+        EnterLevel(driver);
+        Gamemanager::Instance()->dungeonTimer->StopTimer();
+        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
+        driver.Wait(3);  // for the level's banner
+        const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+        const GridModel* grid = AsGrid(dungeon.ActiveModel());
+        if (!grid) continue;
+        Probe probe{driver, *grid, dungeon.Position(), dungeon.config.worldScale, verbose, arguments.Text("--shots")};
+        const Tally levelDoors = probe.Doorways(), levelWalls = probe.Walls();
+        PrintTally("doorways", level, levelDoors);
+        PrintTally("walls", level, levelWalls);
+        doors += levelDoors;
+        walls += levelWalls;
+    }
+    PrintTally("doorways", 0, doors);
+    PrintTally("walls", 0, walls);
+    return 0;
+}
+
+const Listed<Verb> kVerb{{"walk-probe",
+                          "Walks the hero by the keys through every doorway and along every wall of real floors, and "
+                          "counts the walks that stop short (level 0 is the sum)",
+                          {{"--from", "The first level", 1},
+                           {"--to", "The last level", 6},
+                           {"--shots", "A folder for a picture of each walk that stopped short"},
+                           {"--verbose", "yes prints each walk that stopped short", "no"}},
+                          RunWalkProbe}};
+
+}  // namespace
+}  // namespace ember
