@@ -53,7 +53,7 @@ TEST_F(Defeat, TheRevivalsAnswerTheirKeysAndTheArrows) {
     driver.Wait(3);
     KillHero();
     ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Video"); }, 5));
-    driver.PressKey(Key::Revive);
+    driver.PressKey(Key::Video);
     ExpectPlay();
     EXPECT_EQ(TheHero().nCanNumImmRevival, 2);
 

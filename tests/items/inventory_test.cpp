@@ -34,20 +34,79 @@ TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     EXPECT_EQ(Record().MyEquipedList.size(), 11u);
 }
 
-// The doll shows the weapon as soon as it is worn, though the hero takes it in hand only once play goes on.
+// The bag's cell that shows the item, for a finger or for the mark of the keys.
+Entity& CellOf(const ItemPtr& item) {
+    for (const auto& slot : Inventory::Instance()->UIItemSlotList) {
+        if (slot->m_ItemInfo == item) return slot->GetEntity();
+    }
+    throw DriverError("no cell shows the item");
+}
+
+// The arrows that lead the mark to the cell: down the rows first, then along its row.
+void WalkTheMarkTo(Driver& driver, Entity& cell) {
+    driver.PressKey(Key::Down);  // the first arrow only shows the mark
+    const ui::Box goal = *ui::Rect::Of(cell).ScreenBox();
+    for (int presses = 0; presses < 40; ++presses) {
+        const ui::Control* marked = ui::Interface::Get().KeyMarked();
+        ASSERT_NE(marked, nullptr);
+        if (&marked->GetEntity() == &cell) return;
+        const Vec2 at = ui::Rect::Of(marked->GetEntity()).ScreenBox()->Center();
+        const Vec2 to = goal.Center();
+        const float rowHeight = goal.Size().y;
+        driver.PressKey(std::abs(to.y - at.y) > rowHeight / 2 ? (to.y > at.y ? Key::Down : Key::Up)
+                                                              : (to.x > at.x ? Key::Right : Key::Left));
+    }
+    FAIL() << "the arrows never reach " << cell.Path();
+}
+
+// The doll shows the weapon as soon as it is worn, though the hero takes it in hand only once play goes on; by a
+// finger, and by the keys alone: the menu's key, the arrows to the blade, Enter to open it and Enter to put it on.
 TEST_F(InventoryTest, TheDollHoldsAGreatbladePutOnOverTheTwinBlades) {
-    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
-    OpenBag();
     const auto held = [](const char* hand) {
         const Ref<Entity> doll = FindEntity("Doll/Stage/Character/NodeModel/Model");
         return doll ? doll->FindDescendant(hand)->ChildCount() : -1;
     };
-    ASSERT_EQ(held("Dummy_RightHand"), 1) << "the twin blades fill both hands";
-    TapItem(driver, blade);
-    driver.Tap("Bag_Equip");
-    driver.Wait(0.1f);
-    EXPECT_EQ(held("Dummy_LeftHand"), 1);
-    EXPECT_EQ(held("Dummy_RightHand"), 0);
+    const struct {
+        const char* way;
+        std::function<void(const ItemPtr&)> putOn;
+    } ways[] = {
+        {"by tap",
+         [&](const ItemPtr& blade) {
+             OpenBag();
+             TapItem(driver, blade);
+             driver.Tap("Bag_Equip");
+         }},
+        {"by keys",
+         [&](const ItemPtr& blade) {
+             driver.PressKey(Key::Menu);
+             driver.Wait(0.5f);
+             WalkTheMarkTo(driver, CellOf(blade));
+             driver.PressKey(Key::Confirm);
+             driver.Wait(0.5f);
+             driver.PressKey(Key::Confirm);
+         }},
+    };
+    for (const auto& [way, putOn] : ways) {
+        SCOPED_TRACE(way);
+        const ItemPtr twins = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_DoubleHand);
+        const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+        putOn(blade);
+        driver.Wait(0.1f);
+        EXPECT_TRUE(blade->bEquip);
+        EXPECT_EQ(held("Dummy_LeftHand"), 1);
+        EXPECT_EQ(held("Dummy_RightHand"), 0);
+
+        // The twin blades back in both hands, for the next way.
+        Equip(twins);
+        driver.Wait(0.1f);
+        ASSERT_EQ(held("Dummy_RightHand"), 1) << "the twin blades fill both hands";
+        for (int presses = 0; driver.IsVisible("Canvas(Menu)/Cover"); ++presses) {
+            ASSERT_LT(presses, 5) << "Esc does not close the menu";
+            driver.PressKey(Key::Back);
+            driver.Wait(0.3f);
+        }
+        driver.Wait(2);  // the hero takes the twin blades in hand
+    }
 }
 
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {

@@ -2,7 +2,9 @@
 
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/interface.h"
 #include "support/level_test.h"
 
 namespace ember {
@@ -77,6 +79,44 @@ TEST_F(Tutorial, TheMenuKeepsTheGameStoppedThroughEveryStepShownOverIt) {
     EXPECT_EQ(Time::Scale(), 0);
     driver.PressKey(Key::Back);
     ExpectPlay();
+}
+
+// The first opening of the menu, by keys alone: the arrows mark each page's button, Enter or Esc turns one page
+// at a time, and no key reaches the bag behind the pages or closes the menu.
+TEST_F(Tutorial, TheMenuChainReadsAndClosesByKeysAloneWithoutReachingThePageBehind) {
+    Begin(1);
+    Record().bTutorial_Menu = false;
+    driver.PressKey(Key::Menu);
+    const struct {
+        const char* step;
+        std::vector<Key> keys;
+    } pages[] = {
+        {"Menu_Inven", {Key::Down, Key::Right, Key::Confirm}},
+        {"Menu_Shop", {Key::Left, Key::Back}},
+        {"Menu_Skill", {Key::Confirm}},
+        {"Menu_Merc", {Key::Up, Key::Confirm}},
+    };
+    for (const auto& [step, keys] : pages) {
+        SCOPED_TRACE(step);
+        driver.Until(std::string("Mess_") + step, 5);
+        for (const Key key : keys) {
+            if (key == Key::Confirm || key == Key::Back) {
+                const Ref<Entity> ok = driver.FindVisible(std::string("Mess_") + step + "/OK");
+                EXPECT_EQ(ui::Interface::Get().KeyMarked(), ok->Get<ui::Button>().Get());
+            }
+            driver.PressKey(key);
+            driver.Wait(0.2f);
+        }
+        EXPECT_FALSE(driver.IsVisible(std::string("Mess_") + step));
+        EXPECT_FALSE(driver.IsVisible("Tooltips/InvenTooltip"));
+        EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
+    }
+    EXPECT_TRUE(Record().bTutorial_Menu);
+    // The mark goes on to the bag, once the last page has gone.
+    driver.PressKey(Key::Down);
+    const ui::Control* marked = ui::Interface::Get().KeyMarked();
+    ASSERT_NE(marked, nullptr);
+    EXPECT_NE(marked->GetEntity().Path().find("Pages/Inven"), std::string::npos) << marked->GetEntity().Path();
 }
 
 TEST_F(Tutorial, TheFirstChallengePointsAtAFloorButtonThatCanBeSeen) {

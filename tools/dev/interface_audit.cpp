@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "game/text/localization_text.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
+#include "platform/ui/stick.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/font_library.h"
 
@@ -25,6 +27,18 @@ bool HasUnknownSprite(const ui::Image& image) {
 bool HangsOut(const ui::Box& inner, const ui::Box& outer) {
     return glm::any(glm::lessThan(inner.min, outer.min - kOverhang)) ||
            glm::any(glm::greaterThan(inner.max, outer.max + kOverhang));
+}
+
+bool ShowsItsKey(const ui::Control& control) {
+    const Ref<Entity> cap = control.GetEntity().FindDescendant("Key");
+    return cap && cap->IsActive();
+}
+
+const ui::ScrollView* ScrollerAround(const ui::LayoutNode& node) {
+    for (const ui::LayoutNode* above = node.parent; above; above = above->parent) {
+        if (above->scroller) return above->scroller;
+    }
+    return nullptr;
 }
 
 bool IsScrolled(const ui::LayoutNode& node) {
@@ -89,6 +103,48 @@ std::vector<std::string> NameClashes() {
         if (!isFirst && !repeated && first->second.key != label->prefix + label->key) {
             faults.push_back(
                 fmt::format("{} and {} both read \"{}\"", first->second.control->Path(), control.Path(), first->first));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> KeyFaults() {
+    std::vector<std::string> faults;
+    ui::Interface& interface = ui::Interface::Get();
+    const std::vector<ui::Control*> choices = interface.KeyChoices();
+    const ui::LayoutTree& tree = interface.Layout();
+    std::vector<const ui::LayoutNode*> reachable;
+    for (const ui::LayoutNode* node : tree.Nodes()) {
+        // Neither the stick, which the arrows lean, nor what only frames something else: a scroll view, a shade.
+        const ui::Control* control = node->control;
+        if (!control || !tree.CanReach(*node) || node->scroller || dynamic_cast<const ui::Stick*>(control)) continue;
+        if (control->showsFeedback || control->key != Key::None) reachable.push_back(node);
+    }
+    // A list whose marked entry carries the key, such as the floors: the arrows move the key along it.
+    const auto keyedList = [&](const ui::LayoutNode& entry) {
+        const ui::ScrollView* list = ScrollerAround(entry);
+        return list && std::ranges::any_of(reachable, [&](const ui::LayoutNode* other) {
+                   return other->control->key != Key::None && ScrollerAround(*other) == list;
+               });
+    };
+
+    std::map<Key, const ui::Control*> byKey;
+    for (const ui::LayoutNode* node : reachable) {
+        const ui::Control& control = *node->control;
+        const std::string path = control.GetEntity().Path();
+        for (const Key key : {control.key, control.secondKey}) {
+            if (key == Key::None) continue;
+            const auto [first, isFirst] = byKey.try_emplace(key, &control);
+            // Esc backs out of the foremost of many.
+            if (!isFirst && key != Key::Back)
+                faults.push_back(
+                    fmt::format("{} and {} both answer {}", first->second->GetEntity().Path(), path, KeyCaption(key)));
+        }
+        if (std::ranges::find(choices, &control) != choices.end() || keyedList(*node)) continue;
+        if (control.key == Key::None) {
+            faults.push_back(path + " answers no key, and the arrows do not reach it");
+        } else if (!ShowsItsKey(control)) {
+            faults.push_back(fmt::format("{} answers {} but shows no key", path, KeyCaption(control.key)));
         }
     }
     return faults;

@@ -17,6 +17,10 @@ std::vector<std::string> ContentFaults();
 // texts, such as a tab and a button of the page below it.
 std::vector<std::string> NameClashes();
 
+// Of the controls that a finger can reach now: those that the keys cannot, since they answer no key shown on a chip
+// and the arrows do not choose them, and two that answer one key.
+std::vector<std::string> KeyFaults();
+
 // Of what is on screen now: what hangs out of its row, column or the screen, and text shrunk beyond reading.
 std::vector<std::string> LayoutFaults();
 

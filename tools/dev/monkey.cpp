@@ -22,7 +22,7 @@ constexpr std::size_t kTrailLength = 12;
 
 constexpr Key kKeys[] = {Key::Attack, Key::Attack, Key::Skill1, Key::Skill2,  Key::Skill3, Key::Skill4,    Key::Skill5,
                          Key::Potion, Key::Back,   Key::Menu,   Key::Confirm, Key::Left,   Key::Right,     Key::Erase,
-                         Key::Melee,  Key::Gun,    Key::Magic,  Key::Floors,  Key::Revive, Key::ReviveGold};
+                         Key::Melee,  Key::Gun,    Key::Magic,  Key::Floors,  Key::Video,  Key::ReviveGold};
 
 // Does at random whatever a player could do. Its dice are its own, so that it leaves the game's alone.
 class Monkey {

@@ -33,6 +33,10 @@ void TakeTours(Driver& driver, const std::string& only, const Look& look) {
                                             fault);
                          }
                      }
+                     // Told, not failed: some windows are still for fingers alone.
+                     for (const std::string& fault : KeyFaults()) {
+                         if (reported.insert(fault).second) Log::Warning("{}: {}", name, fault);
+                     }
                      look(name);
                  }));
     }

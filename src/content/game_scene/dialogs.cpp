@@ -19,7 +19,7 @@ void AddQuitDialog(GameScene& scene) {
     auto& row = ButtonRow(dialog);
     // Esc asked the question, so Esc takes it back and Enter answers it.
     ShowKey(Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame), Key::Confirm);
-    Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame);
+    ShowKey(Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame), Key::Upload);
     ShowKey(Button(row, "Common_Cancel", Style::Primary).OnClick(manager, &Gamemanager::CancelQuitGame), Key::Back);
 }
 

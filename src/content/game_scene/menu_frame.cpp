@@ -33,7 +33,10 @@ MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
     auto& tabs = Row(header, "Menu").Spacing(6);
     Spacer(header);
     AddWallet(header, manager);
-    IconButton(header, "Exit", "cross").Shortcut(Key::Back, Key::Menu).OnClick(manager, &Gamemanager::CloseMenuWindow);
+    ShowKey(IconButton(header, "Exit", "cross")
+                .Shortcut(Key::Back, Key::Menu)
+                .OnClick(manager, &Gamemanager::CloseMenuWindow),
+            Key::Back);
 
     auto& pages = Area(window, "Pages").Fill({kMargin, kHeaderHeight, kMargin, kMargin});
     // The number keys choose the tabs in the order they stand: the skills that they cast in play lie under the menu.

@@ -51,9 +51,12 @@ void AddMessageLog(GameScene& scene) {
     messages.coveringPages = {scene.manager.menuWindow, scene.manager.LoadingRoot};
 }
 
-ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key) {
+ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key, Key shortcut) {
     auto& button = RoundButton(row, std::move(name), std::move(icon), 52);
     Localized(HudValue(button, "Text"), key).Font(14).OneLine().At(Anchor::Bottom, {0, -17}).Size({72, 20});
+    // On the shoulder, since the name takes the lower edge.
+    ShowKey(button, shortcut);
+    ui::Rect::Of(*button.GetEntity().Find("Key")).At(Anchor::TopRight, {6, 4});
     return button;
 }
 
@@ -61,15 +64,11 @@ void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challe
     Gamemanager& manager = scene.manager;
     auto& row = Row(scene.hud, "ModeButtons").Spacing(20).Align(Anchor::Right).At(Anchor::TopRight, {-20, -218});
     manager.RootModeButton = row.GetEntity();
-    manager.ChalangeModeButton = ModeButton(row, "Challenge", "laurels:gold", "Game_Challenge")
-                                     .OnClick(challengeWindow, &ChalangeMode::Open)
-                                     .GetEntity();
-    ModeButton(row, "Wave", "arena:fire", "Game_WaveButton").OnClick(waveWindow, &WaveMode::Open);
-    manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "mode_Main")
+    auto& challenge = ModeButton(row, "Challenge", "laurels:gold", "Game_Challenge", Key::Challenge);
+    manager.ChalangeModeButton = challenge.OnClick(challengeWindow, &ChalangeMode::Open).GetEntity();
+    ModeButton(row, "Wave", "arena:fire", "Game_WaveButton", Key::Arena).OnClick(waveWindow, &WaveMode::Open);
+    manager.ButtonLevelSelector = ModeButton(row, "LevelSelect", "3d-stairs:steel", "mode_Main", Key::Floors)
                                       .OnClick(manager, &Gamemanager::OpenLevelSelector);
-    // On the shoulder, since the name takes the lower edge.
-    ShowKey(*manager.ButtonLevelSelector, Key::Floors);
-    ui::Rect::Of(*manager.ButtonLevelSelector->GetEntity().Find("Key")).At(Anchor::TopRight, {6, 4});
 }
 
 void AddPortalButton(GameScene& scene) {

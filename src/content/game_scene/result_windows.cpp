@@ -66,8 +66,10 @@ Entity& AddResultSheet(GameScene& scene, std::string name, Ref<Window>& window) 
 void AddResultButtons(Entity& panel, ResultWindow& window, Gamemanager& manager, void (Gamemanager::*next)()) {
     auto& row = ButtonRow(panel);
     window.LeaderBoardButton = Button(row, "Game_Result_Leader");
+    ShowKey(*window.LeaderBoardButton, Key::Leaderboard);
     window.RetryButton =
         Button(row, "ChallengeAgain").OnClick(window, &ResultWindow::Close).OnClick(manager, &Gamemanager::RetryLevel);
+    ShowKey(*window.RetryButton, Key::Retry);
     // Enter takes the main way on: the next level, or after a time-out, which offers none, the choice of a floor.
     window.FloorSelectButton =
         Button(row, "LevelSelect", Style::Primary).OnClick(manager, &Gamemanager::OpenLevelSelector);
@@ -98,8 +100,8 @@ LeaderBoardWindow& AddTopTen(LevelResultWindow& result) {
     for (int rank = 1; rank <= kRanks; ++rank) board.Rank.emplace_back(AddRankRow(list, rank));
     board.Text_LoadingRank = Label(list, "Game_Leader_Loading").At(Anchor::Center).GetEntity();
     board.Text_LoadingFail = Label(list, "Game_Leader_Fail").At(Anchor::Center).Hidden().GetEntity();
-    board.ExitButton =
-        Button(ButtonRow(panel), "Menu_Exit").Shortcut(Key::Back).OnClick(board, &LeaderBoardWindow::CloseLeaderBoard);
+    board.ExitButton = Button(ButtonRow(panel), "Menu_Exit").OnClick(board, &LeaderBoardWindow::CloseLeaderBoard);
+    ShowKey(*board.ExitButton, Key::Back);
     return board;
 }
 
@@ -116,6 +118,7 @@ void AddFloorResult(GameScene& scene) {
     AddResultButtons(panel, window, scene.manager, &Gamemanager::BuildNextLevel);
     window.LeaderBoardButton->OnClick(window, &LevelResultWindow::OpenLeatherBoard);
     auto& topTen = IconButton(panel, "TopTen", "podium-winner:gold").At(Anchor::TopRight, {-20, -20});
+    ShowKey(topTen, Key::TopTen);
     window.otherButtons.emplace_back(topTen.OnClick(AddTopTen(window), &LeaderBoardWindow::OpenLeaderBoard));
 }
 

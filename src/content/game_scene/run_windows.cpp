@@ -45,20 +45,27 @@ struct Stepper {
     ui::Button& up;
 };
 
-// Pinned, so that the value stays in the middle when an arrow is hidden.
-Stepper AddStepper(Entity& panel) {
+// Pinned, so that the value stays in the middle when an arrow is hidden. Without keys of its own, the arrows reach it
+// as they reach the rest of the window.
+Stepper AddStepper(Entity& panel, bool keyed) {
     auto& row = Group(panel, "Stepper", {320, 68});
     Picture(row, "Well", "well", {176, 68});
-    return {IconButton(row, "Down", "arrow-left").At(Anchor::Left).Shortcut(Key::Left),
-            HeadingValue(row, "Value").Font(38).Size({160, 60}),
-            IconButton(row, "Up", "arrow-right").At(Anchor::Right).Shortcut(Key::Right)};
+    auto& down = IconButton(row, "Down", "arrow-left").At(Anchor::Left);
+    auto& value = HeadingValue(row, "Value").Font(38).Size({160, 60});
+    auto& up = IconButton(row, "Up", "arrow-right").At(Anchor::Right);
+    if (keyed) {
+        ShowKey(down, Key::Left);
+        ShowKey(up, Key::Right);
+    }
+    return {down, value, up};
 }
 
 void AddRunButtons(RunWindow& window, const char* goKey) {
     auto& row = ButtonRow(*window.tween);
-    window.CloseButton = Button(row, "Menu_Exit").Shortcut(Key::Back).OnClick(window, &RunWindow::Close);
-    window.ChalangeButton =
-        Button(row, goKey, Style::Primary).Named("Go").Shortcut(Key::Confirm).OnClick(window, &RunWindow::GoChalange);
+    window.CloseButton = Button(row, "Menu_Exit").OnClick(window, &RunWindow::Close);
+    ShowKey(*window.CloseButton, Key::Back);
+    window.ChalangeButton = Button(row, goKey, Style::Primary).Named("Go").OnClick(window, &RunWindow::GoChalange);
+    ShowKey(*window.ChalangeButton, Key::Confirm);
 }
 
 }  // namespace
@@ -75,23 +82,26 @@ void AddLevelSelector(GameScene& scene) {
     ShowKey(IconButton(row, "Later", "arrow-right").OnClick(selector, &LevelSelector::StepMark, 1), Key::Right);
     selector.Grid = selector.scrollbar->Content();
     selector.ElemPrefab = Template("FloorEntry", AssembleFloorEntry);
-    Button(dialog, "Menu_Exit").Width(240).Shortcut(Key::Back).OnClick(selector, &LevelSelector::Close);
+    ShowKey(Button(dialog, "Menu_Exit").Width(240).OnClick(selector, &LevelSelector::Close), Key::Back);
     scene.manager.levelSelector = shade.GetEntity();
 }
 
 WaveMode& AddWaveWindow(GameScene& scene) {
     auto& window = AddRunWindow<WaveMode>(scene, "WaveWindow", "WaveMode", "Game_Wave_Hint", 720);
     Entity& panel = *window.tween;
-    const Stepper level = AddStepper(panel);
+    // The arrows choose among the party's places and the roster beside each other, so they step no level here.
+    const Stepper level = AddStepper(panel, false);
     window.Down = level.down.OnClick(window, &WaveMode::MinusWaveLevel);
     window.Up = level.up.OnClick(window, &WaveMode::PlusWaveLevel);
     window.text_Wave = level.value;
 
     // The allies fill both with their slots.
     Subheading(panel, "ChooseMerc");
-    Row(panel, "Party");
-    window.MercItemGrid = SidewaysGrid(panel, "Roster", Vec2(96), 1).Height(112).Content();
+    auto& party = Row(panel, "Party");
+    auto& roster = SidewaysGrid(panel, "Roster", Vec2(96), 1).Height(112);
+    window.MercItemGrid = roster.Content();
     AddRunButtons(window, "Game_Wave_Go");
+    KeyChoice(panel).Add(party).Add(roster).Add(*window.ChalangeButton).Add(panel);
     return window;
 }
 
@@ -100,7 +110,7 @@ ChalangeMode& AddChallengeWindow(GameScene& scene) {
         AddRunWindow<ChalangeMode>(scene, "ChallengeWindow", "Game_ChallengeMode", "Game_Challenge_Hint", 600);
     Entity& panel = *window.tween;
     window.text_MyMaxFloor = Value(panel, "Record").Face(Typeface::Bold).Align(Anchor::Center);
-    const Stepper level = AddStepper(panel);
+    const Stepper level = AddStepper(panel, true);
     level.down.OnClick(window, &ChalangeMode::MinusChalangeFlorr);
     level.up.OnClick(window, &ChalangeMode::PlusChalangeFloor);
     window.text_ChalangeFloor = level.value;

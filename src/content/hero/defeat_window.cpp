@@ -23,7 +23,7 @@ void AddDefeatWindow(GameScene& scene) {
     auto& video =
         WithVideoWait(Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD));
     Icon(video, "film-projector:white", 30);
-    ShowKey(video, Key::Revive);
+    ShowKey(video, Key::Video);
     auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
     Amount(gold, "RStoneIcon", "gold");
     ShowKey(gold, Key::ReviveGold);

@@ -58,13 +58,13 @@ void AddBoosts(GameScene& scene) {
         AddTile(tiles, look, boosts.DisplayOf(look.type));
     }
     auto& offers = Row(band, "Offers").Spacing(16);
-    boosts.BuyBoosterBtn = Button(offers, "BuyBoostPack")
-                               .Size({260, 48})
-                               .Hidden()
-                               .OnClick(scene.manager, &Gamemanager::ClickBuyBoostPack)
-                               .GetEntity();
+    auto& buy = Button(offers, "BuyBoostPack").Size({260, 48}).Hidden();
+    ShowKey(buy.OnClick(scene.manager, &Gamemanager::ClickBuyBoostPack), Key::Buy);
+    boosts.BuyBoosterBtn = buy.GetEntity();
+    // R, as the revival that a video pays for.
     auto& free = WithVideoWait(Button(offers, "RandomFreeBoost", Style::Positive).Size({300, 48}).Hidden());
-    boosts.RandomBooster = free.OnClick(scene.manager, &Gamemanager::ShowBoostAD).GetEntity();
+    ShowKey(free.OnClick(scene.manager, &Gamemanager::ShowBoostAD), Key::Video);
+    boosts.RandomBooster = free.GetEntity();
 }
 
 }  // namespace ember

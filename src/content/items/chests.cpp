@@ -57,7 +57,9 @@ void AddChestMenu(Entity& hud, std::string name) {
     Label(dialog, "Game_EpicChect_Con");
     auto& row = ButtonRow(dialog);
     menu.CancelButton = Button(row, "Game_EpicChect_Giveup").OnClick(menu, &Menu::Decline);
+    ShowKey(*menu.CancelButton, Key::Back);
     menu.OkButton = Button(row, "Game_EpicChect_Open", Style::Primary).OnClick(menu, &Menu::Accept);
+    ShowKey(*menu.OkButton, Key::Confirm);
     if constexpr (std::is_same_v<Menu, UI_EpicTreasureBox>) WithVideoWait(*menu.OkButton);
 }
 

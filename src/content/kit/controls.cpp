@@ -119,8 +119,9 @@ ui::Button& RoundButton(Entity& parent, std::string name, Sprite icon, float siz
 }
 
 ui::Button& CloseButton(Entity& panel) {
-    auto& button = RoundButton(panel, "Close", "cross", kTouchSize).At(Anchor::TopRight, {12, 12}).Shortcut(Key::Back);
+    auto& button = RoundButton(panel, "Close", "cross", kTouchSize).At(Anchor::TopRight, {12, 12});
     button.GetEntity().Find("Icon")->Get<ui::Image>()->Size(Vec2(22)).Tint(kInk);
+    ShowKey(button, Key::Back);
     return button;
 }
 

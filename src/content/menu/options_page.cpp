@@ -100,8 +100,8 @@ void AddCouponMenu(Entity& window, UI_Option& options) {
     Label(dialog, "Option_Coupon_Present").Align(Anchor::Center);
     const Ref<ui::TextField> field = TextField(dialog, "Code", "Option_Coupon_Input");
     auto& buttons = ButtonRow(dialog);
-    Button(buttons, "Menu_Exit").Shortcut(Key::Back).OnClick(shade.GetEntity(), &Entity::SetActive, false);
-    Button(buttons, "OK", Style::Primary).Shortcut(Key::Confirm).OnClick(options, &UI_Option::SendCouponText, field);
+    ShowKey(Button(buttons, "Menu_Exit").OnClick(shade.GetEntity(), &Entity::SetActive, false), Key::Back);
+    ShowKey(Button(buttons, "OK", Style::Primary).OnClick(options, &UI_Option::SendCouponText, field), Key::Confirm);
 }
 
 }  // namespace

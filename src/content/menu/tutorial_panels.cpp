@@ -55,6 +55,8 @@ public:
         auto& ok = Button(dialog, "OK", Style::Primary).Width(220).OnClick(tutorials, &Tutorials::OKButton);
         ShowKey(ok, Key::Confirm);
         ok.secondKey = Key::Back;  // as every notice, Esc puts the page away too
+        // So that the arrows mark the page's one button rather than nothing, or what lies under the page.
+        KeyChoice(dialog).Add(ok);
         return dialog;
     }
 

@@ -69,10 +69,8 @@ void DressAd(HostScreen& screen, Entity& shade, bool rewarded) {
     if (rewarded) Caption(dialog, "Host_Ad_NoReward").Align(Anchor::Center);
     screen.countdown = Bar(dialog, "Countdown", kAccent, {0, 16});
     screen.countdown->fill = 0;
-    Button(ButtonRow(dialog), "Host_Ad_Skip")
-        .Named("Skip")
-        .Shortcut(Key::Back)
-        .OnClick(screen, &HostScreen::Close, false);
+    ShowKey(Button(ButtonRow(dialog), "Host_Ad_Skip").Named("Skip").OnClick(screen, &HostScreen::Close, false),
+            Key::Back);
 }
 
 void DressStore(HostScreen& screen, Entity& shade, const std::string& productId) {
@@ -88,8 +86,8 @@ void DressStore(HostScreen& screen, Entity& shade, const std::string& productId)
     }
     Label(dialog, "Store_NoCharge").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
-    Button(row, "Common_Cancel").Shortcut(Key::Back).OnClick(screen, &HostScreen::Close, false);
-    Button(row, "Store_Confirm", Style::Primary).OnClick(screen, &HostScreen::Close, true);
+    ShowKey(Button(row, "Common_Cancel").OnClick(screen, &HostScreen::Close, false), Key::Back);
+    ShowKey(Button(row, "Store_Confirm", Style::Primary).OnClick(screen, &HostScreen::Close, true), Key::Confirm);
 }
 
 void AddBoard(Entity& parent, const std::string& titleKey, const std::string& leaderboardId) {
@@ -109,9 +107,10 @@ void AddBoard(Entity& parent, const std::string& titleKey, const std::string& le
 }
 
 void AddOkButton(HostScreen& screen, Entity& dialog) {
-    Button(ButtonRow(dialog), "OK", Style::Primary)
-        .Shortcut(Key::Back, Key::Confirm)
-        .OnClick(screen, &HostScreen::Close, true);
+    ShowKey(Button(ButtonRow(dialog), "OK", Style::Primary)
+                .Shortcut(Key::Confirm, Key::Back)
+                .OnClick(screen, &HostScreen::Close, true),
+            Key::Confirm);
 }
 
 void DressLeaderboards(HostScreen& screen, Entity& shade) {

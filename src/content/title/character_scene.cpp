@@ -49,8 +49,9 @@ Entity& AddDeletePrompt(Entity& canvas, CharacterSelect& screen) {
     const Prompt prompt = AddPrompt(canvas, "DeletePrompt", "Notice");
     Label(prompt.dialog, "Notice_DelChar");
     auto& row = ButtonRow(prompt.dialog);
-    Closing(row, prompt, "Notice_Cancel").Shortcut(Key::Back);
-    Closing(row, prompt, "OK", Style::Danger).OnClick(screen, &CharacterSelect::ReCreateCharacter);
+    ShowKey(Closing(row, prompt, "Notice_Cancel"), Key::Back);
+    ShowKey(Closing(row, prompt, "OK", Style::Danger).OnClick(screen, &CharacterSelect::ReCreateCharacter),
+            Key::Confirm);
     return prompt.shade;
 }
 
@@ -58,8 +59,8 @@ Entity& AddLoadPrompt(Entity& canvas, CharacterSelect& screen) {
     const Prompt prompt = AddPrompt(canvas, "LoadMenu", "Message_FindSaveData");
     Label(prompt.dialog, "Message_IsLoad");
     auto& row = ButtonRow(prompt.dialog);
-    Closing(row, prompt, "Notice_Cancel").Shortcut(Key::Back).OnClick(screen, &CharacterSelect::LoadCancel);
-    Closing(row, prompt, "OK", Style::Primary).Shortcut(Key::Confirm).OnClick(screen, &CharacterSelect::LoadData);
+    ShowKey(Closing(row, prompt, "Notice_Cancel").OnClick(screen, &CharacterSelect::LoadCancel), Key::Back);
+    ShowKey(Closing(row, prompt, "OK", Style::Primary).OnClick(screen, &CharacterSelect::LoadData), Key::Confirm);
     return prompt.shade;
 }
 
@@ -86,12 +87,14 @@ void AddNotices(Entity& canvas, CharacterSelect& screen) {
     const Prompt trouble = AddPrompt(canvas, "SaveTrouble", "Notice", 620);
     screen.troubleNotice = trouble.shade;
     screen.troubleText = Label(trouble.dialog, "Message_SaveUnreadable").Named("Content").Sibling<LocalizedLabel>();
-    Closing(ButtonRow(trouble.dialog), trouble, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back);
+    ShowKey(Closing(ButtonRow(trouble.dialog), trouble, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back),
+            Key::Confirm);
 
     const Prompt update = AddPrompt(canvas, "NeedUpdate", "Notice");
     screen.NeedUpdate = update.shade;
     Label(update.dialog, "Find_Update");
-    Button(ButtonRow(update.dialog), "OK", Style::Primary).OnClick(screen, &CharacterSelect::GoUpdatePage);
+    ShowKey(Button(ButtonRow(update.dialog), "OK", Style::Primary).OnClick(screen, &CharacterSelect::GoUpdatePage),
+            Key::Confirm);
 }
 
 void AddSexChoice(Entity& panel, Entity& candidates, CharacterSelect& screen) {
@@ -112,7 +115,9 @@ void AddCreationPanel(Entity& menu, Entity& candidates, Entity& loadPrompt, Char
     AddSexChoice(panel, candidates, screen);
     ShowKey(Button(panel, "Create", Style::Primary).Height(64).OnClick(screen, &CharacterSelect::CreateCharacter),
             Key::Confirm);
-    screen.loadOffer = Button(panel, "Title_GoBack").OnClick(loadPrompt, &Entity::SetActive, true).GetEntity();
+    auto& loadOffer = Button(panel, "Title_GoBack").OnClick(loadPrompt, &Entity::SetActive, true);
+    ShowKey(loadOffer, Key::Back);
+    screen.loadOffer = loadOffer.GetEntity();
     screen.characterCreateMenu = panel.GetEntity();
 }
 
@@ -126,7 +131,8 @@ void AddStartMenu(Entity& menu, Entity& deletePrompt, CharacterSelect& screen) {
     auto& start = Button(panel, "StartGame", Style::Primary).Height(72);
     ShowKey(start, Key::Confirm);
     start.OnClick(screen, &CharacterSelect::startPlay).Label().Font(26);
-    Button(panel, "DelCharacter").Height(48).OnClick(deletePrompt, &Entity::SetActive, true);
+    // Del, since the prompt that it opens asks again.
+    ShowKey(Button(panel, "DelCharacter").Height(48).OnClick(deletePrompt, &Entity::SetActive, true), Key::Delete);
     screen.StartGameMenu = panel.GetEntity();
 }
 

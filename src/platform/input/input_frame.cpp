@@ -14,7 +14,7 @@ struct KeyNames {
     std::string_view otherName{};
 };
 
-constexpr std::array<KeyNames, 21> kKeys{{
+constexpr std::array<KeyNames, 29> kKeys{{
     {Key::Attack, "Space", "attack"},
     {Key::Skill1, "1", "skill1"},
     {Key::Skill2, "2", "skill2"},
@@ -34,8 +34,16 @@ constexpr std::array<KeyNames, 21> kKeys{{
     {Key::Gun, "C", "gun"},
     {Key::Magic, "V", "magic"},
     {Key::Floors, "F", "floors"},
-    {Key::Revive, "R", "revive"},
+    {Key::Challenge, "H", "challenge"},
+    {Key::Arena, "N", "arena"},
+    {Key::Video, "R", "video", "revive"},
     {Key::ReviveGold, "G", "revivegold"},
+    {Key::Buy, "B", "buy"},
+    {Key::Delete, "Del", "delete"},
+    {Key::Leaderboard, "L", "leaderboard"},
+    {Key::TopTen, "P", "topten"},
+    {Key::Retry, "T", "retry"},
+    {Key::Upload, "U", "upload"},
 }};
 
 bool SameWord(std::string_view a, std::string_view b) {

@@ -31,8 +31,16 @@ enum class Key {
     Gun,
     Magic,
     Floors,
-    Revive,  // the defeat window's two ways back to life
-    ReviveGold,
+    Challenge,  // the other two runs beside the floors
+    Arena,
+    Video,       // an offer paid for by watching a video: a revival, a boost
+    ReviveGold,  // the revival paid for in gold
+    Buy,         // the boost shop, from a floor's door
+    Delete,      // the saved hero, on the title
+    Leaderboard,
+    TopTen,
+    Retry,   // a floor once more, from its result
+    Upload,  // the cloud copy, on the way out
 };
 
 // What is printed on the key: "Space", "1", "Esc".

@@ -38,9 +38,19 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_C: return Key::Gun;
         case SDL_SCANCODE_V: return Key::Magic;
         case SDL_SCANCODE_F: return Key::Floors;
+        // Away from the keys of a fight, so that a stray press opens no window. Letters only where German
+        // keyboards have them too: not Y or Z.
+        case SDL_SCANCODE_H: return Key::Challenge;
+        case SDL_SCANCODE_N: return Key::Arena;
         // Far from the keys of a fight, so that a press meant for the last blow spends nothing.
-        case SDL_SCANCODE_R: return Key::Revive;
+        case SDL_SCANCODE_R: return Key::Video;
         case SDL_SCANCODE_G: return Key::ReviveGold;
+        case SDL_SCANCODE_B: return Key::Buy;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_L: return Key::Leaderboard;
+        case SDL_SCANCODE_P: return Key::TopTen;
+        case SDL_SCANCODE_T: return Key::Retry;
+        case SDL_SCANCODE_U: return Key::Upload;
         default: return Key::None;
     }
 }

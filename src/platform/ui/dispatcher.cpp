@@ -69,6 +69,12 @@ std::optional<KeyMark> Dispatcher::FindKeyMark() {
     return mark;
 }
 
+std::vector<Control*> Dispatcher::KeyChoices() {
+    std::vector<Control*> choices;
+    for (const LayoutNode* node : keyFocus.Reachable(interface.Layout())) choices.push_back(node->control);
+    return choices;
+}
+
 void Dispatcher::Apply(const InputFrame& input) {
     if (input.mouse) mouse = input.mouse;
     if (input.lean) lean = *input.lean;

@@ -26,6 +26,7 @@ public:
     void Run();
     void Focus(TextField* field);
     std::optional<KeyMark> FindKeyMark();
+    std::vector<Control*> KeyChoices();
 
 private:
     struct Finger {

@@ -57,6 +57,10 @@ Control* Interface::KeyMarked() {
     return mark ? mark->control : nullptr;
 }
 
+std::vector<Control*> Interface::KeyChoices() {
+    return dispatcher->KeyChoices();
+}
+
 const LayoutTree& Interface::Layout(bool withWorld) {
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {

@@ -45,6 +45,8 @@ public:
     // Where the arrows and Enter are in play by keys, while the mark shows (see key_focus.h).
     std::optional<KeyMark> FindKeyMark();
     Control* KeyMarked();
+    // The controls that the arrows choose between now, whether or not the mark shows.
+    std::vector<Control*> KeyChoices();
 
     // Lays out the shown overlays and, if asked, the world's canvases. Each call voids the last one's nodes.
     const LayoutTree& Layout(bool withWorld = false);

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/content.h"
+#include "dev/interface_audit.h"
+#include "dev/window_tour.h"
+#include "platform/scene/scenes.h"
+
+namespace ember {
+namespace {
+
+// The windows that a new player meets in the first quarter of an hour: the title and creation, a floor's door with
+// its boosts, the play screen and its runs, results, defeats, chests, the offers' video and store screens, and the
+// tutorials. At every stop each button that a finger can reach answers a key printed on it, or the arrows choose it,
+// and no two answer one key.
+TEST(WindowKeys, EveryButtonOfTheFirstWindowsAnswersAKeyThatItShows) {
+    const std::set<std::string> tours = {"title",   "level", "hero",     "loot",  "hoard",
+                                         "setback", "host",  "tutorial", "allies"};
+    // The languages are stepped through by A and D.
+    const std::set<std::string> fingersOnly = {"title-languages"};
+    Driver driver;
+    int stops = 0;
+    for (const auto& [name, tour] : Listed<WindowTour>::All()) {
+        if (!tours.contains(name)) continue;
+        driver.Restart();
+        if (driver.Options().emptyScene) Scenes::Load(kFirstScene);
+        tour.run(driver, Sightseer(driver, [&, &name = name](const std::string& stop) {
+                     ++stops;
+                     if (fingersOnly.contains(name + "-" + stop)) return;
+                     for (const std::string& fault : KeyFaults()) ADD_FAILURE() << name << "-" << stop << ": " << fault;
+                 }));
+    }
+    EXPECT_GT(stops, 40);
+}
+
+}  // namespace
+}  // namespace ember
