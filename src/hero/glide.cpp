@@ -20,6 +20,8 @@ constexpr float kMostAcross = 0.9f;
 constexpr float kMostOut = 0.75f;
 // Below this share of the wanted way that a surface leaves to slide along, the walker meets it head-on.
 constexpr float kLeastSlide = 0.5f;
+// The two keys held together under the slanted camera lean 7.6 degrees off a wall's line, which leaves this much.
+constexpr float kLeaning = 0.1f;
 // A ledge's side meets the way along its wall about square: the cosine between them is at least this.
 constexpr float kSquare = 0.9f;
 // Where a slide is tried from: this far off the surface that the ball touched.
@@ -30,7 +32,9 @@ constexpr float kOffSurface = 0.02f;
 // out of the wall further than a shelf.
 constexpr float kBodyRadius = 0.45f;
 constexpr float kLipStep = 0.05f;
-constexpr float kMostOutPastLip = 1.3f;
+constexpr float kMostOutPastLip = 1.6f;
+constexpr float kFaceReach = 0.2f;
+constexpr float kSkim = 0.01f;
 constexpr float kLipFacing = 0.2f;
 
 std::optional<RayHit> Sweep(Vec3 from, Vec3 way, float length) {
@@ -55,6 +59,29 @@ Vec3 SlideOf(Vec3 wanted, const RayHit& hit) {
     if (SqrLength(facing) < 1e-4f) return kZero;
     const Vec3 normal = Normalized(facing);
     return wanted - normal * glm::dot(wanted, normal);
+}
+
+// A ball that meets a box on its edge gets a normal between its two faces, which leads neither along the wall nor out
+// of it; a ray from the walker's middle to that point finds the face itself.
+RayHit FaceOf(Vec3 middle, const RayHit& hit) {
+    const Vec3 toHit = Flat(hit.point - middle);
+    const auto face = Physics::Raycast(middle, toHit, Length(toHit) + kFaceReach, MaskOf({"Wall"}));
+    if (!face || SqrLength(Flat(face->normal)) < 1e-4f) return hit;
+    return {hit.point, face->normal, hit.distance, hit.collider};
+}
+
+// What stands across the way along the surface met, as wide as the body; or, thinner than the body's shortfall on a
+// ball that starts clear of that surface, a lip that a line skimming along it meets.
+std::optional<RayHit> FeelAlong(Vec3 middle, const RayHit& met, Vec3 along) {
+    const Vec3 out = Normalized(Flat(met.normal));
+    const auto felt = Physics::SphereCast(middle + out * kOffSurface, kBodyRadius, along, kFeel, MaskOf({"Wall"}));
+    if (felt && glm::dot(Flat(felt->normal), along) <= -kLipFacing) return FaceOf(middle, *felt);
+    const auto face = Physics::Raycast(middle, -out, kBodyRadius + kFaceReach, MaskOf({"Wall"}));
+    if (!face) return std::nullopt;
+    const Vec3 skim = face->point + out * kSkim;
+    const auto lip = Physics::Raycast(skim, along, kBodyRadius + kFeel, MaskOf({"Wall"}));
+    if (lip && glm::dot(Flat(lip->normal), along) <= -kLipFacing) return lip;
+    return std::nullopt;
 }
 
 bool HeadOn(Vec3 wanted, const RayHit& hit) {
@@ -107,23 +134,30 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
     return Round(back, wanted, *met);
 }
 
-bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& met) {
+bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
+    const RayHit met = FaceOf(middle, metOnBall);
     const Vec3 slide = SlideOf(wanted, met);
     if (SqrLength(slide) < 0.01f) return false;
     // The walker met one of a wall and a lip across the way along it, and feels for the other along the first. Which
     // is the wall is plain only from where the way is open, so both are tried.
-    const auto felt = Physics::SphereCast(middle + Flat(met.normal) * kOffSurface, kBodyRadius, Normalized(slide),
-                                          kFeel, MaskOf({"Wall"}));
-    if (!felt || glm::dot(Flat(felt->normal), Normalized(slide)) > -kLipFacing) return false;
-    return StepOutFrom(middle, wanted, HeadOn(wanted, met) ? *felt : met) ||
-           StepOutFrom(middle, wanted, HeadOn(wanted, met) ? met : *felt);
+    const auto felt = FeelAlong(middle, met, Normalized(slide));
+    if (!felt) return false;
+    const bool metLip = HeadOn(wanted, met);
+    return StepOutFrom(middle, wanted, metLip ? *felt : met, metLip ? met : *felt) ||
+           StepOutFrom(middle, wanted, metLip ? met : *felt, metLip ? *felt : met);
 }
 
-bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall) {
+bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayHit& lip) {
     const Vec3 wallSlide = SlideOf(wanted, wall);
     if (SqrLength(wallSlide) < 0.01f) return false;
-    const Vec3 along = Normalized(wallSlide), out = Normalized(Flat(wall.normal));
-    const Vec3 from = middle + out * kOffSurface;
+    const Vec3 along = Normalized(wallSlide);
+    // Out of the wall, and along the lip's side where that side leans over the way out, as a sack or a rock turned a
+    // little does.
+    const Vec3 wallOut = Normalized(Flat(wall.normal)), lipSide = Normalized(Flat(lip.normal));
+    const Vec3 out = Normalized(wallOut - lipSide * std::min(0.0f, glm::dot(wallOut, lipSide)));
+    if (glm::dot(out, wallOut) < 0.5f) return false;
+    // Off the wall, and off the lip that the body may be pressed against.
+    const Vec3 from = middle + (out - along) * kOffSurface;
     for (float step = kLipStep; step <= kMostOutPastLip + 1e-3f; step += kLipStep) {
         if (!OpenForBody(from, out, step)) return false;
         if (OpenForBody(from + out * step, along, kBack + kLane)) {
@@ -138,9 +172,12 @@ Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
     // The side to which the surface ahead turns away is tried first.
     const float lean = glm::dot(ahead.normal, Turned(wanted, 90));
     const float sides[] = {lean >= 0 ? 1.0f : -1.0f, lean >= 0 ? -1.0f : 1.0f};
+    // A walker that leans to one side goes on that way along what it met, and only one that meets it square on steps
+    // across to either side; stepping against the lean would carry it back to where the lean brought it from.
+    const int sidesTried = Length(SlideOf(wanted, ahead)) >= kLeaning ? 1 : 2;
     for (float step = kStep; HeadOn(wanted, ahead) && step <= kMostAcross + 1e-3f; step += kStep) {
-        for (const float side : sides) {
-            const Vec3 across = Turned(wanted, 90 * side);
+        for (int i = 0; i < sidesTried; ++i) {
+            const Vec3 across = Turned(wanted, 90 * sides[i]);
             if (Open(back, across, step) && GetsOn(back + across * step, wanted, kBack + kLane))
                 return Begin({{across, step}}, wanted);
         }

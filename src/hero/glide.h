@@ -29,7 +29,7 @@ private:
     // passes; it then begins that step.
     bool PastLip(Vec3 middle, Vec3 wanted, const RayHit& met);
     // Begins a step out of the wall up to where the way along it is open, if there is such a place near.
-    bool StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall);
+    bool StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayHit& lip);
     Vec3 Begin(std::initializer_list<Leg> legs, Vec3 wanted);
 
     std::vector<Leg> legs;  // the steps round, next first

@@ -116,7 +116,8 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     const Vec3 almostAlong = Normalized(ahead * 0.99f + side * 0.13f);
     for (const Lip& lip : {Lip{"a jamb a few centimetres proud", 0.04f, 1},
                            {"a lip of a hand's breadth", 0.12f, 0.9f},
-                           {"an anvil", 1.2f, 1}}) {
+                           {"an anvil", 1.2f, 1},
+                           {"a cask", 1.5f, 1.6f}}) {
         for (const Vec3& way : {almostAlong, slant}) {
             Restart();
             AddSolid({0, 0.46f + 0.5f}, {40, 1});
@@ -126,6 +127,14 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
             EXPECT_LT(moved.y, 0.02f) << "through the wall";
         }
     }
+
+    // Pressing at a wall with a shelf against it, leaning towards the shelf and the doorway beyond it: the hero slides
+    // along the wall and the shelf's front into the doorway, and never steps back the other way.
+    Restart();
+    AddSolid({3.5f, 2.5f}, {1, 11});
+    AddSolid({2.7f, -1.3f}, {0.6f, 2});
+    const Vec2 throughDoorway = Run(Normalized(ahead * 0.99f - side * 0.13f), 4);
+    EXPECT_GT(throughDoorway.x, 4.5f) << "at " << throughDoorway.y;
 
     Restart();
     AddSolid({0, 0.46f + 0.5f}, {40, 1});
