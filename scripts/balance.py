@@ -3,6 +3,7 @@
 
     scripts/balance.py [--dev PROGRAM] [--seeds 1-5] [--classes paladin,gunner,magician] [--levels 30] [--jobs 3] [--out DIR]
     scripts/balance.py --report DIR      summarise runs measured before
+    scripts/balance.py --deep [--seeds 1-3]   only the prepared records' checks below
 
 Each run is one `emberdelve-dev pilot` with up to 15 replays; its JSON lines go to DIR/<class>-<seed>.jsonl and its
 log to the matching .log. The summary holds the figures that the game is tuned to:
@@ -13,14 +14,15 @@ log to the matching .log. The summary holds the figures that the game is tuned t
   - from level 3 to 12 the hero drinks a potion on most levels;
   - a death (revived or retried) in levels 1 to 15 on at least two of the seeds of each class.
 Beside those runs, each seed has a beginner play level 1, a hero who never changes gear play on until he fails, and one
-stand among the monsters of level 3 until they kill him; each class starts on a prepared record before levels 50, 100,
-200 and 1000 and plays that level and the next with up to two replays. Those must log no error, and neither the record
-nor the screen may show a figure that is negative or stuck at a type's limit; each of the arenas 50, 100 and 200 and
-the floor after it must be cleared.
+stand among the monsters of level 3 until they kill him; and on each seed each class starts on a prepared record before
+levels 50, 100, 200 and 1000 and plays that level and the next with up to two replays. Those must log no error, and
+neither the record nor the screen may show a figure that is negative or stuck at a type's limit; each of the arenas 50,
+100 and 200 and the floor after it must be cleared. The deep checks alone take about a minute for three seeds.
 
     scripts/balance.py --unbroken 100 [--seeds 1] [--out DIR] [--table tools/dev/pilot/played_records.json]
 
-plays each class from a new character to that level with up to 60 replays, and prints what the hero holds on the way.
+plays each class from a new character to that level with up to 60 replays, and prints the replays it took to levels 10
+and 30 and to the end, and what the hero holds on the way.
 Each run writes down the whole record it holds before levels 3, 5 and every tenth; --table keeps, for each class and
 level, the record of the run with the median hero level there: the table that `--from` starts the pilot on.
 """
@@ -55,8 +57,9 @@ UNBROKEN_REPLAYS = 60
 SATURATED = re.compile(r"(?<![\d.])(2147483647|2147483648|4294967295|9223372036854775807)(?![\d.])|\b(inf|nan)\b", re.I)
 NEGATIVE_MEMBER = re.compile(r'"(\w+)":(-\d[\d.e+-]*)')
 NEGATIVE_SHOWN = re.compile(r"(?<![\w.-])-\d")
-# A skill line's highest level is -1 when it has none.
-NEGATIVE_ALLOWED = {"nMaxStat"}
+# A skill line's highest level is -1 when it has none, and so is the moment that a floor's step bar reached 80 or 90 %
+# or called the keeper when it never did (always, in an arena).
+NEGATIVE_ALLOWED = {"nMaxStat", "at80", "at90", "atKeeper"}
 
 
 def seed_list(text):
@@ -88,14 +91,23 @@ def check_habits(dev, out, seed):
     pilot(dev, out / f"idle-{seed}", *flags)
 
 
-def check_depth(dev, out, hero_class, level):
-    stem = out / f"{hero_class}-from-{level}"
+def check_depth(dev, out, hero_class, level, seed):
+    stem = out / f"{hero_class}-from-{level}-{seed}"
     saves = pathlib.Path(f"{stem}.saves")
-    flags = ("--class", hero_class, "--from", str(level), "--levels", "2", "--replays", "2", "--seed", "1")
+    flags = ("--class", hero_class, "--from", str(level), "--levels", "2", "--replays", "2", "--seed", str(seed))
     pilot(dev, stem, *flags, "--save-dir", str(saves))
     with open(f"{stem}.after", "w") as after, open(f"{stem}.after.log", "w") as log:
-        subprocess.run([dev, "script", "-", "--save-dir", str(saves), "--seed", "1"], input="enter\nrecord\ntexts\n",
-                       text=True, stdout=after, stderr=log)
+        subprocess.run([dev, "script", "-", "--save-dir", str(saves), "--seed", str(seed)],
+                       input="enter\nrecord\ntexts\n", text=True, stdout=after, stderr=log)
+
+
+# A deep check's runs: <class>-from-<level>-<seed>, or <class>-from-<level> as seed 1 was once measured alone.
+DEPTH_RUN = re.compile(r"(\w+)-from-(\d+)(?:-(\d+))?")
+
+
+def depth_run(path):
+    hero_class, level, seed = DEPTH_RUN.fullmatch(path.stem).groups()
+    return int(level), CLASSES.index(hero_class), int(seed or 1)
 
 
 def overflows(text):
@@ -130,21 +142,26 @@ def summarise_checks(out):
         print(f"seed {seed}: a beginner {'clears' if forgiven else 'FAILS'} level 1; "
               f"a hero who never changes gear fails on level {failed}{'' if bitten else ' (NOT MET)'}; "
               f"one who stands among level 3's monsters {'dies' if killed else 'LIVES'}")
-    for path in sorted(out.glob("*-from-*.jsonl"), key=lambda p: (int(p.stem.rsplit("-", 1)[1]), p.stem)):
+    through_seeds = {}
+    for path in sorted(out.glob("*-from-*.jsonl"), key=depth_run):
         stem = out / path.stem
         runs = attempts(path)
         after = pathlib.Path(f"{stem}.after")
         errors = logged_errors(pathlib.Path(f"{stem}.log"), pathlib.Path(f"{stem}.after.log"))
         bad = overflows(path.read_text() + after.read_text())
         shown = sum("\t" in line for line in after.read_text().splitlines())
-        level = int(path.stem.rsplit("-", 1)[1])
+        level, hero_class, _ = depth_run(path)
         cleared = [a["level"] for a in runs if a["cleared"]]
         through = level in cleared and level + 1 in cleared
+        through_seeds.setdefault((level, hero_class), []).append(through)
         met &= errors == 0 and not bad and shown > 0 and (through or level not in CLEARED_DEPTHS)
         tries = ", ".join(f"{a['level']}{'' if a['cleared'] else ' failed'} {a['seconds']} s {a['deaths']} deaths"
                           for a in runs)
         print(f"{path.stem}: {tries}; {errors} logged errors, {shown} texts read, "
               f"overflows: {', '.join(bad[:5]) or 'none'}")
+    for (level, hero_class), throughs in sorted(through_seeds.items()):
+        print(f"from {level}, {CLASSES[hero_class]}: the level and the next cleared on {sum(throughs)} of "
+              f"{len(throughs)} seeds")
     return met
 
 
@@ -160,6 +177,11 @@ def replays_until(runs, level):
             return failed
         failed += not attempt["cleared"]
     return None
+
+
+def cleared_in(runs, level):
+    replays = replays_until(runs, level)
+    return f"levels 1-{level} " + ("not cleared" if replays is None else f"in {replays} replays")
 
 
 def within(attempt, levels):
@@ -218,7 +240,8 @@ def summarise_unbroken(out, levels):
         first = next(i for i, a in enumerate(runs) if a["level"] == reached)
         replays = sum(not a["cleared"] for a in runs[:first])
         met &= reached >= levels and replays <= UNBROKEN_REPLAYS
-        print(f"{path.stem}: reached level {reached} after {replays} replays, cleared up to {cleared}, "
+        early = ", ".join(cleared_in(runs, level) for level in REPLAYS if level < levels)
+        print(f"{path.stem}: {early}; reached level {reached} after {replays} replays, cleared up to {cleared}, "
               f"{sum(a['seconds'] for a in runs[:first])} s and {sum(a['deaths'] for a in runs[:first])} deaths "
               f"on the way")
         # A failure that used the whole countdown ran out of time; any other was the hero's death.
@@ -328,6 +351,7 @@ def main():
     parser.add_argument("--report", type=pathlib.Path, help="only summarise the runs in this folder")
     parser.add_argument("--unbroken", type=int, metavar="LEVEL", help="play each class from a new character that far")
     parser.add_argument("--table", type=pathlib.Path, help="with --unbroken: write the played records of --from here")
+    parser.add_argument("--deep", action="store_true", help="only the checks on prepared records, on each seed")
     arguments = parser.parse_args()
 
     if arguments.unbroken:
@@ -344,6 +368,8 @@ def main():
         return summarise_unbroken(arguments.report or out, arguments.unbroken)
 
     if arguments.report:
+        if arguments.deep:
+            return 0 if summarise_checks(arguments.report / "checks") else 1
         return summarise(arguments.report, arguments.levels)
     out = arguments.out or pathlib.Path(tempfile.mkdtemp(prefix="emberdelve-balance-"))
     out.mkdir(parents=True, exist_ok=True)
@@ -351,13 +377,18 @@ def main():
     checks = out / "checks"
     checks.mkdir(exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        jobs = [pool.submit(play, arguments.dev, out, c, s, arguments.levels) for c in classes for s in seeds]
-        jobs += [pool.submit(check_habits, arguments.dev, checks, s) for s in seeds]
-        jobs += [pool.submit(check_depth, arguments.dev, checks, c, level) for c in classes for level in DEPTHS]
+        jobs = []
+        if not arguments.deep:
+            jobs += [pool.submit(play, arguments.dev, out, c, s, arguments.levels) for c in classes for s in seeds]
+            jobs += [pool.submit(check_habits, arguments.dev, checks, s) for s in seeds]
+        jobs += [pool.submit(check_depth, arguments.dev, checks, c, level, s)
+                 for s in seeds for c in classes for level in DEPTHS]
         for job in jobs:
             if result := job.result():
                 print(f"{result[0]} seed {result[1]}: exit {result[2]}", file=sys.stderr)
     print(f"runs in {out}")
+    if arguments.deep:
+        return 0 if summarise_checks(checks) else 1
     return summarise(out, arguments.levels)
 
 
