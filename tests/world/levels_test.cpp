@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
+#include <set>
 
 #include "content/world/world.h"
 #include "dev/driver.h"
@@ -21,8 +24,11 @@
 #include "platform/dungeon/dungeon.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_scene.h"
 #include "platform/scene/scenes.h"
 #include "ui/windows/step_bar.h"
 
@@ -256,6 +262,77 @@ TEST_F(LevelsTest, ALevelThatCannotBeBuiltTriesOtherSeedsAndThenLeavesForTheChar
     EXPECT_TRUE(driver.WaitUntil([] { return Manager().dungeon && Manager().dungeon->config.seed == 830243872; }, 5));
     driver.Until("StartGame");
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// A cell of a floor's depths is left out of the picture just when the floor's tiles at one height hide all of it: seen
+// from several places, lines from points all over each cell in sight to the eye agree with what was drawn.
+TEST_F(LevelsTest, APictureLeavesOutJustTheCellsOfTheDepthsThatTheFloorHides) {
+    constexpr int kEmberForge = 4;
+    constexpr int kSamples = 5;  // along each side of a cell, closer than the floor's squares
+    BuildLevel(driver, 12, kEmberForge);
+    const auto items = FindEntity("DungeonItems");
+    const Ref<MeshRenderer> depths = items->Find("depths")->Get<MeshRenderer>();
+    std::vector<Bounds> tiles;
+    for (const auto& prop : items->Children()) {
+        if (prop->Name() == "floor") tiles.push_back(prop->Get<MeshRenderer>()->WorldBounds());
+    }
+    // The heights, in centimetres, of the tiles that a line from the point to the eye crosses.
+    const auto blockers = [&](Vec3 point, Vec3 eye) {
+        std::set<int> heights;
+        for (const Bounds& tile : tiles) {
+            const float height = tile.max.y;
+            if (height <= point.y || height >= eye.y) continue;
+            const Vec3 crossing = point + (eye - point) * ((height - point.y) / (eye.y - point.y));
+            if (crossing.x >= tile.min.x && crossing.x <= tile.max.x && crossing.z >= tile.min.z &&
+                crossing.z <= tile.max.z)
+                heights.insert(ToInt(height * 100));
+        }
+        return heights;
+    };
+
+    Camera& camera = *Camera::Main();
+    const Vec3 offset = camera.GetEntity().Position() - Hero::Instance()->Position();
+    const Bounds floor = Manager().dungeon->WorldBounds();
+    int leftOut = 0, drawn = 0;
+    for (const Vec3& place : {floor.Center(), tiles[tiles.size() / 3].Center(), tiles[2 * tiles.size() / 3].Center()}) {
+        SCOPED_TRACE(fmt::format("{} {}", place.x, place.z));
+        camera.GetEntity().SetPosition(Vec3(place.x, 0, place.z) + offset);
+        const DrawList list = Global<RenderScene>().Collect(camera);
+        const auto draw = std::ranges::find(list.meshes, depths->mesh.get(), &MeshDraw::mesh);
+        ASSERT_NE(draw, list.meshes.end());
+        const Mesh& mesh = *depths->mesh;
+        std::set<std::array<std::uint32_t, 3>> chosen;
+        for (std::size_t i = 0; draw->chosen && i + 2 < draw->chosen->size(); i += 3)
+            chosen.insert({(*draw->chosen)[i], (*draw->chosen)[i + 1], (*draw->chosen)[i + 2]});
+
+        const Frustum frustum(list.eye.viewProjection);
+        int wronglyLeftOut = 0, wronglyDrawn = 0;
+        for (const MeshPart& part : mesh.parts) {
+            const Bounds cell = part.bounds.Transformed(draw->world);
+            if (!frustum.Touches(cell)) continue;
+            const auto first = mesh.indices.begin() + part.first;
+            const bool isDrawn = !draw->chosen || chosen.contains({first[0], first[1], first[2]});
+            std::optional<std::set<int>> everywhere;
+            bool seen = false;
+            for (int i = 0; i < kSamples * kSamples; ++i) {
+                const Vec2 at = Vec2(i % kSamples, i / kSamples) / float(kSamples - 1);
+                const Vec3 point(glm::mix(cell.min.x, cell.max.x, at.x), cell.min.y,
+                                 glm::mix(cell.min.z, cell.max.z, at.y));
+                std::set<int> heights = blockers(point, list.eye.position);
+                seen = seen || heights.empty();
+                if (!everywhere) everywhere = heights;
+                std::erase_if(*everywhere, [&](int height) { return !heights.contains(height); });
+            }
+            const bool hiddenByOneHeight = !everywhere->empty();
+            wronglyLeftOut += seen && !isDrawn;
+            wronglyDrawn += hiddenByOneHeight && isDrawn;
+            (isDrawn ? drawn : leftOut) += 1;
+        }
+        EXPECT_EQ(wronglyLeftOut, 0);
+        EXPECT_EQ(wronglyDrawn, 0);
+    }
+    EXPECT_GT(leftOut, 50);
+    EXPECT_GT(drawn, 50);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   "rings"           [{"marker", "radius", "count", "phase": in places, "height"}]; a marker's X axis points out
 
 #include "content/enemies/enemies.h"
+#include "content/world/floor_cover.h"
 #include "content/world/floor_shading.h"
 #include "content/world/props.h"
 #include "content/world/themes.h"
@@ -82,6 +83,7 @@ void AssembleArena(Entity& root, int index) {
         Entity& prop = items.AddChild(placement.prop->what.Name());
         placement.prop->what.ApplyTo(prop.SetLocalPose(placement.position, placement.rotation, placement.scale));
     }
+    CoverArena(items, kArenaRadius);
     items.Add<NavSurface>();
 
     AddMusic(root, "Music", file["music"].AsString()).SetActive(true);

@@ -7,6 +7,7 @@
 //   "terrain"   optional: {"layers": three roles of the look's surfaces, "hills": their height}
 
 #include "content/enemies/enemies.h"
+#include "content/world/floor_cover.h"
 #include "content/world/floor_shading.h"
 #include "content/world/themes.h"
 #include "content/world/world.h"
@@ -79,6 +80,7 @@ void AssembleDungeon(Entity& root, int index) {
 
     root.Add<RoomMidEmitter>();
     root.Add<FloorShading>();
+    root.Add<FloorCover>();
     auto& treasure = root.Add<OverrideVolume>();
     treasure.TreasureRoomTheme = LoadTheme(file["treasure"], look);
     treasure.themeVolumeTemplate = Template("TreasureVolume", [](Entity& volume) { volume.Add<ThemeVolume>(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,6 +21,8 @@ struct MeshDraw {
     Mat4 world;
     Bounds bounds;
     std::span<const Mat4> bones;
+    // The triangles of the mesh to draw, when not all of them.
+    std::shared_ptr<const std::vector<std::uint32_t>> chosen;
 };
 
 struct LightDraw {
@@ -101,6 +104,7 @@ struct Viewpoint {
     Vec3 up;
     Vec3 forward;
     Mat4 viewProjection;
+    bool orthographic = false;
 };
 
 // What one camera sees in one frame.
@@ -110,6 +114,8 @@ public:
     EffectBatch& Batch(EffectStage stage, Texture* texture, bool givesWay = false);
 
     Viewpoint eye{};
+    // The layers that the camera sees.
+    std::uint32_t layerMask = ~0u;
     // The main picture's height in pixels, in which a character that looks small is drawn coarse. Zero draws every
     // mesh in full, as in a window's picture.
     float coarseHeight = 0;

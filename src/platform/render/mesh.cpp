@@ -52,6 +52,8 @@ void Mesh::ComputeNormals() {
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
+    if (parts.empty() && !indices.empty())
+        parts.push_back({0, static_cast<std::uint32_t>(indices.size()), LocalBounds()});
     const std::size_t first = positions.size(), count = other.positions.size();
     Join(normals, first, other.normals, count, kUp);
     Join(paint, first, other.paint, count, kWhite);
@@ -62,6 +64,14 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
 
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (std::size_t i = first; i < normals.size(); ++i) normals[i] = Normalized(turn * normals[i]);
+
+    const auto firstIndex = static_cast<std::uint32_t>(indices.size());
+    if (other.parts.empty()) {
+        parts.push_back(
+            {firstIndex, static_cast<std::uint32_t>(other.indices.size()), other.LocalBounds().Transformed(transform)});
+    }
+    for (const MeshPart& part : other.parts)
+        parts.push_back({firstIndex + part.first, part.count, part.bounds.Transformed(transform)});
 
     const bool mirrored = glm::determinant(turn) < 0;
     for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {

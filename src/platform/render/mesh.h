@@ -19,6 +19,13 @@ struct BoneWeight {
     float weight = 1;
 };
 
+// Triangles that a draw may leave out together: `count` indices from `first`, within `bounds` of the mesh's space.
+struct MeshPart {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    Bounds bounds;
+};
+
 // Triangles in main memory. Every array but `positions` and `indices` may be empty; otherwise it has one entry per
 // position. A triangle (a, b, c) faces along cross(b - a, c - a) and is invisible from behind.
 class Mesh {
@@ -37,6 +44,8 @@ public:
     std::vector<std::uint32_t> indices;
     // Each triangle is lit as a whole, by its last corner, so that faces can share their corners' vertices.
     bool flat = false;
+    // Empty for a mesh that is drawn whole; otherwise each index is in one part.
+    std::vector<MeshPart> parts;
 
     // Call after editing a mesh that may already have been measured or drawn.
     void Changed();
@@ -45,7 +54,8 @@ public:
 
     // Averages the faces around each vertex.
     void ComputeNormals();
-    // Adds `other`, moved by `transform`. An array that only one of the two has is filled with neutral values.
+    // Adds `other`, moved by `transform`. An array that only one of the two has is filled with neutral values. The
+    // parts of `other`, or `other` as a whole, become parts of this mesh.
     void Append(const Mesh& other, const Mat4& transform);
 
     // The copy in video memory, made on first use. Drawing code only.

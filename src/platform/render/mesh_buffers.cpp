@@ -69,11 +69,23 @@ MeshBuffers::~MeshBuffers() {
     if (!IsCurrent()) return;
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(2, buffers);
+    if (chosenIndices) glDeleteBuffers(1, &chosenIndices);
 }
 
 void MeshBuffers::Draw() const {
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshBuffers::Draw(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(vertexArray);
+    if (!chosenIndices) glGenBuffers(1, &chosenIndices);
+    // The array keeps its own index buffer, which the next whole draw finds in place again.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, chosenIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
 }
 
 }  // namespace ember

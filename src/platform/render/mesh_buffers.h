@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "platform/render/gl.h"
 
 namespace ember {
@@ -21,10 +24,14 @@ public:
     // Whether any vertex follows two bones.
     bool BlendsBones() const { return blendsBones; }
     void Draw() const;
+    // Only these triangles, by the mesh's vertices.
+    void Draw(std::span<const std::uint32_t> indices);
 
 private:
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
+    // For the triangles chosen in each frame; made on first use.
+    GLuint chosenIndices = 0;
     GLsizei indexCount;
     int context;
     bool blendsBones = false;

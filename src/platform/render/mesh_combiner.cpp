@@ -23,7 +23,7 @@ auto GroupKey(const MeshRenderer& renderer, const CombineOptions& options) {
     return std::tuple(cell.x, cell.y, cell.z, renderer.GetEntity().Layer(), material.shader,
                       material.main.texture.get(), material.main.scale.x, material.control.texture.get(),
                       (material.color * material.tint).ToHex(), renderer.mesh->colors.empty(),
-                      renderer.mesh->uvs.empty());
+                      renderer.mesh->uvs.empty(), renderer.cover.Get());
 }
 
 std::vector<Ref<MeshRenderer>> StaticRenderers(std::span<Entity* const> sources) {
@@ -52,7 +52,9 @@ void MeshCombiner::Combine(std::span<Entity* const> sources, const CombineOption
         MeshPtr& mesh = groups[GroupKey(*renderer, options)];
         if (!mesh) {
             mesh = std::make_shared<Mesh>();
-            parent.AddChild("Cell").SetLayer(source.Layer()).Add<MeshRenderer>(mesh).material = renderer->material;
+            auto& combined = parent.AddChild("Cell").SetLayer(source.Layer()).Add<MeshRenderer>(mesh);
+            combined.material = renderer->material;
+            combined.cover = renderer->cover;
         }
         mesh->Append(*renderer->mesh, toParent * source.WorldMatrix());
         renderer->SetEnabled(false);

@@ -24,7 +24,7 @@ struct CombineOptions {
     float cellSize = 16;
 };
 
-// Merges static meshes into one per grid cell, layer and look.
+// Merges static meshes into one per grid cell, layer, look and cover, each source a part of the merged mesh.
 class MeshCombiner {
 public:
     // Takes the enabled, unskinned mesh renderers on and below `sources` (none entries are skipped) and puts the result

@@ -174,11 +174,18 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
     if (features & kSkinned) SendBones(program, draw.bones);
     BindTextures(job, program);
-    draw.mesh->Buffers().Draw();
-    pacer.Drew(draw.mesh->TriangleCount());
+    int triangles = draw.mesh->TriangleCount();
+    if (draw.chosen) {
+        draw.mesh->Buffers().Draw(*draw.chosen);
+        triangles = static_cast<int>(draw.chosen->size() / 3);
+        stats.uploadedBytes += static_cast<long>(draw.chosen->size() * sizeof(std::uint32_t));
+    } else {
+        draw.mesh->Buffers().Draw();
+    }
+    pacer.Drew(triangles);
     ++stats.drawCalls;
-    stats.triangles += draw.mesh->TriangleCount();
-    if (features & kSkinned) stats.characterTriangles += draw.mesh->TriangleCount();
+    stats.triangles += triangles;
+    if (features & kSkinned) stats.characterTriangles += triangles;
     if (features & kPointLights) ++stats.litMeshes;
 }
 

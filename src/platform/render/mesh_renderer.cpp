@@ -1,6 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 
 #include "platform/render/draw_list.h"
+#include "platform/render/ground_cover.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
@@ -36,7 +37,9 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    list.meshes.push_back({mesh.get(), &material, GetEntity().WorldMatrix(), WorldBounds(), {}});
+    MeshDraw draw{mesh.get(), &material, GetEntity().WorldMatrix(), WorldBounds(), {}};
+    if (cover && !cover->Trim(draw, list)) return;
+    list.meshes.push_back(std::move(draw));
 }
 
 Bounds SkinnedRenderer::WorldBounds() const {

@@ -5,8 +5,11 @@
 
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/ref.h"
 
 namespace ember {
+
+class GroundCover;
 
 class MeshRenderer : public Renderer {
 public:
@@ -22,6 +25,8 @@ public:
     MeshPtr mesh;
     // The meshes that play may put in place of `mesh`, so that the rehearsal hands them to the driver too.
     std::vector<MeshPtr> mayShow;
+    // The floor that may hide it, or parts of its mesh, from the camera.
+    Ref<GroundCover> cover;
 };
 
 class SkinnedRenderer : public MeshRenderer {

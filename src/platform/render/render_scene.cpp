@@ -78,7 +78,8 @@ void RenderScene::Watch(Renderer& renderer) {
 DrawList RenderScene::Collect(const Camera& camera) const {
     DrawList list;
     const Mat4 view = camera.View(), pose = glm::inverse(view);
-    list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view};
+    list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view, camera.orthographic};
+    list.layerMask = camera.layerMask;
     if (!camera.target) list.coarseHeight = camera.PixelSize().y;
     if (!camera.target && sight)
         list.sight = SightOf(*sight, list.eye.viewProjection, camera.PixelSize(), list.eye.right);
