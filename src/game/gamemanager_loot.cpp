@@ -26,8 +26,13 @@ void Gamemanager::AddDropItem(DropItemDisable& d) {
     if (!Holds(DropItems, d)) DropItems.emplace_back(d);
 }
 
+// Listed once for each stay in the area. A change of the hero's layer, as a whirlwind starts and ends, touches the area
+// afresh without leaving it, and a second listing would hold the hand on the item after the hero walked away. Only an
+// item that is leaving, having been left and entered again within a frame, is listed twice, so that one stays.
 void Gamemanager::SortColliDropedItem(DropItemDisable& d) {
-    ColliDropedItem.emplace_back(d);
+    const Ref<DropItemDisable> drop(d);
+    if (std::ranges::count(ColliDropedItem, drop) > std::ranges::count(RemovingToolTip, drop)) return;
+    ColliDropedItem.push_back(drop);
     if (SortTooltipRoutine) return;
     StopRoutine("cSortTooltip");  // a teardown clears the flag, but the routine ends only at its next pass
     Start("cSortTooltip", cSortTooltip());

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "combat/object_pool.h"
+#include "dev/level_tour.h"
 #include "items/boost_manager.h"
 #include "items/drop_item_disable.h"
 #include "items/fortune_spray.h"
@@ -9,6 +10,7 @@
 #include "items/toasts.h"
 #include "items/treasure_box.h"
 #include "platform/audio/sound_source.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
 #include "support/quiet_level_test.h"
@@ -76,6 +78,48 @@ TEST_F(LootTest, APressTakesTheItemTheHandShowedWhenAnotherArrives) {
     driver.Wait(0.3f);
     driver.PressKey(Key::Attack);
     EXPECT_TRUE(Carries(blade));
+}
+
+// A whirlwind turns the hero's body to another layer, which touches the item's area afresh without leaving it.
+TEST_F(LootTest, AnItemSpunOverLosesTheHandOnceTheHeroWalksOn) {
+    const ItemPtr blade = GiveItem(1200);
+    Bag().m_SelectedInvenItem = blade;
+    Bag().EquipSeletedInvenItem(false);
+    Manager().ReserveChangeWeapon(0);
+    MyInfo::Instance().GetSkill(skillType_WhirlWind)->bBuySkill = true;
+    ASSERT_TRUE(driver.WaitUntil([&] { return TheHero().currentWeapon == blade; }, 5));
+    driver.Wait(1);
+
+    const Vec3 start = TheHero().Position();
+    const ItemPtr boots = Drop(8000, eRarity_Normal);
+    ASSERT_TRUE(TheHero().FocusDropItem);
+    for (int spin = 0; spin < 2; ++spin) {
+        TheHero().RefillVitals();
+        driver.SetKey(Key::Skill3, true);
+        ASSERT_TRUE(driver.WaitUntil([&] { return TheHero().currentState == TheHero().state_Whirlwind.get(); }, 1));
+        driver.Wait(0.3f);
+        driver.SetKey(Key::Skill3, false);
+        ASSERT_TRUE(driver.WaitUntil([&] { return TheHero().currentState == TheHero().state_Idle.get(); }, 3));
+    }
+    ASSERT_TRUE(TheHero().FocusDropItem) << "still standing in its area";
+    // Left and entered again within a frame, it stays listed.
+    DropItemDisable& focus = *TheHero().FocusDropItem;
+    Manager().RemoveTooltip(focus);
+    Manager().SortColliDropedItem(focus);
+    driver.Wait(0.2f);
+    EXPECT_TRUE(TheHero().FocusDropItem);
+
+    MoveHeroTo(driver, Navigation::Sample(start + Vec3(6, 0, 0), 3).value_or(start + Vec3(6, 0, 0)));
+    driver.Wait(0.3f);
+    EXPECT_FALSE(TheHero().FocusDropItem);
+    driver.PressKey(Key::Attack);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(Carries(boots)) << "taken from six metres away";
+
+    MoveHeroTo(driver, start);
+    driver.Wait(0.3f);
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(boots));
 }
 
 TEST_F(LootTest, TakingAnItemIsHeard) {
