@@ -306,6 +306,11 @@ TEST_F(Picture, AWorldDrawnSmallerIsScaledUpToFillThePicture) {
     EXPECT_NEAR(display.LastFrame().worldScale, 2.0f / 3, 0.02f);
     const Bitmap picture = display.Capture();
     EXPECT_EQ(picture.At(kSide - 1, 0), kRed) << "the far corner reads nothing beyond what was drawn";
+    camera.grey = 1;
+    const Color grey = Seen(1, 1);
+    EXPECT_EQ(grey.r, grey.g) << "greyed while drawn smaller";
+    EXPECT_NEAR(grey.r, 0.3f, 0.01f);
+    camera.grey = 0;
     display.FixWorldScale(0);
     EXPECT_EQ(Seen(1, 1), kRed);
     EXPECT_EQ(display.LastFrame().worldScale, 1);

@@ -23,6 +23,7 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/display.h"
+#include "platform/render/resolution_scale.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 
@@ -251,6 +252,10 @@ int RunBench(const Arguments& arguments) {
                                  arguments.Int("--detail") == 1, arguments.Int("--scaling") == 1,
                                  arguments.Int("--best-of")};
     display.SetResolutionScaling(drawing.scaling);
+    const float worldScale = arguments.Float("--world-scale");
+    if (worldScale != 0 && (worldScale < ResolutionScale::kLowest - 0.01f || worldScale > 1))
+        throw DriverError("--world-scale takes a share from 0.67 to 1");
+    display.FixWorldScale(worldScale);
     if (drawing.framesPerDraw < 1) throw DriverError("--draw-every takes a whole number above 0");
     if (drawing.bestOf < 1) throw DriverError("--best-of takes a whole number above 0");
     if (!drawing.shots.empty()) std::filesystem::create_directories(drawing.shots);
@@ -291,6 +296,7 @@ const Listed<Verb> kBench{{"bench",
                             {"--shots", "Saves a picture of each fight in this folder"},
                             {"--detail", "1: prints each fight's drawing counts to standard error", 0},
                             {"--scaling", "1: draws the world smaller when it falls behind, as the game does", 0},
+                            {"--world-scale", "Fixes the world's share of the resolution, 0.67 to 1", 0.0},
                             {"--best-of", "Draws each timed frame this many times and keeps the quickest", 1}},
                            RunBench}};
 

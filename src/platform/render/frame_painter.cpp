@@ -1,6 +1,9 @@
 #include "platform/render/frame_painter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "platform/render/camera.h"
@@ -11,30 +14,44 @@
 namespace ember {
 namespace {
 
+// One triangle over the whole picture. `place` runs from the window's pixel centres to those of the part that was
+// drawn, so that the scaled picture is read between its pixels but never beyond the last one drawn.
 constexpr const char* kCompositeVertexShader = R"(
+uniform vec4 drawn;  // where the window's lower left corner falls in the picture, and the window's span there
+out vec2 place;
 void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    place = drawn.xy + (corner * 0.5 + 0.5) * drawn.zw;
+    gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
-// Scaled up, the picture is read between its pixels, but never beyond the part that was drawn.
+// A software rasteriser pays for every texture read of every pixel here, so greying reads its ramp only when asked for.
 constexpr const char* kCompositeFragmentShader = R"(
 uniform sampler2D picture;
 uniform sampler2D ramp;
 uniform vec3 grey;  // amount, ramp offset, 1 with a ramp
-uniform vec4 drawn;  // from the window's pixels to the picture's coordinates; the last pixel's centre
+in vec2 place;
 out vec4 pixel;
 void main() {
 #if SCALED
-    vec3 color = texture(picture, min(gl_FragCoord.xy * drawn.xy, drawn.zw)).rgb;
+    vec3 color = texture(picture, place).rgb;
 #else
     vec3 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
 #endif
+#if GREY
     float brightness = dot(color, vec3(0.3, 0.59, 0.11));
     vec3 toned = mix(vec3(brightness), texture(ramp, vec2(brightness + grey.y, 0.5)).rgb, grey.z);
-    pixel = vec4(mix(color, toned, grey.x), 1.0);
+    color = mix(color, toned, grey.x);
+#endif
+    pixel = vec4(color, 1.0);
 }
 )";
+
+std::string CompositeSource(bool scaled, bool grey) {
+    return fmt::format("#define SCALED {}\n#define GREY {}\n{}", scaled ? 1 : 0, grey ? 1 : 0,
+                       kCompositeFragmentShader);
+}
 
 constexpr GLint kCharacterSeen = 1;
 constexpr GLuint kAllBits = 0xff;
@@ -56,9 +73,10 @@ FramePainter::FramePainter()
     : white(Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}))),
       meshes(*white, stats, pacer),
       effects(*white, stats, pacer),
-      composite(kCompositeVertexShader, std::string("#define SCALED 0\n") + kCompositeFragmentShader),
-      upscale(kCompositeVertexShader, std::string("#define SCALED 1\n") + kCompositeFragmentShader) {
-    for (const gl::Program* program : {&composite, &upscale}) {
+      composite(kCompositeVertexShader, CompositeSource(false, true)),
+      upscale(kCompositeVertexShader, CompositeSource(true, false)),
+      greyUpscale(kCompositeVertexShader, CompositeSource(true, true)) {
+    for (const gl::Program* program : {&composite, &greyUpscale}) {
         program->Use();
         glUniform1i(program->Uniform("ramp"), 1);
     }
@@ -205,15 +223,23 @@ void FramePainter::PaintList(const View& view, DrawList list) {
 
 void FramePainter::Composite(const Camera& camera, Vec2 drawn) {
     const Vec2 full(intermediate->Width(), intermediate->Height());
-    const gl::Program& program = drawn == full ? composite : upscale;
+    Copy(drawn == full ? composite : camera.grey > 0 ? greyUpscale : upscale, camera, drawn);
+}
+
+void FramePainter::Copy(const gl::Program& program, const Camera& camera, Vec2 drawn) {
+    const Vec2 full(intermediate->Width(), intermediate->Height());
     glDisable(GL_BLEND);
     program.Use();
-    glUniform3f(program.Uniform("grey"), std::clamp(camera.grey, 0.0f, 1.0f), camera.greyRampOffset,
-                camera.greyRamp ? 1 : 0);
-    const Vec2 toPicture = drawn / (full * full), lastCentre = (drawn - 0.5f) / full;
-    glUniform4f(program.Uniform("drawn"), toPicture.x, toPicture.y, lastCentre.x, lastCentre.y);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, (camera.greyRamp ? camera.greyRamp : white)->GlName());
+    // The window's first and last pixel centres fall on those of the drawn part.
+    const Vec2 ratio = (drawn - 1.0f) / glm::max(full - 1.0f, Vec2(1));
+    const Vec2 origin = (0.5f - 0.5f * ratio) / full;
+    glUniform4f(program.Uniform("drawn"), origin.x, origin.y, ratio.x, ratio.y);
+    if (&program != &upscale) {
+        glUniform3f(program.Uniform("grey"), std::clamp(camera.grey, 0.0f, 1.0f), camera.greyRampOffset,
+                    camera.greyRamp ? 1 : 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, (camera.greyRamp ? camera.greyRamp : white)->GlName());
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -223,7 +249,7 @@ void FramePainter::RehearseUpscale(const Camera& camera, Vec2 full) {
     Intermediate(ToInt(full.x), ToInt(full.y));
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
-    Composite(camera, full - 1.0f);
+    for (const gl::Program* program : {&upscale, &greyUpscale}) Copy(*program, camera, full - 1.0f);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -47,13 +47,16 @@ private:
     void PaintList(const View& view, DrawList list);
     // Copies the main camera's picture, of which `drawn` pixels were drawn, to the output.
     void Composite(const Camera& camera, Vec2 drawn);
+    void Copy(const gl::Program& program, const Camera& camera, Vec2 drawn);
 
     DrawStats stats;
     TexturePtr white;
     MeshPass meshes;
     EffectPass effects;
+    // Copies at full resolution, greyed or not; scaled up plain, the usual case; and scaled up greyed.
     gl::Program composite;
     gl::Program upscale;
+    gl::Program greyUpscale;
     // The main camera's picture when it must be smoothed, greyed or scaled up on its way to the output. The world
     // drawn smaller takes its lower left corner, so that a change of scale needs no new texture.
     TexturePtr intermediate;
