@@ -1,6 +1,11 @@
 #include "dev/pilot/pilot.h"
 
+#include "dev/pilot/hands.h"
+#include "dev/pilot/steward.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "support/level_test.h"
+#include "ui/windows/tutorials.h"
 
 namespace ember {
 namespace {
@@ -30,6 +35,27 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     EXPECT_EQ(Record().WeaponType, GetParam());
     EXPECT_GE(Record().nLevel, 5);
     EXPECT_TRUE(std::ranges::any_of(Record().MyEquipedList, [](const ItemPtr& item) { return item->nItemID >= 10; }));
+}
+
+using Housekeeping = LevelTest;
+
+// The bag's tutorial comes a second after the first pick-up, and may come up over the open bag.
+TEST_F(Housekeeping, TheBagsTutorialDoesNotStopTheWearingOfAnUpgrade) {
+    Begin(3);
+    const ItemDBClass* blades = ItemManager::Instance().ItemDB.GetItemByID(1100);
+    Hands hands(driver);
+    int level = 30;
+    for (const float lead : {0.0f, 0.5f, 0.8f, 0.9f, 0.95f}) {
+        const ItemPtr upgrade = ItemManager::GenerateItem(blades, level += 10, eRarity_Epic, false);
+        ASSERT_TRUE(Inventory::Instance()->AddItem(upgrade, true));
+        Tutorials::Instance()->Start_Tuto_Menu();
+        driver.Wait(lead);
+        EXPECT_NO_THROW(Steward(hands, eWeaponType_DoubleHand, Habits::Sensible).VisitMenu()) << lead;
+        EXPECT_TRUE(upgrade->bEquip) << lead;
+        driver.Wait(1.2f);
+        if (Tutorials::Instance()->mask->IsActiveSelf()) driver.PressKey(Key::Confirm);
+        driver.Wait(0.2f);
+    }
 }
 
 }  // namespace

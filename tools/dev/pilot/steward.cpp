@@ -13,11 +13,13 @@
 #include "platform/ui/button.h"
 #include "ui/skills/skill_panel.h"
 #include "ui/skills/skill_sheet.h"
+#include "ui/windows/tutorials.h"
 
 namespace ember {
 namespace {
 
 constexpr int kSpareSlots = 4;
+constexpr int kTutorialFrames = 120;
 
 bool IsGear(const ItemBase& item) {
     return item.ItemType >= eItemType_Weapon && item.ItemType <= eItemType_Ring;
@@ -63,6 +65,7 @@ ItemPtr Steward::BestUpgrade() const {
 
 void Steward::VisitMenu() {
     hands.LetGo();
+    AnswerTutorial();
     if (!hands.Tap(Hands::ControlFor(Key::Menu))) return;
     // The first visit is a guided tour, with a second's pause between its steps.
     for (int tries = 0; !Record().bTutorial_Menu && tries < 100; ++tries) {
@@ -83,6 +86,15 @@ void Steward::VisitMenu() {
         provisions.KeepParty();
     }
     hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
+}
+
+// The first item picked up shows how to open the bag a second later, and would come up over the open bag.
+void Steward::AnswerTutorial() {
+    const Ref<Tutorials> tutorials = Tutorials::Instance();
+    for (int frame = 0; tutorials->current_Tutorial != Tutorials::TUTORIAL_NONE && frame < kTutorialFrames; ++frame) {
+        if (tutorials->mask->IsActiveSelf()) hands.Tap(Hands::ControlFor(Key::Confirm));
+        hands.driver.Step();
+    }
 }
 
 void Steward::TakeUpClass() {

@@ -24,6 +24,7 @@ public:
 
 private:
     ItemPtr BestUpgrade() const;
+    void AnswerTutorial();
     void UseCarried(const ItemPtr& item, const Ref<Entity>& button);
     void SellJunk();
     void SpendSP();
