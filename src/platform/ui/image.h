@@ -34,6 +34,7 @@ public:
     Image& Blocking() { return catchesInput = true, *this; }
 
     void Paint(Brush& brush, const Box& box) const override;
+    bool Paints() const override { return true; }
     bool Catches() const override { return catchesInput; }
 
     Sprite sprite;

@@ -96,10 +96,11 @@ void LayoutTree::Add(Canvas& canvas) {
     if (canvas.keepsWorldClear && !inWorld) KeepClear(root);
 }
 
-// A control's own area can be much larger than what it shows (a stick's), so only its painted parts count.
+// A control's own area can be much larger than what it shows (a stick's), so only its painted parts count: the stick
+// keeps clear its base, not the lower left of the screen where a finger may take it.
 void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
     inControl = inControl || node.control || (node.rect && node.rect->keptClear);
-    if (inControl && !node.elements.empty()) keptClear.push_back(node.ScreenBox());
+    if (inControl && std::ranges::any_of(node.elements, &Element::Paints)) keptClear.push_back(node.ScreenBox());
     for (const LayoutNode* child : node.children) KeepClear(*child, inControl);
 }
 

@@ -17,6 +17,7 @@ public:
     Entity& Stage(const std::string& name = "Stage");
 
     void Paint(Brush& brush, const Box& box) const override;
+    bool Paints() const override { return true; }
 
     float unitsPerMetre = 1;  // The scale at which the models are put on the stage.
     float viewHeight = 2.6f;  // Metres seen from bottom to top.

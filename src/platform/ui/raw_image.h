@@ -14,6 +14,7 @@ namespace ember::ui {
 class RawImage : public Widget<RawImage> {
 public:
     void Paint(Brush& brush, const Box& box) const override;
+    bool Paints() const override { return true; }
 
     std::shared_ptr<Texture> texture;
     Sprite pattern;  // Used when there is no texture.

@@ -25,6 +25,7 @@ public:
 
     void Adjust(Look&) const override {}
     void Paint(Brush& brush, const Box& box) const override;
+    bool Paints() const override { return true; }
     void OnPointerDown(const Pointer&) override { speed = 0; }
     void OnPointerDrag(const Pointer& pointer) override;
     bool KeepsDrags() const override { return true; }

@@ -37,6 +37,7 @@ public:
 
     Vec2 Measure(float width) const override;
     void Paint(Brush& brush, const Box& box) const override;
+    bool Paints() const override { return true; }
     // Makes the glyphs of `mayShow` at every size that a text in the world can be drawn at.
     void RehearseEverySize() const;
 

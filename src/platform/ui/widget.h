@@ -28,6 +28,8 @@ public:
     virtual Vec2 Measure(float /*width*/) const { return Vec2(0); }
     virtual void Adjust(Look& /*look*/) const {}
     virtual void Paint(Brush& /*brush*/, const Box& /*box*/) const {}
+    // Whether it shows anything of its own; a group or a control only places or takes touches.
+    virtual bool Paints() const { return false; }
     // Whether a finger stops here instead of reaching what lies behind.
     virtual bool Catches() const { return false; }
 };

@@ -42,12 +42,14 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
         Anchor button;
         bool givesWay, keepsClear, drawn;
         bool takesTouch = true, keptClear = false;  // a button, or a readout such as the clock
+        bool paints = true;                         // else the control's own area shows nothing, as a stick's
     };
     for (const Case& c :
          {Case{Anchor::Center, true, true, false}, Case{Anchor::BottomRight, true, true, true},
           Case{Anchor::Center, false, true, true}, Case{Anchor::Center, true, false, true},
           Case{Anchor::Center, true, true, false, false, true}, Case{Anchor::Center, true, true, true, false, false},
-          Case{Anchor::Center, true, false, true, false, true}}) {
+          Case{Anchor::Center, true, false, true, false, true},
+          Case{Anchor::Center, true, true, true, true, false, false}}) {
         Entity& camera = Entity::Create("Camera");
         camera.Add<Camera>();
         Entity& labels = Entity::Create("Labels").SetPosition({0, 0, 10});
@@ -58,7 +60,8 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
         Add<Image>(plate.GetEntity(), {20, 20}).Tint(kIcon);
 
         canvas.Get<Canvas>()->keepsWorldClear = c.keepsClear;
-        Entity& button = Add<Image>(canvas, {120, 120}).At(c.button).GetEntity();
+        Entity& button = c.paints ? Add<Image>(canvas, {120, 120}).At(c.button).GetEntity()
+                                  : Add<Group>(canvas, {120, 120}).At(c.button).GetEntity();
         if (c.takesTouch) button.Add<Button>();
         Rect::Of(button).keptClear = c.keptClear;
         Add<Text>(button, {100, 20}).At(Anchor::Bottom, {0, -30}).SetText("Space");
@@ -70,8 +73,10 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
                 return corner.color == Vec4(color.r, color.g, color.b, color.a);
             });
         };
-        EXPECT_EQ(shows(kPlate), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear;
-        EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear;
+        EXPECT_EQ(shows(kPlate), c.drawn)
+            << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear << c.paints;
+        EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear
+                                         << c.paints;
         for (Entity* made : {&labels, &button, &camera}) made->DestroyNow();
     }
 }
