@@ -22,6 +22,9 @@ constexpr float kMostOut = 0.75f;
 constexpr float kLeastSlide = 0.5f;
 // The two keys held together under the slanted camera lean 7.6 degrees off a wall's line, which leaves this much.
 constexpr float kLeaning = 0.1f;
+// A cave's rock walls are laid a few degrees off the line of the room, which takes up to half of that lean away; a
+// walker that still leans this much along a wall slides on past what stands out of it.
+constexpr float kLeastLean = 0.05f;
 // A ledge's side meets the way along its wall about square: the cosine between them is at least this.
 constexpr float kSquare = 0.9f;
 // Where a slide is tried from: this far off the surface that the ball touched.
@@ -34,8 +37,9 @@ constexpr float kBodyRadius = 0.45f;
 constexpr float kLipStep = 0.05f;
 constexpr float kMostOutPastLip = 1.6f;
 constexpr float kFaceReach = 0.2f;
-constexpr float kSkim = 0.01f;
+constexpr float kSkim = 0.005f;
 constexpr float kLipFacing = 0.2f;
+constexpr float kMostLane = 2.0f;
 
 std::optional<RayHit> Sweep(Vec3 from, Vec3 way, float length) {
     return Physics::SphereCast(from, kBallRadius, way, length, MaskOf({"Wall"}));
@@ -108,6 +112,20 @@ bool MeetsLedgeSide(Vec3 from, Vec3 along) {
     return ledge && glm::dot(ledge->normal, along) <= -kSquare;
 }
 
+// How far along from `from`, once stepped that far out of the wall, the walker goes before turning back to the wanted
+// way: past the lip, to where the way back to the wall no longer meets a side of it that slides the walker back to
+// where it stepped out, as the far side of a barrel or of a crystal turned a little does. None while the lip still
+// stands across the lane.
+std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out) {
+    for (float lane = kLane; lane <= kMostLane + 1e-3f; lane += kLipStep) {
+        if (!OpenForBody(from, along, lane + kBack)) return std::nullopt;
+        const Vec3 there = from + along * lane;
+        const auto back = Sweep(there - wanted * kBack, wanted, kBack + out + kFeel);
+        if (!back || glm::dot(SlideOf(wanted, *back), along) >= 0) return lane;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Vec3 Glide::Begin(std::initializer_list<Leg> steps, Vec3 wanted) {
@@ -137,7 +155,7 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
 bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
     const RayHit met = FaceOf(middle, metOnBall);
     const Vec3 slide = SlideOf(wanted, met);
-    if (SqrLength(slide) < 0.01f) return false;
+    if (Length(slide) < kLeastLean) return false;
     // The walker met one of a wall and a lip across the way along it, and feels for the other along the first. Which
     // is the wall is plain only from where the way is open, so both are tried.
     const auto felt = FeelAlong(middle, met, Normalized(slide));
@@ -149,7 +167,7 @@ bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
 
 bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayHit& lip) {
     const Vec3 wallSlide = SlideOf(wanted, wall);
-    if (SqrLength(wallSlide) < 0.01f) return false;
+    if (Length(wallSlide) < kLeastLean) return false;
     const Vec3 along = Normalized(wallSlide);
     // Out of the wall, and along the lip's side where that side leans over the way out, as a sack or a rock turned a
     // little does.
@@ -158,14 +176,20 @@ bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayH
     if (glm::dot(out, wallOut) < 0.5f) return false;
     // Off the wall, and off the lip that the body may be pressed against.
     const Vec3 from = middle + (out - along) * kOffSurface;
+    // The first step out that opens the lane will do where no step leads past the lip.
+    std::optional<float> firstOpen;
     for (float step = kLipStep; step <= kMostOutPastLip + 1e-3f; step += kLipStep) {
-        if (!OpenForBody(from, out, step)) return false;
-        if (OpenForBody(from + out * step, along, kBack + kLane)) {
-            Begin({{out, step}, {along, kLane}}, wanted);
+        if (!OpenForBody(from, out, step)) break;
+        if (!OpenForBody(from + out * step, along, kBack + kLane)) continue;
+        if (!firstOpen) firstOpen = step;
+        if (const auto lane = LaneBeyond(from + out * step, wanted, along, step)) {
+            Begin({{out, step}, {along, *lane}}, wanted);
             return true;
         }
     }
-    return false;
+    if (!firstOpen) return false;
+    Begin({{out, *firstOpen}, {along, kLane}}, wanted);
+    return true;
 }
 
 Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {

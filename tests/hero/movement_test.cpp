@@ -56,6 +56,15 @@ protected:
         solid.Add<BoxCollider>(Vec3(size.y, 8, size.x));
     }
 
+    // A solid as a level laid it, where a walk that way started from `from`.
+    void AddLaid(Vec3 from, Vec3 way, Vec3 centre, Quat rotation, Vec3 size) {
+        if (!solids) solids = Scenes::MainRoot().AddChild("Solids");
+        const Quat toHere = LookRotation(ahead) * glm::inverse(LookRotation(way));
+        Entity& solid = solids->AddChild("Solid").SetLayer("Wall");
+        solid.SetPosition(start + toHere * (centre - from)).SetRotation(toHere * rotation);
+        solid.Add<BoxCollider>(size);
+    }
+
     // Metres ahead and to the side after running that way for that long.
     Vec2 Run(Vec3 way, float seconds) {
         Hands hands(driver);
@@ -127,6 +136,26 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
             EXPECT_LT(moved.y, 0.02f) << "through the wall";
         }
     }
+
+    // Rock walls in a cave are laid a few degrees off the room's lines and tipped a little: along one turned away from
+    // the keys' lean, into a doorway whose side stands a little proud of it.
+    const Vec3 rock{3.2f, 8, 0.9f};
+    Restart();
+    AddLaid({40.5f, 0.99f, 86}, {1, 0, 0}, {42.491f, 3.472f, 85.358f}, Quat(0.71921f, -0.03846f, -0.69372f, -0.00238f),
+            rock);
+    AddLaid({40.5f, 0.99f, 86}, {1, 0, 0}, {43.349f, 3.472f, 84.489f}, Quat(0.02596f, -0.02603f, 0.99891f, 0.02862f),
+            rock);
+    EXPECT_GT(Run(almostAlong, 4).x, 4) << "into a doorway along rock turned away";
+
+    // Pressed into a wall, sliding along it to a barrel turned on its end against the wall: the hero steps out past it,
+    // and not only as far as the barrel's near corner, from where its far side would slide the hero back.
+    Restart();
+    const Vec3 from{30, 0, 0.92f}, left{-1, 0, 0};
+    const Quat facingOut = AngleAxis(90, kUp);
+    AddLaid(from, left, {26.65f, 2.5f, -1.5f}, facingOut, rock);
+    AddLaid(from, left, {26.65f, 2.5f, 1.5f}, facingOut, rock);
+    AddLaid(from, left, {27.7f, 2.5f, 1.5f}, AngleAxis(-50.9f, kUp), {0.8f, 8, 0.8f});
+    EXPECT_GT(Run(almostAlong, 4).y, 2) << "past a barrel against the wall";
 
     // Pressing at a wall with a shelf against it, leaning towards the shelf and the doorway beyond it: the hero slides
     // along the wall and the shelf's front into the doorway, and never steps back the other way.

@@ -17,6 +17,7 @@
 #include "hero/hero.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -76,6 +77,7 @@ struct Probe {
     Driver& driver;
     const GridModel& grid;
     Vec3 origin, scale;
+    int level;
     bool verbose;
     std::string shots;
     int shotCount = 0;
@@ -126,13 +128,24 @@ struct Probe {
         if (!shots.empty()) {
             Display& display = driver.GetDisplay();
             display.Draw();
-            display.SaveScreenshot(fmt::format("{}/{}-{:03}.png", shots, what, ++shotCount));
+            display.SaveScreenshot(fmt::format("{}/{}F-{}-{:03}.png", shots, level, what, ++shotCount));
         }
         if (!verbose) return;
         const Vec3 at = Hero::Instance()->Position();
         fmt::print(stderr, "#{} {} {} from ({:.2f}, {:.2f}) way ({:.2f}, {:.2f}) ended at ({:.2f}, {:.2f})\n",
                    shotCount, what, outcome == Outcome::Stopped ? "stopped" : "too slow", from.x, from.z, way.x, way.z,
                    at.x, at.z);
+        // Then what it stands against: each solid within reach, named by the prop that holds it.
+        for (const Ref<Collider>& solid : Physics::OverlapSphere(at + kUp * 1.15f, 1.3f, MaskOf({"Wall"}))) {
+            const Entity& entity = solid->GetEntity();
+            const Bounds bounds = solid->WorldBounds();
+            const Vec3 facing = entity.Forward();
+            fmt::print(
+                stderr,
+                "  against {} facing ({:.3f}, {:.3f}, {:.3f}) x {:.2f}..{:.2f} y {:.2f}..{:.2f} z {:.2f}..{:.2f}\n",
+                entity.Parent() ? entity.Parent()->Name() : entity.Name(), facing.x, facing.y, facing.z, bounds.min.x,
+                bounds.max.x, bounds.min.y, bounds.max.y, bounds.min.z, bounds.max.z);
+        }
     }
 
     // The widest gap in the wall near that line, its middle and its width (0 when the body cannot pass): the tiles of a
@@ -260,7 +273,8 @@ int RunWalkProbe(const Arguments& arguments) {
         const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
         const GridModel* grid = AsGrid(dungeon.ActiveModel());
         if (!grid) continue;
-        Probe probe{driver, *grid, dungeon.Position(), dungeon.config.worldScale, verbose, arguments.Text("--shots")};
+        Probe probe{driver, *grid,   dungeon.Position(),       dungeon.config.worldScale,
+                    level,  verbose, arguments.Text("--shots")};
         const Tally levelDoors = probe.Doorways(), levelWalls = probe.Walls();
         PrintTally("doorways", level, levelDoors);
         PrintTally("walls", level, levelWalls);
@@ -272,14 +286,15 @@ int RunWalkProbe(const Arguments& arguments) {
     return 0;
 }
 
-const Listed<Verb> kVerb{{"walk-probe",
-                          "Walks the hero by the keys through every doorway and along every wall of real floors, and "
-                          "counts the walks that stop short (level 0 is the sum)",
-                          {{"--from", "The first level", 1},
-                           {"--to", "The last level", 6},
-                           {"--shots", "A folder for a picture of each walk that stopped short"},
-                           {"--verbose", "yes prints each walk that stopped short", "no"}},
-                          RunWalkProbe}};
+const Listed<Verb> kVerb{
+    {"walk-probe",
+     "Walks the hero by the keys through every doorway and along every wall of real floors, and "
+     "counts the walks that stop short (level 0 is the sum)",
+     {{"--from", "The first level", 1},
+      {"--to", "The last level", 6},
+      {"--shots", "A folder for a picture of each walk that stopped short"},
+      {"--verbose", "yes prints each walk that stopped short, and the solids it stands against", "no"}},
+     RunWalkProbe}};
 
 }  // namespace
 }  // namespace ember
