@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -25,6 +26,16 @@ constexpr int kSmoothSamples = 4;
 // off the frame of a crowded arena, 10000 a little more than the others.
 constexpr int kSoftwareTrianglesPerFlush = 10000;
 constexpr int kUsualRefreshRate = 60;
+
+// The copy of a world drawn smaller to the window: one filtered read a pixel, about 10 ms of the rasteriser's
+// processor time at 1280 x 720, shared among its threads, one a core unless it is told otherwise.
+float CopyCostMs(int width, int height) {
+    constexpr float kMsPerPixel = 10.0f / (1280 * 720);
+    long threads = std::thread::hardware_concurrency();
+    if (const char* told = std::getenv("LP_NUM_THREADS")) threads = std::strtol(told, nullptr, 10);
+    return kMsPerPixel * static_cast<float>(width) * static_cast<float>(height) /
+           static_cast<float>(std::max(threads, 1L));
+}
 
 // Process-wide because a GL context is.
 Display* current = nullptr;
@@ -158,6 +169,7 @@ void Display::Draw() {
                                                           : 1;
     UpdateScreen();
     const Screen screen = Global<Screen>();
+    state->resolution.SetCopyCost(CopyCostMs(screen.width, screen.height));
     if (state->overlay.prepare) state->overlay.prepare(screen.Size());
     state->painter.Paint(state->offscreenPicture, screen.width, screen.height);
     if (state->overlay.paint) state->overlay.paint(screen.Size());
