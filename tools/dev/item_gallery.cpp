@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "dev/driver.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
@@ -94,6 +96,22 @@ void TourInventory(Driver& driver, const Sightseer& shoot) {
     shoot("dressed-hero", 1.5f);
 }
 
+// Loot left behind as the hero walks on, so that it slides to the screen's edge with its plates.
+void DropAndWalkOn(Driver& driver, const ItemDataBase& table, const Sightseer& shoot) {
+    const Vec3 hero = Hero::Instance()->Position();
+    int turn = 0;
+    for (const int id : {1301, 10001, 12301}) {
+        const Vec3 place = hero + kForward * (1.5f * float(turn++ - 1)) - kRight;
+        ItemManager::Drop(ItemManager::GenerateItem(table.GetItemByID(id), 2, eRarity_Epic, false), place, 0.1f);
+    }
+    driver.Wait(2);
+    driver.SetStick({1, 0});
+    for (int shot = 1; shot <= 3; ++shot) {
+        shoot(fmt::format("drops-at-the-edge-{}", shot), 0.4f);
+    }
+    driver.SetStick({0, 0});
+}
+
 void TourLoot(Driver& driver, const Sightseer& shoot) {
     EnterUntouchable(driver);
     driver.Wait(3);
@@ -127,6 +145,8 @@ void TourLoot(Driver& driver, const Sightseer& shoot) {
     medium->Open();
     Gamemanager::Instance()->Canvas_Overlay->Find("EpicChestMenu")->SetActive(true);
     shoot("chests");
+    Gamemanager::Instance()->Canvas_Overlay->Find("EpicChestMenu")->SetActive(false);
+    DropAndWalkOn(driver, table, shoot);
 }
 
 void TourHoard(Driver& driver, const Sightseer& shoot) {

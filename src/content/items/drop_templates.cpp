@@ -62,7 +62,8 @@ void AssembleNamePlate(Entity& plate) {
     auto& name = plate.Add<ItemNameDisable>();
     auto& face = kit::Row(plate, "Face").Spacing(6).Padding({10, 3});
     kit::Background(face, "plate");
-    face.GetRect().givesWay = true;  // to the buttons and their captions
+    face.GetRect().givesWay = true;      // to the buttons and their captions
+    face.GetRect().keptOnScreen = true;  // an item near the edge keeps its whole name in view
     name.face = face.GetEntity().SetLocalScale(Vec3(kPlateUnit));
     name.icon = kit::Icon(face, "broadsword", 22);
     name.text = kit::KeptLegible(kit::HudValue(face, "Text")).Font(17).OneLine();

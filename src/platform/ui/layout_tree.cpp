@@ -63,6 +63,15 @@ void PlaceScrolledContent(LayoutNode& view, bool settles) {
     }
 }
 
+// Shifts the node in pixels, so that its whole box lies on the screen; one wider than the screen keeps its start.
+void KeepOnScreen(LayoutNode& node) {
+    const Vec2 screen = Global<Screen>().Size();
+    const Box box = node.ScreenBox();
+    const Vec2 shift = glm::max(-box.min, glm::min(screen - box.max, Vec2(0)));
+    if (shift == Vec2(0)) return;
+    node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
+}
+
 }  // namespace
 
 void LayoutTree::Clear() {
@@ -161,6 +170,7 @@ void LayoutTree::Place(LayoutNode& node) {
         parent.toScreen * ComposeMatrix(position, entity.LocalRotation(), entity.LocalScale() * node.look.scale);
 
     const bool beforeTheCamera = node.toScreen[3].w > kNearestDepth;
+    if (beforeTheCamera && node.inWorld && node.rect && node.rect->keptOnScreen) KeepOnScreen(node);
     node.density = node.inWorld && beforeTheCamera ? WorldDensity(node) : parent.density;
     if (beforeTheCamera) shown.push_back(&node);
     PlaceChildren(node);

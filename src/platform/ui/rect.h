@@ -45,6 +45,9 @@ public:
     // On a world canvas: not drawn, with all below it, while it would cover a control of an overlay that keeps
     // the world clear, or that control's picture or caption.
     bool givesWay = false;
+    // On a world canvas: moved in, with all below it, by as much of it as would lie beyond the screen's edge, so
+    // that a label on something near the edge still reads whole.
+    bool keptOnScreen = false;
     // On an overlay that keeps the world clear: what it paints counts as a control for the labels that give way,
     // though it takes no touch (the clock and the bars that a player reads at the top of the screen).
     bool keptClear = false;

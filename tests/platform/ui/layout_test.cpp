@@ -81,6 +81,62 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
     }
 }
 
+// A label kept on screen over something at the screen's edge moves in whole, and still gives way to a control there.
+TEST_F(Layout, AWorldLabelAtTheScreensEdgeMovesInWhole) {
+    constexpr Color kPlate{1, 0, 0, 1};
+    Entity& camera = Entity::Create("Camera");
+    const Camera& lens = camera.Add<Camera>();
+    const Mat4 toClip = lens.Projection() * lens.View();
+    const auto across = [&](float x) {
+        const Vec4 clip = toClip * Vec4(x, 0, 10, 1);
+        return clip.x / clip.w;
+    };
+    // Where the label's middle lies on the left and on the right edge of the screen, at its depth.
+    const float perMetre = across(1) - across(0);
+    const float left = (-1 - across(0)) / perMetre, right = (1 - across(0)) / perMetre;
+
+    struct Case {
+        float x;
+        bool kept, control;
+        float from;  // in pixels, where the label starts: -1 half its width out to the left, 1 its width in from the
+                     // right, 0 as it stands without being kept
+        bool drawn = true;
+    };
+    for (const Case& c : {Case{left, true, false, 0}, Case{right, true, false, 1}, Case{0, true, false, 0},
+                          Case{left, false, false, -1}, Case{left, true, true, 0, false}}) {
+        Entity& labels = Entity::Create("Labels").SetPosition({c.x, 0, 10});
+        labels.Add<Canvas>().space = Canvas::Space::World;
+        auto& plate = Add<Image>(labels, {100, 40}).Tint(kPlate);
+        plate.GetEntity().SetLocalScale(Vec3(0.01f));
+        plate.GetRect().keptOnScreen = c.kept;
+        plate.GetRect().givesWay = true;
+        canvas.Get<Canvas>()->keepsWorldClear = true;
+        Entity* button = nullptr;
+        if (c.control) {
+            button = &Add<Image>(canvas, {60, 60}).At(Anchor::Left, {60, 0}).GetEntity();
+            button->Add<Button>();
+        }
+
+        const Box box = BoxOf(plate.GetEntity());
+        const float width = box.Size().x;
+        EXPECT_GT(width, 20);
+        EXPECT_NEAR(box.Size().y / width, 0.4f, 0.01f);
+        const float from = c.from < 0 ? -width / 2 : c.from > 0 ? 1280 - width : c.x == 0 ? 640 - width / 2 : 0;
+        EXPECT_NEAR(box.min.x, from, 1) << c.x << c.kept;
+        EXPECT_NEAR(box.Center().y, 360, 1);
+
+        DrawList list;
+        Interface::Get().Paint(list);
+        const bool shows = std::ranges::any_of(list.corners, [&](const DrawList::Corner& corner) {
+            return corner.color == Vec4(kPlate.r, kPlate.g, kPlate.b, kPlate.a);
+        });
+        EXPECT_EQ(shows, c.drawn) << c.x << c.control;
+        labels.DestroyNow();
+        if (button) button->DestroyNow();
+    }
+    camera.DestroyNow();
+}
+
 // The atlas's pages are layers of one texture, so what lies on different pages is still one draw.
 TEST_F(Layout, GlyphsOnDifferentPagesOfTheAtlasDrawAsOneBatch) {
     Add<Text>(canvas, {300, 60}).At(Anchor::TopLeft).SetText("Alpha");
