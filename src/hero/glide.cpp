@@ -116,12 +116,16 @@ bool MeetsLedgeSide(Vec3 from, Vec3 along) {
 // way: past the lip, to where the way back to the wall no longer meets a side of it that slides the walker back to
 // where it stepped out, as the far side of a barrel or of a crystal turned a little does. None while the lip still
 // stands across the lane.
-std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out) {
+std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out, Vec3 wallOut) {
     for (float lane = kLane; lane <= kMostLane + 1e-3f; lane += kLipStep) {
         if (!OpenForBody(from, along, lane + kBack)) return std::nullopt;
         const Vec3 there = from + along * lane;
         const auto back = Sweep(there - wanted * kBack, wanted, kBack + out + kFeel);
-        if (!back || glm::dot(SlideOf(wanted, *back), along) >= 0) return lane;
+        if (!back) return lane;
+        // Back at the wall, or at a side that leads on along it; not into a side of the lip met head-on, as the far
+        // side of sacks turned against the wall is.
+        const bool atWall = glm::dot(Normalized(Flat(back->normal)), wallOut) > kSquare;
+        if (glm::dot(SlideOf(wanted, *back), along) >= 0 && (atWall || !HeadOn(wanted, *back))) return lane;
     }
     return std::nullopt;
 }
@@ -182,7 +186,7 @@ bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayH
         if (!OpenForBody(from, out, step)) break;
         if (!OpenForBody(from + out * step, along, kBack + kLane)) continue;
         if (!firstOpen) firstOpen = step;
-        if (const auto lane = LaneBeyond(from + out * step, wanted, along, step)) {
+        if (const auto lane = LaneBeyond(from + out * step, wanted, along, step, wallOut)) {
             Begin({{out, step}, {along, *lane}}, wanted);
             return true;
         }

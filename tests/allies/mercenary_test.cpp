@@ -1,6 +1,7 @@
 #include "allies/mercenary.h"
 
 #include <set>
+#include <tuple>
 
 #include "allies/drone_base.h"
 #include "allies/friend_base.h"
@@ -13,6 +14,7 @@
 #include "game/sound/sound_manager.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/modelling/model.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/services_test.h"
 
@@ -125,22 +127,27 @@ INSTANTIATE_TEST_SUITE_P(, EachMercenary,
 
 using Mercenaries = LevelTest;
 
-// The player watches the hero and the party closely, so their faces keep every shape; a monster may be drawn coarse.
-TEST_F(Mercenaries, TheHeroAndThePartyAreNeverDrawnCoarseButAMonsterMayBe) {
+// The player watches the hero and the party closely, so their faces keep every shape, and only among a crowd do they
+// take their coarse meshes; a monster may be drawn coarse, and coarser still in a crowd.
+TEST_F(Mercenaries, TheHeroAndThePartyAreDrawnCoarseOnlyInACrowdButAMonsterMayBe) {
     EnemyYard yard(driver);
     Mercenary::Instance()->EquipMerc(HireMercenary(0));
-    // Of its characters, how many have a coarse mesh and how many have none.
+    // Of its characters, how many have a coarse mesh, how many have none, and how many draw a crowd from their own
+    // model's coarse mesh.
     const auto meshes = [](const Component& owner) {
-        std::pair<int, int> counts;
+        std::tuple<int, int, int> counts;
         for (const auto& renderer : owner.GetEntity().GetAllInChildren<SkinnedRenderer>(true)) {
-            ++(renderer->coarse ? counts.first : counts.second);
+            ++(renderer->coarse ? std::get<0>(counts) : std::get<1>(counts));
+            if (renderer->crowd && renderer->crowd == LoadModel(renderer->material.name).coarse) ++std::get<2>(counts);
         }
         return counts;
     };
-    EXPECT_EQ(meshes(TheHero()).first, 0);
-    EXPECT_GT(meshes(TheHero()).second, 0);
-    EXPECT_EQ(meshes(*Manager().listFriend.at(0)), std::pair(0, 1));
-    EXPECT_EQ(meshes(yard.SpawnStill("Enemy_Skeleton01", 4)), std::pair(1, 0));
+    const auto [heroCoarse, heroFull, heroCrowd] = meshes(TheHero());
+    EXPECT_EQ(heroCoarse, 0);
+    EXPECT_GT(heroFull, 0);
+    EXPECT_EQ(heroCrowd, heroFull);
+    EXPECT_EQ(meshes(*Manager().listFriend.at(0)), std::tuple(0, 1, 1));
+    EXPECT_EQ(meshes(yard.SpawnStill("Enemy_Skeleton01", 4)), std::tuple(1, 0, 0));
 }
 
 TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {

@@ -157,6 +157,16 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     AddLaid(from, left, {27.7f, 2.5f, 1.5f}, AngleAxis(-50.9f, kUp), {0.8f, 8, 0.8f});
     EXPECT_GT(Run(almostAlong, 4).y, 2) << "past a barrel against the wall";
 
+    // Slanting along a wall to sacks turned against it, whose far side meets the way back to the wall head-on: the hero
+    // steps out and along past them, not only beyond their near corner, and goes on along the wall.
+    Restart();
+    const Vec3 sackWalk{-64, 0, 84}, east{1, 0, 0};
+    const Quat facingWest = AngleAxis(-90, kUp);
+    AddLaid(sackWalk, east, {-62.65f, 2.5f, 85.5f}, facingWest, rock);
+    AddLaid(sackWalk, east, {-62.65f, 2.5f, 82.5f}, facingWest, rock);
+    AddLaid(sackWalk, east, {-63.7f, 2.5f, 82.5f}, AngleAxis(-47.6f, kUp), {1.1f, 8, 1.1f});
+    EXPECT_GT(Run(slant, 2.5f).y, 2.5f) << "past sacks against the wall";
+
     // Pressing at a wall with a shelf against it, leaning towards the shelf and the doorway beyond it: the hero slides
     // along the wall and the shelf's front into the doorway, and never steps back the other way.
     Restart();

@@ -22,11 +22,11 @@
 namespace ember {
 namespace {
 
-Mesh MeshOf(const std::string& part, const std::string& settings = "{}", float stray = 0) {
+Mesh MeshOf(const std::string& part, const std::string& settings = "{}", float stray = 0, float thinStray = -1) {
     ModelSource source;
     source.settings.layers = {Json::Parse(settings, "settings")};
     source.parts.Add("part", Json::Parse(part, "sample.json"));
-    return GenerateMesh(source, Armature(source), stray);
+    return GenerateMesh(source, Armature(source), stray, thinStray);
 }
 
 // Right only when the surface is closed and every triangle faces outward.
@@ -94,6 +94,23 @@ TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
         } else {
             EXPECT_LT(coarse, full * 3 / 4) << part;
         }
+    }
+}
+
+// A bolder stray thins out what is bulky, while a tail or a blade keeps the outline that the smaller stray gives it.
+TEST(MeshGenerator, AThinPartKeepsItsOutlineWhereBulkyOnesGrowCoarser) {
+    constexpr float kBold = 0.12f, kThin = 0.05f;
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"ball": 0.4, "sides": 12})", false},
+        {R"({"lathe": [[0.5, 0], [0.55, 0.4], [0.5, 0.8]], "sides": 12})", false},
+        {R"({"loft": [[0, 0, 0, 0.08], [0, 0.3, -0.2, 0.05], [0, 0.6, -0.3, 0.02]], "sides": 8})", true},
+        {R"({"horn": [0.8, 0.06, -40], "sides": 6})", true},
+    };
+    for (const auto& [part, thin] : cases) {
+        const int bold = MeshOf(part, "{}", kBold).TriangleCount();
+        const int careful = MeshOf(part, "{}", kThin).TriangleCount();
+        ASSERT_LT(bold, careful) << part;
+        EXPECT_EQ(MeshOf(part, "{}", kBold, kThin).TriangleCount(), thin ? careful : bold) << part;
     }
 }
 
@@ -208,8 +225,12 @@ TEST_F(ModelTest, ACoarseMeshHasTheSameBonesAndAFractionOfTheVertices) {
         EXPECT_EQ(bonesOf(coarse), bonesOf(full)) << name;
         const Vec3 grown = coarse.LocalBounds().Size() - full.LocalBounds().Size();
         EXPECT_LT(std::max({std::abs(grown.x), std::abs(grown.y), std::abs(grown.z)}), 0.1f) << name;
+        ASSERT_TRUE(model.crowd) << name;
+        EXPECT_TRUE(model.crowd->flat) << name;
+        EXPECT_EQ(bonesOf(*model.crowd), bonesOf(full)) << name;
     }
     EXPECT_FALSE(LoadModel("props/barrel").coarse);
+    EXPECT_FALSE(LoadModel("props/barrel").crowd);
 }
 
 // Drawn flat, each triangle takes the light of its last corner: that corner must bear the normal and paint that the
@@ -253,16 +274,20 @@ TEST_F(ModelTest, EachTriangleOfAFlatMeshEndsOnACornerLitAsItsFace) {
 
 // Seen small, a crowd of monsters costs the drawing thread mostly its triangles.
 TEST_F(ModelTest, CoarseMonstersSpendAFractionOfTheTrianglesAndKeepTheirSize) {
-    int full = 0, coarse = 0;
+    int full = 0, coarse = 0, crowd = 0;
     for (const std::string& kind : ListAssets("models/enemies")) {
         const Model& model = LoadModel("enemies/" + kind);
-        ASSERT_TRUE(model.coarse) << kind;
+        ASSERT_TRUE(model.coarse && model.crowd) << kind;
         full += model.mesh->TriangleCount();
         coarse += model.coarse->TriangleCount();
-        const Vec3 lost = model.mesh->LocalBounds().Size() - model.coarse->LocalBounds().Size();
-        EXPECT_LT(std::max({lost.x, lost.y, lost.z}), 0.1f) << kind;
+        crowd += model.crowd->TriangleCount();
+        for (const auto& [smaller, most] : {std::pair(model.coarse.get(), 0.1f), std::pair(model.crowd.get(), 0.15f)}) {
+            const Vec3 lost = model.mesh->LocalBounds().Size() - smaller->LocalBounds().Size();
+            EXPECT_LT(std::max({lost.x, lost.y, lost.z}), most) << smaller->name;
+        }
     }
     EXPECT_LT(coarse, full * 3 / 4);
+    EXPECT_LT(crowd, coarse * 17 / 20);
 }
 
 }  // namespace

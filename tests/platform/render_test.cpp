@@ -122,6 +122,38 @@ TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
     EXPECT_EQ(seenAt(16), kRed);
 }
 
+// Among many characters each is drawn from its crowd mesh, one kept in full from its coarse one, and a crowd that
+// thins a little stays a crowd.
+TEST_F(Picture, ACrowdOfCharactersIsDrawnFromItsCrowdMeshes) {
+    static constexpr Color kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+    const auto addCharacter = [](Vec3 place, bool keptInFull) -> SkinnedRenderer& {
+        auto& character = AddSquare<SkinnedRenderer>(place, kRed);
+        character.material.shader = Shader::Unlit;
+        character.GetEntity().SetLocalScale(Vec3(0.2f));
+        character.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+        (keptInFull ? character.crowd : character.coarse) = QuadMesh();
+        (keptInFull ? character.crowd : character.coarse)->paint.assign(4, kBlue);
+        if (!keptInFull) {
+            character.crowd = QuadMesh();
+            character.crowd->paint.assign(4, kGreen);
+        }
+        return character;
+    };
+    addCharacter({-1.5f, 1.5f, 0}, true);
+    std::vector<SkinnedRenderer*> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(&addCharacter({-1.5f + i % 8 * 0.4f, -1.5f + i / 8 * 0.4f, 0}, false));
+    const auto showing = [&](int count) {
+        for (int i = 0; i < std::ssize(crowd); ++i) crowd[i]->SetEnabled(i < count);
+        return std::pair(Seen(-1.5f, -1.5f), Seen(-1.5f, 1.5f));
+    };
+
+    EXPECT_EQ(showing(20), std::pair(kBlue, kRed)) << "a few are coarse, and the watched one full";
+    EXPECT_EQ(showing(40), std::pair(kGreen, kBlue));
+    EXPECT_EQ(showing(30), std::pair(kGreen, kBlue)) << "a crowd that thins stays one for a while";
+    EXPECT_EQ(showing(20), std::pair(kBlue, kRed));
+    EXPECT_EQ(showing(30), std::pair(kBlue, kRed)) << "and a few that gather become one only when many";
+}
+
 // Characters are drawn before the scenery around them, yet what lies on the ground stays under their feet, and one
 // seen through walls glows only where scenery hides it, not where another character does.
 TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {

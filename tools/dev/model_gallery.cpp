@@ -73,10 +73,13 @@ int WeaponTypeOf(const Controller& controller, int state) {
 // A model on the studio's floor, for as long as this lives.
 class Exhibit {
 public:
-    Exhibit(const std::string& name, int weaponType, bool coarse = false) : entity(Entity::Create(name)) {
+    // `coarseness` 1 shows the coarse mesh, 2 the crowd mesh, where the model has them.
+    Exhibit(const std::string& name, int weaponType, int coarseness = 0) : entity(Entity::Create(name)) {
         MeshRenderer& renderer = AttachModel(entity, name);
-        if (auto* skinned = dynamic_cast<SkinnedRenderer*>(&renderer); skinned && coarse && skinned->coarse)
-            skinned->mesh = skinned->coarse;
+        if (auto* skinned = dynamic_cast<SkinnedRenderer*>(&renderer)) {
+            if (const MeshPtr& shown = coarseness == 2 ? skinned->crowd : skinned->coarse; coarseness > 0 && shown)
+                skinned->mesh = shown;
+        }
         const bool isHero = static_cast<bool>(entity.Find("Dummy_LeftHand"));
         if (isHero) {
             const HeroWeapon& weapon = kHeroWeapons[weaponType];
@@ -127,16 +130,17 @@ void Frame(Camera& camera, const Bounds& bounds, float pitch) {
 }
 
 void DrawModels(Driver& driver, const std::vector<std::string>& names, int views, int cellSide, const std::string& png,
-                bool coarse = false) {
+                int coarseness = 0) {
     Entity& studio = Entity::Create("Studio");
     Camera& camera = AddStudio(studio);
     camera.fieldOfView = 20;
     const int across = std::clamp(kSheetWidth / cellSide / views, 1, std::max<int>(1, names.size()));
     ContactSheet sheet(driver, IVec2(cellSide), across * views);
     for (const std::string& name : names) {
-        Exhibit exhibit(name, 0, coarse);
+        Exhibit exhibit(name, 0, coarseness);
         const Model& model = LoadModel(name);
-        const Mesh& shown = coarse && model.coarse ? *model.coarse : *model.mesh;
+        const MeshPtr& smaller = coarseness == 2 ? model.crowd : model.coarse;
+        const Mesh& shown = coarseness > 0 && smaller ? *smaller : *model.mesh;
         for (int view = 0; view < views; ++view) {
             exhibit.Turn(kViews[view].y);
             Frame(camera, exhibit.PosedBounds(), kViews[view].x);
@@ -208,7 +212,7 @@ int RunModelVerb(const Arguments& arguments) {
     if (names.empty()) throw DriverError("no model has such a name");
     if (arguments.Text("--clips").empty()) {
         DrawModels(driver, names, std::clamp<int>(arguments.Int("--views"), 1, kViews.size()),
-                   std::max(16, arguments.Int("--cell")), arguments.Text("--out"), arguments.Int("--coarse") == 1);
+                   std::max(16, arguments.Int("--cell")), arguments.Text("--out"), arguments.Int("--coarse"));
     } else {
         // The strips' cells are half the size of a model's.
         const float zoom = std::max(16, arguments.Int("--cell")) / (2.0f * kStripCell.x);
@@ -233,7 +237,10 @@ const Listed<Verb> kVerb{{"model",
                            {"--out", "The PNG file", "models.png"},
                            {"--clips", "Clips whose name contains one of these, or all", ""},
                            {"--views", "1 to 3: front, as in play, back", 2},
-                           {"--coarse", "1: the coarse meshes that play draws where a character looks small", 0},
+                           {"--coarse",
+                            "1: the coarse meshes that play draws where a character looks small; 2: the coarser ones "
+                            "of a crowd of monsters",
+                            0},
                            {"--cell", "Pixels per picture", 260}},
                           RunModelVerb}};
 

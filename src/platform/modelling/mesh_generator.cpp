@@ -21,6 +21,8 @@ constexpr int kDeepestNesting = 24;
 // How much further than a round's sides a coarse mesh's merged corners may stray. Faceted and small on the screen, a
 // character shows it only in a slightly chunkier outline.
 constexpr float kMergeReach = 1.5f;
+// A part counts as thin below this many strays across.
+constexpr float kThinStrays = 2;
 
 const Mat4 kMirror = glm::mat4(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -55,8 +57,12 @@ struct Context {
 
 class MeshGenerator {
 public:
-    MeshGenerator(const ModelSource& source, const Armature& armature, float stray)
-        : source(source), armature(armature), stray(stray), shade(source.settings.Get("shade", kUsualShade)) {}
+    MeshGenerator(const ModelSource& source, const Armature& armature, float stray, float thinStray)
+        : source(source),
+          armature(armature),
+          stray(stray),
+          thinStray(thinStray < 0 ? stray : std::min(stray, thinStray)),
+          shade(source.settings.Get("shade", kUsualShade)) {}
 
     Mesh Generate() {
         Context context;
@@ -152,8 +158,12 @@ private:
         // In the part's own units, as far as its most stretched axis goes.
         const glm::mat3 axes(context.transform);
         const float stretch = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2])}) * source.scale;
-        const float partStray = stretch > 0 ? stray / stretch : 0;
+        float partStray = stretch > 0 ? thinStray / stretch : 0;
         Shape shape = ReadShape(part, armature, partStray);
+        if (thinStray < stray && Thickness(shape, context) >= kThinStrays * stray) {
+            partStray = stretch > 0 ? stray / stretch : 0;
+            shape = ReadShape(part, armature, partStray);
+        }
         Simplify(shape, partStray * kMergeReach);
         for (Shape::Point& point : shape.points) {
             point.position = context.transform * Vec4(point.position, 1);
@@ -167,6 +177,15 @@ private:
         const size_t firstVertex = mesh.positions.size();
         stray > 0 ? AddFlatFaces(shape, part, context) : AddFaces(shape, part, context);
         Darken(firstVertex, shade * kPartShade);
+    }
+
+    // In metres, across the shape's narrowest side where it is placed.
+    float Thickness(const Shape& shape, const Context& context) const {
+        Bounds bounds;
+        for (const Shape::Point& point : shape.points)
+            bounds.Include(Vec3(context.transform * Vec4(point.position, 1)));
+        const Vec3 size = bounds.Size() * source.scale;
+        return std::min({size.x, size.y, size.z});
     }
 
     Color PaintOf(const Shape& shape, const Shape::Face& face, const Json& part, const Context& context) const {
@@ -281,6 +300,7 @@ private:
     const ModelSource& source;
     const Armature& armature;
     const float stray;
+    const float thinStray;
     const float shade;
     std::map<std::string, ModelSource> library;
     Mesh mesh;
@@ -288,8 +308,8 @@ private:
 
 }  // namespace
 
-Mesh GenerateMesh(const ModelSource& source, const Armature& armature, float stray) {
-    return MeshGenerator(source, armature, stray).Generate();
+Mesh GenerateMesh(const ModelSource& source, const Armature& armature, float stray, float thinStray) {
+    return MeshGenerator(source, armature, stray, thinStray).Generate();
 }
 
 }  // namespace ember

@@ -21,6 +21,8 @@ namespace {
 
 // How far, in metres, the surfaces of a character's coarse mesh may lie from those of its full one.
 constexpr float kCoarseStray = 0.05f;
+// And those of its crowd mesh, where a thin part keeps the coarse mesh's outline.
+constexpr float kCrowdStray = 0.12f;
 
 struct ModelLibrary {
     std::map<std::string, Model, std::less<>> models;
@@ -37,6 +39,8 @@ Model Generate(std::string_view name) {
         model.skeleton = std::make_shared<Skeleton>(armature.Scaled(source.scale));
         model.coarse = std::make_shared<Mesh>(GenerateMesh(source, armature, kCoarseStray));
         model.coarse->name = fmt::format("{} (coarse)", name);
+        model.crowd = std::make_shared<Mesh>(GenerateMesh(source, armature, kCrowdStray, kCoarseStray));
+        model.crowd->name = fmt::format("{} (crowd)", name);
     }
     if (Controller controller = GenerateController(source, armature); !controller.states.empty()) {
         model.controller = std::make_shared<Controller>(std::move(controller));
@@ -54,6 +58,7 @@ MeshRenderer& AddRenderer(Entity& entity, const Model& model) {
     if (!model.skeleton) return entity.Add<MeshRenderer>(model.mesh);
     auto& renderer = entity.Add<SkinnedRenderer>(model.mesh);
     renderer.coarse = model.coarse;
+    renderer.crowd = model.crowd;
     renderer.pose = [rig = Ref<Rig>(&entity.Add<Rig>(model.skeleton))](std::vector<Mat4>& bones) {
         if (rig) rig->WriteSkinMatrices(bones);
     };
@@ -100,7 +105,7 @@ Animator& AttachCharacter(Entity& entity, std::string_view name) {
 
 void KeepFullDetail(Entity& entity) {
     for (const Ref<SkinnedRenderer>& renderer : entity.GetAllInChildren<SkinnedRenderer>(true))
-        renderer->coarse.reset();
+        renderer->crowd = std::move(renderer->coarse);
 }
 
 }  // namespace ember

@@ -27,6 +27,7 @@ struct AttachmentPoint {
 struct Model {
     std::shared_ptr<Mesh> mesh;                    // shared by all users: copy it before changing it
     std::shared_ptr<Mesh> coarse;                  // with the same bones, for a character seen small; none for a prop
+    std::shared_ptr<Mesh> crowd;                   // coarser still, for one of many seen small; none for a prop
     std::shared_ptr<const Skeleton> skeleton;      // none for a prop
     std::shared_ptr<const Controller> controller;  // none without clips
     std::vector<AttachmentPoint> points;
@@ -45,8 +46,8 @@ Animator& AddAnimator(Entity& entity, std::string_view name);
 // Both of the above: the model on a new child "Model", the animator on the entity itself.
 Animator& AttachCharacter(Entity& entity, std::string_view name);
 
-// Draws the characters on the entity and below it in full however small they look: for those the player watches,
-// whose faces a coarse mesh would blur.
+// Draws the characters on the entity and below it in full however small they look, and only among a crowd from
+// their coarse meshes: for those the player watches, whose faces a coarser mesh would blur.
 void KeepFullDetail(Entity& entity);
 
 }  // namespace ember

@@ -23,6 +23,8 @@ struct MeshDraw {
     std::span<const Mat4> bones;
     // The triangles of the mesh to draw, when not all of them.
     std::shared_ptr<const std::vector<std::uint32_t>> chosen;
+    // Drawn in place of `mesh` where the picture holds a crowd of characters.
+    const Mesh* crowd = nullptr;
 };
 
 struct LightDraw {

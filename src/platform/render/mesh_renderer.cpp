@@ -52,7 +52,10 @@ Bounds SkinnedRenderer::WorldBounds() const {
 
 void SkinnedRenderer::Submit(DrawList& list) {
     if (pose) pose(bones);
-    list.meshes.push_back({Shown(list), &material, GetEntity().WorldMatrix(), MeshRenderer::WorldBounds(), bones});
+    const Mesh* shown = Shown(list);
+    MeshDraw& draw = list.meshes.emplace_back(
+        MeshDraw{shown, &material, GetEntity().WorldMatrix(), MeshRenderer::WorldBounds(), bones});
+    if (!coarse || shown == coarse.get()) draw.crowd = crowd.get();
 }
 
 const Mesh* SkinnedRenderer::Shown(const DrawList& list) {

@@ -46,6 +46,9 @@ public:
     std::function<void(std::vector<Mat4>& bones)> pose;
     // Drawn in place of `mesh` where the main picture shows the character small. It has the same bones.
     MeshPtr coarse;
+    // Drawn in place of `coarse`, or of `mesh` where there is none, where the main picture holds a crowd. It has the
+    // same bones.
+    MeshPtr crowd;
 
 private:
     const Mesh* Shown(const DrawList& list);

@@ -47,8 +47,10 @@ void Rehearsal::AddMeshes(DrawList& list) {
         // Tiles that were merged into the level keep a renderer that is never switched on again.
         if (!renderer->mesh || !renderer->IsEnabled()) continue;
         const Ref<SkinnedRenderer> character = renderer.As<SkinnedRenderer>();
-        // A character is drawn coarse when it is small, so both of its meshes are rehearsed.
-        std::vector<const Mesh*> meshes{renderer->mesh.get(), character ? character->coarse.get() : nullptr};
+        // A character is drawn coarse when it is small, and coarser still in a crowd, so all of its meshes are
+        // rehearsed.
+        std::vector<const Mesh*> meshes{renderer->mesh.get(), character ? character->coarse.get() : nullptr,
+                                        character ? character->crowd.get() : nullptr};
         for (const MeshPtr& other : renderer->mayShow) meshes.push_back(other.get());
         for (const Mesh* mesh : meshes) {
             if (!mesh || !seen.emplace(mesh, renderer->material.shader).second) continue;

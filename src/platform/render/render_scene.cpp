@@ -1,5 +1,7 @@
 #include "platform/render/render_scene.h"
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
 #include "platform/render/kept_in_sight.h"
@@ -53,6 +55,21 @@ std::optional<Sight> SightOf(const KeptInSight& body, const Mat4& viewProjection
                  .depth = depth};
 }
 
+// Characters with a crowd mesh in one picture from which they are all drawn from it, and below which they are drawn
+// from their coarse meshes again. In a wave arena that is every monster from the second wave on, and on a floor none.
+// The gap keeps a fight near the threshold from switching back and forth.
+constexpr int kCrowdFrom = 36;
+constexpr int kCrowdBelow = 24;
+
+void ThinCrowd(DrawList& list, bool& crowded) {
+    const auto count = std::ranges::count_if(list.meshes, [](const MeshDraw& draw) { return draw.crowd; });
+    crowded = count >= (crowded ? kCrowdBelow : kCrowdFrom);
+    if (!crowded) return;
+    for (MeshDraw& draw : list.meshes) {
+        if (draw.crowd) draw.mesh = draw.crowd;
+    }
+}
+
 }  // namespace
 
 RenderScene::RenderScene() {
@@ -75,7 +92,7 @@ void RenderScene::Watch(Renderer& renderer) {
     watched.emplace_back(renderer);
 }
 
-DrawList RenderScene::Collect(const Camera& camera) const {
+DrawList RenderScene::Collect(const Camera& camera) {
     DrawList list;
     const Mat4 view = camera.View(), pose = glm::inverse(view);
     list.eye = {pose[3], pose[0], pose[1], pose[2], camera.Projection() * view, camera.orthographic};
@@ -95,6 +112,7 @@ DrawList RenderScene::Collect(const Camera& camera) const {
     for (Renderer* renderer : renderers) {
         if (OnLayers(*renderer, camera.layerMask) && frustum.Touches(renderer->WorldBounds())) renderer->Submit(list);
     }
+    if (list.coarseHeight > 0) ThinCrowd(list, crowded);
     return list;
 }
 

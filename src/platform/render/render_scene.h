@@ -21,7 +21,7 @@ public:
     void Remove(Renderer& renderer);
     void Watch(Renderer& renderer);
 
-    DrawList Collect(const Camera& camera) const;
+    DrawList Collect(const Camera& camera);
 
     std::vector<Camera*> cameras;
     std::vector<PointLight*> lights;
@@ -32,6 +32,8 @@ private:
 
     std::vector<Renderer*> renderers;
     std::vector<Ref<Renderer>> watched;
+    // Whether the main picture held a crowd of characters when it was last drawn.
+    bool crowded = false;
 };
 
 }  // namespace ember
