@@ -1,5 +1,7 @@
 // The action buttons: what a press may start, and what the buttons show.
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
@@ -49,6 +51,13 @@ constexpr std::pair<Hero::State Hero::*, eSkillTpye> kSkills[] = {
     {&Hero::state_Hydra, skillType_Hydra},
     {&Hero::state_Meteo, skillType_Meteo},
 };
+
+// A cooling skill's seconds left, in tenths rounded up: the last tenth reads "0.1", never "0.0", since the button
+// is not ready until the number is gone. The small allowance keeps a float a hair above a tenth on that tenth.
+std::string CountdownText(float seconds) {
+    constexpr float kAllowance = 1e-3f;
+    return FormatNumber(std::ceil(seconds * 10 - kAllowance) / 10, "N1");
+}
 
 }  // namespace
 
@@ -190,7 +199,7 @@ void Hero::UpdateCoolTime() {
         _HeroStateCoolTime(skill);
         if (std::ranges::none_of(kSlots, [&](const SlotMembers& slot) { return this->*slot.state == &skill; })) return;
         skill.textCoolTime->GetEntity().SetActive(skill.isCoolTime);
-        skill.textCoolTime->SetText(FormatNumber(skill.fAccumCooltime, "N1"));
+        skill.textCoolTime->SetText(CountdownText(skill.fAccumCooltime));
         skill.skillInfo.cooltime->fill = skill.fAccumCooltime / skill.skillInfo.fCoolTime;
     };
     for (const auto& skill : kSkills) cool(*(this->*skill.first));

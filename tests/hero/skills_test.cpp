@@ -4,6 +4,7 @@
 #include "combat/object_pool.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text.h"
 #include "support/training_test.h"
 
 namespace ember {
@@ -55,6 +56,23 @@ TEST_F(Skills, AFreezeEndsTheWhirlwindAndHoldsTheHero) {
     driver.Wait(3);
     Press(0);
     EXPECT_TRUE(In(hero.state_Melee_NormalAttack));
+}
+
+TEST_F(Skills, TheCountdownNeverReadsZeroWhileTheSkillCools) {
+    Press(1);
+    const IHeroState& skill = *hero.SkillSlot01;
+    ASSERT_TRUE(driver.WaitUntil([&] { return skill.isCoolTime; }, 1));
+    const ui::Text& text = *skill.textCoolTime;
+    std::string last;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            if (text.GetEntity().IsActiveSelf()) last = text.GetText();
+            EXPECT_FALSE(text.GetEntity().IsActiveSelf() && text.GetText() == "0.0") << skill.fAccumCooltime;
+            return !skill.isCoolTime;
+        },
+        30));
+    EXPECT_EQ(last, "0.1");
+    EXPECT_FALSE(text.GetEntity().IsActiveSelf()) << "a ready skill shows no number";
 }
 
 TEST_F(Skills, AnInterruptedOmniModeStillCoolsDown) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "items/disassemble.h"
 #include "items/item_slots.h"
 #include "platform/render/camera.h"
@@ -107,6 +110,34 @@ TEST_F(InventoryTest, TheDollHoldsAGreatbladePutOnOverTheTwinBlades) {
         }
         driver.Wait(2);  // the hero takes the twin blades in hand
     }
+}
+
+// The crosses whose printed Esc shows: only the one that Esc would press, the foremost window's.
+std::vector<std::string> ShownEscCaps() {
+    std::vector<std::string> shown;
+    for (const ui::LayoutNode* node : ui::Interface::Get().Layout().Nodes()) {
+        if (!node->control || node->control->key != Key::Back) continue;
+        const Ref<Entity> cap = node->control->GetEntity().Find("Key");
+        if (cap && cap->IsActive()) shown.push_back(node->control->GetEntity().Path());
+    }
+    return shown;
+}
+
+TEST_F(InventoryTest, OnlyTheForemostWindowShowsEsc) {
+    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+    OpenBag();
+    driver.Wait(0.1f);
+    EXPECT_EQ(ShownEscCaps().size(), 1u) << fmt::format("{}", fmt::join(ShownEscCaps(), ", "));
+    TapItem(driver, blade);
+    driver.Wait(0.1f);
+    const std::vector<std::string> overTheBag = ShownEscCaps();
+    ASSERT_EQ(overTheBag.size(), 1u) << fmt::format("{}", fmt::join(overTheBag, ", "));
+    driver.PressKey(Key::Back);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover")) << "Esc closed the bag, not the item's window";
+    const std::vector<std::string> bagAlone = ShownEscCaps();
+    ASSERT_EQ(bagAlone.size(), 1u);
+    EXPECT_NE(bagAlone.front(), overTheBag.front()) << "the bag's own cross takes the key back";
 }
 
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {

@@ -143,7 +143,7 @@ std::vector<std::string> KeyFaults() {
         if (std::ranges::find(choices, &control) != choices.end() || keyedList(*node)) continue;
         if (control.key == Key::None) {
             faults.push_back(path + " answers no key, and the arrows do not reach it");
-        } else if (!ShowsItsKey(control)) {
+        } else if (!ShowsItsKey(control) && interface.PressedBy(tree, control.key) == &control) {
             faults.push_back(fmt::format("{} answers {} but shows no key", path, KeyCaption(control.key)));
         }
     }

@@ -1,8 +1,11 @@
+#include <map>
+
 #include "content/kit/kit.h"
 #include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 
 namespace ember::kit {
 namespace {
@@ -27,17 +30,18 @@ protected:
 
 constexpr Color kButtonInk = Color::Hex(0xfff8ea);
 
-// Puts the frame over the control that the keys are on, wherever that control lies. While it is on one control,
-// Enter presses that one, so another's printed Enter would mislead: that cap is put away meanwhile.
+// Puts the frame over the control that the keys are on, wherever that control lies. A control's printed key shows
+// only while that key would press it: while the frame is on one control Enter presses that one, and of the many
+// crosses that answer Esc only the foremost window's backs out, so the others' caps would mislead and are put away.
 class KeyMarkFrame : public Component {
 public:
     Ref<ui::Image> frame;
 
 protected:
     void OnLateUpdate() override {
+        PutAwayIdleCaps();
         const std::optional<ui::KeyMark> mark = ui::Interface::Get().FindKeyMark();
         frame->GetEntity().SetActive(mark.has_value());
-        PutAwayEnterCaps(mark ? mark->others : std::vector<ui::Control*>{});
         if (!mark) return;
         const Vec2 pixels = glm::max(Global<Screen>().Size(), 1.0f);
         const float scale = GetEntity().GetInParents<ui::Canvas>()->Scale(pixels);
@@ -50,11 +54,19 @@ protected:
 private:
     static constexpr float kOutset = 4;
 
-    void PutAwayEnterCaps(const std::vector<ui::Control*>& others) {
+    void PutAwayIdleCaps() {
+        ui::Interface& interface = ui::Interface::Get();
+        std::map<Key, ui::Control*> pressed;
         std::vector<Ref<Entity>> caps;
-        for (ui::Control* control : others) {
-            if (control->key != Key::Confirm) continue;
-            if (const Ref<Entity> cap = control->GetEntity().Find("Key")) caps.push_back(cap);
+        const ui::LayoutTree& tree = interface.Layout();
+        for (const ui::LayoutNode* node : tree.Nodes()) {
+            ui::Control* control = node->control;
+            if (!control || control->key == Key::None) continue;
+            const Ref<Entity> cap = control->GetEntity().Find("Key");
+            if (!cap) continue;
+            const auto [target, isNew] = pressed.try_emplace(control->key);
+            if (isNew) target->second = interface.PressedBy(tree, control->key);
+            if (target->second != control) caps.push_back(cap);
         }
         for (const Ref<Entity>& cap : putAway) {
             if (cap && std::ranges::find(caps, cap) == caps.end()) cap->SetActive(true);

@@ -75,6 +75,21 @@ std::vector<Control*> Dispatcher::KeyChoices() {
     return choices;
 }
 
+Control* Dispatcher::PressedBy(const LayoutTree& tree, Key key) {
+    const LayoutNode* pressed = Pressed(tree, key);
+    return pressed ? pressed->control : nullptr;
+}
+
+// Enter presses the marked control; otherwise a key presses the foremost reachable control that answers it.
+const LayoutNode* Dispatcher::Pressed(const LayoutTree& tree, Key key) {
+    const LayoutNode* pressed = key == Key::Confirm ? keyFocus.Confirmed(tree) : nullptr;
+    for (auto node = tree.Nodes().rbegin(); !pressed && node != tree.Nodes().rend(); ++node) {
+        const Control* control = (*node)->control;
+        if (control && control->AnswersTo(key) && tree.CanReach(**node)) pressed = *node;
+    }
+    return pressed;
+}
+
 void Dispatcher::Apply(const InputFrame& input) {
     if (input.mouse) mouse = input.mouse;
     if (input.lean) lean = *input.lean;
@@ -147,12 +162,7 @@ void Dispatcher::ApplyKey(KeyEvent event) {
     Focus(nullptr);
 
     const LayoutTree& tree = interface.Layout();
-    const LayoutNode* pressed = event.key == Key::Confirm ? keyFocus.Confirmed(tree) : nullptr;
-    for (auto node = tree.Nodes().rbegin(); !pressed && node != tree.Nodes().rend(); ++node) {
-        const Control* control = (*node)->control;
-        if (control && control->AnswersTo(event.key) && tree.CanReach(**node)) pressed = *node;
-    }
-    if (pressed) {
+    if (const LayoutNode* pressed = Pressed(tree, event.key)) {
         keyFocus.Pressing(tree, *pressed);
         const Vec2 centre = pressed->ScreenBox().Center();
         Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *pressed->control);

@@ -12,6 +12,8 @@ namespace ember::ui {
 
 class Control;
 class Interface;
+class LayoutTree;
+struct LayoutNode;
 class ScrollView;
 class TextField;
 struct KeyMark;
@@ -27,6 +29,7 @@ public:
     void Focus(TextField* field);
     std::optional<KeyMark> FindKeyMark();
     std::vector<Control*> KeyChoices();
+    Control* PressedBy(const LayoutTree& tree, Key key);
 
 private:
     struct Finger {
@@ -43,6 +46,7 @@ private:
     void Hold(Finger& finger, Control& control);
     void LetGo(Finger& finger);
     void ApplyKey(KeyEvent event);
+    const LayoutNode* Pressed(const LayoutTree& tree, Key key);
     void Scroll(float notches);
     void ReleaseEverything();
     void UpdateStick();

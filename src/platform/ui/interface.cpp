@@ -61,6 +61,10 @@ std::vector<Control*> Interface::KeyChoices() {
     return dispatcher->KeyChoices();
 }
 
+Control* Interface::PressedBy(const LayoutTree& tree, Key key) {
+    return dispatcher->PressedBy(tree, key);
+}
+
 const LayoutTree& Interface::Layout(bool withWorld) {
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {

@@ -47,6 +47,9 @@ public:
     Control* KeyMarked();
     // The controls that the arrows choose between now, whether or not the mark shows.
     std::vector<Control*> KeyChoices();
+    // The control that the key would press now, if any: of many that answer it, the foremost one that can be reached.
+    // The tree is this frame's Layout().
+    Control* PressedBy(const LayoutTree& tree, Key key);
 
     // Lays out the shown overlays and, if asked, the world's canvases. Each call voids the last one's nodes.
     const LayoutTree& Layout(bool withWorld = false);
