@@ -10,6 +10,8 @@
 #include "platform/core/json.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/cipher.h"
+#include "platform/ui/control.h"
+#include "platform/ui/interface.h"
 
 namespace ember {
 namespace {
@@ -34,7 +36,8 @@ TEST(CharacterScreen, ACreatedHeroAndHerLanguageAreThereAtTheNextStart) {
     EXPECT_TRUE(FindEntity("HeroNode/Model/Dummy_RightHand/dual_1"));
 }
 
-// The screen asks for no name, so the arrows choose the body, Tab opens the languages and the arrows step through them.
+// The screen asks for no name, so the arrows choose the body; Tab opens the languages, where the frame comes up on the
+// one in use, the arrows move it and Enter takes the framed language.
 TEST(CharacterScreen, KeysAloneChooseTheBodyAndTheLanguage) {
     Driver driver({.lang = "en"});
     const auto womanShows = [] { return FindEntity("Candidates")->Children().at(1)->IsActive(); };
@@ -48,14 +51,29 @@ TEST(CharacterScreen, KeysAloneChooseTheBodyAndTheLanguage) {
     EXPECT_TRUE(driver.IsVisible("Lang_Button/Key"));
     driver.PressKey(Key::Menu);
     driver.Until("Languages");
+    const auto framed = [] {
+        const ui::Control* marked = ui::Interface::Get().KeyMarked();
+        return marked ? marked->GetEntity().Name() : "";
+    };
+    driver.PressKey(Key::Down);
+    EXPECT_EQ(framed(), "EN");
     driver.PressKey(Key::Right);
+    driver.PressKey(Key::Confirm);
     EXPECT_EQ(LocalizationText::GetLanguage(), "KR");
-    driver.PressKey(Key::Left);
-    driver.PressKey(Key::Left);
+    for (const Key key : {Key::Down, Key::Down, Key::Down}) driver.PressKey(key);
+    EXPECT_EQ(framed(), "TH");
+    EXPECT_EQ(LocalizationText::GetLanguage(), "KR") << "the frame alone chooses nothing";
+    driver.PressKey(Key::Confirm);
     EXPECT_EQ(LocalizationText::GetLanguage(), "TH");
+    driver.PressKey(Key::Down);
     driver.PressKey(Key::Confirm);
     driver.Wait(1);
     EXPECT_FALSE(driver.IsVisible("Languages"));
+    driver.PressKey(Key::Menu);
+    driver.Until("Languages");
+    EXPECT_EQ(framed(), "TH") << "the frame comes up on the language in use";
+    driver.PressKey(Key::Back);
+    driver.Wait(1);
     EXPECT_TRUE(womanShows()) << "the arrows chose no body behind the menu";
 
     driver.PressKey(Key::Confirm);

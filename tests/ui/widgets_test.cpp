@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/kit/kit.h"
 #include "dev/interface_audit.h"
 #include "game/text/localizer.h"
@@ -103,6 +105,30 @@ TEST_F(MenuWidgets, ALanguageChangeReachesHiddenLabelsAndIsKept) {
     driver.Restart();
     EnterLevel(driver);
     EXPECT_EQ(Record().nLanguage, kGerman);
+}
+
+// Letters stay; Space, Enter, Del and the like read as the language's keyboards name them, hidden windows' caps too.
+TEST_F(MenuWidgets, KeyCapsNameTheKeysInTheLanguageInUse) {
+    constexpr int kGerman = 15, kFrench = 14;
+    Begin(1);
+    const auto caps = [] {
+        std::set<std::string> printed;
+        for (const Ref<ui::Text>& text : Scenes::MainRoot().GetAllInChildren<ui::Text>(true)) {
+            const Ref<Entity> cap = text->GetEntity().Parent();
+            if (text->GetEntity().Name() == "Caption" && cap && cap->Name() == "Key") printed.insert(text->GetText());
+        }
+        return printed;
+    };
+    const std::set<std::string> english = caps();
+    for (const char* name : {"Space", "Esc", "Tab", "Enter", "Q", "1"}) EXPECT_TRUE(english.contains(name)) << name;
+    for (const auto& [language, names, gone] :
+         {std::tuple{kGerman, std::vector<std::string>{"Leertaste", "Esc", "Eingabe", "Tab", "Q"}, "Enter"},
+          {kFrench, {"Espace", "Échap", "Entrée", "Q"}, "Esc"}}) {
+        Localizer::Instance()->SetLanguage(language);
+        const std::set<std::string> printed = caps();
+        for (const std::string& name : names) EXPECT_TRUE(printed.contains(name)) << language << " " << name;
+        EXPECT_FALSE(printed.contains(gone)) << language;
+    }
 }
 
 TEST_F(MenuWidgets, EveryKindOfItemIsNamedInTheLanguageInUse) {

@@ -17,8 +17,6 @@ namespace {
 TEST(WindowKeys, EveryButtonOfTheFirstWindowsAnswersAKeyThatItShows) {
     const std::set<std::string> tours = {"title",   "level", "hero",     "loot",  "hoard",
                                          "setback", "host",  "tutorial", "allies"};
-    // The languages are stepped through by A and D.
-    const std::set<std::string> fingersOnly = {"title-languages"};
     Driver driver;
     int stops = 0;
     for (const auto& [name, tour] : Listed<WindowTour>::All()) {
@@ -27,7 +25,6 @@ TEST(WindowKeys, EveryButtonOfTheFirstWindowsAnswersAKeyThatItShows) {
         if (driver.Options().emptyScene) Scenes::Load(kFirstScene);
         tour.run(driver, Sightseer(driver, [&, &name = name](const std::string& stop) {
                      ++stops;
-                     if (fingersOnly.contains(name + "-" + stop)) return;
                      for (const std::string& fault : KeyFaults()) ADD_FAILURE() << name << "-" << stop << ": " << fault;
                  }));
     }

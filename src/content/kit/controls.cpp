@@ -142,7 +142,19 @@ void ShowKey(ui::Control& control, Key key) {
     auto& cap = Row(control.GetEntity(), "Key").At(Anchor::Bottom, {0, -9}).Height(20).Padding({6, 0});
     cap.GetRect().minWidth = 20;
     Background(cap, "key-cap");
-    Value(cap, "Caption", std::string(KeyCaption(key))).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
+    KeyCapText(Value(cap, "Caption"), key).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
+}
+
+ui::Text& KeyCapText(ui::Text& text, Key key) {
+    // Letters and digits sit in the same place on every keyboard the game is sold for; the named keys are printed
+    // in the player's language.
+    static const std::map<Key, std::string> named = {{Key::Attack, "Key_Space"},    {Key::Back, "Key_Esc"},
+                                                     {Key::Menu, "Key_Tab"},        {Key::Confirm, "Key_Enter"},
+                                                     {Key::Erase, "Key_Backspace"}, {Key::Delete, "Key_Del"}};
+    const auto found = named.find(key);
+    if (found != named.end()) return Localized(text, found->second);
+    text.SetText(std::string(KeyCaption(key)));
+    return text;
 }
 
 ui::FocusGroup& KeyChoice(Entity& window) {

@@ -133,6 +133,8 @@ ui::Button& Tappable(Entity& object);
 void MarkWhenCurrent(ui::Button& button, std::string_view code);
 // Binds the key and prints it on a small cap at the control's lower edge.
 void ShowKey(ui::Control& control, Key key);
+// Makes the text print the key as the keyboards of the language in use name it, and follow a change of language.
+ui::Text& KeyCapText(ui::Text& text, Key key);
 // Lets the arrows choose among the controls inside the members, in the order listed, and Enter press the chosen:
 // KeyChoice(page).Add(grid).Add(buttons).
 ui::FocusGroup& KeyChoice(Entity& window);

@@ -82,7 +82,7 @@ void AddMovementKeys(Entity& frame) {
         auto& cap = Group(keys, "Key");
         if (key == Key::None) continue;
         Background(cap, "key-cap");
-        HudValue(cap, "Caption", std::string(KeyCaption(key))).Tint(kGold).Fill();
+        KeyCapText(HudValue(cap, "Caption"), key).Tint(kGold).Fill();
     }
 }
 

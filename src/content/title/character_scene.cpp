@@ -5,6 +5,7 @@
 #include "game/start/character_select.h"
 #include "game/start/store_version_info.h"
 #include "game/text/languages.h"
+#include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "platform/audio/sound_source.h"
 #include "platform/storage/settings.h"
@@ -64,9 +65,11 @@ Entity& AddLoadPrompt(Entity& canvas, CharacterSelect& screen) {
     return prompt.shade;
 }
 
-Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
+// The arrows frame a language and Enter takes it, as a tap would; the frame comes up on the one in use.
+void AddLanguageMenu(Entity& canvas, CharacterSelect& screen, ui::Button& opener) {
     const Prompt prompt = AddPrompt(canvas, "Lang_Menu", "Language", 680);
     auto& grid = Grid(prompt.dialog, "Languages", {196, kButtonHeight}, 3);
+    std::vector<std::pair<std::string_view, Ref<ui::Control>>> buttons;
     for (const GameLanguage& language : kLanguages) {
         auto& button = Button(grid, "").Named(std::string(language.code));
         button.OnClick(screen, &CharacterSelect::SetLanguage, language.number)
@@ -74,13 +77,16 @@ Entity& AddLanguageMenu(Entity& canvas, CharacterSelect& screen) {
             .SetText(std::string(language.ownName));
         button.Label().language = language.code;
         MarkWhenCurrent(button, language.code);
+        buttons.emplace_back(language.code, button);
     }
-    // The arrows, and their keys, step through the languages as a tap on each would.
     auto& row = ButtonRow(prompt.dialog);
-    ShowKey(IconButton(row, "Earlier", "arrow-left").OnClick(screen, &CharacterSelect::StepLanguage, -1), Key::Left);
     ShowKey(Closing(row, prompt, "OK", Style::Primary).Shortcut(Key::Confirm, Key::Back), Key::Confirm);
-    ShowKey(IconButton(row, "Later", "arrow-right").OnClick(screen, &CharacterSelect::StepLanguage, 1), Key::Right);
-    return prompt.shade;
+    ui::FocusGroup& choice = KeyChoice(prompt.dialog).Add(grid).Add(row);
+    opener.OnClick(prompt.shade, &Entity::SetActive, true).OnClick([&choice, buttons] {
+        const auto current = std::ranges::find(buttons, LocalizationText::GetLanguage(),
+                                               [](const auto& entry) { return std::string(entry.first); });
+        if (current != buttons.end()) choice.chosen = current->second;
+    });
 }
 
 void AddNotices(Entity& canvas, CharacterSelect& screen) {
@@ -165,9 +171,10 @@ void AssembleCharacterScene(Entity& root) {
     auto& language = Button(canvas, "Language").Named("Lang_Button").At(Anchor::TopLeft, {24, -20}).Height(48);
     Icon(language, "world:gold", 28).GetEntity().SetSiblingIndex(0);
     ShowKey(language, Key::Menu);
-    language.OnClick(AddLanguageMenu(prompts, screen), &Entity::SetActive, true);
+    AddLanguageMenu(prompts, screen, language);
     AddNotices(prompts, screen);
     screen.FadeImage = Picture(prompts, "Fade", "").Fill().Tint(kBlack).Blocking();
+    KeyMark(Overlay(root.AddChild("Canvas(KeyMark)"), kKeyMarkOrder));
 }
 
 }  // namespace ember

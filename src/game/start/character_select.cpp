@@ -85,13 +85,6 @@ void CharacterSelect::SetLanguage(int number) {
     SetTextByLanguage();
 }
 
-void CharacterSelect::StepLanguage(int places) {
-    const auto count = static_cast<int>(kLanguages.size());
-    const auto current = std::ranges::find(kLanguages, LanguageByNumber(Language).code, &GameLanguage::code);
-    const auto here = static_cast<int>(current - kLanguages.begin());
-    SetLanguage(kLanguages[static_cast<std::size_t>(((here + places) % count + count) % count)].number);
-}
-
 void CharacterSelect::SetTextByLanguage() {
     LocalizedLabel::RefreshAll(Scenes::MainRoot());
 }

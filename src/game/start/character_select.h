@@ -19,8 +19,6 @@ public:
 
     // `number` is the system's number for the language.
     void SetLanguage(int number);
-    // For the keys: the language that many places further along the menu's list, which wraps round.
-    void StepLanguage(int places);
     void SetTextByLanguage();
 
     void SelectMan() { nSex = 1; }
