@@ -21,6 +21,7 @@
 #include "game/waypoint.h"
 #include "hero/hero.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
@@ -333,6 +334,18 @@ TEST_F(LevelsTest, APictureLeavesOutJustTheCellsOfTheDepthsThatTheFloorHides) {
     }
     EXPECT_GT(leftOut, 50);
     EXPECT_GT(drawn, 50);
+}
+
+// Choosing a floor seeds the game's dice from the local clock; the run's seed must still decide what follows.
+TEST(LevelSeeds, TheRollsAfterAFloorIsChosenFollowTheRunsSeed) {
+    std::vector<uint64_t> rolls;
+    for (const uint64_t seed : {1, 2, 3}) {
+        Driver driver{{.seed = seed, .emptyScene = true}};
+        OpenGameScene(driver);
+        BuildLevel(driver, 101);
+        rolls.push_back(Random::Source().Next());
+    }
+    EXPECT_EQ(std::set(rolls.begin(), rolls.end()).size(), rolls.size());
 }
 
 }  // namespace

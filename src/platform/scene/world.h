@@ -35,7 +35,8 @@ struct WorldSetup {
     std::string dataFolder;
     // The system's language, as in "de" or "zh_TW".
     std::string locale = "en";
-    // See Time::LocalTicks. Unset, the clock starts at a fixed date and follows the frames.
+    // See Time::LocalTicks. Unset, the clock starts at a fixed date, a tick later for each seed after the first,
+    // and follows the frames.
     std::function<int64_t()> localClock;
 };
 
