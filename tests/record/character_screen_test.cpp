@@ -27,7 +27,8 @@ TEST(CharacterScreen, ACreatedHeroAndHerLanguageAreThereAtTheNextStart) {
 
     driver.Restart();
     driver.Until("StartGame");
-    EXPECT_TRUE(driver.IsVisible("StartGame/Key"));
+    // Its key shows once the screen has faded in and Enter would press it.
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.IsVisible("StartGame/Key"); }, 3));
     EXPECT_EQ(LocalizationText::GetLanguage(), "GR");
     EXPECT_TRUE(driver.IsVisible("notice_Germany") && !driver.IsVisible("notice_Thai"));
     EXPECT_EQ(Record().nSex, 0);
