@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "allies/mercenary.h"
 #include "dev/item_tools.h"
 #include "items/item_kinds.h"
@@ -60,17 +62,18 @@ TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
         {"bag",
          {Menu, Skill1, Down, Down, Right, Right, Right, Right, Confirm, Confirm},
          [&] { return carried->bEquip; }},
-        // From the first offer to the shelf of supplies, and its first offer, ten potions; Enter buys.
+        // From the open shelf's tab to the supplies, and their first offer, ten potions; Enter asks, Enter buys.
         {"shop",
-         {Menu, Skill2, Down, Left, Up, Confirm, Right, Confirm, Confirm},
+         {Menu, Skill2, Down, Down, Confirm, Right, Confirm, Confirm},
          [&] { return Carried(11000) == potions + 10; }},
         // The second skill, and along its first upgrade, which is chosen already, to "Level up".
         {"skills",
          {Menu, Skill3, Down, Down, Confirm, Right, Right, Confirm},
          [&] { return whirlwind.subSkill[0].nCurStat == 1; }},
-        // Hired on the shop's shelf of mercenaries, and taken along from the allies' page.
+        // Hired on the shop's shelf of mercenaries, below the supplies left open, and taken along from the allies'
+        // page.
         {"allies",
-         {Menu, Skill2, Down, Left, Confirm, Right, Confirm, Confirm, Confirm, Skill4, Down, Confirm, Confirm},
+         {Menu, Skill2, Down, Down, Confirm, Right, Confirm, Confirm, Confirm, Skill4, Down, Confirm, Confirm},
          [&] { return Record().MyMercenaryList.size() == hired + 1 && Record().MyMercenaryList.back()->bEquip; }},
         // The altar's second entry, and its main action; the scrolls are spent once the ritual has played.
         {"altar",
@@ -85,6 +88,35 @@ TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
         EXPECT_TRUE(done());
         CloseMenu();
     }
+}
+
+// The shop's arrows read like its picture: the mark comes up on the open shelf's tab, moves along a row of offers,
+// and from the offers' first column or row goes back to that tab, not to the tab that lies beside. Enter on an offer
+// for gold asks first.
+TEST_F(MenuKeys, TheShopsArrowsStartOnTheOpenShelfAndComeBackToIt) {
+    const auto marked = [] {
+        const ui::Control* control = ui::Interface::Get().KeyMarked();
+        return control ? control->GetEntity().Path() : std::string("none");
+    };
+    const auto offer = [](int id) { return "Offer" + std::to_string(id) + "/BuyButton"; };
+    Press({Menu, Skill2, Down});
+    EXPECT_THAT(marked(), testing::EndsWith("Shelves/Shop_Equipment"));
+    Press({Right, Right});
+    EXPECT_THAT(marked(), testing::EndsWith("Offer0/BuyButton")) << "along the first row";
+    Press({Down, Down, Left});
+    EXPECT_THAT(marked(), testing::EndsWith(offer(5))) << "the third row's first offer";
+    Press({Left});
+    EXPECT_THAT(marked(), testing::EndsWith("Shelves/Shop_Equipment")) << "back to the open shelf";
+    Press({Right, Up});
+    EXPECT_THAT(marked(), testing::EndsWith("Shelves/Shop_Equipment")) << "up from the first row";
+
+    const int gold = Record().nMoney;
+    Press({Right, Right, Confirm});
+    EXPECT_TRUE(driver.IsVisible("ShopBuy"));
+    EXPECT_EQ(Record().nMoney, gold);
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("ShopBuy"));
+    EXPECT_EQ(Record().nMoney, gold);
 }
 
 // Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the

@@ -24,6 +24,15 @@ void TourShop(Driver& driver, const Sightseer& shoot) {
         driver.ScrollTo(*offers.Child(offers.ChildCount() - 1).Find("BuyButton"));
         shoot(shelf + "_end");
     }
+    // By keys: the mark comes up on the open shelf, goes along the offers and comes back to the shelf.
+    driver.ScrollTo(*FindEntity("Offer0/BuyButton"));
+    driver.PressKey(Key::Down);
+    shoot("keys-shelf");
+    for (const Key key : {Key::Right, Key::Right, Key::Down, Key::Down, Key::Left}) driver.PressKey(key);
+    shoot("keys-offer");
+    driver.PressKey(Key::Left);
+    shoot("keys-back");
+    driver.ScrollTo(*FindEntity("Offer18/BuyButton"));
     driver.Tap("Offer18/BuyButton");
     shoot("confirm");
     driver.PressKey(Key::Back);

@@ -224,7 +224,8 @@ void AddShopPage(GameScene& scene) {
     StockCurrency({tabs, pages, box, "Shop_GBRUBY", "ruby"}, manager, inventory);
     equipment.tab.SetOn(true);
     scene.root.GetInChildren<BoostManager>(true)->Shop_Cosume = supplies.tab;
-    KeyChoice(body).Add(pages).Add(body);
+    // The keys start on the open shelf's tab, and come back to it from the offers, past the buttons below the tabs.
+    KeyChoice(body).AddTabs(side.GetEntity()).Add(pages);
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/toggle.h"
 
 namespace ember::ui {
 namespace {
@@ -50,6 +51,19 @@ void Collect(const LayoutNode& node, std::vector<const LayoutNode*>& found) {
     for (const LayoutNode* child : node.children) Collect(*child, found);
 }
 
+const Entity* TabsAround(const LayoutNode& node, const FocusGroup& group) {
+    for (const LayoutNode* above = &node; above; above = above->parent) {
+        if (std::ranges::any_of(group.tabs, [&](const Ref<Entity>& row) { return row.Get() == above->entity; }))
+            return above->entity;
+    }
+    return nullptr;
+}
+
+bool IsOpenTab(const LayoutNode& node) {
+    const auto* tab = dynamic_cast<const Toggle*>(node.control);
+    return tab && tab->IsOn();
+}
+
 ScrollView* ScrollerAround(const LayoutNode& node) {
     for (const LayoutNode* above = node.parent; above; above = above->parent) {
         if (above->scroller) return above->scroller;
@@ -89,6 +103,10 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
         nearest = *distance;
     }
     if (!best) return true;
+    const Entity* tabs = TabsAround(*best, *group);
+    if (tabs && tabs != TabsAround(*from, *group)) {
+        if (const LayoutNode* open = OpenTab(Candidates(tree, *group), *group, *best)) best = open;
+    }
     group->chosen = *best->control;
     if (ScrollView* scroller = ScrollerAround(*best)) scroller->KeepInView(*best->entity);
     return true;
@@ -169,8 +187,20 @@ const LayoutNode* KeyFocus::Chosen(const LayoutTree& tree, FocusGroup& group) {
     if (group.chosen && kept != candidates.end()) return kept->node;
     const auto first = std::ranges::find_if(candidates, &Candidate::reachable);
     if (first == candidates.end()) return nullptr;
-    group.chosen = *first->node->control;
-    return first->node;
+    const LayoutNode* open = OpenTab(candidates, group, *first->node);
+    const LayoutNode* start = open && tree.CanReach(*open) ? open : first->node;
+    group.chosen = *start->control;
+    return start;
+}
+
+const LayoutNode* KeyFocus::OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,
+                                    const LayoutNode& node) const {
+    const Entity* tabs = TabsAround(node, group);
+    if (!tabs) return nullptr;
+    const auto open = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
+        return candidate.reachable && IsOpenTab(*candidate.node) && TabsAround(*candidate.node, group) == tabs;
+    });
+    return open == candidates.end() ? nullptr : open->node;
 }
 
 }  // namespace ember::ui

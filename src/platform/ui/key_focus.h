@@ -18,8 +18,12 @@ struct LayoutNode;
 class FocusGroup : public Component {
 public:
     FocusGroup& Add(Entity& member) { return members.emplace_back(member), *this; }
+    // Tabs, and what lies beside them: the group comes up on the open tab, and an arrow from outside leads back to it
+    // rather than to whatever lies nearest there.
+    FocusGroup& AddTabs(Entity& row) { return tabs.emplace_back(row), Add(row); }
 
     std::vector<Ref<Entity>> members;
+    std::vector<Ref<Entity>> tabs;
     Ref<Control> chosen;
 
 protected:
@@ -60,6 +64,9 @@ private:
     FocusGroup* Foremost(const LayoutTree& tree);
     std::vector<Candidate> Candidates(const LayoutTree& tree, const FocusGroup& group) const;
     const LayoutNode* Chosen(const LayoutTree& tree, FocusGroup& group);
+    // The open tab of the row of tabs that holds `node`, if one does.
+    const LayoutNode* OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,
+                              const LayoutNode& node) const;
 
     bool shown = false;
 };

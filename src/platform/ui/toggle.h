@@ -21,6 +21,7 @@ public:
 
     // Tells the handlers if the state changed, unless `notify` is false.
     void SetOn(bool value, bool notify = true);
+    bool IsOn() const { return on; }
 
     void OnPointerClick() override;
     bool IsBound() const override { return !onChange.Empty() || shown.size() > 1; }
