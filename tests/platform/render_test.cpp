@@ -155,7 +155,7 @@ TEST_F(Picture, ACrowdOfCharactersIsDrawnFromItsCrowdMeshes) {
 }
 
 // Characters are drawn before the scenery around them, yet what lies on the ground stays under their feet, and one
-// seen through walls glows only where scenery hides it, not where another character does.
+// seen through walls glows where scenery or another character's body hides it, but never over its own pixels.
 TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     constexpr Color kBlue{0, 0, 1, 1};
     const auto pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
@@ -178,7 +178,8 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     };
     EXPECT_EQ(at(-1.2f, -0.3f), kRed) << "the shadow stays under the hero";
     EXPECT_LT(at(-0.3f, 0.2f).r, 0.8f) << "and darkens the floor beside";
-    EXPECT_EQ(at(-1.3f, 0.3f), kBlue) << "no glow where another character hides the hero";
+    EXPECT_GT(at(-1.3f, 0.3f).r, at(-1.3f, 0.3f).b + 0.2f) << "a warm glow where another body hides the hero";
+    EXPECT_EQ(at(-1.75f, 0.75f), kBlue) << "and that body is plain beyond the hero";
     EXPECT_GT(at(-0.75f, -0.25f).r, at(-0.75f, -0.25f).b + 0.2f) << "a warm glow where the wall hides the hero";
     EXPECT_EQ(at(-0.25f, -0.75f), at(-0.75f, -0.75f)) << "the wall beside the hero is plain";
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
@@ -211,6 +212,40 @@ TEST_F(Picture, AnEffectThatGivesWayThinsOnlyBeforeTheBodyKeptInSight) {
     EXPECT_NEAR(besideBehind, beside, 0.02f);
     EXPECT_NEAR(before, brightness({0, 0, -3.5f}), 0.02f) << "nothing gives way to what stands before it";
     EXPECT_NEAR(besideBefore, brightness({1.6f, 0.5f, -3.5f}), 0.02f);
+}
+
+// What the enemies burst on the hero's place gives way to it: at the burst's brightest the hero's pixels keep far
+// nearer to its own colour than they would if nobody were kept in sight.
+TEST_F(Picture, TheBurstsOfEnemiesOnTheHeroKeepItInSight) {
+    constexpr Color kHeroColour{0.15f, 0.5f, 0.2f, 1};
+    camera.orthographic = false;
+    camera.fieldOfView = 60;
+    auto& hero = AddSquare({0, 0, 0}, kHeroColour);
+    hero.material.shader = Shader::Unlit;
+    hero.GetEntity().SetLocalScale({0.6f, 1.6f, 1});
+    Entity& body = Entity::Create("Body").SetPosition({0, -1, 0});
+    body.Add<KeptInSight>(2.0f, 0.3f);
+    const auto offHero = [&] {
+        const Color seen = Seen(0, 0);
+        return glm::length(Vec3(seen.r, seen.g, seen.b) - Vec3(kHeroColour.r, kHeroColour.g, kHeroColour.b));
+    };
+    for (const char* name : {"enemy/frost_nova", "enemy/meteor_hit", "enemy/leap_landing"}) {
+        SCOPED_TRACE(name);
+        Entity& burst = Entity::Create("Burst").SetPosition({0, -1, 0});
+        burst.Add<ParticleSystem>(name);
+        float hidden = 0, kept = 0;
+        for (int moment = 0; moment < 10; ++moment) {
+            world.Run(0.025f);
+            body.SetActive(false);
+            const float unkept = offHero();
+            body.SetActive(true);
+            if (unkept > hidden) std::tie(hidden, kept) = std::pair(unkept, offHero());
+        }
+        EXPECT_GT(hidden, 0.4f) << "the burst covers the hero";
+        EXPECT_LT(kept, hidden * 0.5f) << "and thins where it does";
+        burst.DestroyNow();
+        world.Run(1.5f);
+    }
 }
 
 // A face lit as a whole takes the darkened edge of the screen from its corner, as much as a smooth one there.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "combat/enemy_skill_effects.h"
 #include "content/content.h"
 #include "dev/contact_sheet.h"
 #include "dev/enemy_yard.h"
@@ -134,6 +135,66 @@ void DrawLineUp(Driver& driver, const std::string& folder) {
     sheet.Save(folder + "/enemies.png");
 }
 
+// Whether the hero stays in sight inside what the enemies cast on it and behind the bodies of big ones: a champion's
+// frost nova, each keeper's attacks, and a keeper alive and fallen between the hero and the eye. A sheet a keeper.
+void DrawHeroInTheWay(Driver& driver, const std::string& folder) {
+    constexpr float kNear = 3.2f;
+    Stage stage(driver);
+    const auto watchHero = [&] { stage.Watch(0, kNear); };
+    ContactSheet bodies(driver, {400, 250}, kColumns);
+
+    stage.yard.Clear();
+    EnemyBase& champion = stage.yard.SpawnStill("Enemy_MaskedOrc", 2.5f);
+    stage.yard.CastOnce(champion, "Frost");
+    for (const Ref<ESPool_Frost>& frost : FindComponents<ESPool_Frost>())
+        frost->GetEntity().SetPosition(HeroPosition());
+    watchHero();
+    driver.Wait(2.6f);
+    stage.Film(bodies, "frost nova", 0.1f);
+
+    // Between the hero and the eye, so that their bodies cover the hero's: a keeper, and a golem that falls there.
+    stage.yard.Clear();
+    watchHero();
+    const Vec3 towardsEye = glm::normalize(Flat(-stage.camera.GetEntity().Forward()));
+    EnemyBase& keeper = stage.yard.SpawnStill("Demon_Juggernaut", 0);
+    keeper.GetEntity().SetPosition(HeroPosition() + towardsEye * 1.1f);
+    driver.Wait(0.3f);
+    bodies.Capture("keeper before the hero");
+    stage.yard.Clear();
+    EnemyBase& golem = stage.yard.SpawnStill("Enemy_Golem", 0);
+    golem.GetEntity().SetPosition(HeroPosition() + towardsEye * 0.9f);
+    golem.stat.fXpRatio = 0;
+    driver.Wait(0.3f);
+    stage.yard.StrikeDownTo(golem, 0);
+    for (int frame = 1; frame < kColumns; ++frame) {
+        driver.Wait(0.6f);
+        bodies.Capture(frame == 1 ? "fallen golem" : "");
+    }
+    bodies.Save(folder + "/hero_in_the_way.png");
+
+    for (const char* kind : {"Demon_Evil", "Demon_Necromancer", "Demon_Juggernaut"}) {
+        ContactSheet sheet(driver, {400, 250}, kColumns);
+        for (int code = EnemyBase::kAttackCode; code < EnemyBase::kHitCode; ++code) {
+            stage.yard.Clear();
+            EnemyBase& enemy = stage.yard.SpawnStill(kind, 0);
+            if (!enemy.AnimatorControl->GetController().HasCode("state", code)) {
+                code += 9 - code % 10;
+                continue;
+            }
+            const bool fromAfar = code >= EnemyBase::kRangeAttackCode && code < EnemyBase::kSpecial05Code;
+            const float distance = fromAfar ? 6 : std::sqrt(enemy.fAttackMinRange);
+            enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * distance);
+            enemy.LookAtTarget();
+            enemy.AnimatorControl->SetInteger("state", code);
+            watchHero();
+            const Controller& controller = enemy.AnimatorControl->GetController();
+            const float length = controller.states[controller.Match({{"state", code}})].clip->length;
+            stage.Film(sheet, fmt::format("{} {}", kind, code), (length + (fromAfar ? 0.7f : 0)) / kColumns);
+        }
+        sheet.Save(fmt::format("{}/hero_in_the_way_{}.png", folder, kind));
+    }
+}
+
 // "enemy KIND [AHEAD [RIGHT [champion]]]" puts one beside the hero, who must stand in a level.
 void SpawnCommand(Driver&, const std::string& rest) {
     std::istringstream words(rest);
@@ -147,6 +208,7 @@ void SpawnCommand(Driver&, const std::string& rest) {
 const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};
 const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
 const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};
+const Listed<Sheet> kHeroInTheWay{{"hero_in_the_way", DrawHeroInTheWay}};
 const Listed<ScriptCommand> kSpawn{{"enemy", SpawnCommand}};
 // "clear-enemies" takes the level's monsters away, so that one placed afterwards fights alone.
 const Listed<ScriptCommand> kClear{{"clear-enemies", [](Driver&, const std::string&) {

@@ -44,7 +44,7 @@ float Share() {
     vec2 at = seen.xy / seen.z * scale, from = sightAxis.xy * scale, along = sightAxis.zw * scale - from;
     float t = clamp(dot(at - from, along) / max(dot(along, along), 1e-6), 0.0, 1.0);
     float off = length(at - from - along * t);
-    return mix(0.2, 1.0, smoothstep(sightShape.x, sightShape.x * 1.8, off));
+    return mix(0.1, 1.0, smoothstep(sightShape.x, sightShape.x * 1.8, off));
 }
 
 void main() {

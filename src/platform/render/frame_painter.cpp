@@ -53,7 +53,9 @@ std::string CompositeSource(bool scaled, bool grey) {
                        kCompositeFragmentShader);
 }
 
+// Stencil bits: a character shows here, and one seen through walls, such as the hero, shows here.
 constexpr GLint kCharacterSeen = 1;
+constexpr GLint kKeptSeen = 2;
 constexpr GLuint kAllBits = 0xff;
 
 // Undoes whatever the overlay left behind.
@@ -197,17 +199,18 @@ void FramePainter::PaintList(const View& view, DrawList list) {
 
     meshes.Prepare(list, lighting, view.pixelSize);
     // Characters go first, so that the depth test spares the scenery they hide, and each marks in the stencil where it
-    // is seen; scenery in front of one takes the mark back. What lies on the ground, and the glow of what scenery
-    // hides, keep to the unmarked pixels, so that no shadow or sign covers a character's feet.
+    // is seen; scenery in front of one takes the mark back. What lies on the ground keeps to the unmarked pixels, so
+    // that no shadow or sign covers a character's feet. The glow of one seen through walls keeps off only its own
+    // pixels: it shows through scenery and through the bodies of others, a fallen keeper's too.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_ALWAYS, kCharacterSeen, kAllBits);
-    meshes.Draw(MeshPass::Stage::Characters);
+    meshes.DrawCharacters(kCharacterSeen, kCharacterSeen | kKeptSeen);
     glStencilFunc(GL_ALWAYS, 0, kAllBits);
     meshes.Draw(MeshPass::Stage::Scenery);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_EQUAL, 0, kAllBits);
+    glStencilFunc(GL_EQUAL, 0, kCharacterSeen);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
+    glStencilFunc(GL_EQUAL, 0, kKeptSeen);
     meshes.DrawSilhouettes();
     glDisable(GL_STENCIL_TEST);
     effects.Draw(list, EffectStage::Solid, EffectStage::Solid);

@@ -150,7 +150,21 @@ void MeshPass::Draw(Stage stage) {
     }
 }
 
-// Only where something already drawn is nearer; the stencil keeps it off the characters that hide one another.
+void MeshPass::DrawCharacters(GLint mark, GLint keptMark) {
+    inUse = nullptr;
+    glDisable(GL_BLEND);
+    glDepthMask(true);
+    glEnable(GL_CULL_FACE);
+    GLint marking = -1;
+    for (const Job& job : jobs) {
+        if (job.stage != Stage::Characters || job.values[kBlending].x <= 0) continue;
+        const GLint wanted = job.draw->material->seenThroughWalls ? keptMark : mark;
+        if (wanted != marking) glStencilFunc(GL_ALWAYS, marking = wanted, 0xff);
+        DrawJob(job, job.features);
+    }
+}
+
+// Only where something already drawn is nearer; the stencil keeps it off the pixels where the body itself shows.
 void MeshPass::DrawSilhouettes() {
     inUse = nullptr;
     glEnable(GL_BLEND);

@@ -22,7 +22,9 @@ public:
 
     void Prepare(const DrawList& list, const Lighting& lighting, Vec2 pixelSize);
     void Draw(Stage stage);
-    // A flat glow of the meshes that are seen through walls, where scenery hides them.
+    // The characters, each marking the stencil with `mark`, or with `keptMark` when it is seen through walls.
+    void DrawCharacters(GLint mark, GLint keptMark);
+    // A flat glow of the meshes that are seen through walls, where something nearer hides them.
     void DrawSilhouettes();
 
 private:
