@@ -12,6 +12,8 @@
 #include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 
@@ -57,6 +59,48 @@ TEST(HeroInLevels, NoDashCarriesItThroughAWallOrOffTheFloor) {
             }
         }
     }
+}
+
+// The body, pressed on, squeezes a few centimetres into what it meets, and so into a gap a little narrower than itself;
+// a prop that stands that far off both walls of a room's corner walls it in there. What stands in a corner is set close
+// to the walls, or far enough off them for the body to pass.
+TEST(HeroInLevels, NothingInARoomsCornerLeavesAGapThatTheBodyOnlySqueezesInto) {
+    constexpr float kBody = 0.9f, kSqueezed = 0.7f, kPropWidest = 1.8f;
+    Driver driver;
+    OpenGameScene(driver);
+    int props = 0;
+    for (int dungeon = 0; dungeon < std::ssize(Gamemanager::Instance()->DungeonResource); ++dungeon) {
+        BuildLevel(driver, 2, dungeon);
+        const Dungeon& built = *Gamemanager::Instance()->dungeon;
+        const auto& grid = dynamic_cast<const GridModel&>(*built.ActiveModel());
+        const Vec3 scale = built.config.worldScale;
+        for (const GridCell& room : grid.Cells()) {
+            if (room.kind != CellKind::Room) continue;
+            const Bounds floor = grid.FloorOf(room);
+            const Vec3 middle = (floor.min + floor.max) * scale * 0.5f;
+            for (const float x : {floor.min.x, floor.max.x}) {
+                for (const float z : {floor.min.z, floor.max.z}) {
+                    const Vec3 corner = Vec3(x, floor.min.y, z) * scale + kUp * 1.15f;
+                    const Vec3 inward = Normalized(Flat(middle - corner));
+                    for (const Ref<Collider>& prop :
+                         Physics::OverlapSphere(corner + inward * 1.5f, 1.5f, MaskOf({"Wall"}))) {
+                        const Bounds bounds = prop->WorldBounds();
+                        if (std::max(bounds.Size().x, bounds.Size().z) > kPropWidest) continue;
+                        ++props;
+                        for (const Vec3& way : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+                            const Vec3 face = Vec3(bounds.Center().x, corner.y, bounds.Center().z) +
+                                              way * (glm::dot(bounds.Size(), glm::abs(way)) * 0.5f + 0.01f);
+                            const auto gap = Physics::Raycast(face, way, kBody, MaskOf({"Wall"}));
+                            if (!gap) continue;
+                            EXPECT_LT(gap->distance, kSqueezed) << prop->GetEntity().Parent()->Name() << " in dungeon "
+                                                                << dungeon << " at " << face.x << " " << face.z;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(props, 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Walks the hero by the keys through the doorways of real floors and slanted along their rooms' walls, and counts the
-// walks that stop or fail to get through: where a player at the keys would feel the hero catch.
+// Walks the hero by the keys through the doorways of real floors, slanted along their rooms' walls and out of their
+// corners and the nooks beside props, and counts the walks that stop or fail to get through: where a player at the keys
+// would feel the hero catch.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
@@ -37,6 +39,20 @@ constexpr float kWallSeconds = 2.5f;
 constexpr float kThrough = 2.5f;
 // A room's corner often holds a barrel or a shelf: a slide along a wall that ends this near it has done its work.
 constexpr float kCornerRoom = 2.5f;
+// A walk into a corner or a nook wedges the hero there when it stands still within this time; each way out is then held
+// this long, and has stopped when it stands still for a second without having got this far.
+constexpr float kWedgeSeconds = 2;
+constexpr float kLeaveSeconds = 1.5f;
+constexpr float kAway = 0.5f;
+// The keys lean towards an open way when the body could go a little way within this angle of where they point.
+constexpr float kOpenWithin = 60;
+constexpr float kOpenMetres[] = {0.6f, 1.0f, 1.5f, 2.0f};
+constexpr float kLineRadius = 0.25f;
+// A prop is a solid no wider than this that stands this near a room's side; nooks are the places beside it that
+// another solid crowds.
+constexpr float kPropWidest = 1.8f;
+constexpr float kPropFromSide = 2.0f;
+constexpr float kCrowded = 0.35f;
 
 struct KeyWay {
     Key first, second;
@@ -61,6 +77,7 @@ enum class Outcome { Through, Stopped, TooSlow, Interrupted };
 
 struct Tally {
     int walks = 0, stopped = 0, tooSlow = 0;
+    int trapped = 0;  // stopped where no key way moves the hero
     void Add(Outcome outcome) {
         if (outcome == Outcome::Interrupted) return;
         ++walks;
@@ -68,7 +85,7 @@ struct Tally {
         tooSlow += outcome == Outcome::TooSlow;
     }
     Tally& operator+=(const Tally& other) {
-        walks += other.walks, stopped += other.stopped, tooSlow += other.tooSlow;
+        walks += other.walks, stopped += other.stopped, tooSlow += other.tooSlow, trapped += other.trapped;
         return *this;
     }
 };
@@ -218,14 +235,21 @@ struct Probe {
         return tally;
     }
 
+    // Calls `each` with every room, its floor in the grid and the middle of that floor in the world.
+    template <class Each>
+    void ForEachRoom(Each each) const {
+        for (const GridCell& room : grid.Cells()) {
+            if (room.kind != CellKind::Room) continue;
+            const Bounds floor = grid.FloorOf(room);
+            each(room, floor, ToWorld(Vec3(floor.min + floor.max) * 0.5f));
+        }
+    }
+
     // From a metre off the middle of each wall of each room, slanted into it both ways: the hero should slide to
     // within a body's width of the corner, or leave by a doorway on the way.
     Tally Walls() {
         Tally tally;
-        for (const GridCell& room : grid.Cells()) {
-            if (room.kind != CellKind::Room) continue;
-            const Bounds floor = grid.FloorOf(room);
-            const Vec3 middle = ToWorld(Vec3(floor.min + floor.max) * 0.5f);
+        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
             const Vec3 half = Flat(floor.max - floor.min) * scale * 0.5f;
             for (const GridVector& direction : kGridDirections) {
                 const Vec3 out = Vec3(direction);
@@ -248,20 +272,147 @@ struct Probe {
                     tally.Add(outcome);
                 }
             }
+        });
+        return tally;
+    }
+
+    // Whether the body could stand there, on any floor tile; a little thinner than the body, which may press a solid.
+    bool Clear(Vec3 world) const {
+        if (!grid.TileUnder((world - origin) / scale).IsFloor()) return false;
+        return Physics::OverlapSphere(world + kUp * 1.15f, kBodyRadius - 0.03f, MaskOf({"Wall", "Stair", "Ground"}))
+            .empty();
+    }
+
+    // Whether the keys lean towards a way open to the body: within 60 degrees of them, a place a little way off where
+    // the body could stand, with nothing across the line there.
+    bool LeansOpen(Vec3 at, Vec3 way) const {
+        for (float degrees = -kOpenWithin; degrees <= kOpenWithin + 1e-3f; degrees += 15) {
+            const Vec3 turned = AngleAxis(degrees, kUp) * way;
+            for (const float metres : kOpenMetres) {
+                if (Clear(at + turned * metres) &&
+                    !Physics::SphereCast(at + kUp * 1.15f, kLineRadius, turned, metres, MaskOf({"Wall", "Stair"})))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Runs the hero into the spot by each key way that leads towards `towards`, and from each place where it wedged,
+    // holds every key way. Those that lean towards an open way should move the hero; where none of the eight moves it,
+    // the hero is trapped.
+    Tally OutOf(const char* what, Vec3 spot, Vec3 towards, int cell) {
+        Tally tally;
+        std::vector<Vec3> wedged;
+        for (const KeyWay& keys : kKeyWays) {
+            const Vec3 way = WorldWay(keys);
+            if (glm::dot(way, towards) < 0.5f) continue;
+            const Vec3 runUp = spot - way;
+            const Outcome in =
+                Walk(CanStand(runUp, cell) ? runUp : spot, keys, kWedgeSeconds, [](Vec3) { return false; });
+            if (in != Outcome::Stopped) continue;
+            const Vec3 end = Hero::Instance()->Position();
+            if (std::none_of(wedged.begin(), wedged.end(), [&](Vec3 seen) { return Distance(seen, end) < 0.1f; }))
+                wedged.push_back(end);
+        }
+        for (const Vec3& end : wedged) {
+            std::vector<Vec3> stuck;
+            bool anyMoves = false;
+            for (const KeyWay& keys : kKeyWays) {
+                const Vec3 way = WorldWay(keys);
+                const bool leansOpen = LeansOpen(end, way);
+                // Stopped: still for a second, never having got away from the place.
+                float farthest = 0;
+                const Outcome held = Walk(end, keys, kLeaveSeconds, [&](Vec3 at) {
+                    farthest = std::max(farthest, Distance(at, end));
+                    return false;
+                });
+                const Outcome outcome = held == Outcome::Interrupted                   ? held
+                                        : held == Outcome::Stopped && farthest < kAway ? Outcome::Stopped
+                                                                                       : Outcome::Through;
+                if (outcome == Outcome::Interrupted) continue;
+                anyMoves |= outcome == Outcome::Through;
+                if (!leansOpen) continue;
+                if (outcome == Outcome::Through)
+                    tally.Add(outcome);
+                else
+                    stuck.push_back(way);
+            }
+            for (const Vec3& way : stuck) {
+                tally.Add(Outcome::Stopped);
+                tally.trapped += !anyMoves;
+                MoveHeroTo(driver, end);
+                Report(anyMoves ? what : "trapped", end, way, Outcome::Stopped);
+            }
         }
         return tally;
     }
+
+    // Out of each room's four corners, from where the hero ends when run into each.
+    Tally Corners() {
+        Tally tally;
+        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
+            for (const float x : {floor.min.x, floor.max.x}) {
+                for (const float z : {floor.min.z, floor.max.z}) {
+                    const Vec3 corner = ToWorld(Vec3(x, floor.min.y, z));
+                    const Vec3 inward = Normalized(Flat(middle - corner));
+                    for (float in = 0.6f; in < 4; in += 0.1f) {
+                        if (!CanStand(corner + inward * in, room.id)) continue;
+                        tally += OutOf("corner", corner + inward * in, -inward, room.id);
+                        break;
+                    }
+                }
+            }
+        });
+        return tally;
+    }
+
+    // Out of the nooks beside props that stand near a room's sides, where a wall or another prop crowds the body.
+    Tally Nooks() {
+        Tally tally;
+        std::vector<Vec3> tried;
+        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
+            const Vec3 low = ToWorld(floor.min), high = ToWorld(floor.max);
+            const float reach = Length(Flat(high - low)) * 0.5f;
+            for (const Ref<Collider>& prop : Physics::OverlapSphere(middle, reach, MaskOf({"Wall"}))) {
+                const Bounds bounds = prop->WorldBounds();
+                const Vec3 size = bounds.Size(), centre = bounds.Center();
+                if (std::max(size.x, size.z) > kPropWidest) continue;
+                const float fromSide =
+                    std::min({centre.x - low.x, high.x - centre.x, centre.z - low.z, high.z - centre.z});
+                if (fromSide < 0 || fromSide > kPropFromSide) continue;
+                const float around = std::max(size.x, size.z) * 0.5f + kBodyRadius + 0.05f;
+                for (int step = 0; step < 8; ++step) {
+                    const Vec3 spot = Vec3(centre.x, low.y, centre.z) + Turned8(step) * around;
+                    if (!CanStand(spot, room.id)) continue;
+                    if (std::any_of(tried.begin(), tried.end(), [&](Vec3 seen) { return Distance(seen, spot) < 0.6f; }))
+                        continue;
+                    const auto near =
+                        Physics::OverlapSphere(spot + kUp * 1.15f, kBodyRadius + kCrowded, MaskOf({"Wall"}));
+                    if (std::none_of(near.begin(), near.end(),
+                                     [&](const Ref<Collider>& other) { return other != prop; }))
+                        continue;
+                    tried.push_back(spot);
+                    tally += OutOf("nook", spot, Normalized(Flat(centre - spot)), room.id);
+                }
+            }
+        });
+        return tally;
+    }
+
+    static Vec3 Turned8(int step) { return AngleAxis(45.0f * static_cast<float>(step), kUp) * Vec3(1, 0, 0); }
 };
 
 void PrintTally(const char* what, int level, const Tally& tally) {
-    fmt::print("{{\"level\":{},\"walks\":\"{}\",\"count\":{},\"stopped\":{},\"tooSlow\":{}}}\n", level, what,
-               tally.walks, tally.stopped, tally.tooSlow);
+    fmt::print("{{\"level\":{},\"walks\":\"{}\",\"count\":{},\"stopped\":{},\"tooSlow\":{},\"trapped\":{}}}\n", level,
+               what, tally.walks, tally.stopped, tally.tooSlow, tally.trapped);
 }
 
 int RunWalkProbe(const Arguments& arguments) {
     Driver driver(arguments.options);
     const bool verbose = arguments.Text("--verbose") == "yes";
-    Tally doors, walls;
+    const std::string walks = arguments.Text("--walks");
+    const auto wanted = [&](const char* kind) { return walks == "all" || walks.find(kind) != std::string::npos; };
+    Tally doors, walls, corners, nooks;
     for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
         if (level % 5 == 0) continue;  // an arena, which has no doorways
         driver.Restart();
@@ -275,23 +426,30 @@ int RunWalkProbe(const Arguments& arguments) {
         if (!grid) continue;
         Probe probe{driver, *grid,   dungeon.Position(),       dungeon.config.worldScale,
                     level,  verbose, arguments.Text("--shots")};
-        const Tally levelDoors = probe.Doorways(), levelWalls = probe.Walls();
-        PrintTally("doorways", level, levelDoors);
-        PrintTally("walls", level, levelWalls);
-        doors += levelDoors;
-        walls += levelWalls;
+        const auto walkAll = [&](const char* kind, Tally& sum, Tally (Probe::*walk)()) {
+            if (!wanted(kind)) return;
+            const Tally tally = (probe.*walk)();
+            PrintTally(kind, level, tally);
+            sum += tally;
+        };
+        walkAll("doorways", doors, &Probe::Doorways);
+        walkAll("walls", walls, &Probe::Walls);
+        walkAll("corners", corners, &Probe::Corners);
+        walkAll("nooks", nooks, &Probe::Nooks);
     }
-    PrintTally("doorways", 0, doors);
-    PrintTally("walls", 0, walls);
+    for (const auto& [kind, sum] :
+         {std::pair{"doorways", doors}, {"walls", walls}, {"corners", corners}, {"nooks", nooks}})
+        if (wanted(kind)) PrintTally(kind, 0, sum);
     return 0;
 }
 
 const Listed<Verb> kVerb{
     {"walk-probe",
-     "Walks the hero by the keys through every doorway and along every wall of real floors, and "
-     "counts the walks that stop short (level 0 is the sum)",
+     "Walks the hero by the keys through every doorway, along every wall and out of every corner and nook beside a "
+     "prop of real floors, and counts the walks that stop short (level 0 is the sum)",
      {{"--from", "The first level", 1},
       {"--to", "The last level", 6},
+      {"--walks", "Which walks: all, or some of doorways, walls, corners, nooks", "all"},
       {"--shots", "A folder for a picture of each walk that stopped short"},
       {"--verbose", "yes prints each walk that stopped short, and the solids it stands against", "no"}},
      RunWalkProbe}};
