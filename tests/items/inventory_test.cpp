@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <optional>
+
 #include "items/disassemble.h"
 #include "items/item_slots.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/rect.h"
@@ -138,6 +141,39 @@ TEST_F(InventoryTest, OnlyTheForemostWindowShowsEsc) {
     const std::vector<std::string> bagAlone = ShownEscCaps();
     ASSERT_EQ(bagAlone.size(), 1u);
     EXPECT_NE(bagAlone.front(), overTheBag.front()) << "the bag's own cross takes the key back";
+}
+
+// With the bag open what a sale or a purchase brings is still told, off every slot; a toast of play's own events waits
+// unseen until the menu has gone, and the toasts are back in their place over play.
+TEST_F(InventoryTest, ToastsKeepOffTheBagsSlots) {
+    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+    OpenBag();
+    Bag().ShowScrollItem(blade);
+    Bag().ShowScrollLevelUPItem(blade);
+    driver.Wait(0.7f);
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const auto inSight = [&](const Entity& entity) -> std::optional<ui::Box> {
+        const ui::LayoutNode* node = tree.Find(entity);
+        return node && node->IsInSight() ? std::optional(node->ScreenBox()) : std::nullopt;
+    };
+    const std::optional<ui::Box> toast = inSight(*FindEntity("ScrollItem"));
+    ASSERT_TRUE(toast);
+    EXPECT_FALSE(inSight(*FindEntity("ScrollLevelUPItem")));
+    int slots = 0;
+    for (const Ref<UIItemSlot>& slot : Scenes::MainRoot().GetAllInChildren<UIItemSlot>()) {
+        const std::optional<ui::Box> box = inSight(slot->GetEntity());
+        if (!box) continue;
+        ++slots;
+        EXPECT_TRUE(box->Intersection(*toast).Empty()) << slot->GetEntity().Path();
+    }
+    EXPECT_GT(slots, 30);
+
+    driver.PressKey(Key::Back);
+    driver.Wait(0.1f);
+    const std::optional<ui::Box> inPlay = inSight(*FindEntity("ScrollItem"));
+    ASSERT_TRUE(inPlay);
+    EXPECT_GT(inPlay->min.y, toast->max.y + 300) << "back above the bottom of the screen";
+    EXPECT_TRUE(inSight(*FindEntity("ScrollLevelUPItem")));
 }
 
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {

@@ -53,6 +53,9 @@ void TourInventory(Driver& driver, const Sightseer& shoot) {
     TapItem(driver, wing);
     driver.TapWhenReady("Bag_Equip");
     shoot("bag");
+    inventory.ShowScrollItem(unique);
+    shoot("obtained", 0.7f);
+    driver.Wait(1);
     TapItem(driver, unique);
     shoot("compare");
     driver.Tap("InvenTooltip/Buttons/Common_Sell");

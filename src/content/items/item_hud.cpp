@@ -6,6 +6,7 @@
 #include "items/inventory.h"
 #include "items/toasts.h"
 #include "platform/audio/sound_source.h"
+#include "platform/ui/rect.h"
 
 namespace ember {
 namespace {
@@ -31,11 +32,43 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
     return tab;
 }
 
+// The toasts' canvas lies over the menu, whose pages fill the screen below the row of its tabs.
+constexpr float kOverMenuTabs = -19;
+
+// Over the menu a toast keeps off the bag's slots and every page: what was just obtained (a sale, a purchase) shows
+// over the row of the menu's tabs, and a toast of play's own events, which cannot come while the menu holds the game,
+// runs on unseen until play is in view again.
+class ClearOfTheMenu : public Component {
+public:
+    ClearOfTheMenu(Entity& menu, float height, bool overTabs) : menu(menu), height(height), overTabs(overTabs) {}
+
+    void OnEnable() override { Place(); }
+    void OnLateUpdate() override { Place(); }
+
+private:
+    void Place() {
+        const bool open = menu && menu->IsActive();
+        if (open == placedOverMenu) return;
+        placedOverMenu = open;
+        ui::Rect& rect = ui::Rect::Of(GetEntity());
+        if (overTabs)
+            rect.At(open ? Anchor::Top : Anchor::Bottom, {0, open ? kOverMenuTabs : height});
+        else
+            rect.alpha = open ? 0 : 1;
+    }
+
+    Ref<Entity> menu;
+    float height;
+    bool overTabs;
+    std::optional<bool> placedOverMenu;
+};
+
 // A plate as wide as its content, `height` above the bottom of the screen.
 template <class ToastType>
-ToastType& AddToast(Entity& canvas, std::string name, float height, float seconds) {
+ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds, bool overMenuTabs = false) {
     auto& plate =
-        Row(canvas, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
+        Row(scene.status, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
+    plate.GetEntity().Add<ClearOfTheMenu>(scene.menu.window, height, overMenuTabs);
     Background(plate, "card");
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.DisableTime = seconds;
@@ -54,7 +87,7 @@ void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
 }
 
 void AddToasts(GameScene& scene, Inventory& inventory) {
-    auto& obtained = AddToast<ScrollItemDisable>(scene.status, "ScrollItem", 120, 1.2f);
+    auto& obtained = AddToast<ScrollItemDisable>(scene, "ScrollItem", 120, 1.2f, true);
     auto& cell = Picture(obtained.GetEntity(), "Cell", "slot", Vec2(44));
     obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
     obtained.icon = Picture(cell, "Icon", "").Fill(6);
@@ -62,12 +95,12 @@ void AddToasts(GameScene& scene, Inventory& inventory) {
     obtained.ItemName = KeptLegible(HudValue(obtained.GetEntity(), "Name")).Font(22).OneLine();
     inventory.scrollItem = obtained;
 
-    auto& grown = AddToast<ScrollLevelUPItemDisable>(scene.status, "ScrollLevelUPItem", 186, 1.6f);
+    auto& grown = AddToast<ScrollLevelUPItemDisable>(scene, "ScrollLevelUPItem", 186, 1.6f);
     grown.icon = Picture(grown.GetEntity(), "Icon", "", Vec2(36));
     Label(grown.GetEntity(), "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
     inventory.scrollLevelUPItem = grown;
 
-    auto& gain = AddToast<ScrollStatUpDisable>(scene.status, "ScrollStatUp", 244, 1.4f);
+    auto& gain = AddToast<ScrollStatUpDisable>(scene, "ScrollStatUp", 244, 1.4f);
     Icon(gain.GetEntity(), "upgrade:emerald", 30);
     gain.ScrollText = HudValue(gain.GetEntity(), "Text").Font(22).OneLine();
     gain.Score_Up = scene.root.AddChild("Score_Up").Add<SoundSource>("Score_Up");
