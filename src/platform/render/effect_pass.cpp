@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <utility>
 
 #include "platform/render/texture.h"
 
@@ -28,14 +30,21 @@ void main() {
 }
 )";
 
+// Batches that do not give way to the body kept in sight are drawn by a program without the veil, which a software
+// rasteriser would otherwise work out for every pixel, even where it changes nothing.
 constexpr const char* kFragmentShader = R"(
 in vec4 shade;
 in vec3 texel;
-in vec3 seen;
+out vec4 pixel;
 uniform sampler2D sprite;
+#if !GIVES_WAY
+float Share() {
+    return 1.0;
+}
+#else
+in vec3 seen;
 uniform vec4 sightAxis;
 uniform vec3 sightShape;
-out vec4 pixel;
 
 // A veil where it lies in front of the body kept in sight; nothing changes elsewhere, or with no depth given.
 float Share() {
@@ -46,6 +55,7 @@ float Share() {
     float off = length(at - from - along * t);
     return mix(0.1, 1.0, smoothstep(sightShape.x, sightShape.x * 1.8, off));
 }
+#endif
 
 void main() {
     vec4 sampled = texture(sprite, texel.xy);
@@ -62,7 +72,11 @@ void Attribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
 }  // namespace
 
 EffectPass::EffectPass(Texture& white, DrawStats& stats, FlushPacer& pacer)
-    : white(white), stats(stats), pacer(pacer), program(kVertexShader, kFragmentShader) {
+    : white(white),
+      stats(stats),
+      pacer(pacer),
+      plain(kVertexShader, std::string("#define GIVES_WAY 0\n") + kFragmentShader),
+      givingWay(kVertexShader, std::string("#define GIVES_WAY 1\n") + kFragmentShader) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers);
     glBindVertexArray(vertexArray);
@@ -81,9 +95,12 @@ EffectPass::~EffectPass() {
 }
 
 void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last) {
-    program.Use();
-    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, false, glm::value_ptr(list.eye.viewProjection));
-    glUniform3fv(program.Uniform("forward"), 1, glm::value_ptr(list.eye.forward));
+    for (const gl::Program* program : {&givingWay, &plain}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("viewProjection"), 1, false, glm::value_ptr(list.eye.viewProjection));
+        glUniform3fv(program->Uniform("forward"), 1, glm::value_ptr(list.eye.forward));
+    }
+    inUse = &plain;
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glActiveTexture(GL_TEXTURE0);
@@ -95,10 +112,13 @@ void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last)
 }
 
 void EffectPass::Draw(const EffectBatch& batch, const std::optional<Sight>& sight) {
-    const Sight none{};
-    const Sight& shown = batch.givesWay && sight ? *sight : none;
-    glUniform4f(program.Uniform("sightAxis"), shown.from.x, shown.from.y, shown.to.x, shown.to.y);
-    glUniform3f(program.Uniform("sightShape"), shown.radius, shown.aspect, shown.depth);
+    const bool givesWay = batch.givesWay && sight && sight->depth > 0;
+    const gl::Program& program = givesWay ? givingWay : plain;
+    if (&program != std::exchange(inUse, &program)) program.Use();
+    if (givesWay) {
+        glUniform4f(program.Uniform("sightAxis"), sight->from.x, sight->from.y, sight->to.x, sight->to.y);
+        glUniform3f(program.Uniform("sightShape"), sight->radius, sight->aspect, sight->depth);
+    }
     const bool solid = batch.stage == EffectStage::Solid;
     glDepthMask(solid);
     solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);

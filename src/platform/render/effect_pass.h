@@ -24,7 +24,9 @@ private:
     Texture& white;
     DrawStats& stats;
     FlushPacer& pacer;
-    gl::Program program;
+    gl::Program plain;
+    gl::Program givingWay;
+    const gl::Program* inUse = nullptr;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
 };

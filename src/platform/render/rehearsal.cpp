@@ -18,8 +18,11 @@ const std::vector<Mat4> kBones(SkinnedRenderer::kMaxBones, Mat4(1));
 void AddEffects(DrawList& list) {
     for (const std::string& name : ListAssets("textures"))
         list.Batch(EffectStage::Glow, Texture::Load(name).get()).AddQuad(kZero, kZero, kZero, 0, {});
+    // Both programs: the plain one, and the one that gives way to the body kept in sight.
     for (const EffectStage stage : {EffectStage::Solid, EffectStage::Glow})
-        list.Batch(stage, nullptr).AddQuad(kZero, kZero, kZero, 0, {});
+        for (const bool givesWay : {false, true})
+            list.Batch(stage, nullptr, givesWay).AddQuad(kZero, kZero, kZero, 0, {});
+    list.sight = Sight{.depth = 1};
 }
 
 }  // namespace
