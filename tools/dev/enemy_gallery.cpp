@@ -152,24 +152,24 @@ void DrawHeroInTheWay(Driver& driver, const std::string& folder) {
     driver.Wait(2.6f);
     stage.Film(bodies, "frost nova", 0.1f);
 
-    // Between the hero and the eye, so that their bodies cover the hero's: a keeper, and a golem that falls there.
-    stage.yard.Clear();
-    watchHero();
-    const Vec3 towardsEye = glm::normalize(Flat(-stage.camera.GetEntity().Forward()));
-    EnemyBase& keeper = stage.yard.SpawnStill("Demon_Juggernaut", 0);
-    keeper.GetEntity().SetPosition(HeroPosition() + towardsEye * 1.1f);
-    driver.Wait(0.3f);
-    bodies.Capture("keeper before the hero");
-    stage.yard.Clear();
-    EnemyBase& golem = stage.yard.SpawnStill("Enemy_Golem", 0);
-    golem.GetEntity().SetPosition(HeroPosition() + towardsEye * 0.9f);
-    golem.stat.fXpRatio = 0;
-    driver.Wait(0.3f);
-    stage.yard.StrikeDownTo(golem, 0);
-    for (int frame = 1; frame < kColumns; ++frame) {
-        driver.Wait(0.6f);
-        bodies.Capture(frame == 1 ? "fallen golem" : "");
-    }
+    // Between the hero and the eye, so that their bodies cover the hero's: a keeper and a golem, standing and falling.
+    // The keeper is filmed before its portal opens where it fell.
+    const auto filmFall = [&](const std::string& kind, const std::string& name, float secondsApart) {
+        stage.yard.Clear();
+        watchHero();
+        EnemyBase& body = stage.yard.SpawnStill(kind, 0);
+        body.GetEntity().SetPosition(HeroPosition() + glm::normalize(Flat(-stage.camera.GetEntity().Forward())));
+        body.stat.fXpRatio = 0;
+        driver.Wait(0.3f);
+        bodies.Capture(name + " before the hero");
+        stage.yard.StrikeDownTo(body, 0);
+        for (int frame = 1; frame < kColumns; ++frame) {
+            driver.Wait(secondsApart);
+            bodies.Capture(frame == 1 ? "fallen " + name : "");
+        }
+    };
+    filmFall("Demon_Juggernaut", "keeper", 0.15f);
+    filmFall("Enemy_Golem", "golem", 0.6f);
     bodies.Save(folder + "/hero_in_the_way.png");
 
     for (const char* kind : {"Demon_Evil", "Demon_Necromancer", "Demon_Juggernaut"}) {
