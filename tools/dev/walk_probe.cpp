@@ -235,11 +235,12 @@ struct Probe {
         return tally;
     }
 
-    // Calls `each` with every room, its floor in the grid and the middle of that floor in the world.
+    // Calls `each` with every room, or also every corridor, its floor in the grid and the middle of that floor in the
+    // world.
     template <class Each>
-    void ForEachRoom(Each each) const {
+    void ForEachRoom(Each each, bool corridorsToo = false) const {
         for (const GridCell& room : grid.Cells()) {
-            if (room.kind != CellKind::Room) continue;
+            if (room.kind != CellKind::Room && !(corridorsToo && room.kind == CellKind::Corridor)) continue;
             const Bounds floor = grid.FloorOf(room);
             each(room, floor, ToWorld(Vec3(floor.min + floor.max) * 0.5f));
         }
@@ -347,55 +348,61 @@ struct Probe {
         return tally;
     }
 
-    // Out of each room's four corners, from where the hero ends when run into each.
+    // Out of the four corners of each room and each stretch of corridor, from where the hero ends when run into each.
     Tally Corners() {
         Tally tally;
-        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
-            for (const float x : {floor.min.x, floor.max.x}) {
-                for (const float z : {floor.min.z, floor.max.z}) {
-                    const Vec3 corner = ToWorld(Vec3(x, floor.min.y, z));
-                    const Vec3 inward = Normalized(Flat(middle - corner));
-                    for (float in = 0.6f; in < 4; in += 0.1f) {
-                        if (!CanStand(corner + inward * in, room.id)) continue;
-                        tally += OutOf("corner", corner + inward * in, -inward, room.id);
-                        break;
+        ForEachRoom(
+            [&](const GridCell& room, const Bounds& floor, Vec3 middle) {
+                for (const float x : {floor.min.x, floor.max.x}) {
+                    for (const float z : {floor.min.z, floor.max.z}) {
+                        const Vec3 corner = ToWorld(Vec3(x, floor.min.y, z));
+                        const Vec3 inward = Normalized(Flat(middle - corner));
+                        for (float in = 0.6f; in < 4; in += 0.1f) {
+                            if (!CanStand(corner + inward * in, room.id)) continue;
+                            tally += OutOf("corner", corner + inward * in, -inward, room.id);
+                            break;
+                        }
                     }
                 }
-            }
-        });
+            },
+            true);
         return tally;
     }
 
-    // Out of the nooks beside props that stand near a room's sides, where a wall or another prop crowds the body.
+    // Out of the nooks beside props that stand near the sides of a room or a corridor, where a wall or another prop
+    // crowds the body.
     Tally Nooks() {
         Tally tally;
         std::vector<Vec3> tried;
-        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
-            const Vec3 low = ToWorld(floor.min), high = ToWorld(floor.max);
-            const float reach = Length(Flat(high - low)) * 0.5f;
-            for (const Ref<Collider>& prop : Physics::OverlapSphere(middle, reach, MaskOf({"Wall"}))) {
-                const Bounds bounds = prop->WorldBounds();
-                const Vec3 size = bounds.Size(), centre = bounds.Center();
-                if (std::max(size.x, size.z) > kPropWidest) continue;
-                const float fromSide =
-                    std::min({centre.x - low.x, high.x - centre.x, centre.z - low.z, high.z - centre.z});
-                if (fromSide < 0 || fromSide > kPropFromSide) continue;
-                const float around = std::max(size.x, size.z) * 0.5f + kBodyRadius + 0.05f;
-                for (int step = 0; step < 8; ++step) {
-                    const Vec3 spot = Vec3(centre.x, low.y, centre.z) + Turned8(step) * around;
-                    if (!CanStand(spot, room.id)) continue;
-                    if (std::any_of(tried.begin(), tried.end(), [&](Vec3 seen) { return Distance(seen, spot) < 0.6f; }))
-                        continue;
-                    const auto near =
-                        Physics::OverlapSphere(spot + kUp * 1.15f, kBodyRadius + kCrowded, MaskOf({"Wall"}));
-                    if (std::none_of(near.begin(), near.end(),
-                                     [&](const Ref<Collider>& other) { return other != prop; }))
-                        continue;
-                    tried.push_back(spot);
-                    tally += OutOf("nook", spot, Normalized(Flat(centre - spot)), room.id);
+        ForEachRoom(
+            [&](const GridCell& room, const Bounds& floor, Vec3 middle) {
+                const Vec3 low = ToWorld(floor.min), high = ToWorld(floor.max);
+                const float reach = Length(Flat(high - low)) * 0.5f;
+                for (const Ref<Collider>& prop : Physics::OverlapSphere(middle, reach, MaskOf({"Wall"}))) {
+                    const Bounds bounds = prop->WorldBounds();
+                    const Vec3 size = bounds.Size(), centre = bounds.Center();
+                    if (std::max(size.x, size.z) > kPropWidest) continue;
+                    const float fromSide =
+                        std::min({centre.x - low.x, high.x - centre.x, centre.z - low.z, high.z - centre.z});
+                    if (fromSide < 0 || fromSide > kPropFromSide) continue;
+                    const float around = std::max(size.x, size.z) * 0.5f + kBodyRadius + 0.05f;
+                    for (int step = 0; step < 8; ++step) {
+                        const Vec3 spot = Vec3(centre.x, low.y, centre.z) + Turned8(step) * around;
+                        if (!CanStand(spot, room.id)) continue;
+                        if (std::any_of(tried.begin(), tried.end(),
+                                        [&](Vec3 seen) { return Distance(seen, spot) < 0.6f; }))
+                            continue;
+                        const auto near =
+                            Physics::OverlapSphere(spot + kUp * 1.15f, kBodyRadius + kCrowded, MaskOf({"Wall"}));
+                        if (std::none_of(near.begin(), near.end(),
+                                         [&](const Ref<Collider>& other) { return other != prop; }))
+                            continue;
+                        tried.push_back(spot);
+                        tally += OutOf("nook", spot, Normalized(Flat(centre - spot)), room.id);
+                    }
                 }
-            }
-        });
+            },
+            true);
         return tally;
     }
 
