@@ -119,6 +119,34 @@ TEST_F(MenuKeys, TheShopsArrowsStartOnTheOpenShelfAndComeBackToIt) {
     EXPECT_EQ(Record().nMoney, gold);
 }
 
+// Each item's window starts the frame on what a player opens it for, whatever the window before left framed: a
+// comparison left on the worn item's "Take off" and opened again starts on the new item's Equip, and the bag opened
+// again starts on its first cell.
+TEST_F(MenuKeys, AnItemsWindowStartsOnItsMainActionWhateverCameBefore) {
+    const auto marked = [] {
+        const ui::Control* control = ui::Interface::Get().KeyMarked();
+        return control ? control->GetEntity().Path() : std::string("none");
+    };
+    const ItemPtr carried = Carry(2);
+    Press({Menu, Skill1, Down});
+    const std::string firstCell = marked();
+    Press({Down, Right, Right, Right, Right, Confirm});
+    ASSERT_TRUE(driver.IsVisible("Tooltips/EquipTooltip"));
+    EXPECT_THAT(marked(), testing::EndsWith("InvenTooltip/Buttons/Bag_Equip"));
+    for (int presses = 0; !marked().ends_with("EquipTooltip/Buttons/Bag_UnEquip"); ++presses) {
+        ASSERT_LT(presses, 4) << "Left does not reach Take off";
+        Press({Left});
+    }
+    Press({Back, Confirm});
+    ASSERT_TRUE(driver.IsVisible("Tooltips/EquipTooltip"));
+    EXPECT_THAT(marked(), testing::EndsWith("InvenTooltip/Buttons/Bag_Equip")) << "opened again";
+    Press({Confirm});
+    EXPECT_TRUE(carried->bEquip);
+    CloseMenu();
+    Press({Menu, Skill1, Down});
+    EXPECT_EQ(marked(), firstCell);
+}
+
 // Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the
 // mark away.
 TEST_F(MenuKeys, EscBacksOutOneStepAndAFingerHidesTheMark) {

@@ -21,17 +21,28 @@ constexpr int kOptionRows = 36;
 constexpr int kRelicRows = 5;
 constexpr float kActionHeight = 48;
 
-// Keeps the shade behind the panels of its object's row there while any of them is open.
+// Keeps the shade behind the panels of its object's row there while any of them is open, and starts the keys
+// afresh on the row's first choice whenever another set of panels opens: the row itself stays up, so a frame left on
+// the worn item's "Take off" would otherwise wait there for the Enter meant to put the new item on.
 class ShadeBehindPanels : public Component {
 public:
     explicit ShadeBehindPanels(Entity& shade) : shade(shade) {}
     void OnLateUpdate() override {
-        shade->SetActive(
-            std::ranges::any_of(GetEntity().Children(), [](const auto& panel) { return panel->IsActiveSelf(); }));
+        unsigned open = 0;
+        unsigned bit = 1;
+        for (const auto& panel : GetEntity().Children()) {
+            if (panel->IsActiveSelf()) open |= bit;
+            bit <<= 1;
+        }
+        shade->SetActive(open != 0);
+        if (open == wasOpen) return;
+        wasOpen = open;
+        if (const Ref<ui::FocusGroup> choice = GetEntity().Get<ui::FocusGroup>()) choice->chosen = nullptr;
     }
 
 private:
     Ref<Entity> shade;
+    unsigned wasOpen = 0;
 };
 
 ui::Text& Line(Entity& parent, std::string name, float font = 18) {
