@@ -39,16 +39,16 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     manager.loadingHint = hint.Sibling<LocalizedLabel>();
 
     ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
-    Frame(progress).At(Anchor::Bottom, {0, 48});
+    Frame(progress).At(Anchor::Bottom, {0, 40});
     manager.loadingAmountImage = progress;
     manager.loadingText =
-        Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 16}).Size({640, 28});
+        Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 8}).Size({640, 28});
 
     // A tap anywhere continues; the plate only says so.
     auto& area = Area(screen, "Continue").Hidden();
     auto& anywhere = Tappable(area).Shortcut(Key::Attack).OnClick(manager, &Gamemanager::LoadEndAndContinue);
     anywhere.showsFeedback = false;
-    auto& plate = Button(area, "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 78}).Size({300, 60});
+    auto& plate = Button(area, "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 90}).Size({300, 60});
     plate.OnClick(manager, &Gamemanager::LoadEndAndContinue);
     ShowKey(plate, Key::Confirm);
     Animate(plate, "swell");
