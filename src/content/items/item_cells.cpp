@@ -28,7 +28,8 @@ void AddBadge(Entity& slot, std::string name, const std::string& key, Color colo
 }  // namespace
 
 // The attack arrow weighs all that helps a fight, speed, crits and mana included, so that a captioned one says
-// "Offence" rather than showing a bare sword over a piece without any attack.
+// "Offence & MP" rather than showing a bare sword over a piece without any attack: a piece that only gives mana
+// moves that arrow too.
 ui::Stack& AddCompareArrows(Entity& parent, float size, bool captioned) {
     auto& column = Column(parent, "Arrow").Spacing(0).Align(Anchor::Right);
     const std::string offence = captioned ? "Bag_CompareOffence" : "", defence = captioned ? "Bag_CompareDefence" : "";
