@@ -117,8 +117,12 @@ void HeroCombo::Aim() {
     if (!Targeting()) SetDirection();
 }
 
+// The target faced is the one locked, at whose height the shots fly.
 bool HeroCombo::Targeting() {
-    return FaceWithin(NearestTarget(), 160);
+    const Ref<Entity> target = NearestTarget();
+    const bool faced = FaceWithin(target, 160);
+    hero.Target = faced ? target : nullptr;
+    return faced;
 }
 
 // The targeting sphere reaches through walls, and what stands behind one cannot be struck: the hero would stand

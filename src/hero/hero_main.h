@@ -151,6 +151,8 @@ private:
     void Swing(Entity& slash, float push);
 
     Ref<Entity> Launch(Pool& pool, Vec3 from, Quat turn, Vec3 velocity);
+    // Forward, tilted to the height of the locked target when the hero faces it.
+    Vec3 AimAhead() const;
     HeroWeaponInfo& OwnRecord(Entity& carrier);
     void PistolShot(Entity& gun, bool special);
     void Volley(Pool& bullets, int nCombo);

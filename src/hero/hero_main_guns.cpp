@@ -1,4 +1,5 @@
 // The Gunner's shots, fired by animation events.
+#include <algorithm>
 #include <span>
 
 #include "combat/flying_attack_special_disable.h"
@@ -19,6 +20,8 @@ namespace ember {
 namespace {
 
 constexpr float kBulletSpeed = 30;
+// A locked target that lies this far off the hero's heading is not what the shot is aimed at.
+constexpr float kAimedWithinDegrees = 20;
 
 // Degrees to the right: how a bullet of a volley is turned, and where it flies.
 struct FanAngles {
@@ -55,6 +58,18 @@ Ref<Entity> Hero_Main::Launch(Pool& pool, Vec3 from, Quat turn, Vec3 velocity) {
     return shot;
 }
 
+// Shots fly at the height that they leave the hero at, which passes over a target on the steps below or under one on
+// the steps above: a shot at the locked target climbs or falls by the difference of their feet, as much on the way.
+Vec3 Hero_Main::AimAhead() const {
+    const Vec3 forward = GetEntity().Forward();
+    if (!Target || !Target->IsActive() || std::ranges::count(PossibleTarget, Target) == 0) return forward;
+    const Vec3 toTarget = Target->Position() - Position();
+    const Vec3 level = Flat(toTarget);
+    const float reach = Length(level);
+    if (reach < 0.5f || AngleBetween(level, Flat(forward)) > kAimedWithinDegrees) return forward;
+    return Normalized(Normalized(Flat(forward)) * reach + kUp * toTarget.y);
+}
+
 HeroWeaponInfo& Hero_Main::OwnRecord(Entity& carrier) {
     HeroWeaponInfo& record = *carrier.Get<HeroWeaponInfo>();
     record.Attacker = GetEntity();
@@ -78,11 +93,11 @@ void Hero_Main::RightShot_Special(int /*nCombo*/) {
 }
 
 void Hero_Main::PistolShot(Entity& gun, bool special) {
-    const Entity& self = GetEntity();
+    const Vec3 aim = AimAhead();
     SoundManager::Instance()->PlaySound("Gun_Revolver01", false);
-    Flash(*(special ? Pools().Effect_Muzzle03 : Pools().Effect_Muzzle01), gun, self.Forward());
+    Flash(*(special ? Pools().Effect_Muzzle03 : Pools().Effect_Muzzle01), gun, aim);
     Pool& bullets = *(special ? Pools().Bullet04 : Pools().Bullet01);
-    const Ref<Entity> bullet = Launch(bullets, gun.Position(), self.Rotation(), self.Forward() * kBulletSpeed);
+    const Ref<Entity> bullet = Launch(bullets, gun.Position(), LookRotation(aim), aim * kBulletSpeed);
     if (!bullet) return;
     HeroWeaponInfo& record = OwnRecord(*bullet);
     ArmPlainShot(record);
@@ -98,13 +113,14 @@ void Hero_Main::HeavyGunShot_Special(int nCombo) {
 }
 
 void Hero_Main::Volley(Pool& bullets, int nCombo) {
-    const Entity& self = GetEntity();
-    Flash(*Pools().Effect_Muzzle02, *rightGunPosition, self.Forward());
+    const Vec3 aim = AimAhead();
+    Flash(*Pools().Effect_Muzzle02, *rightGunPosition, aim);
     SoundManager::Instance()->PlaySound("Gun_Heavy", false);
     ++nIndex_HeavyGun;
     for (const auto& [turn, flight] : nCombo == 3 ? std::span<const FanAngles>(kWideFan) : kNarrowFan) {
-        const Ref<Entity> bullet = Launch(bullets, rightGunPosition->Position(), self.Rotation() * AngleAxis(turn, kUp),
-                                          AngleAxis(flight, kUp) * self.Forward() * kBulletSpeed);
+        const Ref<Entity> bullet =
+            Launch(bullets, rightGunPosition->Position(), LookRotation(AngleAxis(turn, kUp) * aim),
+                   AngleAxis(flight, kUp) * aim * kBulletSpeed);
         if (!bullet) continue;
         bullet->Get<HeavyGunDisable>()->nIndexBullet = nIndex_HeavyGun;
         ArmPlainShot(OwnRecord(*bullet));

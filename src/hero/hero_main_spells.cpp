@@ -22,7 +22,8 @@ constexpr float kMeteorSpeed = 20;
 }  // namespace
 
 Ref<Entity> Hero_Main::Cast(Pool& pool, float speed) {
-    return Launch(pool, MagicDummy->Position(), GetEntity().Rotation(), GetEntity().Forward() * speed);
+    const Vec3 aim = AimAhead();
+    return Launch(pool, MagicDummy->Position(), LookRotation(aim), aim * speed);
 }
 
 void Hero_Main::FireBall(int nCombo) {

@@ -59,6 +59,30 @@ TEST_F(Carriers, EveryShotStrikesOnceAndReturnsToItsPoolOnEveryUse) {
     }
 }
 
+// A monster on the steps above or below stands higher or lower than the hero that shoots at it. Spells burst on the
+// floor, so a target sunk into it is for the bullets alone.
+TEST_F(Carriers, ShotsAtTheFacedTargetClimbOrFallToItsHeight) {
+    struct Case {
+        eWeaponType weapon;
+        std::initializer_list<float> heights;
+    };
+    for (const auto& [weapon, heights] :
+         {Case{eWeaponType_Pistol, {2.5f, -2.5f}}, Case{eWeaponType_HeavyGun, {2.5f, -2.5f}},
+          Case{eWeaponType_Wand, {2.5f}}, Case{eWeaponType_Staff, {2.5f}}}) {
+        ground.Wield(weapon);
+        for (const float height : heights) {
+            ground.Reset();
+            EnemyBase& target = ground.AddDummy(6);
+            target.GetEntity().SetPosition(target.Position() + kUp * height);
+            const HitCounter& hits = target.GetEntity().Add<HitCounter>();
+            Hold(0);
+            driver.Wait(3);
+            Hold(0, false);
+            EXPECT_GT(hits.hits, 0) << "weapon " << static_cast<int>(weapon) << " at " << height << " m";
+        }
+    }
+}
+
 TEST_F(Carriers, PiercingFollowsTheWeaponExceptForAnAlly) {
     struct Case {
         Ref<Pool> pool;

@@ -21,7 +21,7 @@
 namespace ember {
 namespace {
 
-// Shots fly level at chest height, and must not pass over a spider.
+// On level ground shots fly at chest height, and must not pass over a spider.
 constexpr float kLowestTarget = 1.7f;
 // Stops a thrown body within a few metres.
 constexpr float kDrag = 4;
