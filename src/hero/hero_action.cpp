@@ -126,14 +126,14 @@ bool HeroCombo::Targeting() {
 }
 
 // The targeting sphere reaches through walls, and what stands behind one cannot be struck: the hero would stand
-// swinging at the wall. A ball as wide as the widest plain shot, rolled level from where the shots leave the hands to
+// swinging at the wall. A ball as wide as the widest plain shot, rolled from where the shots leave the hands to
 // the target's middle, tells: a ray from the hero's middle slipped past the edge of a pillar or a doorway's jamb that
-// every shot strikes.
+// every shot strikes. It climbs or falls with the ground between their feet, as the shots at a locked target do.
 bool HeroCombo::InSight(const Entity& target) const {
     constexpr float kShotRadius = 0.4f;
     constexpr float kShotAhead = 0.8f;
     constexpr float kShotHeight = 1.2f;
-    const Vec3 line = Flat(target.Position() - hero.Position());
+    const Vec3 line = target.Position() - hero.Position();
     const Vec3 way = Normalized(line);
     const Vec3 start = hero.Position() + kUp * kShotHeight + way * kShotAhead;
     // A target within the shot's own reach still needs the shot to leave the hands clear of a wall.
