@@ -136,9 +136,11 @@ bool HeroCombo::InSight(const Entity& target) const {
     const Vec3 line = target.Position() - hero.Position();
     const Vec3 way = Normalized(line);
     const Vec3 start = hero.Position() + kUp * kShotHeight + way * kShotAhead;
-    // A target within the shot's own reach still needs the shot to leave the hands clear of a wall.
-    const float length = std::max(Length(line) - kShotAhead - kShotRadius, 0.01f);
-    return !Physics::SphereCast(start, kShotRadius, way, length, MaskOf({"Wall"}));
+    // A hero standing against a wall puts its hands in it, and a ball that starts in a wall's far half may leave it
+    // unmet, so the start is asked on its own.
+    if (!Physics::OverlapSphere(start, kShotRadius, MaskOf({"Wall"})).empty()) return false;
+    const float length = Length(line) - kShotAhead - kShotRadius;
+    return length <= 0 || !Physics::SphereCast(start, kShotRadius, way, length, MaskOf({"Wall"}));
 }
 
 Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {

@@ -1,6 +1,4 @@
 // Every button with every weapon type, pressed on the screen and played out against a standing enemy.
-#include <tuple>
-
 #include "hero/hero_weapon_info.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
@@ -168,23 +166,30 @@ TEST_P(Actions, TheAttackReachesEveryKindOfEnemyAndProp) {
 // An enemy behind a wall cannot be struck: the attack turns only to what it has a clear line to.
 TEST_P(Actions, TheAttackTurnsOnlyToWhatNoWallHides) {
     const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
-    const auto wall = [&](float ahead, float across, Vec3 facing, float width = 4) {
+    const auto wall = [&](float ahead, float across, Vec3 facing, Vec2 size = {4, 1}) {
         Entity& wall = Entity::Create("Wall").SetLayer("Wall").SetRotation(LookRotation(facing));
         wall.SetPosition(hero.Position() + TrainingGround::Ahead() * ahead + right * across);
-        wall.Add<BoxCollider>(Vec3(width, 4, 1), kUp * 2.0f);
+        wall.Add<BoxCollider>(Vec3(size.x, 4, size.y), kUp * 2.0f);
         return Ref(wall);
     };
     const auto facing = [&](Vec3 direction) { return glm::dot(hero.GetEntity().Forward(), direction) > 0.95f; };
 
     // Within every class's reach: nearer behind cover ahead, farther in the open to the right. The cover is a wall,
-    // or a pillar whose edge the straight line from the hero's middle passes and every shot meets.
-    for (const auto& [across, width, cover] : {std::tuple(0.0f, 4.0f, "wall"), {0.75f, 1.2f, "pillar"}}) {
+    // a pillar whose edge the straight line from the hero's middle passes, or a thin wall that the hero stands against,
+    // so that the shots leave the hands inside it; every shot meets each of them.
+    struct Cover {
+        float ahead, across;
+        Vec2 size;
+        const char* name;
+    };
+    for (const Cover& cover : {Cover{2, 0, {4, 1}, "wall"}, Cover{2, 0.75f, {1.2f, 1}, "pillar"},
+                               Cover{0.75f, 0, {4, 0.4f}, "wall against the hero"}}) {
         ground.Reset();
-        Ref<Entity> ahead = wall(2, across, TrainingGround::Ahead(), width);
+        Ref<Entity> ahead = wall(cover.ahead, cover.across, TrainingGround::Ahead(), cover.size);
         ground.AddDummy(4);
         ground.AddDummy(0, 6);
         Press(0);
-        EXPECT_TRUE(facing(right)) << "it turned to the enemy behind the " << cover;
+        EXPECT_TRUE(facing(right)) << "it turned to the enemy behind the " << cover.name;
         WaitFor(hero.state_Idle);
         ahead->DestroyNow();
     }
