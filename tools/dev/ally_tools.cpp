@@ -1,5 +1,7 @@
 #include "dev/ally_tools.h"
 
+#include <sstream>
+
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "dev/item_tools.h"
@@ -82,8 +84,14 @@ const Listed<ScriptCommand> kFallCommand{{"fall", [](Driver&, const std::string&
 const Listed<ScriptCommand> kGiveCommand{
     {"give", [](Driver&, const std::string& id) { GiveItem(std::stoi(id), eRarity_Epic); }}};
 
-const Listed<ScriptCommand> kPrepareCommand{
-    {"prepare", [](Driver&, const std::string& level) { SavePreparedRecord(std::stoi(level)); }}};
+// "prepare LEVEL [paladin|gunner|magician]".
+const Listed<ScriptCommand> kPrepareCommand{{"prepare", [](Driver&, const std::string& rest) {
+                                                 std::istringstream words(rest);
+                                                 int level = 1;
+                                                 std::string heroClass = "paladin";
+                                                 words >> level >> heroClass;
+                                                 SavePreparedRecord(level, ClassNamed(heroClass));
+                                             }}};
 
 // Puts on five armour pieces of that item set, 1 to 6: enough for every set bonus.
 const Listed<ScriptCommand> kWearSetCommand{{"wear-set", [](Driver&, const std::string& set) {

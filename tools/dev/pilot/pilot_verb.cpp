@@ -9,6 +9,7 @@
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/played_record.h"
+#include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
@@ -16,20 +17,6 @@
 
 namespace ember {
 namespace {
-
-struct HeroClass {
-    std::string_view name;
-    eWeaponType weapon;
-};
-
-constexpr std::array<HeroClass, 3> kClasses{
-    {{"paladin", eWeaponType_DoubleHand}, {"gunner", eWeaponType_Pistol}, {"magician", eWeaponType_Wand}}};
-
-eWeaponType ClassNamed(std::string_view name) {
-    const auto found = std::ranges::find(kClasses, name, &HeroClass::name);
-    if (found == kClasses.end()) throw DriverError("--class must be paladin, gunner or magician");
-    return found->weapon;
-}
 
 Habits HabitsNamed(std::string_view name) {
     if (name == "stubborn") return Habits::Stubborn;
@@ -80,7 +67,7 @@ private:
 
 void Print(const Attempt& attempt) {
     const _CharacterInfo& record = Record();
-    const std::string_view heroClass = std::ranges::find(kClasses, record.WeaponType, &HeroClass::weapon)->name;
+    const std::string_view heroClass = ClassName(record.WeaponType);
     fmt::print(R"({{"level":{},"kind":"{}","cleared":{},"seconds":{},"kills":{},"deaths":{},)", attempt.level,
                attempt.arena ? "arena" : "floor", attempt.cleared, attempt.seconds, attempt.kills, attempt.deaths);
     fmt::print(R"("heroLevel":{},"class":"{}","rssMb":{},)", record.nLevel, heroClass, ResidentMegabytes());

@@ -1,5 +1,9 @@
 #include "dev/pilot/prepared_record.h"
 
+#include <algorithm>
+#include <array>
+
+#include "dev/driver.h"
 #include "game/record/my_info.h"
 #include "game/record/new_character.h"
 #include "game/text/languages.h"
@@ -8,6 +12,14 @@
 
 namespace ember {
 namespace {
+
+struct HeroClass {
+    std::string_view name;
+    eWeaponType weapon;
+};
+
+constexpr std::array<HeroClass, 3> kClasses{
+    {{"paladin", eWeaponType_DoubleHand}, {"gunner", eWeaponType_Pistol}, {"magician", eWeaponType_Wand}}};
 
 // Fitted to the pilot's own runs. From about level 55 the monsters outgrow their loot, and whoever stands there has
 // replayed until hero levels made up for it.
@@ -83,6 +95,16 @@ void SavePreparedRecord(int level, eWeaponType heroClass) {
 
     holder.Save_currentCharInfo();
     holder.currentCharInfo.reset();
+}
+
+eWeaponType ClassNamed(std::string_view name) {
+    const auto found = std::ranges::find(kClasses, name, &HeroClass::name);
+    if (found == kClasses.end()) throw DriverError("--class must be paladin, gunner or magician");
+    return found->weapon;
+}
+
+std::string_view ClassName(eWeaponType firstWeapon) {
+    return std::ranges::find(kClasses, firstWeapon, &HeroClass::weapon)->name;
 }
 
 }  // namespace ember

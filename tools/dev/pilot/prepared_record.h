@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "items/item_kinds.h"
 
 namespace ember {
@@ -8,5 +10,9 @@ namespace ember {
 // tutorial: a record that stays put for the tests and tours, while SavePlayedRecord follows the balance.
 // Call it while the logo shows. `heroClass` is a class's first weapon type.
 void SavePreparedRecord(int level, eWeaponType heroClass = eWeaponType_DoubleHand);
+// The first weapon type of "paladin", "gunner" or "magician"; any other name fails.
+eWeaponType ClassNamed(std::string_view name);
+// The name of the class whose first weapon type that is.
+std::string_view ClassName(eWeaponType firstWeapon);
 
 }  // namespace ember
