@@ -114,13 +114,15 @@ bool MeetsLedgeSide(Vec3 from, Vec3 along) {
 
 // How far along from `from`, once stepped that far out of the wall, the walker goes before turning back to the wanted
 // way: past the lip, to where the way back to the wall no longer meets a side of it that slides the walker back to
-// where it stepped out, as the far side of a barrel or of a crystal turned a little does. None while the lip still
-// stands across the lane.
+// where it stepped out, as the far side of a barrel or of a crystal turned a little does. The way back is felt as wide
+// as the body: a thinner ball slips past a barrel's corner that the body catches on and slides back from. None while
+// the lip still stands across the lane.
 std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out, Vec3 wallOut) {
     for (float lane = kLane; lane <= kMostLane + 1e-3f; lane += kLipStep) {
         if (!OpenForBody(from, along, lane + kBack)) return std::nullopt;
         const Vec3 there = from + along * lane;
-        const auto back = Sweep(there - wanted * kBack, wanted, kBack + out + kFeel);
+        const auto back =
+            Physics::SphereCast(there - wanted * kBack, kBodyRadius, wanted, kBack + out + kFeel, MaskOf({"Wall"}));
         if (!back) return lane;
         // Back at the wall, or at a side that leads on along it; not into a side of the lip met head-on, as the far
         // side of sacks turned against the wall is.

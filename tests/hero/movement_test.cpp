@@ -156,6 +156,14 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     AddLaid(from, left, {26.65f, 2.5f, 1.5f}, facingOut, rock);
     AddLaid(from, left, {27.7f, 2.5f, 1.5f}, AngleAxis(-50.9f, kUp), {0.8f, 8, 0.8f});
     EXPECT_GT(Run(almostAlong, 4).y, 2) << "past a barrel against the wall";
+    // Pressed into the pocket between that barrel and the wall: the hero steps out until its whole body, not only a
+    // thinner ball, goes by the barrel's corner on the way back to the wall.
+    Restart();
+    const Vec3 pocket{27.52f, 0, 0.51f};
+    AddLaid(pocket, left, {26.65f, 2.5f, -1.5f}, facingOut, rock);
+    AddLaid(pocket, left, {26.65f, 2.5f, 1.5f}, facingOut, rock);
+    AddLaid(pocket, left, {27.7f, 2.5f, 1.5f}, AngleAxis(-50.9f, kUp), {0.8f, 8, 0.8f});
+    EXPECT_GT(Run(almostAlong, 2).y, 2.5f) << "out of the pocket beside the barrel";
 
     // Slanting along a wall to sacks turned against it, whose far side meets the way back to the wall head-on: the hero
     // steps out and along past them, not only beyond their near corner, and goes on along the wall.

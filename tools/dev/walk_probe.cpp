@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <optional>
 
@@ -97,6 +98,7 @@ struct Probe {
     int level;
     bool verbose;
     std::string shots;
+    std::optional<Vec2> only;  // the walks from that place alone
     int shotCount = 0;
 
     Vec3 ToWorld(Vec3 gridScaled) const { return origin + gridScaled * scale; }
@@ -114,6 +116,7 @@ struct Probe {
     template <class Done>
     Outcome Walk(Vec3 from, const KeyWay& keys, float seconds, Done done) {
         Hero& hero = *Hero::Instance();
+        if (only && glm::distance(Vec2(from.x, from.z), *only) > 0.01f) return Outcome::Interrupted;
         // A chest or an altar that a walk ran into opens its window.
         for (Hands hands(driver); !HeroCanAct() && DismissWindow(hands);) driver.Wait(0.5f);
         if (!HeroCanAct()) throw DriverError("a window that cannot be closed covers play");
@@ -414,6 +417,14 @@ void PrintTally(const char* what, int level, const Tally& tally) {
                what, tally.walks, tally.stopped, tally.tooSlow, tally.trapped);
 }
 
+// "X,Z", as the verbose lines print where a walk started; none when empty.
+std::optional<Vec2> PlaceOf(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    Vec2 place;
+    if (std::sscanf(text.c_str(), "%f,%f", &place.x, &place.y) != 2) throw DriverError("--at wants X,Z");
+    return place;
+}
+
 int RunWalkProbe(const Arguments& arguments) {
     Driver driver(arguments.options);
     const bool verbose = arguments.Text("--verbose") == "yes";
@@ -431,8 +442,8 @@ int RunWalkProbe(const Arguments& arguments) {
         const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
         const GridModel* grid = AsGrid(dungeon.ActiveModel());
         if (!grid) continue;
-        Probe probe{driver, *grid,   dungeon.Position(),       dungeon.config.worldScale,
-                    level,  verbose, arguments.Text("--shots")};
+        Probe probe{driver, *grid,   dungeon.Position(),        dungeon.config.worldScale,
+                    level,  verbose, arguments.Text("--shots"), PlaceOf(arguments.Text("--at"))};
         const auto walkAll = [&](const char* kind, Tally& sum, Tally (Probe::*walk)()) {
             if (!wanted(kind)) return;
             const Tally tally = (probe.*walk)();
@@ -458,7 +469,8 @@ const Listed<Verb> kVerb{
       {"--to", "The last level", 6},
       {"--walks", "Which walks: all, or some of doorways, walls, corners, nooks", "all"},
       {"--shots", "A folder for a picture of each walk that stopped short"},
-      {"--verbose", "yes prints each walk that stopped short, and the solids it stands against", "no"}},
+      {"--verbose", "yes prints each walk that stopped short, and the solids it stands against", "no"},
+      {"--at", "X,Z: only the walks that start there, as the verbose lines print it"}},
      RunWalkProbe}};
 
 }  // namespace
