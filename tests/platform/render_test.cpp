@@ -3,6 +3,7 @@
 #include "platform/render/display.h"
 #include "platform/render/first_use.h"
 #include "platform/render/kept_in_sight.h"
+#include "platform/render/mesh_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/rehearsal.h"
@@ -248,22 +249,36 @@ TEST_F(Picture, TheBurstsOfEnemiesOnTheHeroKeepItInSight) {
     }
 }
 
-// A face lit as a whole takes the darkened edge of the screen from its corner, as much as a smooth one there.
-TEST_F(Picture, TheScreensEdgeDarkensFlatFacesAsMuchAsSmoothOnes) {
+// A face lit as a whole, or one of the level's meshes whose faces are all small, takes the darkened edge of the screen
+// from its corners, as much as a face that works it out per pixel there; a large face keeps it per pixel, since its
+// corners may lie far out in the dark.
+TEST_F(Picture, TheScreensEdgeDarkensFacesTakenByTheirCornersAsMuchAsPerPixel) {
     Global<Lighting>().vignette = 0.8f;
-    const auto square = [](Vec3 at, bool flat) {
+    const TexturePtr white = Texture::FromBitmap(Bitmap(1, 1, {1, 1, 1, 1}));
+    // `spread` sets the mesh's faces, and the scale brings the square to `side` metres.
+    const auto square = [&](Vec3 at, float side, float spread, Shader shader, bool flat = false) {
         const MeshPtr mesh = QuadMesh();
+        for (Vec3& corner : mesh->positions) corner *= spread;
         mesh->paint.assign(4, kWhite.Shaded(0.8f));
         mesh->flat = flat;
-        auto& renderer = Entity::Create("Square").SetPosition(at).SetLocalScale(Vec3(0.2f)).Add<MeshRenderer>(mesh);
-        renderer.material.shader = Shader::Unlit;
+        if (shader != Shader::Unlit) mesh->colors.assign(4, kWhite.Shaded(0.4f));  // baked, as the level's are
+        auto& renderer =
+            Entity::Create("Square").SetPosition(at).SetLocalScale(Vec3(side / spread)).Add<MeshRenderer>(mesh);
+        renderer.material.shader = shader;
+        if (shader != Shader::Unlit) renderer.material.main.texture = white;
     };
-    square(kZero, false);
-    square({1.7f, 1.7f, 0}, true);
-    square({-1.7f, -1.7f, 0}, false);
-    const float centre = Seen(0, 0).r, flat = Seen(1.7f, 1.7f).r, smooth = Seen(-1.7f, -1.7f).r;
-    EXPECT_LT(smooth, centre - 0.2f);
-    EXPECT_NEAR(flat, smooth, 0.04f);
+    square(kZero, 0.2f, 1, Shader::Unlit);
+    square({-1.7f, -1.7f, 0}, 0.2f, 1, Shader::Unlit);
+    square({1.7f, 1.7f, 0}, 0.2f, 1, Shader::Unlit, true);
+    square({1.7f, -1.7f, 0}, 0.2f, 1, Shader::Lit);
+    square({-1.7f, 1.7f, 0}, 0.2f, 2 * kSmallFace, Shader::Lit);
+    square({0, 0, 1}, 4, 4, Shader::Lit);  // the whole picture, behind the others
+    const float perPixel = Seen(-1.7f, -1.7f).r;
+    EXPECT_LT(perPixel, Seen(0, 0).r - 0.2f);
+    EXPECT_NEAR(Seen(1.7f, 1.7f).r, perPixel, 0.04f) << "flat";
+    EXPECT_NEAR(Seen(1.7f, -1.7f).r, Seen(-1.7f, 1.7f).r, 0.02f) << "small faces as large ones";
+    EXPECT_LT(Seen(1.7f, -1.7f).r, Seen(0, 1).r * 0.7f);
+    EXPECT_LT(Seen(-1.7f, 0).r, Seen(0, 1).r * 0.9f) << "a large face darkens more towards the edge";
 }
 
 // Both meshes are handed to the driver behind the loading screen, so that growing small costs nothing in play.

@@ -1,5 +1,8 @@
 #include "platform/render/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/mesh_buffers.h"
 
 namespace ember {
@@ -28,6 +31,7 @@ MeshPtr Square(Vec3 up) {
 
 void Mesh::Changed() {
     measured = false;
+    longestEdge = -1;
     buffers.reset();
 }
 
@@ -38,6 +42,16 @@ const Bounds& Mesh::LocalBounds() const {
         measured = true;
     }
     return bounds;
+}
+
+float Mesh::LongestEdge() const {
+    if (longestEdge >= 0) return longestEdge;
+    float longest = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+        longest = std::max({longest, glm::dot(b - a, b - a), glm::dot(c - b, c - b), glm::dot(a - c, a - c)});
+    }
+    return longestEdge = std::sqrt(longest);
 }
 
 void Mesh::ComputeNormals() {

@@ -50,6 +50,8 @@ public:
     // Call after editing a mesh that may already have been measured or drawn.
     void Changed();
     const Bounds& LocalBounds() const;
+    // The longest side of any triangle, in the mesh's own space.
+    float LongestEdge() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
     // Averages the faces around each vertex.
@@ -64,6 +66,7 @@ public:
 private:
     mutable Bounds bounds;
     mutable bool measured = false;
+    mutable float longestEdge = -1;  // below 0 until measured
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;
 };

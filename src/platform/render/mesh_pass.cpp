@@ -46,6 +46,12 @@ unsigned FeaturesOf(const MeshDraw& draw) {
     }
     if (!draw.bones.empty()) features |= mesh.Buffers().BlendsBones() ? kSkinned | kBlendsBones : kSkinned;
     if (mesh.flat) features |= kFlat;
+    // Only the level's own meshes, with their baked light, are sure to be seen from afar, so that a small face stays
+    // small on the screen. A face lit as a whole takes the screen's darkened edge from its corners anyway, and a
+    // dissolving one never does.
+    const bool perCornerAnyway = mesh.flat && !(features & (kTextured | kSplatMap));
+    if ((features & kBakedLight) && !perCornerAnyway && !(features & kDissolves) && mesh.LongestEdge() <= kSmallFace)
+        features |= kSmallFaces;
     return features;
 }
 
@@ -99,10 +105,11 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
 
     jobs.clear();
     for (const MeshDraw& draw : list->meshes) jobs.push_back(Plan(draw));
-    // Opaque meshes go from near to far, so that hidden pixels are not shaded; blended ones the other way.
+    // Opaque meshes go from near to far, a program at a time, so that hidden pixels are not shaded; blended ones the
+    // other way. Meshes of small faces come first: those of large ones are mostly the depths, seen past the rest.
     std::ranges::stable_sort(jobs, {}, [](const Job& job) {
         const bool blended = job.stage == Stage::Blended;
-        return std::pair(blended ? 0 : job.features, blended ? -job.depth : job.depth);
+        return std::pair(blended ? 0 : job.features ^ kSmallFaces, blended ? -job.depth : job.depth);
     });
 }
 

@@ -137,7 +137,11 @@ void main() {
     shade = vec4(lit + added, BLENDING.y) * opacity;
 #endif
 #if EDGE_PER_CORNER
-    shade.rgb *= Vignette(gl_Position.xy / gl_Position.w);
+    float darkened = Vignette(gl_Position.xy / gl_Position.w);
+    shade.rgb *= darkened;
+#if TEXTURED || SPLAT_MAP
+    untextured *= darkened;
+#endif
 #endif
 }
 )";
@@ -211,15 +215,18 @@ std::string Defines(unsigned features) {
                                                               {kDissolves, "DISSOLVES"},
                                                               {kUnlit, "UNLIT"},
                                                               {kSilhouette, "SILHOUETTE"},
-                                                              {kFlat, "FLAT"}};
+                                                              {kFlat, "FLAT"},
+                                                              {kSmallFaces, "SMALL_FACES"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
     // How the light of the corners spreads over a triangle.
     text += features & kFlat ? "#define LIT flat\n" : "#define LIT\n";
-    // A face lit as a whole is small on the screen, so its corner says how dark the screen's edge makes it, and its
-    // pixels are spared the sum; a texture or a dissolving edge still takes it per pixel.
-    const bool perCorner = (features & kFlat) && !(features & (kTextured | kSplatMap | kDissolves));
+    // Where faces are small on the screen, their corners say how dark the screen's edge makes them, and their pixels
+    // are spared the sum: a face lit as a whole that takes no texture, or any face of a mesh whose faces are all small.
+    // A dissolving edge glows after the darkening, so it takes it per pixel.
+    const bool small = (features & kSmallFaces) || ((features & kFlat) && !(features & (kTextured | kSplatMap)));
+    const bool perCorner = small && !(features & kDissolves);
     return text + fmt::format("#define EDGE_PER_CORNER {}\n", perCorner ? 1 : 0) + kVignette;
 }
 

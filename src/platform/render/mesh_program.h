@@ -18,7 +18,14 @@ enum MeshFeature : unsigned {
     kUnlit = 1 << 8,
     kSilhouette = 1 << 9,
     kFlat = 1 << 10,
+    // A mesh of the level whose triangles have no side longer than `kSmallFace`, so that the darkened screen edge can
+    // be taken from their corners.
+    kSmallFaces = 1 << 11,
 };
+
+// Metres. Across a face this size on the screen, the darkened edge taken from the corners strays from the one worked
+// out per pixel by less than a step of colour.
+inline constexpr float kSmallFace = 2.0f;
 
 inline constexpr int kLightsPerMesh = 4;
 
