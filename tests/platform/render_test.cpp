@@ -155,6 +155,22 @@ TEST_F(Picture, ACrowdOfCharactersIsDrawnFromItsCrowdMeshes) {
     EXPECT_EQ(showing(30), std::pair(kBlue, kRed)) << "and a few that gather become one only when many";
 }
 
+// A character drawn from faces lit as a whole is small on the screen, and takes its lamps where it stands: the same on
+// each of its faces, as a lamp before it lights them, and neither light nor dark from one behind it.
+TEST_F(Picture, ASmallCharacterTakesItsLampsAsAWhole) {
+    auto& character = AddSquare<SkinnedRenderer>(kZero, kWhite.Shaded(0.4f));
+    character.mesh->flat = true;
+    character.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    character.GetEntity().SetLocalScale(Vec3(3));
+    const float unlit = Seen().r;
+    auto& lamp = Entity::Create("Lamp").SetPosition({-1.4f, 0, -0.8f}).Add<PointLight>(kWhite, 4.0f);
+    const float left = Seen(-1.2f, 0).r, right = Seen(1.2f, 0).r;
+    EXPECT_GT(left, unlit + 0.1f);
+    EXPECT_NEAR(right, left, 0.01f) << "the far side is lit as much as the near one";
+    lamp.GetEntity().SetPosition({0, 0, 1});
+    EXPECT_NEAR(Seen().r, unlit, 0.01f);
+}
+
 // Characters are drawn before the scenery around them, yet what lies on the ground stays under their feet, and one
 // seen through walls glows where scenery or another character's body hides it, but never over its own pixels.
 TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {

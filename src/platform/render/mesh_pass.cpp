@@ -118,6 +118,7 @@ MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
     job.depth = glm::dot(draw.bounds.Center() - list->eye.position, list->eye.forward);
     Describe(*draw.material, job.values);
     if (!(job.features & kUnlit) && ChooseLights(job)) job.features |= kPointLights;
+    if ((job.features & kPointLights) && GathersLights(job.features)) GatherLights(job);
     if (IsEffectShader(draw.material->shader) || job.values[kBlending].x < 1) {
         job.stage = Stage::Blended;
     } else if (job.features & kSkinned) {
@@ -143,6 +144,27 @@ bool MeshPass::ChooseLights(Job& job) const {
         any = true;
     }
     return any;
+}
+
+// Each light as the vertices would weigh it at the middle of the character, where one facing it takes 0.35 + 0.65 of
+// it and one turned away none: summed, that is a light from every side and a slope along the normal, which keeps
+// lights of different colours from different sides apart.
+void MeshPass::GatherLights(Job& job) {
+    const Vec3 middle = job.draw->bounds.Center();
+    Vec3 around(0);
+    glm::mat3 slope(0);
+    for (int i = 0; i < kLightsPerMesh; ++i) {
+        const Vec4 place = job.values[kLightPlaces + i];
+        const Vec3 color(job.values[kLightColors + i]);
+        const Vec3 towards = Vec3(place) - middle;
+        const float distanceSquared = glm::dot(towards, towards) + 0.01f;
+        const float reach = std::max(1 - distanceSquared * place.w, 0.0f);
+        const Vec3 light = color * (reach * reach);
+        around += 0.35f * light;
+        slope += glm::outerProduct(0.65f * light, towards / std::sqrt(distanceSquared));
+    }
+    job.values[kGatheredLight] = {around, 0};
+    for (int axis = 0; axis < 3; ++axis) job.values[kGatheredSlope + axis] = {slope[axis], 0};
 }
 
 void MeshPass::Draw(Stage stage) {

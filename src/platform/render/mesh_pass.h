@@ -38,6 +38,7 @@ private:
 
     Job Plan(const MeshDraw& draw) const;
     bool ChooseLights(Job& job) const;
+    static void GatherLights(Job& job);
     void DrawJob(const Job& job, unsigned features);
     const MeshProgram& Use(unsigned features);
     void BindTextures(const Job& job, const MeshProgram& program);

@@ -106,7 +106,9 @@ void main() {
 #else
     vec3 light = (mix(GROUND, SKY, n.y * 0.5 + 0.5) + SUN * smoothstep(-0.1, 0.9, sunward)) * AMBIENT;
 #endif
-#if POINT_LIGHTS
+#if POINT_LIGHTS && GATHERED_LIGHTS
+    light += max(values[5].rgb + mat3(values[6].xyz, values[7].xyz, values[8].xyz) * n, 0.0);
+#elif POINT_LIGHTS
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 towards = values[5 + i].xyz - place;
         float distanceSquared = dot(towards, towards) + 0.01;
@@ -227,6 +229,7 @@ std::string Defines(unsigned features) {
     // A dissolving edge glows after the darkening, so it takes it per pixel.
     const bool small = (features & kSmallFaces) || ((features & kFlat) && !(features & (kTextured | kSplatMap)));
     const bool perCorner = small && !(features & kDissolves);
+    text += fmt::format("#define GATHERED_LIGHTS {}\n", GathersLights(features) ? 1 : 0);
     return text + fmt::format("#define EDGE_PER_CORNER {}\n", perCorner ? 1 : 0) + kVignette;
 }
 

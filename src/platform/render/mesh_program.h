@@ -29,6 +29,12 @@ inline constexpr float kSmallFace = 2.0f;
 
 inline constexpr int kLightsPerMesh = 4;
 
+// A character drawn from a mesh whose faces are lit as a whole is small on the screen, so its point lights are summed
+// where it stands, into a light from each side, and its vertices take that instead of weighing each light apart.
+inline constexpr bool GathersLights(unsigned features) {
+    return (features & kSkinned) && (features & kFlat);
+}
+
 // The layouts of the shader's two uniform arrays.
 enum FrameValue { kEye, kAmbient, kSky, kGround, kSun, kRim, kTowardsSun, kFog, kFogRange, kFrameValueCount };
 enum MeshValue {
@@ -38,6 +44,9 @@ enum MeshValue {
     kUvTransform,
     kBlending,  // opacity, cover, how far the texture hides the paint, how far paint alpha is opacity
     kLightPlaces,
+    // Where lights are gathered: the light from every side, then how each channel grows with the normal's x, y and z.
+    kGatheredLight = kLightPlaces,
+    kGatheredSlope,
     kLightColors = kLightPlaces + kLightsPerMesh,
     kMeshValueCount = kLightColors + kLightsPerMesh,
 };
