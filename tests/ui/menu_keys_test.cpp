@@ -3,6 +3,7 @@
 #include "allies/mercenary.h"
 #include "dev/item_tools.h"
 #include "items/item_kinds.h"
+#include "items/item_slots.h"
 #include "platform/ui/interface.h"
 #include "support/shop_test.h"
 #include "ui/skills/skill_sheet.h"
@@ -121,7 +122,7 @@ TEST_F(MenuKeys, TheShopsArrowsStartOnTheOpenShelfAndComeBackToIt) {
 
 // Each item's window starts the frame on what a player opens it for, whatever the window before left framed: a
 // comparison left on the worn item's "Take off" and opened again starts on the new item's Equip, and the bag opened
-// again starts on its first cell.
+// again starts on its first cell, or on the first new item where there is one.
 TEST_F(MenuKeys, AnItemsWindowStartsOnItsMainActionWhateverCameBefore) {
     const auto marked = [] {
         const ui::Control* control = ui::Interface::Get().KeyMarked();
@@ -145,6 +146,17 @@ TEST_F(MenuKeys, AnItemsWindowStartsOnItsMainActionWhateverCameBefore) {
     CloseMenu();
     Press({Menu, Skill1, Down});
     EXPECT_EQ(marked(), firstCell);
+
+    // What was just picked up comes first: Enter opens it, and Enter again puts it on.
+    CloseMenu();
+    const ItemPtr found = Carry(2);
+    found->bNew = true;
+    Press({Menu, Skill1, Down});
+    const auto* slot = dynamic_cast<const UIItemSlot*>(ui::Interface::Get().KeyMarked());
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->m_ItemInfo, found);
+    Press({Confirm, Confirm});
+    EXPECT_TRUE(found->bEquip);
 }
 
 // Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the

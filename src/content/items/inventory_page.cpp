@@ -34,6 +34,15 @@ void FillBag(Entity& grid, Inventory& inventory) {
         IconButton(grid, "Expand", "plus", kCell).OnClick(inventory, &Inventory::BuyInventory).GetEntity();
 }
 
+ui::Control* FirstNewItem(Entity& grid) {
+    for (const Ref<Entity>& cell : grid.Children()) {
+        const Ref<UIItemSlot> slot = cell->Get<UIItemSlot>();
+        if (cell->IsActiveSelf() && slot && slot->m_ItemInfo && slot->m_ItemInfo->bNew && !slot->m_ItemInfo->bEquip)
+            return slot.Get();
+    }
+    return nullptr;
+}
+
 void FillRelics(Entity& grid, Inventory& inventory) {
     inventory.RelicGrid = grid;
     for (int i = 0; i < kRelicSlots; ++i) {
@@ -60,8 +69,12 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
     for (int i = 0; i < kCostumeSlots; ++i) AddItemCell<UIItemSlot>(*inventory.AvatarGrid, kCell);
     Entity& relics = AddShelf(panel, Tab(tabs, "Relic", "glowing-artifact:fire").Height(48), "Relics", 2 * kCell);
     FillRelics(relics, inventory);
-    // The keys start on what the bag holds; the side pages for selling and the porter come up over the doll.
-    KeyChoice(page).Add(bag).Add(*inventory.AvatarGrid).Add(relics).Add(page);
+    // The keys start on what the bag holds, on the first new item where there is one, so that Enter opens what was
+    // just picked up rather than a worn piece whose window offers "Take off"; the side pages for selling and the
+    // porter come up over the doll.
+    KeyChoice(page).Add(bag).Add(*inventory.AvatarGrid).Add(relics).Add(page).start = [grid = Ref(bag)]() {
+        return grid ? FirstNewItem(*grid) : nullptr;
+    };
 
     Entity& disassembly = AddDisassemblyPage(scene, inventory);
     auto& actions = ButtonRow(panel);

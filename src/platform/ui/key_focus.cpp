@@ -185,6 +185,15 @@ const LayoutNode* KeyFocus::Chosen(const LayoutTree& tree, FocusGroup& group) {
     const auto kept = std::ranges::find_if(
         candidates, [&](const Candidate& candidate) { return candidate.node->control == group.chosen.Get(); });
     if (group.chosen && kept != candidates.end()) return kept->node;
+    if (Control* wanted = group.start ? group.start() : nullptr) {
+        const auto found = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
+            return candidate.reachable && candidate.node->control == wanted;
+        });
+        if (found != candidates.end()) {
+            group.chosen = *wanted;
+            return found->node;
+        }
+    }
     const auto first = std::ranges::find_if(candidates, &Candidate::reachable);
     if (first == candidates.end()) return nullptr;
     const LayoutNode* open = OpenTab(candidates, group, *first->node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/input/input_frame.h"
@@ -25,6 +26,9 @@ public:
     std::vector<Ref<Entity>> members;
     std::vector<Ref<Entity>> tabs;
     Ref<Control> chosen;
+    // Where the group comes up, when it names a control that can be reached (the bag's first new item); else on the
+    // first member, or the open tab.
+    std::function<Control*()> start;
 
 protected:
     void OnEnable() override;
