@@ -1,5 +1,7 @@
 #include "combat/exploding_projectile.h"
 
+#include <algorithm>
+
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particle_system.h"
@@ -22,10 +24,11 @@ void ExplodingProjectile::OnCreate() {
     if (!ExpolsionEffect) return;
     ExpolsionCollider = ExpolsionEffect->Get<Collider>();
     ExpolsionParticle = ExpolsionEffect->GetInChildren<ParticleSystem>(true);
+    explosionPlace = ExpolsionEffect->LocalPosition();
 }
 
 void ExplodingProjectile::OnEnable() {
-    if (ExpolsionEffect) ExpolsionEffect->SetActive(false);
+    if (ExpolsionEffect) ExpolsionEffect->SetActive(false).SetLocalPosition(explosionPlace);
     if (ExpolsionCollider) ExpolsionCollider->SetEnabled(true);
     BeginFlight();
     Sibling<Collider>()->SetEnabled(true);
@@ -44,11 +47,26 @@ void ExplodingProjectile::OnUpdate() {
     if (timer > DisableTime) Start(FadeOut());
 }
 
-void ExplodingProjectile::OnTriggerEnter(Collider&) {
+// A burst that only shows, and hurts nothing, flashes where the shot's front met what it struck rather than at the
+// shot's middle, which for a broad shot lies a metre off a struck body; it goes no further than that body's middle.
+// It is set in the shot's own frame, so that it stays on that spot while the drawn shot settles where it stopped.
+void ExplodingProjectile::ShowBurstWhereItMet(const Collider& other) {
+    const Ref<SphereCollider> shot = Sibling<SphereCollider>();
+    if (!shot || !rg) return;
+    const Vec3 heading = Normalized(rg->Velocity());
+    const Bounds ball = shot->WorldBounds();
+    const float reach =
+        std::clamp(glm::dot(other.WorldBounds().Center() - ball.Center(), heading), 0.0f, ball.Size().x / 2);
+    const Entity& self = GetEntity();
+    ExpolsionEffect->SetLocalPosition(explosionPlace + self.ToLocal(self.Position() + heading * reach));
+}
+
+void ExplodingProjectile::OnTriggerEnter(Collider& other) {
     // The explosion's own contacts arrive here too, since its collider hangs on this body.
     if (bAlwaysThrough || bExpolsion) return;
     bExpolsion = true;
     bTimer = false;
+    if (ExpolsionEffect && !ExpolsionCollider) ShowBurstWhereItMet(other);
     rg->SetVelocity(kZero);
     OnStruck();
     EndFlight();

@@ -40,8 +40,11 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void ShowBurstWhereItMet(const Collider& other);
     Routine FadeOut();
     Routine Explode();
+
+    Vec3 explosionPlace;  // the burst's own place on the shot, to which each flight returns it
 };
 
 }  // namespace ember

@@ -1,3 +1,5 @@
+#include "combat/object_pool.h"
+#include "combat/projectile_missile_disable.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
@@ -168,6 +170,35 @@ TEST_F(BehaviourTest, LateClipEventsNeitherArmNorReviveACorpse) {
         EXPECT_TRUE(enemy.GetEntity().Send(event));
         EXPECT_FALSE(HeroGetsHurt(2)) << kind;
         EXPECT_TRUE(enemy.IsDead()) << kind;
+    }
+}
+
+// A boss's broad shot flashes on the hero's body where it strikes, not a metre beside it, so that the flash gives way
+// to the hero as the bursts on its place do.
+TEST_F(BehaviourTest, ABossShotFlashesWhereItMeetsTheHero) {
+    constexpr float kKeptRadius = 0.55f;
+    const auto burstsShown = [] {
+        std::vector<Vec3> places;
+        for (const Ref<ProjectileMissileDisable>& shot :
+             ObjectPool::Instance()->GetEntity().GetAllInChildren<ProjectileMissileDisable>()) {
+            if (shot->ExpolsionEffect && shot->ExpolsionEffect->IsActive())
+                places.push_back(shot->ExpolsionEffect->Position());
+        }
+        return places;
+    };
+    for (const auto& [kind, event] :
+         {std::pair("Demon_Juggernaut", "Punch"), std::pair("Demon_Necromancer", "FireBall")}) {
+        yard.Clear();
+        EnemyBase& boss = yard.SpawnStill(kind, 6);
+        boss.LookAtTarget();
+        for (int shot = 0; shot < 2; ++shot) {
+            ASSERT_TRUE(boss.GetEntity().Send(event));
+            ASSERT_TRUE(driver.WaitUntil([&] { return !burstsShown().empty(); }, 2)) << kind;
+            driver.Wait(0.05f);  // till the drawn shot catches up with the struck one
+            const Vec3 burst = burstsShown().front();
+            EXPECT_LT(glm::length(Flat(burst - HeroPosition())), kKeptRadius) << kind << " shot " << shot;
+            driver.Wait(1.5f);
+        }
     }
 }
 

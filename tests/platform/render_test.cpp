@@ -246,9 +246,14 @@ TEST_F(Picture, TheBurstsOfEnemiesOnTheHeroKeepItInSight) {
         const Color seen = Seen(0, 0);
         return glm::length(Vec3(seen.r, seen.g, seen.b) - Vec3(kHeroColour.r, kHeroColour.g, kHeroColour.b));
     };
-    for (const char* name : {"enemy/frost_nova", "enemy/meteor_hit", "enemy/leap_landing"}) {
+    // The punch bursts where the fist meets the hero's flank, at its chest and a little beyond it from the eye.
+    const std::pair<const char*, Vec3> bursts[] = {{"enemy/frost_nova", {0, -1, 0}},
+                                                   {"enemy/meteor_hit", {0, -1, 0}},
+                                                   {"enemy/leap_landing", {0, -1, 0}},
+                                                   {"enemy/juggernaut_punch_hit", {0.35f, 0.5f, 0.2f}}};
+    for (const auto& [name, at] : bursts) {
         SCOPED_TRACE(name);
-        Entity& burst = Entity::Create("Burst").SetPosition({0, -1, 0});
+        Entity& burst = Entity::Create("Burst").SetPosition(at);
         burst.Add<ParticleSystem>(name);
         float hidden = 0, kept = 0;
         for (int moment = 0; moment < 10; ++moment) {
