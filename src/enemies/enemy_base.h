@@ -118,6 +118,7 @@ public:
     void SetRimLight(Shader shader, Color color, float power);
     Routine ApplyFlash();
     Routine RimSlowOff();
+    Routine DarkenCorpse();
 
     // enemy_base_death.cpp
     void ApplyCrushEffect();

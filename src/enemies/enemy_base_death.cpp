@@ -67,6 +67,7 @@ void EnemyBase::Begin_Die() {
     }
     if (NumAnimation_Die != 0) Animate(kDieCode, NumAnimation_Die);
     shadow->SetActive(false);
+    Start(DarkenCorpse());
 
     if (isSummon) return;
     StartDrop(DropItem());

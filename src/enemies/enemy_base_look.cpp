@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "combat/hit_effect_pool.h"
 #include "enemies/enemy_base.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr Color kFlashRed{0.65f, 0, 0, 1};
 constexpr Color kFlashGrey{0.67f, 0.67f, 0.67f, 1};
+// A corpse darkens to this share of its colours, glowing eyes too, while it falls.
+constexpr float kCorpseShade = 0.4f;
+constexpr float kCorpseDarkensSeconds = 0.7f;
 
 HitEffectType EffectShownFor(HitEffectType struckBy) {
     switch (struckBy) {
@@ -71,6 +76,21 @@ Routine EnemyBase::ApplyFlash() {
     else
         RestoreShaders();
     isFlashing = false;
+}
+
+// So that a body that lies still reads as dead from any side, even where its fall leaves it upright on the screen, as
+// one that fell straight away from the eye does.
+Routine EnemyBase::DarkenCorpse() {
+    std::vector<std::pair<Ref<Renderer>, Color>> bodies;
+    bodies.reserve(renderers.size());
+    for (const auto& renderer : renderers) bodies.emplace_back(renderer, renderer->material.color);
+    for (float share = 0; share < 1;) {
+        share = std::min(1.0f, share + Time::Delta() / kCorpseDarkensSeconds);
+        for (auto& [renderer, color] : bodies) {
+            if (renderer) renderer->material.color = color.Shaded(1 - (1 - kCorpseShade) * share);
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine EnemyBase::RimSlowOff() {

@@ -173,6 +173,23 @@ TEST_F(BehaviourTest, LateClipEventsNeitherArmNorReviveACorpse) {
     }
 }
 
+// A corpse darkens as it falls, so that it never reads as a foe standing still, whichever way it lies.
+TEST_F(BehaviourTest, ACorpseDarkensAsItFalls) {
+    for (const char* kind : {"Enemy_Skeleton01", "Enemy_MaskedOrc"}) {
+        yard.Clear();
+        EnemyBase& enemy = yard.SpawnStill(kind, 3);
+        const auto brightest = [&] {
+            float most = 0;
+            for (const Ref<Renderer>& body : enemy.renderers) most = std::max(most, body->material.color.r);
+            return most;
+        };
+        const float alive = brightest();
+        yard.StrikeDownTo(enemy, 0);
+        driver.Wait(1);
+        EXPECT_LT(brightest(), alive * 0.5f) << kind;
+    }
+}
+
 // A boss's broad shot flashes on the hero's body where it strikes, not a metre beside it, so that the flash gives way
 // to the hero as the bursts on its place do.
 TEST_F(BehaviourTest, ABossShotFlashesWhereItMeetsTheHero) {
