@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/enemy_skills.h"
+#include "enemies/enemy_weapon_info.h"
 #include "enemies/escort_grid.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/relic_drop.h"
@@ -32,6 +33,22 @@ TEST_F(RanksTest, NumbersGrowWithTheFloor) {
 
     Record().nCurrentFloor = 200;
     EXPECT_NEAR(yard.Spawn("Enemy_Spider", 5).stat.nAttackPower.ToFloat(), 1064, 0.01f);
+}
+
+// Deeper down the attack grows on without the curve, so the first floors past it must not hit several times harder.
+TEST_F(RanksTest, ABlowGrowsSmoothlyPastTheFloorWhereTheAttackCurveStops) {
+    const auto blow = [&](int floor) {
+        Record().nCurrentFloor = floor;
+        yard.Clear();
+        EnemyBase& spider = yard.Spawn("Enemy_Spider", 5);
+        const float ratio = spider.GetEntity().Find("Coll_Weapon")->Get<EnemyWeaponInfo>()->fDamageRatio;
+        return spider.stat.nAttackPower.ToFloat() * ratio;
+    };
+    const float above = blow(198);
+    const float past = blow(200);
+    EXPECT_GT(past, above * 0.9f);
+    EXPECT_LT(past, above * 1.1f);
+    EXPECT_GT(blow(202), past);
 }
 
 TEST_F(RanksTest, ChampionsUniquesAndBossesAreTougherAndRicher) {

@@ -9,6 +9,7 @@
 #include "enemies/whirl_reach.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
+#include "platform/core/assets.h"
 #include "platform/modelling/model.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/body.h"
@@ -119,9 +120,14 @@ void Tune(EnemyBase& enemy, const EnemyRow& row) {
 
 }  // namespace
 
+float MonsterBlowShare() {
+    static const float share = LoadAsset("tables/curves.json")["MonsterBlowShare"].AsFloat();
+    return share;
+}
+
 Collider& MakeHarmful(Collider& collider, const Harm& harm) {
     auto& record = collider.GetEntity().SetLayer("Coll_EnemyWeapon").Add<EnemyWeaponInfo>();
-    record.fDamageRatio = harm.ratio;
+    record.fDamageRatio = harm.ratio * MonsterBlowShare();
     record.soundType = harm.sound;
     record.bSkillDamage = harm.skill;
     if (harm.frost > 0) {
