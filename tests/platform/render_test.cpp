@@ -389,6 +389,50 @@ TEST_F(Picture, ATargetIsUprightAndKeepsItsPictureWhenNotCleared) {
     EXPECT_EQ(Seen(-1, -1), kRed);
 }
 
+TEST_F(Picture, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    camera.layerMask = 1;
+    const auto addCamera = [](const char* name, int layer) -> Camera& {
+        Camera& eye = Entity::Create(name).Add<Camera>();
+        Aim(eye);
+        eye.target = Texture::Target(16, 16);
+        eye.layerMask = 1u << layer;
+        return eye;
+    };
+    // The inner picture, drawn first, is shown by the mark in the outer one, which the main picture shows.
+    Camera& inner = addCamera("Inner", 6);
+    Camera& outer = addCamera("Outer", 5);
+    MeshRenderer& inside = AddSquare(kZero, kWhite);
+    inside.material.shader = Shader::Unlit;
+    inside.GetEntity().SetLayer(6).SetLocalScale(Vec3(4));
+    MeshRenderer& mark = AddSquare({1, 1, 0}, kWhite);
+    mark.material = {.shader = Shader::Unlit, .main = {inner.target}};
+    mark.GetEntity().SetLayer(5);
+    MeshRenderer& screen = AddSquare(kZero, kWhite);
+    screen.GetEntity().SetLocalScale(Vec3(4));
+    screen.material = {.shader = Shader::Unlit, .main = {outer.target}};
+
+    EXPECT_EQ(Seen(1, 1), kWhite);
+    const int everything = display.LastFrame().drawCalls;
+    EXPECT_EQ(Seen(1, 1), kWhite);
+    EXPECT_EQ(display.LastFrame().drawCalls, everything - 2) << "both pictures are kept as they are";
+
+    mark.material.color = kRed;
+    EXPECT_EQ(Seen(1, 1), kRed) << "a material's colour";
+    mark.GetEntity().SetPosition({-1, -1, 0});
+    EXPECT_EQ(Seen(1, 1), kBlack) << "a move";
+    EXPECT_EQ(Seen(-1, -1), kRed);
+    const Color kYellow{1, 1, 0, 1};
+    mark.material.color = kWhite;
+    mark.mesh->paint.assign(4, kYellow);
+    mark.mesh->Changed();
+    EXPECT_EQ(Seen(-1, -1), kYellow) << "an edited mesh";
+    EXPECT_EQ(display.LastFrame().drawCalls, everything - 1) << "the inner picture is kept";
+    inside.material.color = kRed;
+    EXPECT_EQ(Seen(-1, -1), kRed) << "the picture that the mark shows, drawn anew";
+    outer.background = kRed;
+    EXPECT_EQ(Seen(1, 1), kRed) << "the background";
+}
+
 TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {
     AddSquare({1, 1, 0}, kRed).material.shader = Shader::Unlit;
     display.SetSmoothEdges(SmoothEdges::Always);

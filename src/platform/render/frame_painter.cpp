@@ -95,10 +95,13 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
 
     for (const Camera* camera : Global<RenderScene>().cameras) {
         if (!camera->target) continue;
+        DrawList list = Global<RenderScene>().Collect(*camera);
+        if (!pictures.Changes(*camera, list, ViewOf(*camera).lighting)) continue;
         const Framebuffer& framebuffer = FramebufferOf(camera->target, camera->clears ? samples : 1);
         framebuffer.Bind();
-        PaintView(*camera, camera->PixelSize());
+        PaintList(ViewOf(*camera), std::move(list));
         framebuffer.Resolve();
+        camera->target->Drawn();
     }
 
     const Camera* camera = Camera::Main();

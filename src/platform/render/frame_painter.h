@@ -8,6 +8,7 @@
 #include "platform/render/framebuffer.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_pass.h"
+#include "platform/render/picture_memo.h"
 
 namespace ember {
 
@@ -53,6 +54,7 @@ private:
     TexturePtr white;
     MeshPass meshes;
     EffectPass effects;
+    PictureMemo pictures;
     // Copies at full resolution, greyed or not; scaled up plain, the usual case; and scaled up greyed.
     gl::Program composite;
     gl::Program upscale;

@@ -30,6 +30,7 @@ MeshPtr Square(Vec3 up) {
 }  // namespace
 
 void Mesh::Changed() {
+    ++revision;
     measured = false;
     longestEdge = -1;
     buffers.reset();

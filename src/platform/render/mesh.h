@@ -49,6 +49,8 @@ public:
 
     // Call after editing a mesh that may already have been measured or drawn.
     void Changed();
+    // Counts the calls of Changed, so that a picture can tell an edited mesh from the one it drew.
+    std::uint32_t Revision() const { return revision; }
     const Bounds& LocalBounds() const;
     // The longest side of any triangle, in the mesh's own space.
     float LongestEdge() const;
@@ -67,6 +69,7 @@ private:
     mutable Bounds bounds;
     mutable bool measured = false;
     mutable float longestEdge = -1;  // below 0 until measured
+    std::uint32_t revision = 0;
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ public:
 
     // The GL texture. Needs a display.
     unsigned GlName();
+    // How often a camera has drawn into it: a picture that shows this one changes with it.
+    std::uint32_t Drawings() const { return drawings; }
+    void Drawn() { ++drawings; }
 
 private:
     std::string name;
@@ -50,6 +54,7 @@ private:
     TextureOptions options;
     unsigned glName = 0;
     int context = 0;
+    std::uint32_t drawings = 0;
 };
 
 }  // namespace ember

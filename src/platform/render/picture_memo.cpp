@@ -1,0 +1,118 @@
+#include "platform/render/picture_memo.h"
+
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/lighting.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace ember {
+namespace {
+
+// Whole arrays are hashed as bytes, so they must have no padding whose bytes are anyone's guess.
+static_assert(sizeof(EffectVertex) == 8 * sizeof(float));
+static_assert(sizeof(LightDraw) == 10 * sizeof(float));
+
+// 64-bit FNV-1a.
+class Fingerprint {
+public:
+    // Plain values: numbers and vectors of floats. A pointer says nothing of what it points to.
+    template <class T>
+    requires(std::is_trivially_destructible_v<T> && !std::is_pointer_v<T>) void Add(const T& value) {
+        AddBytes(&value, sizeof value);
+    }
+    template <class T>
+    void AddAll(std::span<const T> values) {
+        Add(values.size());
+        AddBytes(values.data(), values.size_bytes());
+    }
+    void Add(const Texture* texture) {
+        Add(reinterpret_cast<std::uintptr_t>(texture));
+        if (texture) Add(texture->Drawings());
+    }
+    void Add(const TextureSlot& slot) {
+        Add(slot.texture.get());
+        Add(slot.scale);
+        Add(slot.offset);
+    }
+    void Add(const Material& material);
+    void Add(const MeshDraw& draw);
+    void Add(const Lighting& lighting);
+
+    std::uint64_t value = 14695981039346656037ull;
+
+private:
+    void AddBytes(const void* bytes, std::size_t count) {
+        const auto* byte = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < count; ++i) value = (value ^ byte[i]) * 1099511628211ull;
+    }
+};
+
+void Fingerprint::Add(const Material& material) {
+    Add(material.shader);
+    for (const TextureSlot* slot : {&material.main, &material.dissolve, &material.control}) Add(*slot);
+    for (const TextureSlot& slot : material.splats) Add(slot);
+    for (const Color& color :
+         {material.color, material.tint, material.rimColor, material.hitColor, material.dissolveGlow})
+        Add(color);
+    for (float figure : {material.rimPower, material.alpha, material.dissolvePower, material.dissolveThickness})
+        Add(figure);
+    Add(material.seenThroughWalls);
+}
+
+void Fingerprint::Add(const MeshDraw& draw) {
+    Add(reinterpret_cast<std::uintptr_t>(draw.mesh));
+    Add(draw.mesh->Revision());
+    Add(reinterpret_cast<std::uintptr_t>(draw.crowd));
+    Add(*draw.material);
+    Add(draw.world);
+    AddAll(draw.bones);
+    Add(reinterpret_cast<std::uintptr_t>(draw.chosen.get()));
+}
+
+void Fingerprint::Add(const Lighting& lighting) {
+    for (const Color& color :
+         {lighting.ambient, lighting.sky, lighting.ground, lighting.sun, lighting.rim, lighting.fog})
+        Add(color);
+    Add(lighting.towardsSun);
+    for (float figure : {lighting.vignette, lighting.fogTop, lighting.fogBottom}) Add(figure);
+}
+
+}  // namespace
+
+bool PictureMemo::Changes(const Camera& camera, const DrawList& list, const Lighting& lighting) {
+    Fingerprint print;
+    print.Add(camera.PixelSize());
+    print.Add(camera.clears);
+    print.Add(camera.background);
+    print.Add(lighting);
+    print.Add(list.eye.viewProjection);
+    print.Add(list.eye.position);
+    print.Add(list.layerMask);
+    print.Add(list.coarseHeight);
+    print.AddAll(std::span<const LightDraw>(list.lights));
+    print.Add(list.meshes.size());
+    for (const MeshDraw& draw : list.meshes) print.Add(draw);
+    print.Add(list.batches.size());
+    for (const EffectBatch& batch : list.batches) {
+        print.Add(batch.stage);
+        print.Add(static_cast<const Texture*>(batch.texture));
+        print.Add(batch.givesWay);
+        print.AddAll(std::span<const EffectVertex>(batch.vertices));
+        print.AddAll(std::span<const std::uint32_t>(batch.indices));
+    }
+
+    std::erase_if(kept, [](const auto& entry) { return entry.first.expired(); });
+    Kept& last = kept[camera.target];
+    const bool same = last.repeats > 0 && last.fingerprint == print.value;
+    if (same && (camera.clears || last.repeats >= kSettlingDraws)) return false;
+    last = {print.value, same ? last.repeats + 1 : 1};
+    return true;
+}
+
+}  // namespace ember
