@@ -32,7 +32,8 @@ void Inventory::UpdateStatInfomation() {
         stat.nIncDefRatio;
 
     statText_DPS->SetText(ItemManager::GetCountAlphbat(WeaponDPS()));
-    statText_AttackSpeed->SetText(percent(stat.fAttackSpeed));
+    // A bonus on the worn weapon's own pace, not a share of anything: signed, so that it reads as one.
+    statText_AttackSpeed->SetText((stat.fAttackSpeed < 0 ? "" : "+") + percent(stat.fAttackSpeed));
     statText_CritRatio->SetText(percent(stat.fCritProb));
     statText_CritPower->SetText(std::to_string(ToInt(stat.fCritPower)) + "%");
     statText_AttackPower->SetText(

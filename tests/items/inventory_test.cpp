@@ -143,37 +143,37 @@ TEST_F(InventoryTest, OnlyTheForemostWindowShowsEsc) {
     EXPECT_NE(bagAlone.front(), overTheBag.front()) << "the bag's own cross takes the key back";
 }
 
-// With the bag open what a sale or a purchase brings is still told, off every slot; a toast of play's own events waits
-// unseen until the menu has gone, and the toasts are back in their place over play.
-TEST_F(InventoryTest, ToastsKeepOffTheBagsSlots) {
+// The open menu's tabs, titles and slots are never covered: the toasts run on unseen beneath it and are back over play,
+// near the bottom of the screen, once it has gone.
+TEST_F(InventoryTest, NoToastShowsOverTheMenu) {
     const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
     OpenBag();
     Bag().ShowScrollItem(blade);
     Bag().ShowScrollLevelUPItem(blade);
-    driver.Wait(0.7f);
     const ui::LayoutTree& tree = ui::Interface::Get().Layout();
-    const auto inSight = [&](const Entity& entity) -> std::optional<ui::Box> {
-        const ui::LayoutNode* node = tree.Find(entity);
+    const auto inSight = [&](const char* name) -> std::optional<ui::Box> {
+        const ui::LayoutNode* node = tree.Find(*FindEntity(name));
         return node && node->IsInSight() ? std::optional(node->ScreenBox()) : std::nullopt;
     };
-    const std::optional<ui::Box> toast = inSight(*FindEntity("ScrollItem"));
-    ASSERT_TRUE(toast);
-    EXPECT_FALSE(inSight(*FindEntity("ScrollLevelUPItem")));
-    int slots = 0;
-    for (const Ref<UIItemSlot>& slot : Scenes::MainRoot().GetAllInChildren<UIItemSlot>()) {
-        const std::optional<ui::Box> box = inSight(slot->GetEntity());
-        if (!box) continue;
-        ++slots;
-        EXPECT_TRUE(box->Intersection(*toast).Empty()) << slot->GetEntity().Path();
+    for (const float wait : {0.1f, 0.6f}) {
+        driver.Wait(wait);
+        EXPECT_FALSE(inSight("ScrollItem")) << wait;
+        EXPECT_FALSE(inSight("ScrollLevelUPItem")) << wait;
     }
-    EXPECT_GT(slots, 30);
 
     driver.PressKey(Key::Back);
     driver.Wait(0.1f);
-    const std::optional<ui::Box> inPlay = inSight(*FindEntity("ScrollItem"));
+    const std::optional<ui::Box> inPlay = inSight("ScrollItem");
     ASSERT_TRUE(inPlay);
-    EXPECT_GT(inPlay->min.y, toast->max.y + 300) << "back above the bottom of the screen";
-    EXPECT_TRUE(inSight(*FindEntity("ScrollLevelUPItem")));
+    EXPECT_GT(inPlay->min.y, 400) << "near the bottom of the screen";
+    EXPECT_TRUE(inSight("ScrollLevelUPItem"));
+}
+
+// The attack speed on the stat panel is a bonus on the weapon's pace, and reads as one.
+TEST_F(InventoryTest, TheStatPanelShowsAttackSpeedAsABonus) {
+    OpenBag();
+    const std::string shown = Bag().statText_AttackSpeed->GetText();
+    EXPECT_EQ(shown, fmt::format("+{:.1f}%", Record().stat.fAttackSpeed));
 }
 
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {

@@ -55,7 +55,10 @@ void TourInventory(Driver& driver, const Sightseer& shoot) {
     shoot("bag");
     inventory.ShowScrollItem(unique);
     shoot("obtained", 0.7f);
-    driver.Wait(1);
+    driver.PressKey(Key::Back);
+    shoot("obtained-in-play", 0.1f);
+    driver.TapWhenReady("MenuButton");
+    driver.Wait(0.5f);
     TapItem(driver, unique);
     shoot("compare");
     driver.Tap("InvenTooltip/Buttons/Common_Sell");

@@ -32,15 +32,12 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
     return tab;
 }
 
-// The toasts' canvas lies over the menu, whose pages fill the screen below the row of its tabs.
-constexpr float kOverMenuTabs = -19;
-
-// Over the menu a toast keeps off the bag's slots and every page: what was just obtained (a sale, a purchase) shows
-// over the row of the menu's tabs, and a toast of play's own events, which cannot come while the menu holds the game,
-// runs on unseen until play is in view again.
+// The menu covers play and its windows fill the screen, tabs and titles included: no toast may lie over them. While it
+// is open the toasts run their course unseen, on the real clock as ever, and are back over play once it has gone;
+// what was obtained meanwhile the menu tells itself (the wallet, the bag's new items).
 class ClearOfTheMenu : public Component {
 public:
-    ClearOfTheMenu(Entity& menu, float height, bool overTabs) : menu(menu), height(height), overTabs(overTabs) {}
+    explicit ClearOfTheMenu(Entity& menu) : menu(menu) {}
 
     void OnEnable() override { Place(); }
     void OnLateUpdate() override { Place(); }
@@ -48,29 +45,23 @@ public:
 private:
     void Place() {
         const bool open = menu && menu->IsActive();
-        if (open == placedOverMenu) return;
-        placedOverMenu = open;
-        ui::Rect& rect = ui::Rect::Of(GetEntity());
-        if (overTabs)
-            rect.At(open ? Anchor::Top : Anchor::Bottom, {0, open ? kOverMenuTabs : height});
-        else
-            rect.alpha = open ? 0 : 1;
+        if (open == hiddenByMenu) return;
+        hiddenByMenu = open;
+        ui::Rect::Of(GetEntity()).alpha = open ? 0 : 1;
     }
 
     Ref<Entity> menu;
-    float height;
-    bool overTabs;
-    std::optional<bool> placedOverMenu;
+    std::optional<bool> hiddenByMenu;
 };
 
 // A plate as wide as its content, `height` above the bottom of the screen.
 template <class ToastType>
-ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds, bool overMenuTabs = false) {
+ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds) {
     auto& plate =
         Row(scene.status, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
-    plate.GetEntity().Add<ClearOfTheMenu>(scene.menu.window, height, overMenuTabs);
     Background(plate, "card");
     auto& toast = plate.GetEntity().Add<ToastType>();
+    plate.GetEntity().Add<ClearOfTheMenu>(scene.menu.window);
     toast.DisableTime = seconds;
     toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
     toast.HideScaleCurve = Curve({{0, 1}, {0.3f, 1.1f}, {1, 0}}, Curve::Shape::Smooth);
@@ -87,7 +78,7 @@ void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
 }
 
 void AddToasts(GameScene& scene, Inventory& inventory) {
-    auto& obtained = AddToast<ScrollItemDisable>(scene, "ScrollItem", 120, 1.2f, true);
+    auto& obtained = AddToast<ScrollItemDisable>(scene, "ScrollItem", 120, 1.2f);
     auto& cell = Picture(obtained.GetEntity(), "Cell", "slot", Vec2(44));
     obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
     obtained.icon = Picture(cell, "Icon", "").Fill(6);
