@@ -203,17 +203,27 @@ TEST_F(Upgrades, MoreMeteorsFallWithTheirSubSkill) {
     const auto meteors = [&] {
         ground.Reset();
         driver.Wait(60);
-        // The staff calls frost meteors, the wand fire ones.
-        const auto inUse = [&] {
-            return hero.heroObjectPool->Meteo->InUse().size() + hero.heroObjectPool->FrostMeteo->InUse().size();
+        // The staff calls frost meteors, the wand fire ones. A meteor that lands in the frame in which the next one
+        // is dropped goes back to its pool and comes out again at once: it is new when it stands high again.
+        const auto heights = [&] {
+            std::map<const Entity*, float> inUse;
+            for (const Pool* pool : {hero.heroObjectPool->Meteo.Get(), hero.heroObjectPool->FrostMeteo.Get()}) {
+                for (const Ref<Entity>& meteor : pool->InUse()) inUse[meteor.Get()] = meteor->Position().y;
+            }
+            return inUse;
         };
+        constexpr float kDropped = 5;
         int taken = 0;
-        size_t last = inUse();
+        auto last = heights();
         Press(5);
         for (int frame = 0; frame < 10 * 60; ++frame) {
             driver.Step();
-            taken += static_cast<int>(std::max(inUse(), last) - last);
-            last = inUse();
+            const auto now = heights();
+            for (const auto& [meteor, height] : now) {
+                const auto before = last.find(meteor);
+                taken += before == last.end() || height > before->second + kDropped;
+            }
+            last = now;
         }
         return taken;
     };

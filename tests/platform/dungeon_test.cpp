@@ -66,6 +66,24 @@ TEST(GridLayout, RepeatsItselfAndConnectsEveryTileOverAThousandSeeds) {
     EXPECT_EQ(shapes.size(), 1000u);
 }
 
+// The camera looks along +X+Z, so a way out of the first room on its -X or -Z side would lie under the near edge of
+// the picture.
+TEST(GridLayout, TheFirstRoomsWaysOutCanBeMadeToRunForward) {
+    for (const bool forward : {false, true}) {
+        int backward = 0;
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            const GridModel model = LayOutGrid({.branchChance = 0, .loopChance = 0, .forwardFromFirst = forward}, seed);
+            const int first = model.Cells().front().id;
+            for (const GridDoor& door : model.Doors())
+                backward += door.room == first && door.outward.x + door.outward.z < 0;
+        }
+        if (forward)
+            EXPECT_EQ(backward, 0);
+        else
+            EXPECT_GT(backward, 100);
+    }
+}
+
 TEST(GridLayout, FurthestRoomsAreByTheWalkBetweenThem) {
     // A horseshoe, whose tips are the nearest rooms as the crow flies.
     GridModel model;

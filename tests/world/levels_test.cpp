@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +11,8 @@
 #include "dev/driver.h"
 #include "dev/level_tour.h"
 #include "dev/pilot/enter.h"
+#include "dev/pilot/prepared_record.h"
+#include "dev/route_probe.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_spawner.h"
 #include "enemies/hero_and_dk_spawn.h"
@@ -89,32 +93,44 @@ TEST_F(LevelsTest, LevelsBuildWithEverythingInReach) {
 }
 
 // A player who walks from the start to the keeper's room meets the groups in the rooms and corridors on the way.
-// They alone must fill the step bar, or its last steps send the player hunting through side rooms.
-TEST_F(LevelsTest, TheWayToTheKeepersRoomHoldsEnoughEnemiesToCallTheKeeper) {
+// They alone must fill the step bar with some to spare, over the rolls of several seeds, or its last steps send the
+// player hunting through side rooms.
+TEST(TheWayToTheKeeper, HoldsEnoughEnemiesToCallTheKeeperOnTheFirstFloors) {
     constexpr float kOnTheWay = 8;
-    const auto distanceToSegment = [](Vec3 point, Vec3 from, Vec3 to) {
-        const Vec3 along = to - from;
-        const float length = glm::dot(along, along);
-        return Distance(
-            point, from + along * (length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f));
-    };
-    for (int level : {1, 2, 3, 4}) {
-        SCOPED_TRACE(level);
-        BuildLevel(driver, level);
-        const NavPath way =
-            Navigation::FindPath(Manager().heroAndDKSpawner->startPosition, Manager().heroAndDKSpawner->endPosition);
-        ASSERT_EQ(way.status, PathStatus::Complete);
-        int met = 0;
-        for (const auto& waypoint : FindComponents<Waypoint>(true)) {
-            float nearest = std::numeric_limits<float>::max();
-            for (size_t i = 1; i < way.corners.size(); ++i)
-                nearest =
-                    std::min(nearest, distanceToSegment(waypoint->Position(), way.corners[i - 1], way.corners[i]));
-            // A champion's juniors are listed with it, and their deaths are steps too.
-            if (nearest < kOnTheWay)
-                met += static_cast<int>(std::ranges::count_if(waypoint->EnemyList, &Ref<Entity>::operator bool));
+    constexpr float kToSpare = 1.1f;
+    std::vector<std::string> tooFew;
+    for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+        Driver driver{{.seed = seed, .emptyScene = true}};
+        OpenGameScene(driver);
+        for (int level = 1; level <= 12; ++level) {
+            if (level % 5 == 0) continue;
+            BuildLevel(driver, level);
+            const WayTally tally = TallyTheWay(kOnTheWay);
+            ASSERT_GT(tally.walk, 0) << "level " << level << " has no way to the keeper";
+            if (static_cast<float>(tally.onWay) < kToSpare * static_cast<float>(tally.needed))
+                tooFew.push_back(fmt::format("level {} seed {}: {} of {} on the way, {} needed", level, seed,
+                                             tally.onWay, tally.foes, tally.needed));
         }
-        EXPECT_GE(met, Manager().stepBar->nNumStepCount) << "of " << Manager().enemySpawner->AllEnemyCount;
+    }
+    EXPECT_THAT(tooFew, testing::IsEmpty());
+}
+
+// A player who cannot see the way out of the first room does not know where to go: it must show on screen, clear of
+// the stick and the skill buttons, when play begins.
+TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
+    Driver driver;
+    for (int level = 1; level <= 12; ++level) {
+        if (level % 5 == 0) continue;
+        SCOPED_TRACE(level);
+        driver.Restart();
+        SavePreparedRecord(level);
+        EnterLevel(driver);
+        const std::vector<StartExit> exits = StartRoomExits();
+        EXPECT_FALSE(exits.empty());
+        for (const StartExit& exit : exits) {
+            EXPECT_TRUE(exit.onScreen) << "at " << exit.pixel.x << ", " << exit.pixel.y;
+            EXPECT_EQ(exit.under, "") << "at " << exit.pixel.x << ", " << exit.pixel.y;
+        }
     }
 }
 

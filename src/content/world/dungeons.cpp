@@ -33,14 +33,17 @@ void ReadRange(const Json& range, int floor, int& least, int& most) {
 }
 
 GridConfig ReadLayout(const Json& layout) {
-    layout.AllowKeys({"rooms", "roomSize", "corridorLength", "stairChance", "branchChance", "loopChance"});
+    layout.AllowKeys({"rooms", "sideRooms", "roomSize", "corridorLength", "stairChance", "branchChance", "loopChance",
+                      "forwardFromFirst"});
     GridConfig config;
     ReadRange(layout["rooms"], 4, config.minRooms, config.maxRooms);
     ReadRange(layout["roomSize"], config.corridorPadding + 3, config.minRoomSize, config.maxRoomSize);
     ReadRange(layout["corridorLength"], 2, config.minCorridorLength, config.maxCorridorLength);
+    config.sideRooms = layout.Get("sideRooms", config.sideRooms);
     config.stairChance = layout.Get("stairChance", config.stairChance);
     config.branchChance = layout.Get("branchChance", config.branchChance);
     config.loopChance = layout.Get("loopChance", config.loopChance);
+    config.forwardFromFirst = layout.Get("forwardFromFirst", config.forwardFromFirst);
     return config;
 }
 

@@ -82,6 +82,9 @@ struct GridConfig {
     float stairChance = 0.3f;   // that a new room lies a step above or below the one it grows from
     float branchChance = 0.4f;  // that a new room grows from any room rather than the newest
     float loopChance = 0.5f;    // that two facing rooms get a second way between them
+    // The first room's ways out run towards +X or +Z, never back: the camera looks that way, so a player standing in
+    // the first room sees them ahead rather than at the picture's near edge.
+    bool forwardFromFirst = false;
 };
 
 class GridModel : public DungeonModel {

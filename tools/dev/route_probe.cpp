@@ -1,0 +1,170 @@
+// Builds real floors and tells how many of their monsters a player meets on the walk from the start to the keeper's
+// room, against the steps that call the keeper.
+#include "dev/route_probe.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "content/world/world.h"
+#include "dev/driver.h"
+#include "dev/level_tour.h"
+#include "dev/registry.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "game/gamemanager.h"
+#include "game/waypoint.h"
+#include "platform/dungeon/dungeon.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
+#include "ui/windows/step_bar.h"
+
+namespace ember {
+namespace {
+
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return Distance(point, from + along * share);
+}
+
+float DistanceToWay(Vec3 point, const NavPath& way) {
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t i = 1; i < way.corners.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(point, way.corners[i - 1], way.corners[i]));
+    return nearest;
+}
+
+// "OldCellars" of "Dungeons/OldCellars".
+std::string DungeonName() {
+    const std::string& path = Gamemanager::Instance()->curDungeonName;
+    return path.substr(path.find('/') + 1);
+}
+
+// "1-5" or "3": the first and the last.
+std::pair<int, int> RangeOf(const std::string& text) {
+    int first = 0, last = 0;
+    const int read = std::sscanf(text.c_str(), "%d-%d", &first, &last);
+    if (read < 1) throw DriverError("--seeds wants N or N-M");
+    return {first, read == 2 ? last : first};
+}
+
+int RunRouteProbe(const Arguments& arguments) {
+    const float within = arguments.Float("--within");
+    const float margin = arguments.Float("--margin");
+    const auto [firstSeed, lastSeed] = RangeOf(arguments.Text("--seeds"));
+    std::optional<int> dungeon;
+    if (const std::string& name = arguments.Text("--dungeon"); !name.empty()) {
+        const auto found = std::ranges::find(kDungeons, name);
+        if (found == kDungeons.end()) throw DriverError("no dungeon is called " + name);
+        dungeon = static_cast<int>(found - kDungeons.begin());
+    }
+    int tooFew = 0, floors = 0;
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+        DriverOptions options = arguments.options;
+        options.seed = static_cast<uint64_t>(seed);
+        options.emptyScene = true;
+        Driver driver(options);
+        OpenGameScene(driver);
+        for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
+            if (level % 5 == 0) continue;  // an arena: its waves come to the hero
+            BuildLevel(driver, level, dungeon);
+            const WayTally tally = TallyTheWay(within, arguments.Text("--verbose") == "yes");
+            const bool enough = static_cast<float>(tally.onWay) >= static_cast<float>(tally.needed) * (1 + margin);
+            tooFew += enough ? 0 : 1;
+            ++floors;
+            fmt::print(
+                "{{\"level\":{},\"seed\":{},\"dungeon\":\"{}\",\"walkMetres\":{:.0f},\"foes\":{},\"onWay\":{},"
+                "\"needed\":{},\"enough\":{}}}\n",
+                level, seed, DungeonName(), tally.walk, tally.foes, tally.onWay, tally.needed, enough);
+            std::fflush(stdout);
+        }
+    }
+    fmt::print("{} of {} floors hold too few on the way\n", tooFew, floors);
+    return tooFew == 0 ? 0 : 1;
+}
+
+const Listed<Verb> kVerb{
+    {"route-probe",
+     "Builds real floors and prints, for each, the monsters within reach of the walk from the start to the keeper's "
+     "room against the steps that call the keeper; fails when a floor holds too few on the way",
+     {{"--seeds", "The seeds, N or N-M", "1-5"},
+      {"--from", "The first level", 1},
+      {"--to", "The last level", 12},
+      {"--within", "Metres from the walk that count as on the way", 8.0},
+      {"--margin", "The share of the steps that the way must hold beyond them", 0.1},
+      {"--dungeon", "Lays every level out as this dungeon rather than its own"},
+      {"--verbose", "yes lists where each group lies and how far off the way, to standard error", "no"}},
+     RunRouteProbe}};
+
+void PrintExits(Driver&, const std::string&) {
+    for (const StartExit& exit : StartRoomExits()) {
+        fmt::print("exit at {:.0f},{:.0f} shows at {:.0f},{:.0f}: {}\n", exit.world.x, exit.world.z, exit.pixel.x,
+                   exit.pixel.y,
+                   !exit.onScreen       ? "off screen"
+                   : exit.under.empty() ? "clear"
+                                        : "under " + exit.under);
+    }
+}
+
+const Listed<ScriptCommand> kExits{{"exits", PrintExits}};
+
+}  // namespace
+
+std::vector<StartExit> StartRoomExits() {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel* grid = AsGrid(dungeon.ActiveModel());
+    const auto rooms = grid ? grid->FurthestRooms() : std::nullopt;
+    if (!rooms) throw DriverError("the floor has no start room");
+    const Camera& camera = *Camera::Main();
+    const Vec2 size = camera.PixelSize();
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    std::vector<StartExit> exits;
+    for (const GridDoor& door : grid->Doors()) {
+        if (door.room != rooms->first->id) continue;
+        // The middle of the opening, on the line between the room's floor and the corridor's.
+        const Vec3 cell = grid->CellSize();
+        const Vec3 middle = (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell;
+        StartExit& exit = exits.emplace_back();
+        exit.world = dungeon.Position() + (middle + Vec3(door.outward) * cell * 0.5f) * dungeon.config.worldScale;
+        const Vec3 screen = camera.WorldToScreen(exit.world);
+        exit.pixel = Vec2(screen.x, size.y - screen.y);
+        exit.onScreen = screen.z > 0 && ui::Box{{0, 0}, size}.Contains(exit.pixel);
+        if (const ui::LayoutNode* cover = tree.HitAt(exit.pixel)) exit.under = cover->entity->Name();
+    }
+    return exits;
+}
+
+WayTally TallyTheWay(float within, bool list) {
+    const Gamemanager& manager = *Gamemanager::Instance();
+    const NavPath way =
+        Navigation::FindPath(manager.heroAndDKSpawner->startPosition, manager.heroAndDKSpawner->endPosition);
+    WayTally tally;
+    tally.needed = manager.stepBar->nNumStepCount;
+    if (way.status != PathStatus::Complete) return tally;
+    for (size_t i = 1; i < way.corners.size(); ++i) tally.walk += Distance(way.corners[i - 1], way.corners[i]);
+    if (list) {
+        const Vec3 start = manager.heroAndDKSpawner->startPosition;
+        fmt::print(stderr, "  start at {:.0f},{:.0f}\n", start.x, start.z);
+    }
+    // A group wakes together, so it is met as a whole; a champion's juniors are listed with it.
+    for (const auto& waypoint : FindComponents<Waypoint>(true)) {
+        const int group = static_cast<int>(std::ranges::count_if(waypoint->EnemyList, &Ref<Entity>::operator bool));
+        const float off = DistanceToWay(waypoint->Position(), way);
+        tally.foes += group;
+        if (off < within) tally.onWay += group;
+        if (list && group > 0) {
+            const Vec3 at = waypoint->Position();
+            fmt::print(stderr, "  {} at {:.0f},{:.0f}: {} foes, {:.1f} m off the way\n",
+                       waypoint->type == CellKind::Room ? "room" : "corridor", at.x, at.z, group, off);
+        }
+    }
+    return tally;
+}
+
+}  // namespace ember
