@@ -433,6 +433,19 @@ TEST_F(Picture, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(Seen(1, 1), kRed) << "the background";
 }
 
+TEST_F(Picture, ACameraWithASubjectDrawsOnlyWhatIsOnItOrBelowIt) {
+    Entity& stage = Entity::Create("Stage");
+    MeshRenderer& onStage = AddSquare({1, 1, 0}, kRed);
+    onStage.material.shader = Shader::Unlit;
+    onStage.GetEntity().SetParent(stage);
+    AddSquare({-1, -1, 0}, kRed).material.shader = Shader::Unlit;
+    camera.subject = stage;
+    EXPECT_EQ(Seen(1, 1), kRed);
+    EXPECT_EQ(Seen(-1, -1), kBlack);
+    onStage.SetEnabled(false);
+    EXPECT_EQ(Seen(1, 1), kBlack) << "a renderer switched off";
+}
+
 TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {
     AddSquare({1, 1, 0}, kRed).material.shader = Shader::Unlit;
     display.SetSmoothEdges(SmoothEdges::Always);

@@ -8,6 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace ember {
 
@@ -44,6 +45,9 @@ public:
     float farClip = 120;
     std::uint32_t layerMask = ~0u;
     int priority = 0;
+    // When set, only the renderers on it and below it are drawn: a window's stage, whose camera need not look through
+    // the whole world to find it.
+    Ref<Entity> subject;
 
     // Off keeps what was drawn to the target before.
     bool clears = true;

@@ -109,8 +109,15 @@ DrawList RenderScene::Collect(const Camera& camera) {
             list.lights.push_back(Shine(*light, list.time));
         }
     }
-    for (Renderer* renderer : renderers) {
-        if (OnLayers(*renderer, camera.layerMask) && frustum.Touches(renderer->WorldBounds())) renderer->Submit(list);
+    const auto offer = [&](Renderer& renderer) {
+        if (OnLayers(renderer, camera.layerMask) && frustum.Touches(renderer.WorldBounds())) renderer.Submit(list);
+    };
+    if (camera.subject) {
+        // A renderer without a slot is switched off.
+        for (const Ref<Renderer>& renderer : camera.subject->GetAllInChildren<Renderer>())
+            if (renderer->slot >= 0) offer(*renderer);
+    } else {
+        for (Renderer* renderer : renderers) offer(*renderer);
     }
     if (list.coarseHeight > 0) ThinCrowd(list, crowded);
     return list;

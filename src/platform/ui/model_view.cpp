@@ -57,6 +57,7 @@ void ModelView::OnLateUpdate() {
             camera->fieldOfView = kFieldOfView;
             camera->background = kClear;
             camera->lighting = StudioLight();
+            camera->subject = stage;
         }
         const IVec2 pixels = glm::clamp(box->Size() * kOversampling, 1.0f, kLargestPicture);
         camera->target = Texture::Target(pixels.x, pixels.y);
