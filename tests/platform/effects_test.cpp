@@ -1,5 +1,4 @@
 // What drawing code must get right without a display, since play depends on it.
-#include "platform/core/assets.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_shake.h"
@@ -8,7 +7,6 @@
 #include "platform/render/mesh_combiner.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/texture_recipe.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "support/world_test.h"
@@ -136,73 +134,6 @@ TEST(Formula, FollowsPrecedenceAndRejectsWhatItCannotRead) {
     for (const char* text : {"", "y", "x +", "(x", "x x", "max(x)", "nothing(x)"}) {
         EXPECT_THROW(Formula(text, names), FormulaError) << text;
     }
-}
-
-// The corners of a convex polygon, in either turn, hold the point.
-bool Holds(std::span<const Vec2> polygon, Vec2 point) {
-    float turn = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-        if (std::abs(side) < 1e-5f) continue;
-        if (turn * side < 0) return false;
-        turn = side;
-    }
-    return true;
-}
-
-float AreaOf(std::span<const Vec2> polygon) {
-    float twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i)
-        twice +=
-            polygon[i].x * polygon[(i + 1) % polygon.size()].y - polygon[(i + 1) % polygon.size()].x * polygon[i].y;
-    return std::abs(twice) / 2;
-}
-
-// Every pixel that shows, and every sample that reads it, lies on the outline.
-void ExpectHoldsWhatShows(const Bitmap& bitmap, std::span<const Vec2> outline, const std::string& name) {
-    const Vec2 texel(1.0f / bitmap.width, 1.0f / bitmap.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y).a == 0) continue;
-            const Vec2 centre = (Vec2(x, y) + 0.5f) * texel;
-            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-                const Vec2 reached = glm::clamp(centre + corner * texel, Vec2(0), Vec2(1));
-                ASSERT_TRUE(Holds(outline, reached)) << name << " at " << x << ", " << y;
-            }
-        }
-    }
-}
-
-TEST(Outline, HoldsEverySampleThatShowsAndLeavesTheClearCorners) {
-    Bitmap corner(32, 32), clear(32, 32), full(32, 32, kWhite), bar(64, 64);
-    corner.Set(0, 0, kWhite);
-    for (int x = 0; x < 64; ++x) bar.Set(x, 40, kWhite);
-    EXPECT_TRUE(ShownOutline(full).empty()) << "all of it shows";
-    EXPECT_TRUE(ShownOutline(clear).empty()) << "nothing to go by";
-    const std::vector<Vec2> dot = ShownOutline(corner);
-    ExpectHoldsWhatShows(corner, dot, "a pixel in the corner");
-    EXPECT_LT(AreaOf(dot), 0.01f);
-    // A smaller level sums that row with its neighbours, up to the level of 32 pixels.
-    const std::vector<Vec2> row = ShownOutline(bar);
-    ExpectHoldsWhatShows(bar, row, "a row");
-    EXPECT_TRUE(Holds(row, {0.5f, 42.0f / 64})) << "two pixels down";
-    EXPECT_FALSE(Holds(row, {0.5f, 44.0f / 64}));
-
-    int cut = 0;
-    for (const std::string& name : ListAssets("textures")) {
-        const TextureRecipe recipe(name);
-        const Bitmap bitmap = recipe.Paint();
-        const std::vector<Vec2> outline = ShownOutline(bitmap);
-        if (outline.empty()) continue;
-        ++cut;
-        EXPECT_LE(outline.size(), 8u) << name;
-        EXPECT_LT(AreaOf(outline), 0.93f) << name;
-        ExpectHoldsWhatShows(bitmap, outline, name);
-    }
-    EXPECT_GT(cut, 20) << "round glows, shadows and marks";
-    EXPECT_FALSE(Texture::Load("shadow")->Outline().empty());
-    EXPECT_TRUE(Texture::Load("stone")->Outline().empty()) << "a tile borrows from its far side";
 }
 
 }  // namespace

@@ -482,19 +482,6 @@ TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
     EXPECT_EQ(display.LastFrame().drawCalls, 1);
 }
 
-TEST_F(Picture, AWholeRoundSpriteIsDrawnOnItsOutline) {
-    auto& sprite = Entity::Create("Glow").Add<SpriteRenderer>("glow", SpriteFacing::Camera, Vec2(2));
-    display.Draw();
-    EXPECT_EQ(display.LastFrame().effectTriangles, 6) << "an octagon";
-    sprite.size = Vec2(0.4f);
-    display.Draw();
-    EXPECT_EQ(display.LastFrame().effectTriangles, 2) << "a small one keeps its square";
-    sprite.size = Vec2(2);
-    sprite.columns = 2;
-    display.Draw();
-    EXPECT_EQ(display.LastFrame().effectTriangles, 2) << "and so does a cell of a sheet";
-}
-
 TEST_F(WorldTest, MeshesAndTexturesOutliveADisplay) {
     Entity::Create("Camera").SetPosition({0, 0, -1}).Add<Camera>();
     Entity::Create("Square").Add<MeshRenderer>(QuadMesh()).material.main.texture = Texture::Load("stone");

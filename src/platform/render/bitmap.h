@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/color.h"
-#include "platform/core/math.h"
 
 namespace ember {
 
@@ -25,10 +24,5 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> pixels;
 };
-
-// A convex polygon of at most eight corners in (u, v), 0..1 from the top left, that holds every point where the
-// picture samples to some alpha, filtered between pixels and from its mipmap levels of 32 pixels and more. Empty when
-// that is all of it, or nearly.
-std::vector<Vec2> ShownOutline(const Bitmap& bitmap);
 
 }  // namespace ember

@@ -3,15 +3,12 @@
 #include <glm/gtc/packing.hpp>
 
 #include "platform/render/material.h"
-#include "platform/render/texture.h"
 
 namespace ember {
 namespace {
 
 // A glow also hides a little of what is behind it; purely added, it would lose its hue on snow and sand.
 constexpr float kGlowCover = 0.3f;
-// Square metres: in play, a square of 50 pixels.
-constexpr float kOutlinedArea = 1;
 
 }  // namespace
 
@@ -31,19 +28,6 @@ Ink InkOf(const Material& material, Color color, float hot) {
 }
 
 void EffectBatch::AddQuad(Vec3 centre, Vec3 right, Vec3 up, float lift, Ink ink, Vec4 uvs) {
-    // A whole picture as large as a shadow is drawn on its outline, so that the rasteriser spares the clear pixels at
-    // its corners, a sixth of a round glow's square; on a small one the triangles would cost the drawing thread more.
-    const bool large = 4 * glm::length(glm::cross(right, up)) >= kOutlinedArea;
-    const std::span<const Vec2> outline =
-        large && texture && uvs == Vec4(0, 0, 1, 1) ? texture->Outline() : std::span<const Vec2>();
-    if (!outline.empty()) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2& uv : outline)
-            vertices.push_back({centre + right * (2 * uv.x - 1) + up * (1 - 2 * uv.y), lift, uv, ink});
-        for (std::uint32_t i = 2; i < outline.size(); ++i)
-            indices.insert(indices.end(), {first, first + i - 1, first + i});
-        return;
-    }
     const EffectVertex corners[] = {{centre - right + up, lift, {uvs.x, uvs.y}, ink},
                                     {centre - right - up, lift, {uvs.x, uvs.w}, ink},
                                     {centre + right + up, lift, {uvs.z, uvs.y}, ink},

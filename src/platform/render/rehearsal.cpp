@@ -16,12 +16,8 @@ const Mat4 kCollapsed = ComposeMatrix(kZero, kNoRotation, kZero);
 const std::vector<Mat4> kBones(SkinnedRenderer::kMaxBones, Mat4(1));
 
 void AddEffects(DrawList& list) {
-    for (const std::string& name : ListAssets("textures")) {
-        // A large sprite is drawn on its picture's outline, which is worked out from the painted picture.
-        const TexturePtr texture = Texture::Load(name);
-        texture->Outline();
-        list.Batch(EffectStage::Glow, texture.get()).AddQuad(kZero, kZero, kZero, 0, {});
-    }
+    for (const std::string& name : ListAssets("textures"))
+        list.Batch(EffectStage::Glow, Texture::Load(name).get()).AddQuad(kZero, kZero, kZero, 0, {});
     // Both programs: the plain one, and the one that gives way to the body kept in sight.
     for (const EffectStage stage : {EffectStage::Solid, EffectStage::Glow})
         for (const bool givesWay : {false, true})

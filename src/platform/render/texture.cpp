@@ -1,7 +1,6 @@
 #include "platform/render/texture.h"
 
 #include <map>
-#include <utility>
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -56,7 +55,7 @@ unsigned Texture::GlName() {
     context = gl::Context();
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
-    const Bitmap bitmap = painted ? *std::exchange(painted, std::nullopt) : source ? source() : Bitmap(width, height);
+    const Bitmap bitmap = source ? source() : Bitmap(width, height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -64,18 +63,6 @@ unsigned Texture::GlName() {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     return glName;
-}
-
-std::span<const Vec2> Texture::Outline() {
-    if (!outline) {
-        // Tiles borrow pixels from the far side at their edges; a target changes with every frame drawn into it.
-        outline.emplace();
-        if (source && !options.repeats) {
-            if (!glName) painted = source();
-            *outline = ShownOutline(painted ? *painted : source());
-        }
-    }
-    return *outline;
 }
 
 }  // namespace ember

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,9 +45,6 @@ public:
     // How often a camera has drawn into it: a picture that shows this one changes with it.
     std::uint32_t Drawings() const { return drawings; }
     void Drawn() { ++drawings; }
-    // Where the picture shows, for drawing it whole on a shape that leaves out its clear corners: see ShownOutline.
-    // Empty for all of it. Paints the picture, once, for the upload too.
-    std::span<const Vec2> Outline();
 
 private:
     std::string name;
@@ -60,9 +55,6 @@ private:
     unsigned glName = 0;
     int context = 0;
     std::uint32_t drawings = 0;
-    std::optional<std::vector<Vec2>> outline;
-    // Painted for the outline and not yet uploaded.
-    std::optional<Bitmap> painted;
 };
 
 }  // namespace ember
