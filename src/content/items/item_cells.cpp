@@ -27,9 +27,9 @@ void AddBadge(Entity& slot, std::string name, const std::string& key, Color colo
 
 }  // namespace
 
-// The attack arrow weighs all that helps a fight, speed, crits and mana included, so that a captioned one says
-// "Offence & MP" rather than showing a bare sword over a piece without any attack: a piece that only gives mana
-// moves that arrow too.
+// The attack arrow weighs all that helps a fight, speed, crits, stun and cold, skill levels and mana included, so a
+// captioned one names all three ("Attack, skills & MP"): a piece that only gives skill levels or mana moves that arrow
+// too, and the damage per second can fall while it points up.
 ui::Stack& AddCompareArrows(Entity& parent, float size, bool captioned) {
     auto& column = Column(parent, "Arrow").Spacing(0).Align(Anchor::Right);
     const std::string offence = captioned ? "Bag_CompareOffence" : "", defence = captioned ? "Bag_CompareDefence" : "";
