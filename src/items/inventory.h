@@ -102,6 +102,8 @@ public:
     void UpdateEquipSlot(const ItemPtr& item);
     void UpdateAllItemLevel();
     void falseNewImage();
+    // The menu opens on the bag when something was picked up since it last closed, else where it was left.
+    void ShowNewFinds();
     void SetDisassembleItem();
     void SetDisassembleItem(const ItemPtr& item);
     void SetCheckItem(const ItemPtr& item);
@@ -144,6 +146,7 @@ public:
     std::vector<Ref<UIRelicSlot>> UIRelicSlotList;
     std::vector<Ref<UIItemSlot>> UIAvatarSlotList;
     Ref<Entity> EquipGrid, ItemGrid, RelicGrid, AvatarGrid;
+    Ref<ui::Toggle> MenuTab, ItemsTab;  // the menu's bag page, and the bag's own items
 
     Ref<uItemTooltip> InvenTooltip, EquipTooltip;
     Ref<uRelicTooltip> RelicTooltip;

@@ -6,6 +6,7 @@
 #include "items/item_tooltip.h"
 #include "items/relic_tooltip.h"
 #include "platform/scene/entity.h"
+#include "platform/ui/toggle.h"
 
 namespace ember {
 
@@ -100,6 +101,15 @@ void Inventory::falseNewImage() {
             slot->UpdateNewImage();
         }
     }
+}
+
+void Inventory::ShowNewFinds() {
+    const auto isNew = [](const Ref<UIItemSlot>& slot) {
+        return slot->IsAssigned() && slot->m_ItemInfo->bNew && !slot->m_ItemInfo->bEquip;
+    };
+    if (!std::ranges::any_of(UIItemSlotList, isNew)) return;
+    if (MenuTab) MenuTab->SetOn(true);
+    if (ItemsTab) ItemsTab->SetOn(true);
 }
 
 void Inventory::SetDisassembleItem() {

@@ -13,6 +13,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "support/quiet_level_test.h"
 
 namespace ember {
@@ -78,6 +79,30 @@ TEST_F(LootTest, APressTakesTheItemTheHandShowedWhenAnotherArrives) {
     driver.Wait(0.3f);
     driver.PressKey(Key::Attack);
     EXPECT_TRUE(Carries(blade));
+}
+
+// The menu comes back on the page it was left on, but on the bag once something was picked up since it closed.
+TEST_F(LootTest, TheMenuOpensOnTheBagAfterAFind) {
+    const auto onBag = [] { return Bag().MenuTab->IsOn() && Bag().ItemsTab->IsOn(); };
+    const auto reopen = [&] {
+        driver.PressKey(Key::Back);
+        driver.Wait(0.3f);
+        driver.PressKey(Key::Menu);
+        driver.Wait(0.3f);
+    };
+    driver.PressKey(Key::Menu);
+    driver.Wait(0.3f);
+    driver.PressKey(Key::Skill2);
+    reopen();
+    EXPECT_FALSE(onBag()) << "the shop, left open";
+    driver.PressKey(Key::Back);
+    driver.Wait(0.3f);
+    const ItemPtr ring = Drop(10000, eRarity_Rare);
+    driver.PressKey(Key::Attack);
+    ASSERT_TRUE(Carries(ring));
+    driver.PressKey(Key::Menu);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(onBag());
 }
 
 // A whirlwind turns the hero's body to another layer, which touches the item's area afresh without leaving it.

@@ -2,6 +2,7 @@
 #include "content/kit/kit.h"
 #include "game/gamemanager.h"
 #include "items/eat_fotune_effect.h"
+#include "items/inventory.h"
 #include "ui/windows/chalange_mode.h"
 #include "ui/windows/message_line.h"
 #include "ui/windows/wave_mode.h"
@@ -91,6 +92,7 @@ void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challen
     AddPortalButton(scene);
 
     auto& menu = RoundButton(scene.hud, "MenuButton", "knapsack:leather", 68).At(Anchor::TopRight, {-204, -12});
+    menu.OnClick([] { Inventory::Instance()->ShowNewFinds(); });
     ShowKey(menu.OnClick(scene.manager, &Gamemanager::OpenMenuWindow), Key::Menu);
 }
 

@@ -72,7 +72,7 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
     // The keys start on what the bag holds, on the first new item where there is one, so that Enter opens what was
     // just picked up rather than a worn piece whose window offers "Take off"; the side pages for selling and the
     // porter come up over the doll.
-    KeyChoice(page).Add(bag).Add(*inventory.AvatarGrid).Add(relics).Add(page).start = [grid = Ref(bag)]() {
+    KeyChoice(page).AddRows(bag).AddRows(*inventory.AvatarGrid).AddRows(relics).Add(page).start = [grid = Ref(bag)]() {
         return grid ? FirstNewItem(*grid) : nullptr;
     };
 
@@ -85,6 +85,8 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
         .OnClick(inventory, &Inventory::Close)
         .OnClick(AddPorterPage(scene, inventory), &Entity::SetActive, true);
     bagTab.Shows(actions).SetOn(true);
+    inventory.MenuTab = scene.menu.inventory.tab;
+    inventory.ItemsTab = bagTab;
 
     AddInventoryTooltips(scene.menu.window, inventory);
 }

@@ -94,9 +94,9 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     if (from->control->Step(arrow)) return true;
 
     const Box start = from->ScreenBox();
-    const LayoutNode* best = nullptr;
+    const LayoutNode* best = Along(tree, *group, *from, arrow);
     float nearest = 0;
-    for (const Candidate& candidate : Candidates(tree, *group)) {
+    for (const Candidate& candidate : best ? std::vector<Candidate>() : Candidates(tree, *group)) {
         const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow));
         if (candidate.node == from || !distance || (best && *distance >= nearest)) continue;
         best = candidate.node;
@@ -200,6 +200,22 @@ const LayoutNode* KeyFocus::Chosen(const LayoutTree& tree, FocusGroup& group) {
     const LayoutNode* start = open && tree.CanReach(*open) ? open : first->node;
     group.chosen = *start->control;
     return start;
+}
+
+const LayoutNode* KeyFocus::Along(const LayoutTree& tree, const FocusGroup& group, const LayoutNode& from,
+                                  Key arrow) const {
+    if (arrow != Key::Left && arrow != Key::Right) return nullptr;
+    for (const Ref<Entity>& grid : group.grids) {
+        const LayoutNode* node = grid ? tree.Find(*grid) : nullptr;
+        if (!node) continue;
+        std::vector<const LayoutNode*> cells;
+        Collect(*node, cells);
+        const auto at = std::ranges::find(cells, &from);
+        if (at == cells.end()) continue;
+        if (arrow == Key::Right) return at + 1 == cells.end() ? nullptr : *(at + 1);
+        return at == cells.begin() ? nullptr : *(at - 1);
+    }
+    return nullptr;
 }
 
 const LayoutNode* KeyFocus::OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,

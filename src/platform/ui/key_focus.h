@@ -22,9 +22,13 @@ public:
     // Tabs, and what lies beside them: the group comes up on the open tab, and an arrow from outside leads back to it
     // rather than to whatever lies nearest there.
     FocusGroup& AddTabs(Entity& row) { return tabs.emplace_back(row), Add(row); }
+    // A grid read in rows, like a page of text: Right at a row's end goes on to the next row's first cell, Left at a
+    // row's start back to the row before's last.
+    FocusGroup& AddRows(Entity& grid) { return grids.emplace_back(grid), Add(grid); }
 
     std::vector<Ref<Entity>> members;
     std::vector<Ref<Entity>> tabs;
+    std::vector<Ref<Entity>> grids;
     Ref<Control> chosen;
     // Where the group comes up, when it names a control that can be reached (the bag's first new item); else on the
     // first member, or the open tab.
@@ -71,6 +75,8 @@ private:
     // The open tab of the row of tabs that holds `node`, if one does.
     const LayoutNode* OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,
                               const LayoutNode& node) const;
+    // The cell before or after `from` in its grid's reading order, for Left and Right in a grid read in rows.
+    const LayoutNode* Along(const LayoutTree& tree, const FocusGroup& group, const LayoutNode& from, Key arrow) const;
 
     bool shown = false;
 };

@@ -211,6 +211,35 @@ TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatAWorldTextMayShowAtEverySize) {
     camera.DestroyNow();
 }
 
+// A grid read in rows goes on past a row's end, both ways; one that is not stops there.
+TEST_F(Input, LeftAndRightFollowTheRowsOfAGridReadInRows) {
+    const auto press = [&](Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+    };
+    for (const bool rows : {true, false}) {
+        SCOPED_TRACE(rows ? "in rows" : "plain");
+        auto& page = Add<Group>(canvas).Fill();
+        auto& grid = Add<Grid>(page).At(Anchor::Top);
+        grid.cellSize = Vec2(100);
+        grid.columns = 3;
+        std::vector<Button*> cells;
+        for (int i = 0; i < 6; ++i) cells.push_back(&Add<Button>(grid).OnClick([] {}));
+        auto& choice = page.GetEntity().Add<FocusGroup>();
+        rows ? choice.AddRows(grid.GetEntity()) : choice.Add(grid.GetEntity());
+        Tap({5, 700});      // no mark yet
+        press(Key::Right);  // shows it on the first cell
+        EXPECT_EQ(Interface::Get().KeyMarked(), cells[0]);
+        for (int i = 0; i < 3; ++i) press(Key::Right);
+        EXPECT_EQ(Interface::Get().KeyMarked(), rows ? cells[3] : cells[2]);
+        press(Key::Left);
+        EXPECT_EQ(Interface::Get().KeyMarked(), rows ? cells[2] : cells[1]);
+        for (int i = 0; i < 5; ++i) press(Key::Right);
+        EXPECT_EQ(Interface::Get().KeyMarked(), rows ? cells[5] : cells[2]) << "stops at the last cell";
+        page.GetEntity().DestroyNow();
+    }
+}
+
 TEST_F(Input, TheArrowsChooseInTheForemostGroupAndEnterPressesTheChosen) {
     auto& page = Add<Group>(canvas).Fill();
     auto& grid = Add<Grid>(page).At(Anchor::Top);
