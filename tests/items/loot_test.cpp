@@ -81,6 +81,28 @@ TEST_F(LootTest, APressTakesTheItemTheHandShowedWhenAnotherArrives) {
     EXPECT_TRUE(Carries(blade));
 }
 
+// A kill's loot is thrown up to two metres round the hero who stands by it, with every plate over the hero: each press
+// takes the next item, and none is swung at.
+TEST_F(LootTest, PressesTakeTheDropsLyingRoundAStandingHeroOneByOne) {
+    std::vector<ItemPtr> loot;
+    const std::pair<int, Vec3> throws[] = {{10000, kRight}, {8000, kForward}, {1200, -kRight}};
+    for (const auto& [id, way] : throws) {
+        loot.push_back(
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false));
+        ItemManager::Drop(loot.back(), TheHero().Position() + way * 1.8f, 0);
+    }
+    ASSERT_TRUE(driver.WaitUntil([] { return Drops() == 3 && Plates() == 3; }, 3));
+    driver.Wait(0.5f);
+    for (size_t press = 0; press < loot.size(); ++press) {
+        ASSERT_TRUE(TheHero().FocusDropItem)
+            << "the hand is gone with " << std::ranges::count_if(loot, Carries) << " of 3 taken";
+        driver.PressKey(Key::Attack);
+        EXPECT_NE(TheHero().currentState, TheHero().state_Melee_NormalAttack.get()) << "swung instead";
+        driver.Wait(0.1f);
+    }
+    EXPECT_TRUE(std::ranges::all_of(loot, Carries));
+}
+
 // The menu comes back on the page it was left on, but on the bag once something was picked up since it closed.
 TEST_F(LootTest, TheMenuOpensOnTheBagAfterAFind) {
     const auto onBag = [] { return Bag().MenuTab->IsOn() && Bag().ItemsTab->IsOn(); };
@@ -145,6 +167,30 @@ TEST_F(LootTest, AnItemSpunOverLosesTheHandOnceTheHeroWalksOn) {
     driver.Wait(0.3f);
     driver.PressKey(Key::Attack);
     EXPECT_TRUE(Carries(boots));
+}
+
+// The hero walking into a chest opens it and stops at its side, and its loot still lands round it.
+TEST_F(LootTest, AChestIsOpenedFromItsSideAndNotWalkedInto) {
+    const Vec3 start = TheHero().Position();
+    driver.SetStick({1, 0});
+    driver.Wait(0.3f);
+    driver.SetStick({0, 0});
+    driver.Wait(0.2f);
+    const Vec3 way = Normalized(Flat(TheHero().Position() - start));
+    const Vec3 spot = Navigation::Sample(TheHero().Position() + way * 2.5f, 1).value_or(kZero);
+    ASSERT_NE(spot, kZero);
+    Entity& chest = Instantiate(LoadTemplate("Item/chest_Medium"), spot, Euler(0, ToEuler(LookRotation(way)).y, 0),
+                                FindEntity("DungeonItems"));
+    driver.SetStick({1, 0});
+    float nearest = 10;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Wait(1.0f / 20);
+        nearest = std::min(nearest, Length(Flat(TheHero().Position() - chest.Position())));
+    }
+    driver.SetStick({0, 0});
+    EXPECT_TRUE(chest.Get<TreasureBox>()->isOpen);
+    EXPECT_GT(nearest, 0.6f) << "the hero stood inside the chest";
+    EXPECT_TRUE(driver.WaitUntil([] { return Plates() > 0; }, 5)) << "its loot landed";
 }
 
 TEST_F(LootTest, TakingAnItemIsHeard) {

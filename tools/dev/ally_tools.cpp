@@ -14,6 +14,8 @@
 #include "hero/hero.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {
@@ -83,6 +85,29 @@ const Listed<ScriptCommand> kFallCommand{{"fall", [](Driver&, const std::string&
 // "give ID" puts an epic item of that kind in the bag.
 const Listed<ScriptCommand> kGiveCommand{
     {"give", [](Driver&, const std::string& id) { GiveItem(std::stoi(id), eRarity_Epic); }}};
+
+// "drop ID [ID...]" throws rare items of those kinds from the hero's feet, as a kill's loot flies.
+const Listed<ScriptCommand> kDropCommand{
+    {"drop", [](Driver&, const std::string& ids) {
+         std::istringstream words(ids);
+         for (int id = 0; words >> id;) {
+             const ItemPtr item =
+                 ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
+             ItemManager::Drop(item, Hero::Instance()->Position(), 1);
+         }
+     }}};
+
+// "chest small|medium|epic X Z": a chest of that kind that far from the hero, on the level.
+const Listed<ScriptCommand> kChestCommand{{"chest", [](Driver&, const std::string& rest) {
+                                               std::istringstream words(rest);
+                                               std::string kind = "small";
+                                               float x = 0, z = 2.5f;
+                                               words >> kind >> x >> z;
+                                               kind[0] = static_cast<char>(std::toupper(kind[0]));
+                                               Instantiate(LoadTemplate("Item/chest_" + kind),
+                                                           Hero::Instance()->Position() + Vec3(x, 0, z), kNoRotation,
+                                                           FindEntity("DungeonItems"));
+                                           }}};
 
 // "prepare LEVEL [paladin|gunner|magician]".
 const Listed<ScriptCommand> kPrepareCommand{{"prepare", [](Driver&, const std::string& rest) {

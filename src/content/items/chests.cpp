@@ -32,8 +32,16 @@ constexpr ChestKind kChests[] = {
     {"Item/chest_Epic", TreasureBox::Box_Epic, "loot/chest_epic", "chest_aura", 1.8f},
 };
 
+// The footprint of the chests' common build, before its kind's scale.
+constexpr Vec3 kChestBody{1.1f, 1, 0.74f};
+
 void AssembleChest(Entity& chest, const ChestKind& kind) {
     chest.SetLayer("HeroOnly").Add<SphereCollider>(1.2f * kind.size, Vec3(0, 0.5f, 0)).SetTrigger();
+    // The hero stops at its side, well inside its reach. It stops nothing else: its loot, coins and shots pass.
+    chest.AddChild("Solid")
+        .SetLayer("HeroOnly")
+        .SetLocalPosition(kUp * (kChestBody.y * kind.size / 2))
+        .Add<BoxCollider>(kChestBody * kind.size);
     auto& box = chest.Add<TreasureBox>();
     box.boxType = kind.type;
     AttachCharacter(chest, kind.model);

@@ -16,8 +16,9 @@
 namespace ember {
 namespace {
 
-// Five times this is the area in which the hero can pick the item up.
-constexpr float kItemBodySize = 0.44f;
+// Five times this is the area in which the hero can pick the item up: two metres round it, as far as a kill throws
+// its loot, so that every plate over the hero's head is an item that Space takes.
+constexpr float kItemBodySize = 0.72f;
 constexpr float kMagnetRadius = 2.6f;
 // At its resting zoom, a unit of the plate is then about a pixel of the design size.
 constexpr float kPlateUnit = 0.075f;
