@@ -1,10 +1,15 @@
 #include "combat/combat_text_disable.h"
+#include "enemies/enemy_health_bar.h"
+#include "enemies/enemy_top_bar.h"
+#include "game/gamemanager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tween.h"
 #include "support/training_test.h"
 
 namespace ember {
@@ -37,37 +42,55 @@ TEST_F(CombatText, NumbersThatStartTogetherStandApartAndRiseStraight) {
             EXPECT_GT(glm::distance(boxes[a].Center(), boxes[b].Center()), 12) << a << " and " << b;
 }
 
-// The hero's bars and the wallet stay readable: a number that would cover them is not drawn there.
-TEST_F(CombatText, ANumberIsNotDrawnOverTheBarsOrTheWallet) {
+// What the player reads on the HUD stays readable: a damage number or a champion's bar that would cover the hero's
+// bars, the wallet, the keeper's banner or the keeper's own bar at the top is not drawn there.
+TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     const Camera& camera = *Camera::Main();
     const auto pixelOf = [&](Vec3 point) {
         const Vec3 screen = camera.WorldToScreen(point);
         return Vec2(screen.x, camera.PixelSize().y - screen.y);
     };
-    const auto hurtIsDrawn = [] {
+    const auto drawn = [](Vec4 colour) {
         ui::DrawList list;
         ui::Interface::Get().Paint(list);
-        return std::ranges::any_of(list.corners, [](const ui::DrawList::Corner& corner) {
-            return corner.color.r > 0.5f && corner.color.g < 0.02f && corner.color.b < 0.02f;
+        return std::ranges::any_of(list.corners, [&](const ui::DrawList::Corner& corner) {
+            return glm::all(glm::lessThan(glm::abs(corner.color - colour), Vec4(0.02f)));
         });
     };
+    Gamemanager& manager = *Gamemanager::Instance();
+    manager.DKAppearText->Snap(true);
+    const Ref<EnemyTopBar> topBar = FindEntity("EnemyTopBar")->Get<EnemyTopBar>();
+    topBar->root->SetActive(true);
+
     const Ref<CombatTextDisable> text = CombatTextDisable::Take(hero.Position() + kUp * 1.5f);
     ASSERT_TRUE(text);
     text->SetHeroDamage(Decimal(42));
-    for (const char* corner : {"Vitals", "Fortune"}) {
-        const ui::Box kept = *ui::Rect::Of(*FindEntity(corner)).ScreenBox();
-        std::optional<Vec3> over;
-        for (float x = -30; x <= 30 && !over; x += 0.25f) {
-            for (float z = -30; z <= 30 && !over; z += 0.25f) {
-                const Vec3 point = hero.Position() + Vec3(x, 1.5f, z);
-                if (kept.Contains(pixelOf(point))) over = point;
+    Entity& bar = Instantiate(LoadTemplate(EnemyHealthBar::kTemplatePath), manager.Canvas_World->Find("HealthBar"));
+    bar.Get<EnemyHealthBar>()->SetChampionBar();
+    bar.Get<EnemyHealthBar>()->SetSize(2);
+    bar.Get<EnemyHealthBar>()->Billboard();
+
+    struct Cover {
+        Entity& entity;
+        Vec4 colour;
+    };
+    for (const Cover& cover : {Cover{text->GetEntity(), {1, 0, 0, 1}}, Cover{bar, {1, 0.5f, 0, 1}}}) {
+        for (const char* readout : {"Vitals", "Fortune", "KeeperBanner", "EnemyTopBar"}) {
+            const ui::Box kept = *ui::Rect::Of(*FindEntity(readout)).ScreenBox();
+            std::optional<Vec3> over;
+            for (float x = -30; x <= 30 && !over; x += 0.25f) {
+                for (float z = -30; z <= 30 && !over; z += 0.25f) {
+                    const Vec3 point = hero.Position() + Vec3(x, 1.5f, z);
+                    if (kept.Contains(pixelOf(point))) over = point;
+                }
             }
+            ASSERT_TRUE(over) << readout;
+            cover.entity.SetPosition(hero.Position() + kUp * 1.5f);
+            EXPECT_TRUE(drawn(cover.colour)) << cover.entity.Name() << " near the hero";
+            cover.entity.SetPosition(*over);
+            EXPECT_FALSE(drawn(cover.colour)) << cover.entity.Name() << " over " << readout;
         }
-        ASSERT_TRUE(over) << corner;
-        text->GetEntity().SetPosition(hero.Position() + kUp * 1.5f);
-        EXPECT_TRUE(hurtIsDrawn()) << corner;
-        text->GetEntity().SetPosition(*over);
-        EXPECT_FALSE(hurtIsDrawn()) << corner;
+        cover.entity.SetActive(false);
     }
 }
 

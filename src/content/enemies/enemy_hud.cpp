@@ -14,6 +14,8 @@ using kit::Anchor;
 
 void BuildHealthBar(Entity& bar) {
     ui::Rect::Of(bar).size = {110, 17};
+    // A champion's bar is twice as wide and stands high: it must not run through the keeper's name at the top.
+    ui::Rect::Of(bar).givesWay = true;
     bar.Add<ui::Image>().Tint({0.03f, 0.02f, 0.02f, 0.8f});
     bar.Add<EnemyHealthBar>().HealthImage = kit::Picture(bar, "Fill", "").Drawn(ui::Image::Mode::FillRight).Fill(2.5f);
 }
@@ -40,6 +42,7 @@ void AddWaveProgress(Entity& hud) {
     constexpr float kWidthOnScreen = 480;
     const Vec2 size{WaveProgress::nBarSize, 34};
     Entity& root = kit::Group(hud, "WaveProgress", size).At(Anchor::Top, {0, -20}).Hidden();
+    ui::Rect::Of(root).keptClear = true;
     root.SetLocalScale(Vec3(kWidthOnScreen / size.x));
 
     auto& progress = root.Add<WaveProgress>();

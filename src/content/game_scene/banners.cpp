@@ -14,6 +14,7 @@ constexpr float kBannerTop = -150;
 ui::Stack& Ribbon(Entity& parent, std::string name, float width) {
     auto& ribbon = Column(parent, std::move(name)).Spacing(2).Padding({96, 14}).Width(width);
     Background(ribbon, "banner");
+    ribbon.GetRect().keptClear = true;  // damage numbers and name plates pass under a banner while it shows
     return ribbon.At(Anchor::Top, {0, kBannerTop});
 }
 
@@ -31,6 +32,7 @@ Title& AddTitle(Entity& canvas) {
 
     auto& mark = Row(frame, "Challenge").Padding({20, 6}).At(Anchor::Top, {0, kBannerTop + 48});
     Background(mark, "pill");
+    mark.GetRect().keptClear = true;
     Icon(mark, "laurels:gold", 32);
     Label(mark, "Game_ChallengeMode").Face(Typeface::Bold).Tint(kAccent);
     title.ChallangeTween = Tweened(mark);
