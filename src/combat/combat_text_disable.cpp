@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "combat/object_pool.h"
 #include "items/item_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/time.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -23,6 +26,29 @@ constexpr int kOnTop = std::numeric_limits<int>::max();
 // point, so that each stays readable; in canvas units, before the text's scale.
 constexpr Vec2 kLanes[] = {{0, 0}, {-92, 14}, {92, 6}, {-48, 30}, {48, 22}};
 int nextLane = 0;
+// The hero's own numbers try these places in turn until one touches no other number: beside each other a red "1" and
+// a white "45" read as "145".
+constexpr Vec2 kHurtLanes[] = {{0, 0}, {0, -72}, {-120, -36}, {120, -36}, {0, 72}, {-150, 36}, {150, 36}};
+constexpr float kEdge = 8;  // canvas units of outline and line spacing around the figures
+constexpr float kGap = 4;   // pixels kept between two numbers
+
+// Where a number stands on screen now, in pixels, with a gap around it.
+ui::Box ScreenBoxOf(const ui::Text& text, const Camera& camera) {
+    const Vec2 half = text.PreferredSize() * 0.5f + kEdge;
+    const glm::mat4 world = text.GetEntity().WorldMatrix();
+    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+        const Vec2 screen(camera.WorldToScreen(Vec3(world * glm::vec4(corner, 0, 1))));
+        box.min = glm::min(box.min, screen - kGap);
+        box.max = glm::max(box.max, screen + kGap);
+    }
+    return box;
+}
+
+float Overlap(const ui::Box& a, const ui::Box& b) {
+    const ui::Box common = a.Intersection(b);
+    return common.Empty() ? 0 : common.Size().x * common.Size().y;
+}
 
 }  // namespace
 
@@ -73,6 +99,33 @@ void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
 void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
     Show(ItemManager::GetCountAlphbat(damage), kHurt);
     CombatText->outlineColor = kLightEdge;  // pure red is too dark to read inside a dark one
+    StandClearOfOthers();
+}
+
+void CombatTextDisable::StandClearOfOthers() {
+    const Camera* camera = Camera::Main();
+    if (!camera || &CombatText->GetEntity() == &GetEntity()) return;
+    std::vector<ui::Box> shown;
+    for (const Ref<Entity>& other : ObjectPool::Instance()->CombatTextPool->InUse()) {
+        const Ref<CombatTextDisable> text = other->Get<CombatTextDisable>();
+        if (text && text.Get() != this) shown.push_back(ScreenBoxOf(*text->CombatText, *camera));
+    }
+    float least = std::numeric_limits<float>::max();
+    Vec2 best = kHurtLanes[0];
+    for (const Vec2& place : kHurtLanes) {
+        lane = place;
+        PlaceInLane(1);
+        const ui::Box mine = ScreenBoxOf(*CombatText, *camera);
+        float covered = 0;
+        for (const ui::Box& box : shown) covered += Overlap(mine, box);
+        if (covered < least) {
+            least = covered;
+            best = place;
+        }
+        if (covered == 0) break;
+    }
+    lane = best;
+    PlaceInLane(1);
 }
 
 void CombatTextDisable::SetInvincible() {

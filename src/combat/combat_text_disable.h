@@ -43,6 +43,7 @@ protected:
 private:
     void Show(std::string text, Color color);
     void PlaceInLane(float size);
+    void StandClearOfOthers();
 
     Vec2 lane{0};
 };

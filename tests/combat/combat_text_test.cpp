@@ -42,6 +42,30 @@ TEST_F(CombatText, NumbersThatStartTogetherStandApartAndRiseStraight) {
             EXPECT_GT(glm::distance(boxes[a].Center(), boxes[b].Center()), 12) << a << " and " << b;
 }
 
+// A blow the hero takes while its own blows land around it: the red number stands clear of every white one, so that a
+// red "1" beside a white "45" does not read as "145".
+TEST_F(CombatText, TheHerosOwnNumberStandsClearOfTheOthers) {
+    const Vec3 head = hero.Position() + kUp * 1.5f;
+    for (const int taken : {1, 1450}) {
+        std::vector<Ref<CombatTextDisable>> dealt;
+        for (int blow = 0; blow < 5; ++blow) {
+            dealt.push_back(CombatTextDisable::Take(head));
+            ASSERT_TRUE(dealt.back());
+            dealt.back()->SetDamage(Decimal(45 + blow), false);
+        }
+        const Ref<CombatTextDisable> hurt = CombatTextDisable::Take(head);
+        ASSERT_TRUE(hurt);
+        hurt->SetHeroDamage(Decimal(taken));
+        driver.Wait(0.1f);
+        const ui::Box red = *ui::Rect::Of(hurt->CombatText->GetEntity()).ScreenBox();
+        for (const Ref<CombatTextDisable>& text : dealt) {
+            const ui::Box white = *ui::Rect::Of(text->CombatText->GetEntity()).ScreenBox();
+            EXPECT_TRUE(red.Intersection(white).Empty()) << taken << " beside " << text->CombatText->GetText();
+        }
+        driver.Wait(1.5f);  // all gone before the next round
+    }
+}
+
 // What the player reads on the HUD stays readable: a damage number or a champion's bar that would cover the hero's
 // bars, the wallet, the keeper's banner or the keeper's own bar at the top is not drawn there.
 TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
