@@ -26,9 +26,10 @@ constexpr int kOnTop = std::numeric_limits<int>::max();
 // point, so that each stays readable; in canvas units, before the text's scale.
 constexpr Vec2 kLanes[] = {{0, 0}, {-92, 14}, {92, 6}, {-48, 30}, {48, 22}};
 int nextLane = 0;
-// The hero's own numbers try these places in turn until one touches no other number: beside each other a red "1" and
-// a white "45" read as "145".
-constexpr Vec2 kHurtLanes[] = {{0, 0}, {0, -72}, {-120, -36}, {120, -36}, {0, 72}, {-150, 36}, {150, 36}};
+// A red number of damage taken and a white one side by side read as one figure (a red "1" beside a white "45" as
+// "145"), so each steps aside from its lane to the first of these places where it touches none of the other colour; a
+// red one keeps clear of the other red ones too.
+constexpr Vec2 kAsides[] = {{0, 0}, {0, -72}, {-120, -36}, {120, -36}, {0, 72}, {-150, 36}, {150, 36}};
 constexpr float kEdge = 8;  // canvas units of outline and line spacing around the figures
 constexpr float kGap = 4;   // pixels kept between two numbers
 
@@ -94,25 +95,30 @@ void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
     Show(ItemManager::GetCountAlphbat(damage), critical ? kCritical : kWhite);
     bCrit = critical;
     GetEntity().SetSiblingIndex(kOnTop);
+    StandClear(false);
 }
 
 void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
     Show(ItemManager::GetCountAlphbat(damage), kHurt);
     CombatText->outlineColor = kLightEdge;  // pure red is too dark to read inside a dark one
-    StandClearOfOthers();
+    StandClear(true);
 }
 
-void CombatTextDisable::StandClearOfOthers() {
+void CombatTextDisable::StandClear(bool ofEveryNumber) {
     const Camera* camera = Camera::Main();
     if (!camera || &CombatText->GetEntity() == &GetEntity()) return;
     std::vector<ui::Box> shown;
     for (const Ref<Entity>& other : ObjectPool::Instance()->CombatTextPool->InUse()) {
         const Ref<CombatTextDisable> text = other->Get<CombatTextDisable>();
-        if (text && text.Get() != this) shown.push_back(ScreenBoxOf(*text->CombatText, *camera));
+        if (text && text.Get() != this && (ofEveryNumber || text->CombatText->color == kHurt))
+            shown.push_back(ScreenBoxOf(*text->CombatText, *camera));
     }
+    if (shown.empty()) return;
+    const Vec2 own = lane;
     float least = std::numeric_limits<float>::max();
-    Vec2 best = kHurtLanes[0];
-    for (const Vec2& place : kHurtLanes) {
+    Vec2 best = own;
+    for (const Vec2& aside : kAsides) {
+        const Vec2 place = own + aside;
         lane = place;
         PlaceInLane(1);
         const ui::Box mine = ScreenBoxOf(*CombatText, *camera);

@@ -43,7 +43,8 @@ protected:
 private:
     void Show(std::string text, Color color);
     void PlaceInLane(float size);
-    void StandClearOfOthers();
+    // Steps aside from its lane where it would touch a number of damage taken, or with `ofEveryNumber` any number.
+    void StandClear(bool ofEveryNumber);
 
     Vec2 lane{0};
 };

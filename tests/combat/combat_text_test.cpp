@@ -42,27 +42,33 @@ TEST_F(CombatText, NumbersThatStartTogetherStandApartAndRiseStraight) {
             EXPECT_GT(glm::distance(boxes[a].Center(), boxes[b].Center()), 12) << a << " and " << b;
 }
 
-// A blow the hero takes while its own blows land around it: the red number stands clear of every white one, so that a
-// red "1" beside a white "45" does not read as "145".
-TEST_F(CombatText, TheHerosOwnNumberStandsClearOfTheOthers) {
+// Blows the hero takes while its own blows land around it, before or after them: no red number touches a white one,
+// so that a red "1" beside a white "45" does not read as "145".
+TEST_F(CombatText, TheHerosOwnNumbersStandClearOfTheOthers) {
     const Vec3 head = hero.Position() + kUp * 1.5f;
-    for (const int taken : {1, 1450}) {
-        std::vector<Ref<CombatTextDisable>> dealt;
-        for (int blow = 0; blow < 5; ++blow) {
-            dealt.push_back(CombatTextDisable::Take(head));
-            ASSERT_TRUE(dealt.back());
-            dealt.back()->SetDamage(Decimal(45 + blow), false);
+    for (const bool hurtFirst : {false, true}) {
+        for (const int taken : {1, 1450}) {
+            const auto take = [&](int amount, bool hurt) {
+                const Ref<CombatTextDisable> text = CombatTextDisable::Take(head);
+                EXPECT_TRUE(text);
+                if (hurt) text->SetHeroDamage(Decimal(amount));
+                if (!hurt) text->SetDamage(Decimal(amount), false);
+                return text;
+            };
+            Ref<CombatTextDisable> red;
+            if (hurtFirst) red = take(taken, true);
+            std::vector<Ref<CombatTextDisable>> dealt;
+            for (int blow = 0; blow < 5; ++blow) dealt.push_back(take(45 + blow, false));
+            if (!hurtFirst) red = take(taken, true);
+            driver.Wait(0.1f);
+            const ui::Box hurt = *ui::Rect::Of(red->CombatText->GetEntity()).ScreenBox();
+            for (const Ref<CombatTextDisable>& text : dealt) {
+                const ui::Box white = *ui::Rect::Of(text->CombatText->GetEntity()).ScreenBox();
+                EXPECT_TRUE(hurt.Intersection(white).Empty())
+                    << taken << " beside " << text->CombatText->GetText() << (hurtFirst ? ", taken first" : "");
+            }
+            driver.Wait(1.5f);  // all gone before the next round
         }
-        const Ref<CombatTextDisable> hurt = CombatTextDisable::Take(head);
-        ASSERT_TRUE(hurt);
-        hurt->SetHeroDamage(Decimal(taken));
-        driver.Wait(0.1f);
-        const ui::Box red = *ui::Rect::Of(hurt->CombatText->GetEntity()).ScreenBox();
-        for (const Ref<CombatTextDisable>& text : dealt) {
-            const ui::Box white = *ui::Rect::Of(text->CombatText->GetEntity()).ScreenBox();
-            EXPECT_TRUE(red.Intersection(white).Empty()) << taken << " beside " << text->CombatText->GetText();
-        }
-        driver.Wait(1.5f);  // all gone before the next round
     }
 }
 
