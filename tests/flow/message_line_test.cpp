@@ -1,7 +1,5 @@
 #include "ui/windows/message_line.h"
 
-#include <ranges>
-
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -74,7 +72,8 @@ TEST_F(MessageLog, ALineFadesOnRealTimeAndComesBackOpaque) {
     EXPECT_EQ(log.textElem[0].message->color.a, 1);
 }
 
-// A reward won in the menu or on the loading screen is told over that page, on a plate, not behind it.
+// A reward won in the menu or on the loading screen is told over that page, on a plate, not behind it; what was told
+// on the other screen gives way instead of fading over the page as a ghost.
 TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
     MessageLine& log = WithPlates(6);
     Entity& page = Entity::Create("Menu").SetActive(false);
@@ -84,20 +83,22 @@ TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
     log.AddMessage("before", 0);
     page.SetActive(true);
     world.Run(0.1f);
+    EXPECT_EQ(Shown(log), "");
     log.AddMessage("over the menu", 0);
-    for (const auto& line : log.textElem | std::views::take(2)) {
-        EXPECT_TRUE(line.plate->IsEnabled()) << line.message->GetText();
-        EXPECT_EQ(line.message->align, ui::Anchor::Center);
-    }
+    const MessageLine::textElement& over = *log.activeElem.back();
+    EXPECT_TRUE(over.plate->IsEnabled());
+    EXPECT_EQ(over.message->align, ui::Anchor::Center);
     EXPECT_EQ(ui::Rect::Of(log.GetEntity()).anchor, log.coveredAnchor);
     EXPECT_EQ(log.GetEntity().LocalPosition(), log.coveredOffset);
 
+    // Said in the same frame as the page closes, before the log has seen it close.
     page.SetActive(false);
+    log.AddMessage("in play", 0);
     world.Run(0.1f);
-    EXPECT_FALSE(log.textElem[1].plate->IsEnabled());
-    EXPECT_EQ(log.textElem[1].message->align, ui::Anchor::Left);
+    EXPECT_EQ(Shown(log), "in play");
+    EXPECT_FALSE(log.activeElem.back()->plate->IsEnabled());
+    EXPECT_EQ(log.activeElem.back()->message->align, ui::Anchor::Left);
     EXPECT_EQ(log.GetEntity().LocalPosition(), Vec3(20, -300, 0));
-    EXPECT_EQ(Shown(log), "beforeover the menu");
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ void MessageLine::OnCreate() {
 void MessageLine::OnUpdate() {
     if (Covered() == bCovered) return;
     bCovered = !bCovered;
+    // What was told on the play screen would only fade over the page that now covers it, and the other way round.
+    for (textElement* line : std::vector(activeElem)) {
+        if (line->saidOverPage != bCovered) Recycle(line);
+    }
     PlaceLog();
     const float pitch = bCovered ? kPlatePitch : kLinePitch;
     for (std::size_t i = 0; i < activeElem.size(); ++i) {
@@ -93,6 +97,7 @@ void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
     line->bActive = true;
     line->said = strMessage;
     line->repeats = 1;
+    line->saidOverPage = Covered();
     line->message->color = color;
     line->message->SetText(strMessage);
     PlaceLine(*line);

@@ -20,6 +20,7 @@ public:
         RoutineHandle fadeRoutine;
         std::string said;  // the message as given, before any count of repeats
         int repeats = 0;
+        bool saidOverPage = false;  // said while a page covered the play screen
     };
 
     static Ref<MessageLine> Instance();
@@ -36,7 +37,8 @@ public:
     std::vector<textElement*> activeElem;  // oldest first
 
     // Pages that hide the play screen, such as the menu and the loading screen. While one shows, the log stands
-    // on plates at `coveredAnchor` + `coveredOffset`, over the page, so that a reward won there is seen there.
+    // on plates at `coveredAnchor` + `coveredOffset`, over the page, so that a reward won there is seen there. A line
+    // belongs to the screen it was said on: when a page opens or closes, the lines said before give way.
     std::vector<Ref<Entity>> coveringPages;
     Vec2 coveredAnchor{0.5f, 0};
     Vec3 coveredOffset{0, 336, 0};
