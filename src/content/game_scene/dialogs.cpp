@@ -17,10 +17,11 @@ void AddQuitDialog(GameScene& scene) {
     Heading(dialog, "QuitGame_Title");
     Label(dialog, "QuitGame_Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
-    // Esc asked the question, so Esc takes it back and Enter answers it.
+    // Esc asked the question, so Esc takes it back and Enter answers it; as in every other question, the one coloured
+    // button is the one that Enter presses.
     ShowKey(Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame), Key::Confirm);
     ShowKey(Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame), Key::Upload);
-    ShowKey(Button(row, "Common_Cancel", Style::Primary).OnClick(manager, &Gamemanager::CancelQuitGame), Key::Back);
+    ShowKey(Button(row, "Common_Cancel").OnClick(manager, &Gamemanager::CancelQuitGame), Key::Back);
 }
 
 void AddNotice(UIMessageBox& box) {
