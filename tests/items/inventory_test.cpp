@@ -6,6 +6,8 @@
 #include "items/disassemble.h"
 #include "items/item_slots.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
@@ -205,15 +207,31 @@ TEST_F(InventoryTest, TakingOffWeaponsChangesClassButNeverDisarms) {
     EXPECT_FALSE(driver.CanTap("WeaponTabs/Melee"));
 }
 
-TEST_F(InventoryTest, ACostumeSetsTheSexAndItsBonuses) {
+// The costume, the wing and the weapon are what the hero's model shows; a restart must give back all three.
+TEST_F(InventoryTest, ACostumeSetsTheSexAndItsBonusesAndTheWornLookSurvivesARestart) {
+    const auto looks = [] {
+        std::vector<std::string> meshes;
+        for (const auto& part : TheHero().GetEntity().Find("Model")->GetAllInChildren<MeshRenderer>())
+            meshes.push_back(part->mesh ? part->mesh->name : "");
+        std::ranges::sort(meshes);
+        return meshes;
+    };
+    const auto basic = looks();
     const ItemPtr costume = GiveItem(item_id::kFirstCostume + 3);
+    const ItemPtr wing = GiveItem(item_id::kFirstWing);
     const float mana = Record().stat.fMaxMP;
     OpenBag();
+    Equip(wing);
     driver.Tap("Tabs/Bag_Costume");
     Equip(costume);
+    const auto dressed = looks();
+    EXPECT_NE(dressed, basic);
     Restart();
     EXPECT_EQ(Record().nSex, 1);
     EXPECT_FLOAT_EQ(Record().stat.fMaxMP, mana + 20);
+    EXPECT_EQ(looks(), dressed);
+    EXPECT_TRUE(TheHero().Dummy_Wing->Find("Wing_Root"));
+    EXPECT_GT(TheHero().Dummy_LeftHand->ChildCount(), 0u);
 }
 
 TEST_F(InventoryTest, OnlyUnprotectedItemsSell) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "combat/object_pool.h"
@@ -317,13 +319,18 @@ TEST_F(LootTest, BoostsAddUpAndRunOnlyDuringPlay) {
     EXPECT_FALSE(BoostManager::isBoost(Boost_Gold) || driver.IsVisible("Boosts/IncGold"));
 }
 
-TEST_F(LootTest, TheFreeBoostIsGrantedOnceWhenPlayBegins) {
-    Record().bNoAds = true;
+// Back from the video, the door card shows the boost it just gave, and play begins with it, once.
+TEST_F(LootTest, TheFreeBoostIsGrantedOnceAndShownOnTheCard) {
     Record().nRandomBoostSec = 190;
     Manager().BuildCurrentLevel();
     driver.TapWhenReady("RandomFreeBoost");
-    driver.Wait(1);
+    driver.Until("AdScreen");
+    driver.Wait(4);
     EXPECT_FALSE(driver.IsVisible("RandomFreeBoost"));
+    ASSERT_EQ(Record().BoostList.size(), 1u);
+    BoostManager::Display& won = BoostManager::Instance()->DisplayOf(Record().BoostList.front().type);
+    EXPECT_THAT(won.RemainTimeText->GetText(), testing::EndsWith(" : 20m"));
+    EXPECT_TRUE(won.SelectImage->IsActive());
     EnterLevel(driver);
     driver.Wait(1);
     EXPECT_EQ(Record().BoostList.size(), 1u);
