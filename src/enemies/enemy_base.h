@@ -194,6 +194,8 @@ public:
     bool isFlashing = false;
 
 protected:
+    float flashShare = 1;  // of a hit flash's full strength that its body shows
+
     // enemy_base.cpp. Both accept a missing hit area. A late clip event never arms a corpse.
     void Arm(const Ref<Entity>& hitArea) const;
     static void Disarm(const Ref<Entity>& hitArea);
@@ -303,6 +305,7 @@ private:
 
     void SetShader(Shader shader);
     void RestoreShaders();
+    void ShowFlash(Color color, float strength);
 
     float fFindTime = 0.5f;  // until the next look around
     float fThinkTime = 0;    // since the last attack began
@@ -328,6 +331,9 @@ private:
     int nEnemyLayer = 0;
 
     Shader flashShader{};
+    int flashSerial = 0;       // the flash that owns the look; an older one leaves it alone
+    float flashBegan = -1e9f;  // scaled seconds
+    float flashStrength = 0;   // of the flash showing
     Shader ColdShader{};
     std::map<std::string, Shader> orgShaders;  // by material name
     bool bRimSlowOff = false;

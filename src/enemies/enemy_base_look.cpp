@@ -15,6 +15,12 @@ namespace {
 
 constexpr Color kFlashRed{0.65f, 0, 0, 1};
 constexpr Color kFlashGrey{0.67f, 0.67f, 0.67f, 1};
+constexpr float kFlashRedSeconds = 0.033f;
+constexpr float kFlashGreySeconds = 0.09f;
+// A flash begun this soon after the last one shows only that share of its strength, so that a stream of blows
+// flickers over a body instead of holding it in a pale wash, and a blow after a pause shows in full.
+constexpr float kFlashRecoverSeconds = 0.5f;
+constexpr float kFaintestFlash = 0.3f;
 // A corpse darkens to this share of its colours, glowing eyes too, while it falls.
 constexpr float kCorpseShade = 0.4f;
 constexpr float kCorpseDarkensSeconds = 0.7f;
@@ -60,16 +66,34 @@ void EnemyBase::SetRimLight(Shader shader, Color color, float power) {
     SetOrgShaers();
 }
 
+void EnemyBase::ShowFlash(Color color, float strength) {
+    flashStrength = strength;
+    for (const auto& renderer : renderers) {
+        renderer->material.hitColor = color;
+        renderer->material.hitStrength = strength * flashShare;
+    }
+}
+
+// The grey fades out over its time, and a blow that lands while a flash shows takes the look over from it.
 Routine EnemyBase::ApplyFlash() {
     if (!heroWeaponInfo || IsImmune()) co_return;
+    const float now = Time::Now();
+    const float rested = std::clamp((now - flashBegan) / kFlashRecoverSeconds, kFaintestFlash, 1.0f);
+    const float peak = std::max(isFlashing ? flashStrength : 0, rested);
+    flashBegan = now;
+    const int serial = ++flashSerial;
     isFlashing = true;
     HitEffectPool::Instance()->Play_HitEffect(EffectShownFor(heroWeaponInfo->hitEffectType), *HitPostion, true);
 
     SetShader(flashShader);
-    for (const auto& renderer : renderers) renderer->material.hitColor = kFlashRed;
-    co_await Seconds(0.033f);
-    for (const auto& renderer : renderers) renderer->material.hitColor = kFlashGrey;
-    co_await Seconds(0.09f);
+    ShowFlash(kFlashRed, peak);
+    co_await Seconds(kFlashRedSeconds);
+    for (float shown = 0; shown < kFlashGreySeconds; shown += Time::Delta()) {
+        if (serial != flashSerial) co_return;
+        ShowFlash(kFlashGrey, peak * (1 - shown / kFlashGreySeconds));
+        co_await NextFrame();
+    }
+    if (serial != flashSerial) co_return;
 
     if (isDebuf_Slow && currentHP > 0)
         SetShader(ColdShader);

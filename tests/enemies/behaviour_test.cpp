@@ -219,5 +219,52 @@ TEST_F(BehaviourTest, ABossShotFlashesWhereItMeetsTheHero) {
     }
 }
 
+// A blow flashes red, then grey that fades, and the body is its own again within an eighth of a second. Blows that
+// follow each other closely, as under a held attack, flicker over a keeper's colours instead of holding it grey.
+TEST_F(BehaviourTest, AHitFlashesOnceInFullButAStreamOfHitsOnlyFlickers) {
+    const auto strike = [&](EnemyBase& enemy) {
+        yard.StrikeDownTo(enemy, 0.9f);
+        enemy.Start(enemy.ApplyFlash());
+    };
+    const auto flash = [](const EnemyBase& enemy) {
+        const Material& material = enemy.renderers.front()->material;
+        return material.shader == Shader::Flash ? material.hitStrength : 0.0f;
+    };
+    const auto red = [](const EnemyBase& enemy) { return enemy.renderers.front()->material.hitColor.g == 0; };
+
+    EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 3);
+    strike(orc);
+    driver.Step();
+    EXPECT_FLOAT_EQ(flash(orc), 1) << "a single blow shows in full";
+    EXPECT_TRUE(red(orc));
+    driver.Wait(0.05f);
+    EXPECT_FALSE(red(orc));
+    EXPECT_GT(flash(orc), 0.4f);
+    EXPECT_LT(flash(orc), 1);
+    driver.Wait(0.1f);
+    EXPECT_EQ(flash(orc), 0);
+    EXPECT_FALSE(orc.isFlashing);
+
+    yard.Clear();
+    EnemyBase& keeper = yard.SpawnStill("Demon_Juggernaut", 4);
+    float sum = 0, faintest = 1, strongest = 0;
+    int frames = 0;
+    for (int blow = 0; blow < 30; ++blow) {
+        strike(keeper);
+        for (int frame = 0; frame < 6; ++frame, ++frames) {
+            driver.Step();
+            sum += flash(keeper);
+            if (blow < 10) continue;
+            faintest = std::min(faintest, flash(keeper));
+            strongest = std::max(strongest, flash(keeper));
+        }
+    }
+    EXPECT_LT(sum / frames, 0.15f) << "on average";
+    EXPECT_LT(strongest, 0.4f) << "a blow among many";
+    EXPECT_GT(strongest - faintest, 0.1f) << "each blow still shows";
+    driver.Wait(0.2f);
+    EXPECT_EQ(flash(keeper), 0);
+}
+
 }  // namespace
 }  // namespace ember

@@ -344,6 +344,11 @@ TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {
     EXPECT_GT(Seen().r, plain.r + 0.15f);
     EXPECT_GT(Seen().r, Seen().g + 0.2f);
     EXPECT_EQ(Seen(1.2f), plain);
+    const float fullRed = Seen().r;
+    material.hitStrength = 0.5f;
+    EXPECT_LT(Seen().r, fullRed - 0.05f);
+    material.hitStrength = 0;
+    EXPECT_EQ(Seen(), plain);
 
     material.shader = FindShader("Corvane/ColdShader");
     EXPECT_GT(Seen().b, Seen().r + 0.2f);

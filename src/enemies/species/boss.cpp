@@ -16,6 +16,7 @@
 namespace ember {
 namespace {
 
+constexpr float kFlashShare = 0.6f;
 constexpr int kRelicCap = 1000;
 constexpr Color kRageRim{1, 0.227f, 0, 1};
 // At its usual width the rim is too thin on flat faces for a change of colour to show.
@@ -25,6 +26,8 @@ constexpr float kRageRimPower = 0.9f;
 
 Boss::Boss(GuardedRelic relic, std::vector<eEnemyState> aimed) : relic(relic) {
     aimedSpecials = std::move(aimed);
+    // A keeper fills much of the screen and takes blows by the dozen: at full strength they would wash out its colours.
+    flashShare = kFlashShare;
     Handle("Enable_Coll_NormalAttack", &Boss::Enable_Coll_NormalAttack);
     Handle("Disable_Coll_NormalAttack", &Boss::Disable_Coll_NormalAttack);
 }

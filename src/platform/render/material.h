@@ -61,6 +61,7 @@ struct Material {
     float alpha = 1;                        // "_TexAlpha"
     float dissolvePower = 0.65f;            // "_DissolvePower"
     float dissolveThickness = -0.05f;       // "_DissolveEmissionThickness"
+    float hitStrength = 1;                  // how much of "_HitColor" a flash washes over, 0 to 1
     // Shown as a faint glow where scenery stands in front of it, so that walls never hide it.
     bool seenThroughWalls = false;
 };

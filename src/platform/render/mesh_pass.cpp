@@ -64,7 +64,10 @@ void Describe(const Material& material, Vec4* values) {
     values[kBlending] = {1, 1, covers, 0};
     switch (material.shader) {
         case Shader::Rim: values[kEdgeGlow] = {material.rimColor.Rgb(), material.rimPower * 1.2f}; break;
-        case Shader::Flash: values[kWash] = {material.hitColor.Rgb() * kFlashGain, kFlashStrength}; break;
+        case Shader::Flash:
+            values[kWash] = {material.hitColor.Rgb() * kFlashGain,
+                             kFlashStrength * glm::clamp(material.hitStrength, 0.0f, 1.0f)};
+            break;
         case Shader::HeroFlash: values[kWash] = kHeroFlashWash; break;
         case Shader::Cold: values[kWash] = kColdWash; break;
         case Shader::Fade: values[kBlending].x = glm::clamp(material.alpha, 0.0f, 1.0f); break;

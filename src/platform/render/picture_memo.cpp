@@ -60,7 +60,8 @@ void Fingerprint::Add(const Material& material) {
     for (const Color& color :
          {material.color, material.tint, material.rimColor, material.hitColor, material.dissolveGlow})
         Add(color);
-    for (float figure : {material.rimPower, material.alpha, material.dissolvePower, material.dissolveThickness})
+    for (float figure :
+         {material.rimPower, material.alpha, material.dissolvePower, material.dissolveThickness, material.hitStrength})
         Add(figure);
     Add(material.seenThroughWalls);
 }
