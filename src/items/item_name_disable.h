@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "items/item_widgets.h"
@@ -20,7 +21,8 @@ public:
     void Show(std::function<std::string()> name, std::string_view picture, Color color);
     // Hides the plate but keeps it with its item.
     void SetVisible(bool visible);
-    // Rises up the screen until it covers no other plate, so that a heap of loot can still be read.
+    // Rises up the screen until it covers no other plate, so that a heap of loot can still be read. Where it then
+    // stands is its place, from which it rises further while the hero stands under it.
     void StandClear();
     float Zoom() const;
     void SetZoom(float zoom);
@@ -30,9 +32,17 @@ public:
     Ref<ui::Image> icon;
 
 private:
+    void OnLateUpdate() override;
     bool Covers(const ItemNameDisable& other) const;
+    bool SharesColumn(const ItemNameDisable& other) const;
+    // In metres up the screen, to clear the body kept in sight; 0 where the plate does not stand before it.
+    float LiftToClearHero() const;
+    Vec2 Size() const { return size * Zoom() / measuredAtZoom; }
 
     Vec2 size{0};  // in metres; kept because measuring lays the whole interface out
+    float measuredAtZoom = 1;
+    std::optional<Vec3> place;  // once it stands clear
+    float lift = 0;             // above its place
 };
 
 }  // namespace ember

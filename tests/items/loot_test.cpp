@@ -13,6 +13,7 @@
 #include "items/treasure_box.h"
 #include "platform/audio/sound_source.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -222,14 +223,28 @@ TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
     EXPECT_TRUE(Carries(item));
 }
 
-TEST_F(LootTest, ThePlatesOfAHeapDoNotCoverEachOther) {
+// While the hero stands at a heap, its plates stand above the hero's head, where the names can be read and the hero
+// seen; once it walks off, they settle back over their items.
+TEST_F(LootTest, ThePlatesOfAHeapCoverNeitherEachOtherNorTheHeroStandingThere) {
     for (const int id : {1200, 3000, 5000, 10001}) Drop(id, eRarity_Normal);
-    std::vector<float> heights;
-    for (const auto& drop : Manager().DropItems) heights.push_back(drop->TooltipOBJ->Position().y);
-    std::ranges::sort(heights);
-    ASSERT_EQ(heights.size(), 4u);
-    EXPECT_EQ(std::ranges::adjacent_find(heights, [](float lower, float upper) { return upper - lower < 0.2f; }),
-              heights.end());
+    const auto onScreen = [](Vec3 place) { return Camera::Main()->WorldToScreen(place).y; };
+    const auto plates = [&] {
+        std::vector<float> heights;
+        for (const auto& drop : Manager().DropItems) heights.push_back(onScreen(drop->TooltipOBJ->Position()));
+        std::ranges::sort(heights);
+        return heights;
+    };
+    std::vector<float> standing = plates();
+    ASSERT_EQ(standing.size(), 4u);
+    EXPECT_EQ(std::ranges::adjacent_find(standing, [](float lower, float upper) { return upper - lower < 12; }),
+              standing.end());
+    EXPECT_GT(standing.front(), onScreen(TheHero().Position() + kUp * 2.1f) + 10) << "above the hero's head";
+
+    driver.SetStick({1, 0});
+    driver.Wait(1.2f);
+    driver.SetStick({0, 0});
+    driver.Wait(0.5f);
+    EXPECT_LT(plates().front(), standing.front() - 20) << "back over the heap";
 }
 
 TEST_F(LootTest, OverlappingShakesLeaveAChestWhereItStood) {

@@ -215,6 +215,12 @@ const Listed<ScriptCommand> kClear{{"clear-enemies", [](Driver&, const std::stri
                                         for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children())
                                             enemy->DestroyNow();
                                     }}};
+// "wound-enemies SHARE" leaves every monster of the level with that share of its HP, so that a keeper falls soon.
+const Listed<ScriptCommand> kWound{{"wound-enemies", [](Driver&, const std::string& share) {
+                                        for (const Ref<EnemyBase>& enemy :
+                                             FindEntity("Enemies")->GetAllInChildren<EnemyBase>())
+                                            enemy->currentHP = enemy->stat.nMaxHP * Decimal(std::stof(share));
+                                    }}};
 
 }  // namespace
 }  // namespace ember

@@ -106,8 +106,10 @@ void LayoutTree::Add(Canvas& canvas) {
 }
 
 // A control's own area can be much larger than what it shows (a stick's), so only its painted parts count: the stick
-// keeps clear its base, not the lower left of the screen where a finger may take it.
+// keeps clear its base, not the lower left of the screen where a finger may take it. A control faded out to nothing,
+// such as a closed banner, keeps nothing clear.
 void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
+    if (node.look.tint.a <= 0) return;
     inControl = inControl || node.control || (node.rect && node.rect->keptClear);
     if (inControl && std::ranges::any_of(node.elements, &Element::Paints)) keptClear.push_back(node.ScreenBox());
     for (const LayoutNode* child : node.children) KeepClear(*child, inControl);
