@@ -61,7 +61,7 @@ bool Follower::HeroRests() {
 }
 
 bool Follower::IsWallBetween(Vec3 from, Vec3 towards, float length) {
-    return Physics::Raycast(from, towards - from, length, MaskOf({"Wall"})).has_value();
+    return Physics::Raycast(from, towards - from, length, MaskOf({"Cover"})).has_value();
 }
 
 bool Follower::TargetIsGone() const {

@@ -21,7 +21,20 @@ bool WalksInBarrage() {
     return WearsSet(eItemSetType_SET05, 2);
 }
 
+// Beside and above the feet as the bullets leave the muzzles: the pistols' in turn, and the heavy gun's middle one,
+// whose neighbours fan out on purpose; piercing rounds are a little wider. They are rolled from the hands, since a
+// bullet strikes along a tail that reaches back over them.
+constexpr float kHands = 0.8f;
+constexpr ShotLane kPistolLanes[] = {{-0.25f, 1.5f, kHands, 0.35f}, {0.25f, 1.5f, kHands, 0.35f}};
+constexpr ShotLane kPiercingLanes[] = {{-0.25f, 1.5f, kHands, 0.4f}, {0.25f, 1.5f, kHands, 0.4f}};
+constexpr ShotLane kHeavyGunLanes[] = {{0.27f, 1.15f, kHands, 0.55f}};
+
 }  // namespace
+
+std::span<const ShotLane> Hero_Gunner_State_NormalAttack::Lanes() const {
+    if (!Wields(eWeaponType_Pistol)) return kHeavyGunLanes;
+    return WearsSet(eItemSetType_SET05, 4) ? std::span<const ShotLane>(kPiercingLanes) : kPistolLanes;
+}
 
 void Hero_Gunner_State_Sliding::InitState() {
     BeginEvasion();

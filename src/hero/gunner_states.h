@@ -13,6 +13,7 @@ public:
 
 private:
     int StepCount() const override { return Wields(eWeaponType_Pistol) ? 5 : 3; }
+    std::span<const ShotLane> Lanes() const override;
 };
 
 class Hero_Gunner_State_Sliding : public HeroSkill {

@@ -125,22 +125,33 @@ bool HeroCombo::Targeting() {
     return faced;
 }
 
+std::span<const ShotLane> HeroCombo::Lanes() const {
+    static constexpr ShotLane kMiddle[] = {{0, 1.2f, 0.8f, 0.4f}};
+    return kMiddle;
+}
+
+LayerMask HeroCombo::Stops(float /*distance*/) const {
+    return MaskOf({"Cover"});
+}
+
 // The targeting sphere reaches through walls, and what stands behind one cannot be struck: the hero would stand
-// swinging at the wall. A ball as wide as the widest plain shot, rolled from where the shots leave the hands to
-// the target's middle, tells: a ray from the hero's middle slipped past the edge of a pillar or a doorway's jamb that
-// every shot strikes. It climbs or falls with the ground between their feet, as the shots at a locked target do.
+// shooting into the wall. Each of the step's shots is rolled as a ball of its width from where it leaves the hero to
+// beside the target's middle, against what stops it; a low wall stops none of them. The balls climb or fall with the
+// ground between their feet, as the shots at a locked target do.
 bool HeroCombo::InSight(const Entity& target) const {
-    constexpr float kShotRadius = 0.4f;
-    constexpr float kShotAhead = 0.8f;
-    constexpr float kShotHeight = 1.2f;
     const Vec3 line = target.Position() - hero.Position();
     const Vec3 way = Normalized(line);
-    const Vec3 start = hero.Position() + kUp * kShotHeight + way * kShotAhead;
-    // A hero standing against a wall puts its hands in it, and a ball that starts in a wall's far half may leave it
-    // unmet, so the start is asked on its own.
-    if (!Physics::OverlapSphere(start, kShotRadius, MaskOf({"Wall"})).empty()) return false;
-    const float length = Length(line) - kShotAhead - kShotRadius;
-    return length <= 0 || !Physics::SphereCast(start, kShotRadius, way, length, MaskOf({"Wall"}));
+    const Vec3 level = Flat(line);
+    const Vec3 side = SqrLength(level) > 1e-6f ? Normalized(glm::cross(kUp, level)) : hero.GetEntity().Right();
+    const LayerMask stops = Stops(Length(line));
+    return std::ranges::all_of(Lanes(), [&](const ShotLane& lane) {
+        const Vec3 start = hero.Position() + kUp * lane.up + side * lane.across + way * lane.ahead;
+        // A hero standing against a wall puts its hands in it, and a ball that starts in a wall's far half may leave
+        // it unmet, so the start is asked on its own.
+        if (!Physics::OverlapSphere(start, lane.radius, stops).empty()) return false;
+        const float length = Length(line) - lane.ahead - lane.radius;
+        return length <= 0 || !Physics::SphereCast(start, lane.radius, way, length, stops);
+    });
 }
 
 Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {

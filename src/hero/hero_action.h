@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "hero/hero_state.h"
+#include "platform/scene/layers.h"
 
 namespace ember {
 
@@ -60,6 +62,12 @@ private:
     std::string_view endTag;
 };
 
+// Where one of an attack's shots leaves the hero and how wide it flies, in metres: to the right of the hero's middle,
+// above its feet and ahead.
+struct ShotLane {
+    float across, up, ahead, radius;
+};
+
 // A normal attack: steps 10, 11, 12 and so on follow each other for as long as the button is held.
 class HeroCombo : public HeroAction {
 public:
@@ -79,6 +87,10 @@ protected:
     virtual int StepCount() const = 0;
     // Before every step but the first.
     virtual void Aim();
+    // The lanes of the step's shots; a target is in sight when all of them reach it.
+    virtual std::span<const ShotLane> Lanes() const;
+    // What stops the shots, or the hero, on the way to a target this far off.
+    virtual LayerMask Stops(float distance) const;
     // Of the listed targets that no wall hides. With `enemiesFirst`, breakable props count only when no such enemy
     // is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;

@@ -17,6 +17,11 @@ constexpr float kMeteorHaste = 50;
 
 }  // namespace
 
+// A wand's fire balls burst on the ground and the steps as well; a staff's frost balls fly through them.
+LayerMask Hero_Magician_State_NormalAttack::Stops(float distance) const {
+    return Wields(eWeaponType_Wand) ? MaskOf({"Cover", "Ground", "Stair"}) : HeroCombo::Stops(distance);
+}
+
 void Hero_Magician_State_NormalAttack::InitState() {
     bIncAttackSpeed = HasUnique(eItemUniquePropertyType_WandSpeed);
     if (bIncAttackSpeed) hero.SetAttackSpeed(kWandHaste);

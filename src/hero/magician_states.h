@@ -17,6 +17,7 @@ public:
 
 private:
     int StepCount() const override { return Wields(eWeaponType_Wand) ? 4 : 3; }
+    LayerMask Stops(float distance) const override;
 
     bool bIncAttackSpeed = false;
 };

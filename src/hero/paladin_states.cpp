@@ -24,6 +24,8 @@ namespace {
 constexpr float kReach = 170;
 constexpr float kChargeFrom = 25;
 constexpr float kChargeUpTo = 160;
+// Metres within which a blade reaches over a low wall; farther off the hero must get there first.
+constexpr float kSwingReach = 2.5f;
 
 constexpr float kSpinTickSeconds = 0.5f;
 constexpr float kSpinSpeed = 7;
@@ -56,6 +58,10 @@ bool Hero_Paladin_State_NormalAttack::Targeting() {
     const float distance = SqrDistance(target->Position(), hero.Position());
     if (distance > kChargeFrom && distance < kChargeUpTo) hero.RequestState(*hero.state_Charging);
     return true;
+}
+
+LayerMask Hero_Paladin_State_NormalAttack::Stops(float distance) const {
+    return distance <= kSwingReach ? HeroCombo::Stops(distance) : MaskOf({"Cover", "Wall"});
 }
 
 bool Hero_Paladin_State_NormalAttack::_Targeting() {

@@ -17,6 +17,7 @@ public:
 private:
     int StepCount() const override;
     void Aim() override;
+    LayerMask Stops(float distance) const override;
 };
 
 class Hero_Paladin_State_Charging : public HeroAction {

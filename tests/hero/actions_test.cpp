@@ -1,4 +1,5 @@
 // Every button with every weapon type, pressed on the screen and played out against a standing enemy.
+#include "content/world/props.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
@@ -163,40 +164,61 @@ TEST_P(Actions, TheAttackReachesEveryKindOfEnemyAndProp) {
     }
 }
 
-// An enemy behind a wall cannot be struck: the attack turns only to what it has a clear line to.
-TEST_P(Actions, TheAttackTurnsOnlyToWhatNoWallHides) {
+// What stops a shot keeps the attack from turning there, and nothing else does: a low wall stops no shot, but the
+// paladin must walk round it unless the blade reaches over; the pistols' bullets leave both hands and the heavy gun's
+// the right one, so a pillar beside the line stops them where a middle ball passes.
+TEST_P(Actions, TheAttackTurnsToWhatItsShotsReachAndHitsIt) {
     const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
-    const auto wall = [&](float ahead, float across, Vec3 facing, Vec2 size = {4, 1}) {
-        Entity& wall = Entity::Create("Wall").SetLayer("Wall").SetRotation(LookRotation(facing));
-        wall.SetPosition(hero.Position() + TrainingGround::Ahead() * ahead + right * across);
-        wall.Add<BoxCollider>(Vec3(size.x, 4, size.y), kUp * 2.0f);
-        return Ref(wall);
+    const auto solid = [&](float ahead, float across, Vec2 size, float top) {
+        Entity& prop = Entity::Create("Prop").SetRotation(LookRotation(TrainingGround::Ahead()));
+        prop.SetPosition(hero.Position() + TrainingGround::Ahead() * ahead + right * across);
+        AddSolid(prop, size, Vec2(0), top);
+        return Ref(prop);
     };
     const auto facing = [&](Vec3 direction) { return glm::dot(hero.GetEntity().Forward(), direction) > 0.95f; };
+    const bool melee = WeaponClassOf(GetParam()) == eWeaponType_DoubleHand;
 
-    // Within every class's reach: nearer behind cover ahead, farther in the open to the right. The cover is a wall,
-    // a pillar whose edge the straight line from the hero's middle passes, or a thin wall that the hero stands against,
-    // so that the shots leave the hands inside it; every shot meets each of them.
+    // An enemy ahead behind the solid, and a farther one in the open to the right. The letters say, for each weapon
+    // type in order, whether the solid hides the one ahead.
     struct Cover {
         float ahead, across;
         Vec2 size;
+        float top;
+        float enemyAt;
+        const char* hides;
         const char* name;
     };
-    for (const Cover& cover : {Cover{2, 0, {4, 1}, "wall"}, Cover{2, 0.75f, {1.2f, 1}, "pillar"},
-                               Cover{0.75f, 0, {4, 0.4f}, "wall against the hero"}}) {
+    for (const Cover& cover : {
+             Cover{2, 0, {4, 1}, 3, 4, "XXXXXX", "wall"},
+             Cover{2, 0, {4, 1}, 0.66f, 4, "XX....", "low wall"},
+             Cover{2, 0.75f, {1.2f, 1}, 3, 4, "XXXXXX", "pillar across the middle line"},
+             Cover{2, 1.1f, {1.2f, 1}, 3, 4, "..XX..", "pillar beside the line on the right"},
+             Cover{0.85f, 0, {4, 0.4f}, 3, 4, "XXXXXX", "wall against the hero"},
+             Cover{0.75f, 0, {4, 0.4f}, 0.66f, 1.8f, "......", "low wall against the hero"},
+             Cover{-0.7f, 0, {4, 0.4f}, 3, 4, "......", "wall at the hero's back"},
+         }) {
+        SCOPED_TRACE(cover.name);
+        const bool hidden = cover.hides[static_cast<int>(GetParam()) - 1] == 'X';
         ground.Reset();
-        Ref<Entity> ahead = wall(cover.ahead, cover.across, TrainingGround::Ahead(), cover.size);
-        ground.AddDummy(4);
+        Ref<Entity> prop = solid(cover.ahead, cover.across, cover.size, cover.top);
+        const EnemyBase& ahead = ground.AddDummy(cover.enemyAt);
         ground.AddDummy(0, 6);
-        Press(0);
-        EXPECT_TRUE(facing(right)) << "it turned to the enemy behind the " << cover.name;
+        Hold(0);
+        driver.Step();
+        EXPECT_TRUE(facing(hidden ? right : TrainingGround::Ahead())) << "the enemy behind it is hidden: " << hidden;
+        driver.Wait(1.5f);
+        Hold(0, false);
+        if (!hidden && (!melee || cover.enemyAt < 2.5f)) {
+            EXPECT_LT(ahead.currentHP, ahead.stat.nMaxHP) << "it turned to an enemy that its shots do not reach";
+        }
         WaitFor(hero.state_Idle);
-        ahead->DestroyNow();
+        prop->DestroyNow();
     }
 
     // Only one behind a wall, near enough for the paladin's charge: the hero neither turns nor charges.
     ground.Reset();
-    Ref<Entity> side = wall(0, 3, right);
+    Ref<Entity> side = solid(0, 3, {4, 1}, 3);
+    side->SetRotation(LookRotation(right));
     ground.AddDummy(0, 6);
     Press(0);
     EXPECT_TRUE(facing(TrainingGround::Ahead())) << "it turned to the wall";

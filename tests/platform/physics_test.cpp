@@ -66,7 +66,7 @@ TEST_F(PhysicsTest, TriggersFollowTrueShapesAndAParentsScale) {
 }
 
 TEST_F(PhysicsTest, AFastShotMeetsAThinWallBeforeWhatIsBehindIt) {
-    Witness& wall = Box("Wall", {10, 0, 0}, {0.1f, 5, 5}).Add<Witness>();
+    Witness& wall = Box("Cover", {10, 0, 0}, {0.1f, 5, 5}).Add<Witness>();
     Witness& enemy = Box("Coll_Enemy", {10.5f, 0, 0}, {0.4f, 1, 1}).Add<Witness>();
     Entity& shot = Box("Coll_PlayerWeapon", kZero, Vec3(0.15f), true);
     Body& body = shot.Add<Body>(Body::Setup{.gravity = false});

@@ -66,11 +66,17 @@ void AddBody(Entity& prop, const Json& row, const MeshPtr& mesh, const LevelLook
     }
 }
 
+}  // namespace
+
 // Colliders stand on children of their own, because the navigation mesh takes a box to be centred on its entity.
-void AddSolid(Entity& prop, Vec2 size, Vec2 at) {
-    Entity& solid = prop.AddChild("Solid").SetLayer("Wall").SetLocalPosition({at.x, kSolidHeight / 2 - 1.5f, at.y});
-    solid.Add<BoxCollider>(Vec3(size.x, kSolidHeight, size.y));
+void AddSolid(Entity& prop, Vec2 size, Vec2 at, float top) {
+    const Vec3 centre(at.x, kSolidHeight / 2 - 1.5f, at.y);
+    const Vec3 box(size.x, kSolidHeight, size.y);
+    prop.AddChild("Solid").SetLayer("Wall").SetLocalPosition(centre).Add<BoxCollider>(box);
+    if (top >= kShotsPassBelow) prop.AddChild("Cover").SetLayer("Cover").SetLocalPosition(centre).Add<BoxCollider>(box);
 }
+
+namespace {
 
 void AddRamp(Entity& prop, Vec2 size, float climb) {
     const Quat tilt = AngleAxis(std::atan2(climb, size.y) * kRadToDeg, kRight);
@@ -104,7 +110,10 @@ void AddHalo(Entity& prop, const Json& halo, const LevelLook& look) {
 
 void AssembleProp(Entity& prop, const Json& row, const MeshPtr& mesh, const LevelLook& look) {
     if (mesh) AddBody(prop, row, mesh, look);
-    if (row.Has("solid")) AddSolid(prop, row["solid"].AsVec2(), row.Get("solidAt", Vec2(0)));
+    if (row.Has("solid")) {
+        const float top = mesh ? mesh->LocalBounds().max.y : kSolidHeight;
+        AddSolid(prop, row["solid"].AsVec2(), row.Get("solidAt", Vec2(0)), top);
+    }
     if (row.Has("climb")) {
         AddRamp(prop, row["walk"].AsVec2(), row["climb"].AsFloat());
     } else if (row.Has("walk")) {

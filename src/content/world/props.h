@@ -12,7 +12,8 @@
 //   "surface"   the role of the level's surface that is projected onto it; "cloth": true dyes it instead
 //   "distant"   lamps are not baked into it
 //   "drift"     metres a second that its surface flows; it then glows by itself
-//   "solid"     [width, depth] of a box that stops walkers and shots, around "solidAt" [x, z]
+//   "solid"     [width, depth] of a box that stops walkers, around "solidAt" [x, z]; it stops shots too unless the
+//               model is lower than the shots fly
 //   "walk"      [width, depth] of the ground that it gives; with "climb", a ramp that rises so far toward -Z
 //   "lamp"      baked light: {"at", "range", "intensity", "color", "flicker"}
 //   "flame"     {"at", "size"}: the level's flame
@@ -25,6 +26,11 @@ ThemeProp LoadProp(const Json& name, const LevelLookPtr& look);
 MeshPtr FloorTileMesh(float side, float spacing);
 // Shows a mesh that the level's lamps are baked into.
 void AddLitMesh(Entity& object, const MeshPtr& mesh, const TextureSlot& surface = {});
+// The lowest that any shot's underside flies above the ground it leaves from.
+inline constexpr float kShotsPassBelow = 0.8f;
+// A box far taller than anyone, which stops walkers and thrown loot, and also shots and blows when the solid's `top`
+// stands as high as they fly.
+void AddSolid(Entity& prop, Vec2 size, Vec2 at, float top);
 // A solid box whose top is the object's XZ plane.
 void AddGround(Entity& object, Vec2 size);
 
