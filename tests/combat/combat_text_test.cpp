@@ -1,8 +1,11 @@
+#include "combat/anim_text_disable.h"
 #include "combat/combat_text_disable.h"
+#include "combat/object_pool.h"
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_top_bar.h"
 #include "game/gamemanager.h"
 #include "platform/render/camera.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/draw/draw_list.h"
@@ -122,6 +125,28 @@ TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
         }
         cover.entity.SetActive(false);
     }
+}
+
+// "LEVEL UP" may come in letter by letter, but it goes as one word: were its letters to fade one after another, the
+// word would look cut off by whatever stands behind it.
+TEST_F(CombatText, TheLevelUpWordFadesAsAWhole) {
+    const Ref<AnimTextDisable> text =
+        ObjectPool::Instance()->AnimTextPool->Take(hero.GetEntity())->Get<AnimTextDisable>();
+    text->LevelUp();
+    float widest = 0, shown = 0;
+    while (text->GetEntity().IsActive()) {
+        driver.Step();
+        float least = 1, most = 0;
+        for (const Ref<ui::Text>& letter : text->animText) {
+            if (!letter->GetEntity().IsActive() || letter->GetText().empty()) continue;
+            least = std::min(least, letter->color.a);
+            most = std::max(most, letter->color.a);
+        }
+        shown = std::max(shown, least);
+        if (shown > 0.9f) widest = std::max(widest, most - least);
+    }
+    EXPECT_GT(shown, 0.9f) << "the whole word shows at once";
+    EXPECT_LT(widest, 0.4f) << "between the palest letter and the brightest";
 }
 
 }  // namespace

@@ -223,6 +223,9 @@ const Listed<Sheet> kSetSheets[] = {
 const Listed<Sheet> kWardrobe{{"hero_wardrobe", DrawWardrobe}};
 const Listed<WindowTour> kFortunes{{"hero", TourFortunes}};
 const Listed<Check> kCheck{{"hero", CheckHero}};
+// "xp RATIO" gives the hero that kill's experience, as a monster of that ratio would: enough of it levels it up.
+const Listed<ScriptCommand> kExperience{
+    {"xp", [](Driver&, const std::string& ratio) { Gamemanager::Instance()->AddXP(std::stof(ratio)); }}};
 
 }  // namespace
 }  // namespace ember

@@ -37,7 +37,9 @@ void AssembleAnimText(Entity& entity) {
     text.AlphaScale = Smooth({{0, 0}, {0.15f, 2.4f}, {0.7f, 2}, {1, 0}});
     text.LevelUpheightScale = Smooth({{0, -0.7f}, {0.2f, -0.2f}, {0.4f, -0.4f}, {1.4f, -0.35f}, {2, 0}});
     text.LevelUAlphaScale = Smooth({{0, 0}, {0.12f, 1}, {1.4f, 1}, {1.9f, 0}});
-    text.DelayScale = {{1, 0}, {9, 0.08f}};
+    // The letters come in as a quick ripple, and so leave within a tenth of a second of each other: spread wider, the
+    // word's fading would sweep across it and look cut off by whatever stands behind.
+    text.DelayScale = {{1, 0}, {9, 0.025f}};
     text.Sp = kit::kGem;
     text.Gold = kit::kGold;
     text.Ruby = kit::kBad;
