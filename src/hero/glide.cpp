@@ -18,6 +18,9 @@ constexpr float kLane = 0.5f;
 constexpr float kStep = 0.15f;
 constexpr float kMostAcross = 0.9f;
 constexpr float kMostOut = 0.75f;
+// A walker that leans into a corner while it meets one wall nearly head-on goes the other way along that wall, round
+// its end, when the end is no further than this: a pillar or a wall's last piece before a way on.
+constexpr float kMostRound = 3.5f;
 // Below this share of the wanted way that a surface leaves to slide along, the walker meets it head-on.
 constexpr float kLeastSlide = 0.5f;
 // The two keys held together under the slanted camera lean 7.6 degrees off a wall's line, which leaves this much.
@@ -161,7 +164,7 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
 bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
     const RayHit met = FaceOf(middle, metOnBall);
     const Vec3 slide = SlideOf(wanted, met);
-    if (Length(slide) < kLeastLean) return false;
+    if (Length(slide) < kLeastLean) return PastSquareLip(middle, wanted, met);
     // The walker met one of a wall and a lip across the way along it, and feels for the other along the first. Which
     // is the wall is plain only from where the way is open, so both are tried.
     const auto felt = FeelAlong(middle, met, Normalized(slide));
@@ -169,6 +172,14 @@ bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
     const bool metLip = HeadOn(wanted, met);
     return StepOutFrom(middle, wanted, metLip ? *felt : met, metLip ? met : *felt) ||
            StepOutFrom(middle, wanted, metLip ? met : *felt, metLip ? *felt : met);
+}
+
+bool Glide::PastSquareLip(Vec3 middle, Vec3 wanted, const RayHit& lip) {
+    for (const float side : {1.0f, -1.0f}) {
+        const auto wall = FeelAlong(middle, lip, Turned(wanted, 90 * side));
+        if (wall && !HeadOn(wanted, *wall) && StepOutFrom(middle, wanted, *wall, lip)) return true;
+    }
+    return false;
 }
 
 bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayHit& lip) {
@@ -210,6 +221,15 @@ Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
             const Vec3 across = Turned(wanted, 90 * sides[i]);
             if (Open(back, across, step) && GetsOn(back + across * step, wanted, kBack + kLane))
                 return Begin({{across, step}}, wanted);
+        }
+    }
+    // Leaning into a corner, the walker could only press on: the way round the wall's near end is shut. Round its far
+    // end, where that is near, is where a player pressing past it means to go.
+    if (HeadOn(wanted, ahead) && sidesTried == 1 && !Open(back, Turned(wanted, 90 * sides[0]), kStep)) {
+        // Along the wall's face, which the way across a slanted key would cut into.
+        const Vec3 across = Normalized(SlideOf(Turned(wanted, 90 * sides[1]), ahead));
+        for (float step = kStep; step <= kMostRound + 1e-3f && Open(back, across, step); step += kStep) {
+            if (GetsOn(back + across * step, wanted, kBack + kLane)) return Begin({{across, step + kStep}}, wanted);
         }
     }
 

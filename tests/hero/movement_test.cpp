@@ -137,6 +137,13 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
         }
     }
 
+    // A barrel a hand's breadth off the wall, turned so that its face meets the keys square on: which side the wall is
+    // on is felt, not read from a lean that the barrel does not give, and the hero steps out past it.
+    Restart();
+    AddSolid({0, 0.46f + 0.5f}, {40, 1});
+    AddSolid({4, 0.46f - 0.07f - 0.53f}, {1, 1.06f}, 7.5f);
+    EXPECT_GT(Run(almostAlong, 2).x, 8) << "past a barrel met square on";
+
     // Rock walls in a cave are laid a few degrees off the room's lines and tipped a little: along one turned away from
     // the keys' lean, into a doorway whose side stands a little proud of it.
     const Vec3 rock{3.2f, 8, 0.9f};
@@ -188,6 +195,27 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     AddSolid({3, 0}, {1, 8});
     const Vec2 inCorner = Run(almostAlong, 1);
     EXPECT_NEAR(glm::distance(Run(almostAlong, 0.5f), inCorner), 0, 0.02f) << "a corner holds the hero still";
+}
+
+// Run by two keys into a room's corner, where a low wall along the way meets the end of a short wall across it beyond
+// which a way opens: the hero goes round that far end, as a player pressing past it means; where the wall across runs
+// on further than a pillar or a wall's last piece, the corner still holds the hero.
+TEST_F(Surroundings, TheHeroPressedIntoACornerGoesRoundAShortWallAcrossIt) {
+    const Vec3 almostAlong = Normalized(ahead * 0.99f + side * 0.13f);
+    for (const float length : {3.2f, 1.2f}) {
+        Restart();
+        AddSolid({0, 0.46f + 0.5f}, {40, 1});
+        AddSolid({1.45f, 1.46f - length * 0.5f}, {0.9f, length});
+        const Vec2 moved = Run(almostAlong, 1.2f);
+        EXPECT_GT(moved.x, 3) << "round a wall " << length << " m long, at " << moved.y;
+        EXPECT_LT(moved.y, 0.02f) << "through the low wall";
+    }
+
+    Restart();
+    AddSolid({0, 0.46f + 0.5f}, {40, 1});
+    AddSolid({1.45f, 1.46f - 3.0f}, {0.9f, 6});
+    const Vec2 inCorner = Run(almostAlong, 1);
+    EXPECT_NEAR(glm::distance(Run(almostAlong, 1), inCorner), 0, 0.02f) << "a long wall's corner holds the hero";
 }
 
 TEST_F(Movement, TheBodyGoesAtTheSpeedThatItsStateSteers) {

@@ -40,6 +40,9 @@ constexpr float kWallSeconds = 2.5f;
 constexpr float kThrough = 2.5f;
 // A room's corner often holds a barrel or a shelf: a slide along a wall that ends this near it has done its work.
 constexpr float kCornerRoom = 2.5f;
+// Walks along a wall start this far apart, and each has done its work once it has slid this far.
+constexpr float kWallStarts = 1.5f;
+constexpr float kWallSlide = 3;
 // A walk into a corner or a nook wedges the hero there when it stands still within this time; each way out is then held
 // this long, and has stopped when it stands still for a second without having got this far.
 constexpr float kWedgeSeconds = 2;
@@ -249,34 +252,48 @@ struct Probe {
         }
     }
 
-    // From a metre off the middle of each wall of each room, slanted into it both ways: the hero should slide to
-    // within a body's width of the corner, or leave by a doorway on the way.
+    // From a metre off each wall of each room and each stretch of corridor, every 1.5 m along it, slanted into it both
+    // ways: the hero should slide 3 m along it, or to within a body's width of the corner, or leave by a doorway on the
+    // way.
     Tally Walls() {
         Tally tally;
-        ForEachRoom([&](const GridCell& room, const Bounds& floor, Vec3 middle) {
-            const Vec3 half = Flat(floor.max - floor.min) * scale * 0.5f;
-            for (const GridVector& direction : kGridDirections) {
-                const Vec3 out = Vec3(direction);
-                const Vec3 along = Vec3(std::abs(out.z), 0, std::abs(out.x));
-                const float toWall = glm::dot(half, glm::abs(out)), toCorner = glm::dot(half, along);
-                const Vec3 start = Vec3(middle.x, ToWorld(floor.min).y, middle.z) + out * (toWall - 1.0f);
-                for (const KeyWay& keys : kKeyWays) {
-                    // Slanted into the wall, or nearly along it as the keys that lean two ways run.
-                    const Vec3 slant = WorldWay(keys);
-                    const float into = glm::dot(slant, out), sideSign = glm::dot(slant, along) > 0 ? 1.0f : -1.0f;
-                    if (into < 0.05f || std::abs(glm::dot(slant, along)) < 0.5f) continue;
-                    const Vec3 from = start + out * (into < 0.5f ? 0.4f : 0.0f);
-                    if (!CanStand(from, room.id)) continue;
-                    const Outcome outcome = Walk(from, keys, kWallSeconds, [&](Vec3 at) {
-                        const bool nearCorner = glm::dot(at - from, along * sideSign) > toCorner - kCornerRoom;
-                        const GridTile tile = grid.TileUnder((at - origin) / scale);
-                        return nearCorner || tile.cell != room.id;
-                    });
-                    Report("wall", from, slant, outcome);
-                    tally.Add(outcome);
+        ForEachRoom(
+            [&](const GridCell& room, const Bounds& floor, Vec3 middle) {
+                const Vec3 half = Flat(floor.max - floor.min) * scale * 0.5f;
+                for (const GridVector& direction : kGridDirections) {
+                    const Vec3 out = Vec3(direction);
+                    const Vec3 along = Vec3(std::abs(out.z), 0, std::abs(out.x));
+                    const float toWall = glm::dot(half, glm::abs(out)), toCorner = glm::dot(half, along);
+                    const Vec3 wallMiddle = Vec3(middle.x, ToWorld(floor.min).y, middle.z) + out * (toWall - 1.0f);
+                    for (float shift = kWallStarts - toCorner; shift <= toCorner - kWallStarts + 1e-3f;
+                         shift += kWallStarts)
+                        tally += AlongWall(room.id, wallMiddle + along * shift, out, along, toCorner - shift,
+                                           toCorner + shift);
                 }
-            }
-        });
+            },
+            true);
+        return tally;
+    }
+
+    // The slanted walks from `start` along the wall that lies out there, `ahead` and `behind` metres from its ends.
+    Tally AlongWall(int cell, Vec3 start, Vec3 out, Vec3 along, float ahead, float behind) {
+        Tally tally;
+        for (const KeyWay& keys : kKeyWays) {
+            // Slanted into the wall, or nearly along it as the keys that lean two ways run.
+            const Vec3 slant = WorldWay(keys);
+            const float into = glm::dot(slant, out), sideSign = glm::dot(slant, along) > 0 ? 1.0f : -1.0f;
+            if (into < 0.05f || std::abs(glm::dot(slant, along)) < 0.5f) continue;
+            const Vec3 from = start + out * (into < 0.5f ? 0.4f : 0.0f);
+            if (!CanStand(from, cell)) continue;
+            const float toEnd = sideSign > 0 ? ahead : behind;
+            const Outcome outcome = Walk(from, keys, kWallSeconds, [&](Vec3 at) {
+                const float slid = glm::dot(at - from, along * sideSign);
+                const GridTile tile = grid.TileUnder((at - origin) / scale);
+                return slid > kWallSlide || slid > toEnd - kCornerRoom || tile.cell != cell;
+            });
+            Report("wall", from, slant, outcome);
+            tally.Add(outcome);
+        }
         return tally;
     }
 
