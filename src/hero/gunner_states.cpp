@@ -21,12 +21,13 @@ bool WalksInBarrage() {
     return WearsSet(eItemSetType_SET05, 2);
 }
 
-// Beside and above the feet as the bullets leave the muzzles: the pistols' in turn, and the heavy gun's middle one,
-// whose neighbours fan out on purpose; piercing rounds are a little wider. They are rolled from the hands, since a
-// bullet strikes along a tail that reaches back over them.
+// Beside and above the feet as the bullets leave the muzzles: each pistol's from 0.18 to 0.28 m off the middle,
+// by the step, so a lane covers all of them, and the heavy gun's middle one, whose neighbours fan out on purpose.
+// Piercing rounds are a little wider. They are rolled from the hands, since a bullet strikes along a tail that
+// reaches back over them.
 constexpr float kHands = 0.8f;
-constexpr ShotLane kPistolLanes[] = {{-0.25f, 1.5f, kHands, 0.35f}, {0.25f, 1.5f, kHands, 0.35f}};
-constexpr ShotLane kPiercingLanes[] = {{-0.25f, 1.5f, kHands, 0.4f}, {0.25f, 1.5f, kHands, 0.4f}};
+constexpr ShotLane kPistolLanes[] = {{-0.23f, 1.5f, kHands, 0.4f}, {0.23f, 1.5f, kHands, 0.4f}};
+constexpr ShotLane kPiercingLanes[] = {{-0.23f, 1.5f, kHands, 0.45f}, {0.23f, 1.5f, kHands, 0.45f}};
 constexpr ShotLane kHeavyGunLanes[] = {{0.27f, 1.15f, kHands, 0.55f}};
 
 }  // namespace

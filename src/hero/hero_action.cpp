@@ -9,6 +9,7 @@
 #include "hero/hero_main.h"
 #include "hero/skill_rules.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
@@ -134,22 +135,35 @@ LayerMask HeroCombo::Stops(float /*distance*/) const {
     return MaskOf({"Cover"});
 }
 
+namespace {
+
+// How far the body stands out round the middle of a target.
+float BodyRadius(const Entity& target) {
+    const float scale = target.WorldScale().x;
+    if (const auto capsule = target.Get<CapsuleCollider>()) return capsule->Radius() * scale;
+    if (const auto sphere = target.Get<SphereCollider>()) return sphere->Radius() * scale;
+    return 0;
+}
+
+}  // namespace
+
 // The targeting sphere reaches through walls, and what stands behind one cannot be struck: the hero would stand
-// shooting into the wall. Each of the step's shots is rolled as a ball of its width from where it leaves the hero to
-// beside the target's middle, against what stops it; a low wall stops none of them. The balls climb or fall with the
-// ground between their feet, as the shots at a locked target do.
+// shooting into the wall. Each of the step's shots is rolled as a ball of its width from where it leaves the hero
+// until it meets the target's body, against what stops it; a low wall stops none of them. One that gets through will
+// do: a hero pressed on a wall still strikes a foe along it with the hand on the open side. The balls climb or fall
+// with the ground between their feet, as the shots at a locked target do.
 bool HeroCombo::InSight(const Entity& target) const {
     const Vec3 line = target.Position() - hero.Position();
     const Vec3 way = Normalized(line);
     const Vec3 level = Flat(line);
     const Vec3 side = SqrLength(level) > 1e-6f ? Normalized(glm::cross(kUp, level)) : hero.GetEntity().Right();
     const LayerMask stops = Stops(Length(line));
-    return std::ranges::all_of(Lanes(), [&](const ShotLane& lane) {
+    return std::ranges::any_of(Lanes(), [&](const ShotLane& lane) {
         const Vec3 start = hero.Position() + kUp * lane.up + side * lane.across + way * lane.ahead;
         // A hero standing against a wall puts its hands in it, and a ball that starts in a wall's far half may leave
         // it unmet, so the start is asked on its own.
         if (!Physics::OverlapSphere(start, lane.radius, stops).empty()) return false;
-        const float length = Length(line) - lane.ahead - lane.radius;
+        const float length = Length(line) - lane.ahead - lane.radius - BodyRadius(target);
         return length <= 0 || !Physics::SphereCast(start, lane.radius, way, length, stops);
     });
 }

@@ -87,7 +87,7 @@ protected:
     virtual int StepCount() const = 0;
     // Before every step but the first.
     virtual void Aim();
-    // The lanes of the step's shots; a target is in sight when all of them reach it.
+    // The lanes of the step's shots; a target is in sight when one of them reaches it.
     virtual std::span<const ShotLane> Lanes() const;
     // What stops the shots, or the hero, on the way to a target this far off.
     virtual LayerMask Stops(float distance) const;

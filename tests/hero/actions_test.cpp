@@ -165,8 +165,9 @@ TEST_P(Actions, TheAttackReachesEveryKindOfEnemyAndProp) {
 }
 
 // What stops a shot keeps the attack from turning there, and nothing else does: a low wall stops no shot, but the
-// paladin must walk round it unless the blade reaches over; the pistols' bullets leave both hands and the heavy gun's
-// the right one, so a pillar beside the line stops them where a middle ball passes.
+// paladin must walk round it unless the blade reaches over. The pistols' bullets leave both hands, and one hand's clear
+// line will do; the heavy gun's leave the right hand, so a pillar beside the line stops them where a middle ball
+// passes.
 TEST_P(Actions, TheAttackTurnsToWhatItsShotsReachAndHitsIt) {
     const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
     const auto solid = [&](float ahead, float across, Vec2 size, float top) {
@@ -187,21 +188,25 @@ TEST_P(Actions, TheAttackTurnsToWhatItsShotsReachAndHitsIt) {
         float enemyAt;
         const char* hides;
         const char* name;
+        const char* kind = "Enemy_Skeleton01";
     };
     for (const Cover& cover : {
              Cover{2, 0, {4, 1}, 3, 4, "XXXXXX", "wall"},
              Cover{2, 0, {4, 1}, 0.66f, 4, "XX....", "low wall"},
              Cover{2, 0.75f, {1.2f, 1}, 3, 4, "XXXXXX", "pillar across the middle line"},
-             Cover{2, 1.1f, {1.2f, 1}, 3, 4, "..XX..", "pillar beside the line on the right"},
+             Cover{2, 0.9f, {1.2f, 1}, 3, 4, "XX.XXX", "pillar across the middle line but clear of the left hand"},
+             Cover{2, 1.1f, {1.2f, 1}, 3, 4, "...X..", "pillar beside the line on the right"},
              Cover{0.85f, 0, {4, 0.4f}, 3, 4, "XXXXXX", "wall against the hero"},
              Cover{0.75f, 0, {4, 0.4f}, 0.66f, 1.8f, "......", "low wall against the hero"},
              Cover{-0.7f, 0, {4, 0.4f}, 3, 4, "......", "wall at the hero's back"},
+             // The keeper's body reaches in front of a post that it stands against, and takes the shots first.
+             Cover{3.2f, 0, {0.6f, 0.2f}, 3, 4, "......", "post within a keeper's body", "Demon_Juggernaut"},
          }) {
         SCOPED_TRACE(cover.name);
         const bool hidden = cover.hides[static_cast<int>(GetParam()) - 1] == 'X';
         ground.Reset();
         Ref<Entity> prop = solid(cover.ahead, cover.across, cover.size, cover.top);
-        const EnemyBase& ahead = ground.AddDummy(cover.enemyAt);
+        const EnemyBase& ahead = ground.AddDummy(cover.enemyAt, 0, cover.kind);
         ground.AddDummy(0, 6);
         Hold(0);
         driver.Step();
