@@ -193,9 +193,11 @@ bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayH
     if (glm::dot(out, wallOut) < 0.5f) return false;
     // Off the wall, and off the lip that the body may be pressed against.
     const Vec3 from = middle + (out - along) * kOffSurface;
-    // The first step out that opens the lane will do where no step leads past the lip.
+    // The first step out that opens the lane will do where no step leads past the lip. How far out is measured off the
+    // wall: a step along a turned lip's side goes further for as much.
     std::optional<float> firstOpen;
-    for (float step = kLipStep; step <= kMostOutPastLip + 1e-3f; step += kLipStep) {
+    const float mostOut = kMostOutPastLip / glm::dot(out, wallOut);
+    for (float step = kLipStep; step <= mostOut + 1e-3f; step += kLipStep) {
         if (!OpenForBody(from, out, step)) break;
         if (!OpenForBody(from + out * step, along, kBack + kLane)) continue;
         if (!firstOpen) firstOpen = step;

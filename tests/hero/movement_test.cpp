@@ -144,6 +144,22 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     AddSolid({4, 0.46f - 0.07f - 0.53f}, {1, 1.06f}, 7.5f);
     EXPECT_GT(Run(almostAlong, 2).x, 8) << "past a barrel met square on";
 
+    // Slanting into a wall, to sacks turned on the diagonal against it, whose near side meets the slant square on and
+    // leaves a pocket between it and the wall: the hero steps out far enough to pass their far corner and goes on along
+    // the wall beyond them, at any speed that boots give.
+    const Vec3 cellarWalk{12, 0, 1}, down = Normalized(Vec3(-1, 0, -1));
+    const Vec3 lowWall{3.2f, 8, 0.9f};
+    const float bootsWorn = hero.fMoveSpeed;
+    for (const int bootsPercent : {0, 11, 20, 30}) {
+        Restart();
+        hero.SetMoveSpeed(bootsPercent);
+        AddLaid(cellarWalk, down, {10.5f, 2.5f, -0.35f}, Quat(1, 0, 0, 0), lowWall);
+        AddLaid(cellarWalk, down, {13.5f, 2.5f, -0.35f}, Quat(1, 0, 0, 0), lowWall);
+        AddLaid(cellarWalk, down, {10.5f, 2.5f, 0.75f}, LookRotation({-0.718f, 0, 0.696f}), {1.1f, 8, 1.1f});
+        EXPECT_GT(Run(ahead, 2).x, 4) << "past sacks turned on the diagonal, " << bootsPercent << " % faster";
+    }
+    hero.fMoveSpeed = bootsWorn;
+
     // Rock walls in a cave are laid a few degrees off the room's lines and tipped a little: along one turned away from
     // the keys' lean, into a doorway whose side stands a little proud of it.
     const Vec3 rock{3.2f, 8, 0.9f};
