@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/first_use.h"
+#include "platform/render/gl.h"
 #include "platform/render/kept_in_sight.h"
 #include "platform/render/mesh_program.h"
 #include "platform/render/mesh_renderer.h"
@@ -479,6 +480,34 @@ TEST_F(Picture, AWorldDrawnSmallerIsScaledUpToFillThePicture) {
     display.FixWorldScale(0);
     EXPECT_EQ(Seen(1, 1), kRed);
     EXPECT_EQ(display.LastFrame().worldScale, 1);
+}
+
+// A software rasteriser fills a world drawn smaller into the window far quicker where the window has no depth and
+// stencil, so it has none and the world keeps its own.
+TEST_F(Picture, OnASoftwareRasteriserTheWindowHasNoDepthOrStencilAndTheWorldKeepsItsOwn) {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (driver.find("llvmpipe") == driver.npos) GTEST_SKIP() << "drawn in hardware";
+    constexpr Color kBlue{0, 0, 1, 1};
+    AddSquare({0, 0, -1}, kRed).material.shader = Shader::Unlit;
+    MeshRenderer& behind = AddSquare({0, 0, 1}, kBlue);
+    behind.material.shader = Shader::Unlit;
+    behind.GetEntity().SetLocalScale({4, 4, 1});
+    Color painted = kBlack;
+    display.SetOverlay({{}, [&](Vec2) {
+                            std::uint8_t pixel[4] = {};
+                            glReadPixels(kSide / 2, kSide / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+                            painted = Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+                        }});
+    for (const float scale : {1.0f, 2.0f / 3}) {
+        display.FixWorldScale(scale);
+        EXPECT_EQ(Seen(), kRed) << "the world is still tested for depth, at " << scale;
+        EXPECT_EQ(painted, kRed) << "the interface paints over the world, at " << scale;
+        GLint depth = -1;
+        glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+        EXPECT_EQ(depth, GL_NONE) << scale;
+        EXPECT_EQ(Seen(1.5f, 1.5f), kBlue) << scale;
+    }
 }
 
 TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {

@@ -280,6 +280,9 @@ int RunBench(const Arguments& arguments) {
         {"waveDraw", Percentile(wave.drawing, 50)},
         {"floorDrawCpu", Percentile(floor.processor, 50)},
         {"waveDrawCpu", Percentile(wave.processor, 50)},
+        // The world's share of the resolution in those frames: below 1 only with --scaling or --world-scale.
+        {"floorWorldScale", MedianOf(floor.stats, &DrawStats::worldScale)},
+        {"waveWorldScale", MedianOf(wave.stats, &DrawStats::worldScale)},
         {"floorBuild", Mean(builds)},
         {"save", MeasureSave()},
         {"startup", startup},

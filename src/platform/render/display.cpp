@@ -27,10 +27,11 @@ constexpr int kSmoothSamples = 4;
 constexpr int kSoftwareTrianglesPerFlush = 10000;
 constexpr int kUsualRefreshRate = 60;
 
-// The copy of a world drawn smaller to the window: one filtered read a pixel, about 10 ms of the rasteriser's
-// processor time at 1280 x 720, shared among its threads, one a core unless it is told otherwise.
+// The copy of a world drawn smaller to the window, which has no depth and stencil on a software rasteriser: one
+// filtered read a pixel by the rasteriser's quick path, about 2 ms of its processor time at 1280 x 720, shared among
+// its threads, one a core unless it is told otherwise. The plain copy at full size costs next to nothing.
 float CopyCostMs(int width, int height) {
-    constexpr float kMsPerPixel = 10.0f / (1280 * 720);
+    constexpr float kMsPerPixel = 2.0f / (1280 * 720);
     long threads = std::thread::hardware_concurrency();
     if (const char* told = std::getenv("LP_NUM_THREADS")) threads = std::strtol(told, nullptr, 10);
     return kMsPerPixel * static_cast<float>(width) * static_cast<float>(height) /
@@ -61,22 +62,23 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* OpenWindow(const DisplaySettings& settings) {
+SDL_Window* OpenWindow(const DisplaySettings& settings, bool depthAndStencil, bool shown) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthAndStencil ? 24 : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!shown) flags |= SDL_WINDOW_HIDDEN;
     const auto open = [&](int stencilBits) {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
         return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                 settings.height, flags);
     };
     // The stencil keeps shadows off the characters' feet; a screen that has none still shows the game.
-    SDL_Window* window = open(8);
-    if (!window) window = open(0);
+    SDL_Window* window = open(depthAndStencil ? 8 : 0);
+    if (!window && depthAndStencil) window = open(0);
     if (!window) Fail("Cannot open a window with OpenGL ES 3.0");
     return window;
 }
@@ -109,13 +111,37 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
+// A software rasteriser fills the world's copy and the interface far quicker into a picture without depth and stencil,
+// so there the window has none and the world is drawn into a picture of its own. Which driver answers is known only
+// once a context is made, so the first window stays hidden until it is known to be the right one.
+struct Surface {
+    explicit Surface(const DisplaySettings& settings)
+        : window(OpenWindow(settings, true, settings.offscreen), SDL_DestroyWindow) {
+        context.emplace(window.get());
+        software = DrawsInSoftware();
+        if (settings.offscreen) return;
+        if (software) {
+            context.reset();
+            window.reset(OpenWindow(settings, false, true));
+            context.emplace(window.get());
+        } else {
+            SDL_ShowWindow(window.get());
+        }
+    }
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::optional<GraphicsContext> context;
+    bool software = false;
+};
+
 struct Display::State {
-    explicit State(const DisplaySettings& settings)
-        : video(settings.offscreen), window(OpenWindow(settings), SDL_DestroyWindow), context(window.get()) {}
+    explicit State(const DisplaySettings& settings) : video(settings.offscreen), surface(settings) {
+        painter.outputHasDepth = !surface.software;
+    }
 
     VideoSystem video;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
-    GraphicsContext context;
+    Surface surface;
+    SDL_Window* window() const { return surface.window.get(); }
     FramePainter painter;
     TexturePtr offscreenPicture;
     Overlay overlay;
@@ -140,7 +166,7 @@ Display::Display(const DisplaySettings& settings) : state(std::make_unique<State
         state->offscreenPicture = Texture::Target(settings.width, settings.height);
     } else {
         SDL_GL_SetSwapInterval(1);
-        if (!settings.icon.empty()) SetIcon(state->window.get(), settings.icon);
+        if (!settings.icon.empty()) SetIcon(state->window(), settings.icon);
     }
     current = this;
 }
@@ -173,18 +199,19 @@ void Display::Draw() {
     if (state->overlay.prepare) state->overlay.prepare(screen.Size());
     state->painter.Paint(state->offscreenPicture, screen.width, screen.height);
     if (state->overlay.paint) state->overlay.paint(screen.Size());
+    state->painter.Deliver();
 }
 
 void Display::Present() {
     if (state->offscreenPicture) return;
     // A software rasteriser waits for its pixels at the swap anyway; timed before it, no wait for the screen counts.
     if (state->scalesResolution) Finish();
-    SDL_GL_SwapWindow(state->window.get());
+    SDL_GL_SwapWindow(state->window());
 
     // Drivers may ignore the swap interval, always or while the window is hidden. The cap lies a little above the
     // screen's rate, so that it never fights a vertical sync that works.
     SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state->window.get()), &mode);
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state->window()), &mode);
     const int rate = (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate) + 1;
     state->nextFrame = std::max(state->nextFrame + std::chrono::microseconds(1'000'000 / rate), Clock::now());
     std::this_thread::sleep_until(state->nextFrame);
@@ -213,14 +240,14 @@ bool Display::SaveScreenshot(const std::filesystem::path& file) {
 Vec2 Display::PixelSize() const {
     if (const TexturePtr& picture = state->offscreenPicture) return {picture->Width(), picture->Height()};
     int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(state->window.get(), &width, &height);
+    SDL_GL_GetDrawableSize(state->window(), &width, &height);
     return {std::max(width, 1), std::max(height, 1)};
 }
 
 float Display::PixelDensity() const {
     if (state->offscreenPicture) return 1;
     int width = 0;
-    SDL_GetWindowSize(state->window.get(), &width, nullptr);
+    SDL_GetWindowSize(state->window(), &width, nullptr);
     return PixelSize().x / std::max(width, 1);
 }
 

@@ -86,6 +86,7 @@ FramePainter::FramePainter()
 
 void FramePainter::Paint(const TexturePtr& output, int width, int height) {
     stats = {};
+    delivery = {};
     ResetState();
     std::erase_if(framebuffers, [](const auto& entry) { return entry.first.expired(); });
     // A rehearsal waits for a main camera to draw it.
@@ -113,9 +114,17 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
         BindOutput(output, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (samples == 1 && camera->grey <= 0 && drawn == full) {
+    } else if (samples == 1 && camera->grey <= 0 && drawn == full && outputHasDepth) {
         BindOutput(output, width, height);
         PaintView(*camera, full);
+    } else if (samples == 1 && camera->grey <= 0 && drawn == full) {
+        // The interface is painted over the world's own picture, which costs it the same, and the whole is copied at
+        // the end: a copy waits for the pixels that it reads, and the interface's are then sent while the world's
+        // are still being filled.
+        const Framebuffer& world = FramebufferOf(Intermediate(width, height), samples);
+        world.Bind();
+        PaintView(*camera, full);
+        delivery = {&world, output};
     } else {
         const Framebuffer& framebuffer = FramebufferOf(Intermediate(width, height), samples);
         framebuffer.Bind();
@@ -126,7 +135,15 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
         Composite(*camera, drawn);
     }
     // The driver prepares the scaling at its first use; the loading screen is the time for that.
-    if (camera && hadRehearsal) RehearseUpscale(*camera, full);
+    if (camera && hadRehearsal) RehearseUpscale(*camera, output, full);
+    if (delivery.picture) delivery.picture->Bind();
+}
+
+void FramePainter::Deliver() {
+    if (!delivery.picture) return;
+    BindOutput(delivery.output, delivery.picture->Width(), delivery.picture->Height());
+    delivery.picture->CopyToBound();
+    delivery = {};
 }
 
 const TexturePtr& FramePainter::Intermediate(int width, int height) {
@@ -136,17 +153,17 @@ const TexturePtr& FramePainter::Intermediate(int width, int height) {
     return intermediate;
 }
 
-Framebuffer& FramePainter::FramebufferOf(const TexturePtr& target, int sampleCount) {
+Framebuffer& FramePainter::FramebufferOf(const TexturePtr& target, int sampleCount, bool depthAndStencil) {
     std::unique_ptr<Framebuffer>& framebuffer = framebuffers[target];
-    if (!framebuffer || framebuffer->Samples() != sampleCount) {
-        framebuffer = std::make_unique<Framebuffer>(*target, sampleCount);
+    if (!framebuffer || framebuffer->Samples() != sampleCount || framebuffer->HasDepth() != depthAndStencil) {
+        framebuffer = std::make_unique<Framebuffer>(*target, sampleCount, depthAndStencil);
     }
     return *framebuffer;
 }
 
 void FramePainter::BindOutput(const TexturePtr& output, int width, int height) {
     if (output) {
-        FramebufferOf(output, 1).Bind();
+        FramebufferOf(output, 1, outputHasDepth).Bind();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
@@ -229,6 +246,11 @@ void FramePainter::PaintList(const View& view, DrawList list) {
 
 void FramePainter::Composite(const Camera& camera, Vec2 drawn) {
     const Vec2 full(intermediate->Width(), intermediate->Height());
+    if (drawn == full && camera.grey <= 0) {
+        // Smoothed, or drawn apart for an output without depth: the driver's own copy, as plain as a copy can be.
+        FramebufferOf(intermediate, samples).CopyToBound();
+        return;
+    }
     Copy(drawn == full ? composite : camera.grey > 0 ? greyUpscale : upscale, camera, drawn);
 }
 
@@ -251,11 +273,14 @@ void FramePainter::Copy(const gl::Program& program, const Camera& camera, Vec2 d
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void FramePainter::RehearseUpscale(const Camera& camera, Vec2 full) {
-    Intermediate(ToInt(full.x), ToInt(full.y));
+void FramePainter::RehearseUpscale(const Camera& camera, const TexturePtr& output, Vec2 full) {
+    const Framebuffer& world = FramebufferOf(Intermediate(ToInt(full.x), ToInt(full.y)), samples);
+    BindOutput(output, ToInt(full.x), ToInt(full.y));
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     for (const gl::Program* program : {&upscale, &greyUpscale}) Copy(*program, camera, full - 1.0f);
+    Copy(composite, camera, full);
+    world.CopyToBound();
     glDisable(GL_SCISSOR_TEST);
 }
 

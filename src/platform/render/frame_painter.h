@@ -19,17 +19,23 @@ class FramePainter {
 public:
     FramePainter();
 
-    // Leaves the picture in `output`, or in the window when that is null, and leaves it bound.
+    // Leaves the picture in `output`, or in the window when that is null, and leaves it bound; or leaves bound the
+    // picture that Deliver then copies there.
     void Paint(const TexturePtr& output, int width, int height);
+    // Copies what was painted over the world's own picture to the output, if it went there.
+    void Deliver();
     const DrawStats& Stats() const { return stats; }
 
     int samples = 1;
     // Of the window's resolution, for the main camera's world; the interface is always drawn in full.
     float worldScale = 1;
+    // Without them the output is only copied to and painted over, which a software rasteriser does far quicker, and
+    // the main camera's world is always drawn apart.
+    bool outputHasDepth = true;
     FlushPacer pacer;
 
 private:
-    Framebuffer& FramebufferOf(const TexturePtr& target, int sampleCount);
+    Framebuffer& FramebufferOf(const TexturePtr& target, int sampleCount, bool depthAndStencil = true);
     void BindOutput(const TexturePtr& output, int width, int height);
     // What of a camera the drawing of a list needs.
     struct View {
@@ -42,7 +48,7 @@ private:
     static View ViewOf(const Camera& camera);
 
     void RehearseInTexture(const std::vector<DrawList>& lists);
-    void RehearseUpscale(const Camera& camera, Vec2 full);
+    void RehearseUpscale(const Camera& camera, const TexturePtr& output, Vec2 full);
     const TexturePtr& Intermediate(int width, int height);
     void PaintView(const Camera& camera, Vec2 pixelSize);
     void PaintList(const View& view, DrawList list);
@@ -50,6 +56,10 @@ private:
     void Composite(const Camera& camera, Vec2 drawn);
     void Copy(const gl::Program& program, const Camera& camera, Vec2 drawn);
 
+    struct Delivery {
+        const Framebuffer* picture = nullptr;
+        TexturePtr output;
+    } delivery;
     DrawStats stats;
     TexturePtr white;
     MeshPass meshes;
@@ -59,7 +69,8 @@ private:
     gl::Program composite;
     gl::Program upscale;
     gl::Program greyUpscale;
-    // The main camera's picture when it must be smoothed, greyed or scaled up on its way to the output. The world
+    // The main camera's picture when it must be smoothed, greyed or scaled up on its way to the output, or when the
+    // output has no depth and stencil. The world
     // drawn smaller takes its lower left corner, so that a change of scale needs no new texture.
     TexturePtr intermediate;
     // What a rehearsal draws unseen; the first for cameras that draw into a texture, which the driver sets up apart.

@@ -2,8 +2,8 @@
 
 namespace ember {
 
-Framebuffer::Framebuffer(Texture& target, int samples)
-    : width(target.Width()), height(target.Height()), samples(samples) {
+Framebuffer::Framebuffer(Texture& target, int samples, bool depthAndStencil)
+    : width(target.Width()), height(target.Height()), samples(samples), depthAndStencil(depthAndStencil) {
     glGenRenderbuffers(2, renderbuffers);
     glGenFramebuffers(1, &textured);
     glBindFramebuffer(GL_FRAMEBUFFER, textured);
@@ -13,7 +13,7 @@ Framebuffer::Framebuffer(Texture& target, int samples)
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
         AttachStorage(renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    AttachStorage(renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (depthAndStencil) AttachStorage(renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     const GLfloat nothing[4] = {};
     glClearBufferfv(GL_COLOR, 0, nothing);
 }
@@ -40,6 +40,14 @@ void Framebuffer::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textured);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Framebuffer::CopyToBound() const {
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, textured);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(output));
 }
 
 }  // namespace ember
