@@ -203,6 +203,37 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
 }
 
+// What the hero holds is no character of its own, yet glows through walls as its body does: its front shows its own
+// colours over the body behind it and over its own parts within, and it glows only where a wall hides it.
+TEST_F(Picture, AHeldWeaponShowsItsColoursAndGlowsOnlyBehindAWall) {
+    constexpr Color kSteel{0, 1, 0, 1};
+    AddSquare({0, 0, 1}, kBlack).GetEntity().SetLocalScale(Vec3(4));
+    auto& hero = AddSquare<SkinnedRenderer>({-0.5f, 0, 0.4f}, kRed);
+    hero.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    std::vector<MeshRenderer*> worn{&hero};
+    // The gun before the body, and a barrel inside it, from the body's middle out to the right.
+    for (const float depth : {0.0f, 0.2f}) {
+        MeshRenderer& part = AddSquare({0.5f, 0, depth}, kSteel);
+        part.GetEntity().SetLocalScale({2, 0.5f, 1});
+        worn.push_back(&part);
+    }
+    AddSquare({1.25f, 0, -1}, kWhite.Shaded(0.5f)).GetEntity().SetLocalScale({0.5f, 2, 1});  // a pillar before its end
+    for (MeshRenderer* renderer : worn) {
+        renderer->material.shader = Shader::Unlit;
+        renderer->material.seenThroughWalls = true;
+    }
+
+    const Bitmap picture = display.Capture();
+    const auto at = [&](float x, float y) {
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    };
+    EXPECT_EQ(at(-0.2f, 0), kSteel) << "the gun over the body";
+    EXPECT_EQ(at(0.7f, 0), kSteel) << "the gun over its barrel";
+    EXPECT_EQ(at(-0.8f, 0.35f), kRed) << "the body beside the gun";
+    EXPECT_GT(at(1.3f, 0).r, at(1.3f, 0).b + 0.2f) << "a warm glow where the pillar hides the gun";
+}
+
 // A pillar of fire thins to a veil where it stands before the body kept in sight, and nowhere else.
 TEST_F(Picture, AnEffectThatGivesWayThinsOnlyBeforeTheBodyKeptInSight) {
     camera.orthographic = false;

@@ -118,6 +118,17 @@ const Listed<ScriptCommand> kPrepareCommand{{"prepare", [](Driver&, const std::s
                                                  SavePreparedRecord(level, ClassNamed(heroClass));
                                              }}};
 
+// "wear ID [ID...]" puts on new epic items of those kinds, as the bag's wear button does: a weapon of the hero's
+// class, a costume or wings show on the hero at once.
+const Listed<ScriptCommand> kWearCommand{{"wear", [](Driver&, const std::string& ids) {
+                                              Inventory& inventory = *Inventory::Instance();
+                                              std::istringstream words(ids);
+                                              for (int id = 0; words >> id;) {
+                                                  inventory.m_SelectedInvenItem = GiveItem(id, eRarity_Epic);
+                                                  inventory.EquipSeletedInvenItem(false);
+                                              }
+                                          }}};
+
 // Puts on five armour pieces of that item set, 1 to 6: enough for every set bonus.
 const Listed<ScriptCommand> kWearSetCommand{{"wear-set", [](Driver&, const std::string& set) {
                                                  Inventory& inventory = *Inventory::Instance();

@@ -1,5 +1,7 @@
 #include "dev/item_tools.h"
 
+#include <fmt/format.h>
+
 #include "dev/driver.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
@@ -11,6 +13,7 @@ namespace ember {
 ItemPtr GiveItem(int id, eRarity rarity, int level, int count) {
     const ItemPtr item =
         ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), level, rarity, false);
+    if (!item) throw DriverError(fmt::format("no item {} can be made of that rarity and level", id));
     item->nStack = count;
     if (!Inventory::Instance()->AddItem(item, true)) throw DriverError("the bag is full");
     return item;

@@ -124,7 +124,9 @@ MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
     if ((job.features & kPointLights) && GathersLights(job.features)) GatherLights(job);
     if (IsEffectShader(draw.material->shader) || job.values[kBlending].x < 1) {
         job.stage = Stage::Blended;
-    } else if (job.features & kSkinned) {
+    } else if ((job.features & kSkinned) || draw.material->seenThroughWalls) {
+        // What the hero holds and wears is drawn with its body and marks the stencil as the body does, so that the
+        // glow keeps off it: off a gun's front, where its own inner parts or the body behind it lie deeper.
         job.stage = Stage::Characters;
     }
     return job;

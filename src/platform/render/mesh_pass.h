@@ -15,7 +15,7 @@ namespace ember {
 // Draws the meshes of a list.
 class MeshPass {
 public:
-    // Characters are drawn before scenery, blended meshes last.
+    // Characters, with whatever is seen through walls as they are, are drawn before scenery, blended meshes last.
     enum class Stage { Scenery, Characters, Blended };
 
     MeshPass(Texture& white, DrawStats& stats, FlushPacer& pacer) : white(white), stats(stats), pacer(pacer) {}
