@@ -44,8 +44,14 @@ constexpr float kSkim = 0.005f;
 constexpr float kLipFacing = 0.2f;
 constexpr float kMostLane = 2.0f;
 
+// What stops the body: the level's walls and props, and the chests, which stop the hero alone.
+LayerMask Solids() {
+    static const LayerMask solids = MaskOf({"Wall", "HeroOnly"});
+    return solids;
+}
+
 std::optional<RayHit> Sweep(Vec3 from, Vec3 way, float length) {
-    return Physics::SphereCast(from, kBallRadius, way, length, MaskOf({"Wall"}));
+    return Physics::SphereCast(from, kBallRadius, way, length, Solids());
 }
 
 bool Open(Vec3 from, Vec3 way, float length) {
@@ -53,7 +59,7 @@ bool Open(Vec3 from, Vec3 way, float length) {
 }
 
 bool OpenForBody(Vec3 from, Vec3 way, float length) {
-    return !Physics::SphereCast(from, kBodyRadius, way, length, MaskOf({"Wall"}));
+    return !Physics::SphereCast(from, kBodyRadius, way, length, Solids());
 }
 
 Vec3 Turned(Vec3 way, float degrees) {
@@ -72,7 +78,7 @@ Vec3 SlideOf(Vec3 wanted, const RayHit& hit) {
 // of it; a ray from the walker's middle to that point finds the face itself.
 RayHit FaceOf(Vec3 middle, const RayHit& hit) {
     const Vec3 toHit = Flat(hit.point - middle);
-    const auto face = Physics::Raycast(middle, toHit, Length(toHit) + kFaceReach, MaskOf({"Wall"}));
+    const auto face = Physics::Raycast(middle, toHit, Length(toHit) + kFaceReach, Solids());
     if (!face || SqrLength(Flat(face->normal)) < 1e-4f) return hit;
     return {hit.point, face->normal, hit.distance, hit.collider};
 }
@@ -81,12 +87,12 @@ RayHit FaceOf(Vec3 middle, const RayHit& hit) {
 // ball that starts clear of that surface, a lip that a line skimming along it meets.
 std::optional<RayHit> FeelAlong(Vec3 middle, const RayHit& met, Vec3 along) {
     const Vec3 out = Normalized(Flat(met.normal));
-    const auto felt = Physics::SphereCast(middle + out * kOffSurface, kBodyRadius, along, kFeel, MaskOf({"Wall"}));
+    const auto felt = Physics::SphereCast(middle + out * kOffSurface, kBodyRadius, along, kFeel, Solids());
     if (felt && glm::dot(Flat(felt->normal), along) <= -kLipFacing) return FaceOf(middle, *felt);
-    const auto face = Physics::Raycast(middle, -out, kBodyRadius + kFaceReach, MaskOf({"Wall"}));
+    const auto face = Physics::Raycast(middle, -out, kBodyRadius + kFaceReach, Solids());
     if (!face) return std::nullopt;
     const Vec3 skim = face->point + out * kSkim;
-    const auto lip = Physics::Raycast(skim, along, kBodyRadius + kFeel, MaskOf({"Wall"}));
+    const auto lip = Physics::Raycast(skim, along, kBodyRadius + kFeel, Solids());
     if (lip && glm::dot(Flat(lip->normal), along) <= -kLipFacing) return lip;
     return std::nullopt;
 }
@@ -125,7 +131,7 @@ std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out, V
         if (!OpenForBody(from, along, lane + kBack)) return std::nullopt;
         const Vec3 there = from + along * lane;
         const auto back =
-            Physics::SphereCast(there - wanted * kBack, kBodyRadius, wanted, kBack + out + kFeel, MaskOf({"Wall"}));
+            Physics::SphereCast(there - wanted * kBack, kBodyRadius, wanted, kBack + out + kFeel, Solids());
         if (!back) return lane;
         // Back at the wall, or at a side that leads on along it; not into a side of the lip met head-on, as the far
         // side of sacks turned against the wall is.

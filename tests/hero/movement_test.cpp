@@ -137,6 +137,13 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
         }
     }
 
+    // A chest stops the hero alone, and the hero steps out past it as past any prop against the wall.
+    Restart();
+    AddSolid({0, 0.46f + 0.5f}, {40, 1});
+    AddSolid({4, 0.46f - 0.05f - 0.46f}, {1.4f, 0.92f});
+    solids->Children().back()->SetLayer("HeroOnly");
+    EXPECT_GT(Run(almostAlong, 2).x, 8) << "past a chest against the wall";
+
     // A barrel a hand's breadth off the wall, turned so that its face meets the keys square on: which side the wall is
     // on is felt, not read from a lean that the barrel does not give, and the hero steps out past it.
     Restart();
