@@ -1,11 +1,19 @@
 #include "items/weapon_tab.h"
 
+#include "game/text/localization_text.h"
 #include "items/item_manager.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/windows/message_line.h"
 
 namespace ember {
+
+void WeaponTab::TellWhatOpens(int number) {
+    static constexpr const char* kNeeds[] = {"Message_NeedMelee", "Message_NeedGun", "Message_NeedMagic"};
+    if (number < 0 || number >= std::ssize(kNeeds)) return;
+    MessageLine::Instance()->AddMessage(LocalizationText::GetText(kNeeds[number]), 0);
+}
 
 WeaponTab::Tab& WeaponTab::Of(eWeaponType type) {
     switch (WeaponClassOf(type)) {
@@ -22,6 +30,7 @@ void WeaponTab::ShowWeapon(const ItemBase& weapon) {
     tab.icon->GetEntity().SetActive(true);
     tab.rarity->color = ItemManager::GetItemColor(weapon);
     tab.basic->SetActive(false);
+    tab.locked->SetActive(false);
 }
 
 void WeaponTab::ShowEmpty(eWeaponType type) {
@@ -30,6 +39,7 @@ void WeaponTab::ShowEmpty(eWeaponType type) {
     tab.icon->GetEntity().SetActive(false);
     tab.rarity->color = kBlack;
     tab.basic->SetActive(true);
+    tab.locked->SetActive(true);
 }
 
 void WeaponTab::MarkActive(eWeaponType heroClass) {

@@ -14,7 +14,12 @@ struct WeaponTab {
         Ref<Entity> basic;     // the picture shown without a weapon
         Ref<Entity> active;    // marks the hero's class
         Ref<Entity> disabled;  // covers the tab during a change of class
+        // Over the greyed tab of a class without a weapon: a padlock that, tapped or keyed, tells what opens it.
+        Ref<Entity> locked;
     };
+
+    // The notice of the locked tab `number` (0 melee, 1 gun, 2 magic): what to wear to play that class.
+    static void TellWhatOpens(int number);
 
     Tab& Of(eWeaponType type);
     void ShowWeapon(const ItemBase& weapon);

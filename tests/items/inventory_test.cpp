@@ -9,6 +9,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/rect.h"
@@ -204,7 +205,46 @@ TEST_F(InventoryTest, TakingOffWeaponsChangesClassButNeverDisarms) {
 
     Restart();
     EXPECT_EQ(TheHero().WeaponType, eWeaponType_Wand);
-    EXPECT_FALSE(driver.CanTap("WeaponTabs/Melee"));
+    EXPECT_FALSE(Bag().weaponTab.MeleeTab.button->interactable);
+    EXPECT_TRUE(driver.IsVisible("WeaponTabs/Melee/Locked"));
+}
+
+// A class without a weapon has a greyed tab; its padlock and its key say what opens the class, and a worn weapon
+// takes the padlock away and lets the same key change class.
+TEST_F(InventoryTest, ALockedClassSaysWhatOpensItUntilItsWeaponIsWorn) {
+    const auto told = [&](const std::string& notice) {
+        const std::vector<ScreenItem> texts = driver.Texts();
+        return std::ranges::count(texts, notice, &ScreenItem::label) == 1;
+    };
+    const ItemPtr gun = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_Pistol);
+    ASSERT_TRUE(gun);
+    Bag().UnEquipItem(gun);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Bag().weaponTab.GunTab.button->interactable);
+    EXPECT_TRUE(driver.IsVisible("WeaponTabs/Gun/Locked/Key"));
+    EXPECT_FALSE(driver.IsVisible("WeaponTabs/Gun/Key"));
+
+    const eWeaponType before = TheHero().WeaponType;
+    driver.PressKey(Key::Gun);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(told("Wear a gun to fight as a Gunner."));
+    EXPECT_EQ(TheHero().WeaponType, before);
+    Bag().UnEquipItem(Bag().GetEquipItem(eEquipType_LHand, eWeaponType_Wand));
+    driver.Wait(0.3f);
+    driver.Tap("WeaponTabs/Magic/Locked");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(told("Wear a wand or a staff to fight as a Magician."));
+
+    OpenBag();
+    Equip(gun);
+    for (int presses = 0; presses < 4 && driver.IsVisible("Canvas(Menu)/Cover"); ++presses) {
+        driver.PressKey(Key::Back);
+        driver.Wait(0.3f);
+    }
+    EXPECT_FALSE(driver.IsVisible("WeaponTabs/Gun/Locked"));
+    EXPECT_TRUE(driver.IsVisible("WeaponTabs/Gun/Key"));
+    driver.PressKey(Key::Gun);
+    EXPECT_TRUE(driver.WaitUntil([] { return Hero::Instance()->WeaponType == eWeaponType_Pistol; }, 3));
 }
 
 // The costume, the wing and the weapon are what the hero's model shows; a restart must give back all three.

@@ -29,8 +29,10 @@ bool HangsOut(const ui::Box& inner, const ui::Box& outer) {
            glm::any(glm::greaterThan(inner.max, outer.max + kOverhang));
 }
 
+// Its own cap first: a control may hold another's, as a class tab holds the cap of its padlock.
 bool ShowsItsKey(const ui::Control& control) {
-    const Ref<Entity> cap = control.GetEntity().FindDescendant("Key");
+    Ref<Entity> cap = control.GetEntity().Find("Key");
+    if (!cap) cap = control.GetEntity().FindDescendant("Key");
     return cap && cap->IsActive();
 }
 

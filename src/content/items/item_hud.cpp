@@ -15,6 +15,16 @@ using namespace kit;
 
 constexpr float kTabSize = 56;
 
+// A greyed tab alone would not say why: its padlock answers the tab's tap and key with what opens the class, and
+// carries the key's cap meanwhile.
+Ref<Entity> AddLock(Entity& cell, int number, Key key) {
+    auto& lock = Area(cell, "Locked");
+    lock.Fill();
+    Icon(lock, "padlock:#c9ccd6", 24).At(Anchor::TopRight, {-3, -3});
+    ShowKey(Tappable(lock.GetEntity()).OnClick([number] { WeaponTab::TellWhatOpens(number); }), key);
+    return lock.GetEntity();
+}
+
 WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, Gamemanager& manager, int number,
                             Key key) {
     auto& cell = Picture(row, std::move(name), "slot", Vec2(kTabSize)).Blocking();
@@ -25,6 +35,7 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
         .basic = Icon(cell, std::move(emptyPicture), 34).Named("Basic").Tint(kMuted.WithAlpha(0.4f)).GetEntity(),
         .active = Picture(cell, "Active", "slot-selected").Fill().Hidden().GetEntity(),
         .disabled = Picture(cell, "Disabled", "slot").Fill().Tint(kBlack.WithAlpha(0.6f)).Hidden().GetEntity(),
+        .locked = AddLock(cell, number, key),
     };
     tab.rarity->GetEntity().SetActive(true);
     tab.button->interactable = false;
