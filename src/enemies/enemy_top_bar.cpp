@@ -21,11 +21,17 @@ Ref<EnemyTopBar> EnemyTopBar::Instance() {
 
 void EnemyTopBar::SetEnemy(const Ref<EnemyBase>& shown) {
     if (!shown || shown == enemy) return;
+    if (keeper && !keeper->IsDead() && shown != keeper) return;
     root->SetActive(true);
     enemy = shown;
     LocalizedLabel::Follow(*MonsterName, enemy->GetEntity().Name());
     HealthBar->fill = HealthBarBack->fill = enemy->HPRatio();
     if (!bUpdate()) update = Start(UpdateHP());
+}
+
+void EnemyTopBar::ShowKeeper(const Ref<EnemyBase>& shown) {
+    keeper = shown;
+    SetEnemy(shown);
 }
 
 void EnemyTopBar::DisableBar() {

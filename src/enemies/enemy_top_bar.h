@@ -13,6 +13,8 @@ public:
     static Ref<EnemyTopBar> Instance();
 
     void SetEnemy(const Ref<EnemyBase>& shown);
+    // From its call to its death the keeper holds the bar, hit or not, and no other enemy's hit takes it away.
+    void ShowKeeper(const Ref<EnemyBase>& keeper);
     void DisableBar();
     void OnEnable() override;
 
@@ -21,6 +23,7 @@ public:
     Ref<ui::Text> MonsterName;
     Ref<Entity> root;  // a child, so that hiding it does not end the routine
     Ref<EnemyBase> enemy;
+    Ref<EnemyBase> keeper;
 
 private:
     Routine UpdateHP();

@@ -254,6 +254,7 @@ private:
     Routine TitleTween();
     void BeginPlay();
     Routine DKGen();
+    Routine ShowKeeperBar(Ref<EnemyBase> keeper);
     Routine DKGen_Light();
     Routine _WaveSpawn();
     void RetireHero();

@@ -1,3 +1,4 @@
+#include "enemies/enemy_top_bar.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/wave_manager.h"
 #include "game/dungeon_timer.h"
@@ -120,9 +121,16 @@ Routine Gamemanager::DKGen() {
     heroAndDKSpawner->ShowDK();
     minimapEnemy->trackingTransform = heroAndDKSpawner->DKEnemy;
     minimapEnemy->GetEntity().SetActive(true);
+    Start(ShowKeeperBar(heroAndDKSpawner->DKEnemy));
     if (currentGameMode != GameMode_Floor) co_return;
     StopMusic();
     co_await ShowBanner(DKAppearText);
+}
+
+// A frame later, once the keeper has started and its HP is filled.
+Routine Gamemanager::ShowKeeperBar(Ref<EnemyBase> keeper) {
+    co_await NextFrame();
+    EnemyTopBar::Instance()->ShowKeeper(keeper);
 }
 
 Routine Gamemanager::DKGen_Light() {

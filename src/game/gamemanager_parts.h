@@ -14,6 +14,7 @@ struct NavSource;
 
 class DropItemDisable;
 class DungeonTimer;
+class EnemyBase;
 class EnemySpawner;
 class FotuneEffectDisable;
 class FriendBase;

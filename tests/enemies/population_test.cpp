@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "enemies/enemy_spawner.h"
+#include "enemies/enemy_top_bar.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
 #include "game/waypoint.h"
 #include "items/drop_item_disable.h"
+#include "platform/ui/image.h"
 #include "support/level_test.h"
 #include "support/yard_test.h"
 
@@ -33,6 +35,30 @@ TEST_F(PopulationTest, AFloorHasItsRanksAndCountsOnlyLeaders) {
     EXPECT_TRUE(champions == 1 || champions == 2) << champions;
     EXPECT_EQ(Manager().enemySpawner->EndWayPoint->GetEnemyCount(), 0);
     EXPECT_FALSE(Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive());
+}
+
+// The keeper's name and bar show from its call on, before any blow and between blows, and a champion struck
+// meanwhile does not take them from it.
+TEST_F(PopulationTest, TheKeepersBarShowsWhileItFights) {
+    Begin(4);
+    const Ref<EnemyBase> keeper = Manager().heroAndDKSpawner->DKEnemy;
+    Ref<EnemyBase> champion;
+    for (const Ref<EnemyBase>& enemy : AllEnemies()) {
+        if (enemy != keeper && enemy->useChampSkill) champion = enemy;
+    }
+    ASSERT_TRUE(champion);
+    EnemyTopBar& bar = *EnemyTopBar::Instance();
+    EXPECT_FALSE(driver.IsVisible("EnemyTopBar/Panel"));
+
+    Manager().DungeonKeeper_Gen();
+    driver.Wait(6);
+    EXPECT_TRUE(driver.IsVisible("EnemyTopBar/Panel"));
+    EXPECT_EQ(bar.enemy, keeper);
+    EXPECT_EQ(bar.HealthBar->fill, 1);
+    bar.SetEnemy(champion);
+    driver.Wait(3);
+    EXPECT_EQ(bar.enemy, keeper);
+    EXPECT_TRUE(driver.IsVisible("EnemyTopBar/Panel"));
 }
 
 TEST_F(PopulationTest, ATinyFloorOrAnEmptyTableIsNoError) {

@@ -221,6 +221,9 @@ const Listed<ScriptCommand> kWound{{"wound-enemies", [](Driver&, const std::stri
                                              FindEntity("Enemies")->GetAllInChildren<EnemyBase>())
                                             enemy->currentHP = enemy->stat.nMaxHP * Decimal(std::stof(share));
                                     }}};
+// "keeper" calls the floor's keeper in, as the last step of the floor bar does.
+const Listed<ScriptCommand> kKeeper{
+    {"keeper", [](Driver&, const std::string&) { Gamemanager::Instance()->DungeonKeeper_Gen(); }}};
 
 }  // namespace
 }  // namespace ember
