@@ -8,6 +8,7 @@
 #include "platform/modelling/model.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/model_view.h"
+#include "ui/windows/see_through_plates.h"
 
 namespace ember {
 namespace {
@@ -108,11 +109,23 @@ void AddActionButtons(GameScene& scene) {
     scene.root.GetInChildren<Inventory>(true)->textHealingPosionCount = count;
 }
 
+// The column of buttons on the right, from the menu's down to the attack's, clears the view of a foe under it.
+void AddSeeThroughPlates(GameScene& scene) {
+    auto& plates = scene.hud.Add<SeeThroughPlates>();
+    plates.enemies = scene.root.Find("Enemies");
+    for (const std::string_view group :
+         {kActionPlates, std::string_view("WeaponTabs"), std::string_view("ModeButtons")}) {
+        for (const Ref<Entity>& plate : scene.hud.Find(group)->Children()) plates.Add(*plate);
+    }
+    plates.Add(*scene.hud.Find("MenuButton"));
+}
+
 }  // namespace
 
 void AddHeroHud(GameScene& scene) {
     AddVitals(scene.healthBar);
     AddActionButtons(scene);
+    AddSeeThroughPlates(scene);  // after the class tabs and the mode buttons
 }
 
 }  // namespace ember

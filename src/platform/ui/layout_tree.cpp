@@ -13,6 +13,7 @@ namespace ember::ui {
 namespace {
 
 constexpr float kNearestDepth = 0.1f;
+constexpr float kSeenThrough = 0.5f;  // opacity below which a control no longer hides the world
 
 // From the y-up square of side 2 about the origin to pixels from the top left.
 Mat4 ToPixels(Vec2 screen) {
@@ -107,9 +108,10 @@ void LayoutTree::Add(Canvas& canvas) {
 
 // A control's own area can be much larger than what it shows (a stick's), so only its painted parts count: the stick
 // keeps clear its base, not the lower left of the screen where a finger may take it. A control faded out to nothing,
-// such as a closed banner, keeps nothing clear.
+// such as a closed banner, or drawn see-through keeps nothing clear.
 void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
-    if (node.look.tint.a <= 0) return;
+    // What the eye sees through keeps nothing clear: the world behind it, labels included, is meant to show.
+    if (node.look.tint.a < kSeenThrough) return;
     inControl = inControl || node.control || (node.rect && node.rect->keptClear);
     if (inControl && std::ranges::any_of(node.elements, &Element::Paints)) keptClear.push_back(node.ScreenBox());
     for (const LayoutNode* child : node.children) KeepClear(*child, inControl);

@@ -43,7 +43,8 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
         bool givesWay, keepsClear, drawn;
         bool takesTouch = true, keptClear = false;  // a button, or a readout such as the clock
         bool paints = true;                         // else the control's own area shows nothing, as a stick's
-        bool faded = false;                         // to nothing, as a closed banner
+        float alpha = 1;                            // a control faded to nothing (a closed banner) or
+                                                    // drawn see-through lets the world show
     };
     for (const Case& c :
          {Case{Anchor::Center, true, true, false}, Case{Anchor::BottomRight, true, true, true},
@@ -51,7 +52,8 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
           Case{Anchor::Center, true, true, false, false, true}, Case{Anchor::Center, true, true, true, false, false},
           Case{Anchor::Center, true, false, true, false, true},
           Case{Anchor::Center, true, true, true, true, false, false},
-          Case{Anchor::Center, true, true, true, false, true, true, true}}) {
+          Case{Anchor::Center, true, true, true, false, true, true, 0},
+          Case{Anchor::Center, true, true, true, true, false, true, 0.3f}}) {
         Entity& camera = Entity::Create("Camera");
         camera.Add<Camera>();
         Entity& labels = Entity::Create("Labels").SetPosition({0, 0, 10});
@@ -66,7 +68,7 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
                                   : Add<Group>(canvas, {120, 120}).At(c.button).GetEntity();
         if (c.takesTouch) button.Add<Button>();
         Rect::Of(button).keptClear = c.keptClear;
-        Rect::Of(button).alpha = c.faded ? 0 : 1;
+        Rect::Of(button).alpha = c.alpha;
         Add<Text>(button, {100, 20}).At(Anchor::Bottom, {0, -30}).SetText("Space");
 
         DrawList list;
@@ -77,7 +79,7 @@ TEST_F(Layout, AWorldLabelGivesWayToTheControlsItWouldCover) {
             });
         };
         EXPECT_EQ(shows(kPlate), c.drawn)
-            << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear << c.paints << c.faded;
+            << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear << c.paints << c.alpha;
         EXPECT_EQ(shows(kIcon), c.drawn) << int(c.button) << c.givesWay << c.keepsClear << c.takesTouch << c.keptClear
                                          << c.paints;
         for (Entity* made : {&labels, &button, &camera}) made->DestroyNow();

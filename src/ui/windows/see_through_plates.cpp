@@ -1,0 +1,115 @@
+#include "ui/windows/see_through_plates.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "enemies/enemy_base.h"
+#include "platform/render/camera.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_node.h"
+#include "platform/ui/layout_tree.h"
+#include "platform/ui/rect.h"
+
+namespace ember {
+namespace {
+
+constexpr int kFramesPerLook = 4;            // the fade hides so short a wait
+constexpr float kLowestBody = 1;             // metres, for a foe whose bar sits lower
+constexpr float kHalfWidthPerHeight = 0.4f;  // of a body on screen
+
+}  // namespace
+
+void SeeThroughPlates::Add(Entity& plate) {
+    plates.push_back({plate, {}, false});
+}
+
+void SeeThroughPlates::OnDisable() {
+    for (Plate& plate : plates) {
+        plate.overAFoe = false;
+        if (plate.entity) ui::Rect::Of(*plate.entity).alpha = 1;
+    }
+    measuredFor.reset();
+}
+
+void SeeThroughPlates::OnLateUpdate() {
+    if (++frame % kFramesPerLook == 0) LookUnderPlates();
+    const float step = Time::RealDelta() * (1 - kSeeThrough) / kFadeSeconds;
+    for (const Plate& plate : plates) {
+        if (!plate.entity) continue;
+        float& alpha = ui::Rect::Of(*plate.entity).alpha;
+        alpha = plate.overAFoe ? std::max(alpha - step, kSeeThrough) : std::min(alpha + step, 1.0f);
+    }
+}
+
+void SeeThroughPlates::LookUnderPlates() {
+    const Layout now = CurrentLayout();
+    if (now != measuredFor) MeasurePlates(now);
+    const std::vector<ui::Box> foes = FoesOnScreen();
+    for (Plate& plate : plates) {
+        plate.overAFoe =
+            std::ranges::any_of(foes, [&](const ui::Box& foe) { return !plate.box.Intersection(foe).Empty(); });
+    }
+}
+
+SeeThroughPlates::Layout SeeThroughPlates::CurrentLayout() const {
+    Layout layout{Global<Screen>().Size(), 0};
+    for (size_t i = 0; i < plates.size(); ++i) {
+        if (plates[i].entity && plates[i].entity->IsActive()) layout.shown |= std::uint64_t{1} << i;
+    }
+    return layout;
+}
+
+void SeeThroughPlates::MeasurePlates(const Layout& layout) {
+    measuredFor = layout;
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    for (Plate& plate : plates) {
+        const ui::LayoutNode* node = plate.entity ? tree.Find(*plate.entity) : nullptr;
+        plate.box = node ? node->ScreenBox() : ui::Box{};
+    }
+}
+
+// Each living monster of the level or of the arena as an upright box from its feet to the top of its bar.
+// Read again when the level's monsters change: a floor places them all when it is built and drops them at its end.
+const std::vector<Ref<EnemyBase>>& SeeThroughPlates::LevelFoes() {
+    const int count = enemies ? enemies->ChildCount() : 0;
+    const bool lost = std::ranges::any_of(levelFoes, [](const Ref<EnemyBase>& foe) { return !foe; });
+    if (count == std::ssize(levelFoes) && !lost) return levelFoes;
+    levelFoes.clear();
+    for (int child = 0; child < count; ++child) {
+        if (const Ref<EnemyBase> foe = enemies->Child(child).Get<EnemyBase>()) levelFoes.push_back(foe);
+    }
+    return levelFoes;
+}
+
+std::vector<ui::Box> SeeThroughPlates::FoesOnScreen() {
+    std::vector<ui::Box> boxes;
+    const Camera* camera = Camera::Main();
+    if (!camera) return boxes;
+    const Lens lens{camera->Projection() * camera->View(), camera->PixelSize()};
+    for (const Ref<EnemyBase>& foe : LevelFoes()) {
+        if (foe && foe->GetEntity().IsActive()) AddBody(boxes, lens, *foe);
+    }
+    return boxes;
+}
+
+void SeeThroughPlates::AddBody(std::vector<ui::Box>& boxes, const Lens& lens, const EnemyBase& foe) {
+    if (foe.IsDead()) return;
+    // In pixels from the top left, or none behind the eye.
+    const auto toScreen = [&](Vec3 point) -> std::optional<Vec2> {
+        const Vec4 clip = lens.toClip * Vec4(point, 1);
+        if (clip.w <= 0) return std::nullopt;
+        const Vec2 picture = (Vec2(clip) / clip.w * 0.5f + 0.5f) * lens.pixels;
+        return Vec2(picture.x, lens.pixels.y - picture.y);
+    };
+    const std::optional<Vec2> feet = toScreen(foe.Position());
+    const std::optional<Vec2> head = toScreen(foe.Position() + kUp * std::max(foe.HealthBarOffset.y, kLowestBody));
+    if (!feet || !head) return;
+    const float halfWidth = std::abs(head->y - feet->y) * kHalfWidthPerHeight;
+    boxes.push_back(
+        {{feet->x - halfWidth, std::min(feet->y, head->y)}, {feet->x + halfWidth, std::max(feet->y, head->y)}});
+}
+
+}  // namespace ember

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/ui/geometry.h"
+
+namespace ember {
+
+class EnemyBase;
+
+// The buttons down the right of the play screen, drawn see-through while a monster stands under one of them, so that
+// the foe stays in view where the layout puts the buttons.
+class SeeThroughPlates : public Component {
+public:
+    static constexpr float kSeeThrough = 0.3f;  // the plates' opacity over a foe
+    static constexpr float kFadeSeconds = 0.2f;
+
+    void Add(Entity& plate);
+
+    Ref<Entity> enemies;  // the monsters of a floor or an arena are its children
+
+protected:
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+private:
+    struct Plate {
+        Ref<Entity> entity;
+        ui::Box box;  // on screen, in pixels from the top left
+        bool overAFoe = false;
+    };
+
+    // Where the plates lie changes only with the screen's size and with which of them show, so it is asked for then.
+    struct Layout {
+        Vec2 screen{0};
+        std::uint64_t shown = 0;  // a bit for each plate
+        bool operator==(const Layout&) const = default;
+    };
+    void LookUnderPlates();
+    Layout CurrentLayout() const;
+    void MeasurePlates(const Layout& layout);
+    const std::vector<Ref<EnemyBase>>& LevelFoes();
+    std::vector<ui::Box> FoesOnScreen();
+    struct Lens {
+        Mat4 toClip;
+        Vec2 pixels;
+    };
+    static void AddBody(std::vector<ui::Box>& boxes, const Lens& lens, const EnemyBase& foe);
+
+    std::vector<Plate> plates;
+    std::vector<Ref<EnemyBase>> levelFoes;
+    std::optional<Layout> measuredFor;
+    unsigned frame = 0;
+};
+
+}  // namespace ember
