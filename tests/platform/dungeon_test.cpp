@@ -1,5 +1,7 @@
 #include "platform/dungeon/dungeon.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/core/json.h"
@@ -81,6 +83,28 @@ TEST(GridLayout, TheFirstRoomsWaysOutCanBeMadeToRunForward) {
             EXPECT_EQ(backward, 0);
         else
             EXPECT_GT(backward, 100);
+    }
+}
+
+// A room of the chain has one way in and one way on; only the way in may lie in a near wall, or a player who came in
+// sees no way on until he stands in the room's near corner, under the stick.
+TEST(GridLayout, EveryWayOnCanBeMadeToRunForward) {
+    for (const bool always : {false, true}) {
+        int roomsWithTwoNearDoors = 0;
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            const GridModel model = LayOutGrid({.branchChance = 0, .loopChance = 0, .forwardAlways = always}, seed);
+            std::map<int, int> nearDoors;
+            for (const GridDoor& door : model.Doors()) nearDoors[door.room] += door.outward.x + door.outward.z < 0;
+            roomsWithTwoNearDoors +=
+                static_cast<int>(std::ranges::count_if(nearDoors, [](auto& room) { return room.second > 1; }));
+            if (always) {
+                EXPECT_EQ(nearDoors[model.Cells().front().id], 0) << seed;
+            }
+        }
+        if (always)
+            EXPECT_EQ(roomsWithTwoNearDoors, 0);
+        else
+            EXPECT_GT(roomsWithTwoNearDoors, 100);
     }
 }
 

@@ -116,9 +116,11 @@ TEST(TheWayToTheKeeper, HoldsEnoughEnemiesToCallTheKeeperOnTheFirstFloors) {
 }
 
 // A player who cannot see the way out of the first room does not know where to go: it must show on screen, clear of
-// the stick and the skill buttons, when play begins.
+// the stick and the skill buttons, when play begins. So must the way on out of every later room, seen from its middle:
+// one under the picture's near edge leaves a player who has cleared the room walking back the way he came.
 TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
     Driver driver;
+    std::vector<std::string> hidden;
     for (int level = 1; level <= 12; ++level) {
         if (level % 5 == 0) continue;
         SCOPED_TRACE(level);
@@ -131,7 +133,13 @@ TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
             EXPECT_TRUE(exit.onScreen) << "at " << exit.pixel.x << ", " << exit.pixel.y;
             EXPECT_EQ(exit.under, "") << "at " << exit.pixel.x << ", " << exit.pixel.y;
         }
+        for (const WayOn& way : WaysOn(driver)) {
+            if (!way.door.onScreen || !way.door.under.empty())
+                hidden.push_back(fmt::format("level {} room at {:.0f},{:.0f}: {}", level, way.middle.x, way.middle.z,
+                                             way.door.onScreen ? "under " + way.door.under : "off screen"));
+        }
     }
+    EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
 TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {

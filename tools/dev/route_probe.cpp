@@ -26,6 +26,12 @@
 namespace ember {
 namespace {
 
+const GridModel& ActiveGrid() {
+    const GridModel* grid = AsGrid(Gamemanager::Instance()->dungeon->ActiveModel());
+    if (!grid) throw DriverError("the floor is not a grid");
+    return *grid;
+}
+
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = to - from;
     const float length = glm::dot(along, along);
@@ -114,30 +120,113 @@ void PrintExits(Driver&, const std::string&) {
 
 const Listed<ScriptCommand> kExits{{"exits", PrintExits}};
 
+// "hero-at X Z": puts the hero on the floor there, to look at a room without walking to it.
+void PutHero(Driver& driver, const std::string& where) {
+    float x = 0, z = 0;
+    if (std::sscanf(where.c_str(), "%f %f", &x, &z) != 2) throw DriverError("hero-at wants X Z");
+    const std::optional<Vec3> spot = Navigation::Sample(Vec3(x, 0, z), 8);
+    if (!spot) throw DriverError(fmt::format("no floor near {},{}", x, z));
+    MoveHeroTo(driver, *spot);
+}
+
+const Listed<ScriptCommand> kHeroAt{{"hero-at", PutHero}};
+
+// "doors": every room's ways out, as the room's middle and the opening's.
+void PrintDoors(Driver&, const std::string&) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel& grid = ActiveGrid();
+    const Vec3 cell = grid.CellSize();
+    const auto toWorld = [&](Vec3 at) { return dungeon.Position() + at * cell * dungeon.config.worldScale; };
+    for (const GridDoor& door : grid.Doors()) {
+        const GridCell* room = grid.Cell(door.room);
+        if (!room) continue;
+        const Vec3 middle = toWorld(Vec3(room->bounds.location) + Vec3(room->bounds.size) * Vec3(0.5f, 0, 0.5f));
+        const Vec3 opening = toWorld(Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f));
+        fmt::print("room {} at {:.0f},{:.0f}: door at {:.0f},{:.0f} to corridor {}\n", door.room, middle.x, middle.z,
+                   opening.x, opening.z, door.corridor);
+    }
+}
+
+const Listed<ScriptCommand> kDoors{{"doors", PrintDoors}};
+
+// "ways-on": stands the hero in the middle of each room of the walk in turn and tells whether the way on shows.
+void PrintWaysOn(Driver& driver, const std::string&) {
+    for (const WayOn& way : WaysOn(driver)) {
+        fmt::print("room {} at {:.0f},{:.0f}: way on at {:.0f},{:.0f} shows at {:.0f},{:.0f}: {}\n", way.room,
+                   way.middle.x, way.middle.z, way.door.world.x, way.door.world.z, way.door.pixel.x, way.door.pixel.y,
+                   !way.door.onScreen       ? "off screen"
+                   : way.door.under.empty() ? "clear"
+                                            : "under " + way.door.under);
+    }
+}
+
+const Listed<ScriptCommand> kWaysOn{{"ways-on", PrintWaysOn}};
+
+}  // namespace
+
+namespace {
+
+// The middle of the opening, on the line between the room's floor and the corridor's, as the picture shows it now.
+StartExit Showing(const Dungeon& dungeon, const GridModel& grid, const GridDoor& door) {
+    const Camera& camera = *Camera::Main();
+    const Vec2 size = camera.PixelSize();
+    const Vec3 cell = grid.CellSize();
+    const Vec3 middle = (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell;
+    StartExit exit;
+    exit.world = dungeon.Position() + (middle + Vec3(door.outward) * cell * 0.5f) * dungeon.config.worldScale;
+    const Vec3 screen = camera.WorldToScreen(exit.world);
+    exit.pixel = Vec2(screen.x, size.y - screen.y);
+    exit.onScreen = screen.z > 0 && ui::Box{{0, 0}, size}.Contains(exit.pixel);
+    if (const ui::LayoutNode* cover = ui::Interface::Get().Layout().HitAt(exit.pixel))
+        exit.under = cover->entity->Name();
+    return exit;
+}
+
 }  // namespace
 
 std::vector<StartExit> StartRoomExits() {
     const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
-    const GridModel* grid = AsGrid(dungeon.ActiveModel());
-    const auto rooms = grid ? grid->FurthestRooms() : std::nullopt;
+    const GridModel& grid = ActiveGrid();
+    const auto rooms = grid.FurthestRooms();
     if (!rooms) throw DriverError("the floor has no start room");
-    const Camera& camera = *Camera::Main();
-    const Vec2 size = camera.PixelSize();
-    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
     std::vector<StartExit> exits;
-    for (const GridDoor& door : grid->Doors()) {
-        if (door.room != rooms->first->id) continue;
-        // The middle of the opening, on the line between the room's floor and the corridor's.
-        const Vec3 cell = grid->CellSize();
-        const Vec3 middle = (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell;
-        StartExit& exit = exits.emplace_back();
-        exit.world = dungeon.Position() + (middle + Vec3(door.outward) * cell * 0.5f) * dungeon.config.worldScale;
-        const Vec3 screen = camera.WorldToScreen(exit.world);
-        exit.pixel = Vec2(screen.x, size.y - screen.y);
-        exit.onScreen = screen.z > 0 && ui::Box{{0, 0}, size}.Contains(exit.pixel);
-        if (const ui::LayoutNode* cover = tree.HitAt(exit.pixel)) exit.under = cover->entity->Name();
+    for (const GridDoor& door : grid.Doors()) {
+        if (door.room == rooms->first->id) exits.push_back(Showing(dungeon, grid, door));
     }
     return exits;
+}
+
+std::vector<WayOn> WaysOn(Driver& driver) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel& grid = ActiveGrid();
+    const auto rooms = grid.FurthestRooms();
+    if (!rooms) throw DriverError("the floor has no start room");
+    const auto roomBeyond = [&](const GridDoor& door) {
+        const auto far = std::ranges::find_if(grid.Doors(), [&](const GridDoor& other) {
+            return other.corridor == door.corridor && other.room != door.room;
+        });
+        return far == grid.Doors().end() ? 0 : far->room;
+    };
+    std::vector<WayOn> ways;
+    std::vector<int> walked{rooms->first->id};
+    for (int room = rooms->first->id; room != rooms->second->id;) {
+        const auto on = std::ranges::find_if(grid.Doors(), [&](const GridDoor& door) {
+            const int beyond = roomBeyond(door);
+            // A dead end off the chain, such as a treasure room, is not the way on.
+            const GridCell* next = grid.Cell(beyond);
+            const bool onward = beyond == rooms->second->id || (next && next->adjacent.size() > 1);
+            return door.room == room && onward && std::ranges::find(walked, beyond) == walked.end();
+        });
+        if (on == grid.Doors().end()) break;
+        const Bounds floor = grid.FloorOf(*grid.Cell(room));
+        const Vec3 middle = dungeon.Position() + floor.Center() * dungeon.config.worldScale;
+        MoveHeroTo(driver, Navigation::Sample(middle, 8).value_or(middle));
+        driver.Wait(0.5f);
+        ways.push_back({room, middle, Showing(dungeon, grid, *on)});
+        room = roomBeyond(*on);
+        walked.push_back(room);
+    }
+    return ways;
 }
 
 WayTally TallyTheWay(float within, bool list) {

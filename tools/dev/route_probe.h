@@ -30,4 +30,15 @@ struct StartExit {
 // Throws DriverError on a floor without a start room.
 std::vector<StartExit> StartRoomExits();
 
+// The way on out of one room of the walk from the start to the keeper's room, seen from the room's middle.
+struct WayOn {
+    int room = 0;
+    Vec3 middle{0};
+    StartExit door;
+};
+
+class Driver;
+// Moves the hero from room to room along the walk. Throws DriverError on a floor without a start room.
+std::vector<WayOn> WaysOn(Driver& driver);
+
 }  // namespace ember

@@ -34,7 +34,7 @@ void ReadRange(const Json& range, int floor, int& least, int& most) {
 
 GridConfig ReadLayout(const Json& layout) {
     layout.AllowKeys({"rooms", "sideRooms", "roomSize", "corridorLength", "stairChance", "branchChance", "loopChance",
-                      "forwardFromFirst"});
+                      "forwardFromFirst", "forwardAlways"});
     GridConfig config;
     ReadRange(layout["rooms"], 4, config.minRooms, config.maxRooms);
     ReadRange(layout["roomSize"], config.corridorPadding + 3, config.minRoomSize, config.maxRoomSize);
@@ -44,6 +44,7 @@ GridConfig ReadLayout(const Json& layout) {
     config.branchChance = layout.Get("branchChance", config.branchChance);
     config.loopChance = layout.Get("loopChance", config.loopChance);
     config.forwardFromFirst = layout.Get("forwardFromFirst", config.forwardFromFirst);
+    config.forwardAlways = layout.Get("forwardAlways", config.forwardAlways);
     return config;
 }
 

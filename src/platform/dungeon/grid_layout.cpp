@@ -93,7 +93,8 @@ private:
         const GridBounds from = Area(parent);
         const int axis = random.Chance(0.5f) ? kX : kZ;
         const int side = Across(axis);
-        const bool forward = random.Chance(0.5f) || (config.forwardFromFirst && parent == rooms.front());
+        const bool forward =
+            random.Chance(0.5f) || config.forwardAlways || (config.forwardFromFirst && parent == rooms.front());
         const int length = random.Between(config.minCorridorLength, config.maxCorridorLength);
         const int lane = from.location[side] + DoorOffset(from.size[side]);
 

@@ -85,6 +85,9 @@ struct GridConfig {
     // The first room's ways out run towards +X or +Z, never back: the camera looks that way, so a player standing in
     // the first room sees them ahead rather than at the picture's near edge.
     bool forwardFromFirst = false;
+    // Every room's way on runs towards +X or +Z: the way ahead then always opens in a far wall, in the picture's
+    // upper half, and never in a near wall that the room's own edge and the stick hide.
+    bool forwardAlways = false;
 };
 
 class GridModel : public DungeonModel {
