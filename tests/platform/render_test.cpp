@@ -541,6 +541,20 @@ TEST_F(Picture, OnASoftwareRasteriserTheWindowHasNoDepthOrStencilAndTheWorldKeep
     }
 }
 
+// Four squares of one program, near to far, take two textures by turns: drawn a texture at a time, the meshes bind
+// each once, and every square still shows its own.
+TEST_F(Picture, SceneryOfOneProgramIsDrawnATextureAtATime) {
+    const Color green{0, 1, 0, 1};
+    const TexturePtr textures[] = {Texture::FromBitmap(Bitmap(1, 1, kRed)), Texture::FromBitmap(Bitmap(1, 1, green))};
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& square = AddSquare({-1.5f + i, 0, 1.0f + i}, kWhite);
+        square.GetEntity().SetLocalScale(Vec3(0.9f));
+        square.material = {.shader = Shader::Unlit, .main = {textures[i % 2]}};
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Seen(-1.5f + i), i % 2 ? green : kRed) << i;
+    EXPECT_EQ(display.LastFrame().textureChanges, 2);
+}
+
 TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
     for (int i = 0; i < 50; ++i) Entity::Create("Glow").Add<SpriteRenderer>("glow", SpriteFacing::Camera, Vec2(1));
     EXPECT_GT(Seen().r, 0.9f);

@@ -122,14 +122,16 @@ void PrintDetail(const char* name, const FightCost& cost) {
     fmt::print(stderr,
                R"({{"fight":"{}","draw":{:.2f},"submit":{:.2f},"finish":{:.2f},"mainCpu":{:.2f},"driverCpu":{:.2f},)"
                R"("worldScale":{:.2f},"drawCalls":{},"triangles":{},)"
-               R"("characterTriangles":{},"effectTriangles":{},"litMeshes":{},"lights":{},"uploadedKb":{:.0f}}})"
+               R"("characterTriangles":{},"effectTriangles":{},"litMeshes":{},"lights":{},"uploadedKb":{:.0f},)"
+               R"("textureChanges":{}}})"
                "\n",
                name, Percentile(cost.drawing, 50), Percentile(cost.submitting, 50), Percentile(cost.finishing, 50),
                Percentile(cost.ownProcessor, 50), Percentile(cost.driverProcessor, 50),
                MedianOf(stats, &DrawStats::worldScale), MedianOf(stats, &DrawStats::drawCalls),
                MedianOf(stats, &DrawStats::triangles), MedianOf(stats, &DrawStats::characterTriangles),
                MedianOf(stats, &DrawStats::effectTriangles), MedianOf(stats, &DrawStats::litMeshes),
-               MedianOf(stats, &DrawStats::lights), MedianOf(stats, &DrawStats::uploadedBytes) / 1024);
+               MedianOf(stats, &DrawStats::lights), MedianOf(stats, &DrawStats::uploadedBytes) / 1024,
+               MedianOf(stats, &DrawStats::textureChanges));
 }
 
 // The hero is kept whole and in mana, so that the fight lasts and the skills keep firing.

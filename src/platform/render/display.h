@@ -40,6 +40,8 @@ struct DrawStats {
     int lights = 0;
     // Sent to the driver in this frame.
     long uploadedBytes = 0;
+    // Textures that the meshes' draws bound in place of another.
+    int textureChanges = 0;
     // Of the window's resolution, at which the world was drawn.
     float worldScale = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_buffers.h"
@@ -110,14 +111,16 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
     for (const MeshDraw& draw : list->meshes) jobs.push_back(Plan(draw));
     // Opaque meshes go from near to far, a program at a time, so that hidden pixels are not shaded; blended ones the
     // other way. Meshes of small faces come first: those of large ones are mostly the depths, seen past the rest.
+    // Scenery of one program goes a texture at a time, since the driver takes a changed texture dearly on the drawing
+    // thread and the depth test spares as much.
     std::ranges::stable_sort(jobs, {}, [](const Job& job) {
         const bool blended = job.stage == Stage::Blended;
-        return std::pair(blended ? 0 : job.features ^ kSmallFaces, blended ? -job.depth : job.depth);
+        return std::tuple(blended ? 0 : job.features ^ kSmallFaces, job.surface, blended ? -job.depth : job.depth);
     });
 }
 
 MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
-    Job job{&draw, Stage::Scenery, FeaturesOf(draw), 0, {}};
+    Job job{&draw, Stage::Scenery, FeaturesOf(draw), 0, 0, {}};
     job.depth = glm::dot(draw.bounds.Center() - list->eye.position, list->eye.forward);
     Describe(*draw.material, job.values);
     if (!(job.features & kUnlit) && ChooseLights(job)) job.features |= kPointLights;
@@ -128,6 +131,8 @@ MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
         // What the hero holds and wears is drawn with its body and marks the stencil as the body does, so that the
         // glow keeps off it: off a gun's front, where its own inner parts or the body behind it lie deeper.
         job.stage = Stage::Characters;
+    } else if (const TexturePtr& texture = UvSource(*draw.material).texture) {
+        job.surface = texture->GlName();
     }
     return job;
 }
@@ -174,6 +179,7 @@ void MeshPass::GatherLights(Job& job) {
 
 void MeshPass::Draw(Stage stage) {
     inUse = nullptr;
+    bound = {};
     stage == Stage::Blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     for (const Job& job : jobs) {
         if (job.stage != stage || job.values[kBlending].x <= 0) continue;
@@ -186,6 +192,7 @@ void MeshPass::Draw(Stage stage) {
 
 void MeshPass::DrawCharacters(GLint mark, GLint keptMark) {
     inUse = nullptr;
+    bound = {};
     glDisable(GL_BLEND);
     glDepthMask(true);
     glEnable(GL_CULL_FACE);
@@ -201,6 +208,7 @@ void MeshPass::DrawCharacters(GLint mark, GLint keptMark) {
 // Only where something already drawn is nearer; the stencil keeps it off the pixels where the body itself shows.
 void MeshPass::DrawSilhouettes() {
     inUse = nullptr;
+    bound = {};
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(false);
@@ -270,9 +278,14 @@ void MeshPass::BindTextures(const Job& job, const MeshProgram& program) {
     }
 }
 
+// A texture made on its first use is bound to the active unit, so that unit is chosen first.
 void MeshPass::Bind(int unit, const TexturePtr& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, (texture ? *texture : white).GlName());
+    const unsigned name = (texture ? *texture : white).GlName();
+    if (bound.at(unit) == name) return;
+    bound.at(unit) = name;
+    ++stats.textureChanges;
+    glBindTexture(GL_TEXTURE_2D, name);
 }
 
 }  // namespace ember

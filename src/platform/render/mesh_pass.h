@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,8 @@ private:
         Stage stage;
         unsigned features;
         float depth;
+        // The texture that the program reads first, by which scenery of one program goes together; 0 for none.
+        unsigned surface;
         Vec4 values[kMeshValueCount];
     };
 
@@ -49,6 +52,8 @@ private:
     FlushPacer& pacer;
     std::map<unsigned, MeshProgram> programs;
     const MeshProgram* inUse = nullptr;
+    // What each texture unit holds since the stage began drawing: 0 when not known.
+    std::array<unsigned, 5> bound{};
     const DrawList* list = nullptr;
     std::vector<Job> jobs;
     Vec4 frame[kFrameValueCount] = {};
