@@ -76,7 +76,8 @@ TEST_F(CombatText, TheHerosOwnNumbersStandClearOfTheOthers) {
 }
 
 // What the player reads on the HUD stays readable: a damage number or a champion's bar that would cover the hero's
-// bars, the wallet, the keeper's banner or the keeper's own bar at the top is not drawn there.
+// bars, the wallet, the keeper's banner or the keeper's own bar at the top, or come right up to them, is not drawn
+// there.
 TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     const Camera& camera = *Camera::Main();
     const auto pixelOf = [&](Vec3 point) {
@@ -102,6 +103,39 @@ TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     bar.Get<EnemyHealthBar>()->SetChampionBar();
     bar.Get<EnemyHealthBar>()->SetSize(2);
     bar.Get<EnemyHealthBar>()->Billboard();
+
+    // Right beside a readout, without touching it, a number would still read as part of it: not drawn flush against
+    // the X class tab, nor in the notch at the health bar's end, beside the shorter mana bar and above the wallet.
+    const auto boxOf = [](const char* path) { return *ui::Rect::Of(*FindEntity(path)).ScreenBox(); };
+    const ui::Box tab = boxOf("WeaponTabs/Melee"), health = boxOf("Vitals/Health"), mana = boxOf("Vitals/Mana");
+    const ui::Box wallet = boxOf("Fortune");
+    const ui::Rect& number = ui::Rect::Of(text->CombatText->GetEntity());
+    const Vec2 half = number.ScreenBox()->Size() / 2.0f;
+    ASSERT_LT(2 * half.y + 8, wallet.min.y - health.max.y) << "the notch fits the number";
+    const std::pair<const char*, Vec2> besides[] = {
+        {"left of the X tab", {tab.min.x - 6 - half.x, tab.Center().y}},
+        {"at the health bar's end", {mana.max.x + 4 + half.x, (health.max.y + wallet.min.y) / 2}},
+    };
+    for (const auto& [where, centre] : besides) {
+        // Newton's steps on the plane at head height, from the number's own box.
+        Vec3 point = hero.Position() + kUp * 1.5f;
+        for (int step = 0; step < 6; ++step) {
+            text->GetEntity().SetPosition(point);
+            drawn({});
+            const Vec2 miss = centre - number.ScreenBox()->Center();
+            const Vec2 at = pixelOf(point);
+            const glm::mat2 slope(pixelOf(point + Vec3(0.01f, 0, 0)) - at, pixelOf(point + Vec3(0, 0, 0.01f)) - at);
+            const Vec2 move = glm::inverse(slope) * miss * 0.01f;
+            point += Vec3(move.x, 0, move.y);
+        }
+        text->GetEntity().SetPosition(point);
+        drawn({});  // lays it out there
+        const ui::Box shown = *number.ScreenBox();
+        ASSERT_LT(glm::distance(shown.Center(), centre), 1.0f) << where;
+        for (const ui::Box& readout : {tab, health, mana, wallet})
+            ASSERT_TRUE(shown.Intersection(readout).Empty()) << where << " touches nothing";
+        EXPECT_FALSE(drawn({1, 0, 0, 1})) << "the number " << where;
+    }
 
     struct Cover {
         Entity& entity;

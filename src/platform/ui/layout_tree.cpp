@@ -73,6 +73,20 @@ void KeepOnScreen(LayoutNode& node) {
     node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
 }
 
+// How far, in the overlay's units, a world label keeps from what it gives way to: a number flush against a button or
+// in the notch beside a bar's end reads as part of the HUD.
+constexpr float kClearance = 16;
+
+bool PaintsAnything(const LayoutNode& node) {
+    if (node.look.tint.a < kSeenThrough) return false;
+    return std::ranges::any_of(node.elements, &Element::Paints) ||
+           std::ranges::any_of(node.children, [](const LayoutNode* child) { return PaintsAnything(*child); });
+}
+
+Box Grown(Box box, float by) {
+    return {box.min - Vec2(by), box.max + Vec2(by)};
+}
+
 }  // namespace
 
 void LayoutTree::Clear() {
@@ -103,18 +117,22 @@ void LayoutTree::Add(Canvas& canvas) {
     }
     shown.push_back(&root);
     PlaceChildren(root);
-    if (canvas.keepsWorldClear && !inWorld) KeepClear(root);
+    if (canvas.keepsWorldClear && !inWorld) KeepClear(root, kClearance * root.density);
 }
 
 // A control's own area can be much larger than what it shows (a stick's), so only its painted parts count: the stick
-// keeps clear its base, not the lower left of the screen where a finger may take it. A control faded out to nothing,
-// such as a closed banner, or drawn see-through keeps nothing clear.
-void LayoutTree::KeepClear(const LayoutNode& node, bool inControl) {
+// keeps clear its base, not the lower left of the screen where a finger may take it. A readout marked kept clear is
+// kept whole, gaps between its parts included (the notch under the health bar's end, beside the shorter mana bar).
+// Something faded out to nothing, such as a closed banner, or drawn see-through keeps nothing clear.
+void LayoutTree::KeepClear(const LayoutNode& node, float clearance, bool inControl) {
     // What the eye sees through keeps nothing clear: the world behind it, labels included, is meant to show.
     if (node.look.tint.a < kSeenThrough) return;
-    inControl = inControl || node.control || (node.rect && node.rect->keptClear);
-    if (inControl && std::ranges::any_of(node.elements, &Element::Paints)) keptClear.push_back(node.ScreenBox());
-    for (const LayoutNode* child : node.children) KeepClear(*child, inControl);
+    const bool readout = !inControl && node.rect && node.rect->keptClear;
+    if (readout && PaintsAnything(node)) keptClear.push_back(Grown(node.ScreenBox(), clearance));
+    inControl = inControl || readout || node.control;
+    if (inControl && std::ranges::any_of(node.elements, &Element::Paints))
+        keptClear.push_back(Grown(node.ScreenBox(), clearance));
+    for (const LayoutNode* child : node.children) KeepClear(*child, clearance, inControl);
 }
 
 LayoutNode& LayoutTree::Gather(Entity& entity, LayoutNode* parent) {

@@ -33,14 +33,15 @@ public:
     bool CanReach(const LayoutNode& node) const;
     // Whether something drawn after the node, and not a control, stops a finger at its centre: a window over it.
     bool IsUnderAWindow(const LayoutNode& node) const;
-    // In pixels: what the controls of canvases that keep the world clear show.
+    // In pixels: what the controls of canvases that keep the world clear show, and the readouts they mark, with a
+    // margin.
     const std::vector<Box>& KeptClear() const { return keptClear; }
 
 private:
     LayoutNode& Gather(Entity& entity, LayoutNode* parent);
     void Place(LayoutNode& node);
     void PlaceChildren(LayoutNode& node);
-    void KeepClear(const LayoutNode& node, bool inControl = false);
+    void KeepClear(const LayoutNode& node, float clearance, bool inControl = false);
 
     std::vector<std::unique_ptr<LayoutNode>> pool;  // Reused, with the room of their lists.
     std::size_t used = 0;
