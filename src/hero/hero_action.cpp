@@ -109,6 +109,7 @@ void HeroCombo::UpdateState() {
     const int step = hero.AnimatorControl->GetInteger("state") - nAniIndex + 1;
     if (!Ended("Combo" + std::to_string(step))) return;
     if (!hero.bPressed_NormalAttack) return GoIdle();
+    if (WalksInstead()) return hero.RequestState(*hero.state_Movement);
     Animate(nAniIndex + (step < StepCount() ? step : 0));
     Aim();
     hero.UniqueMeteoOption();
@@ -121,7 +122,7 @@ void HeroCombo::Aim() {
 // The target faced is the one locked, at whose height the shots fly.
 bool HeroCombo::Targeting() {
     const Ref<Entity> target = NearestTarget();
-    const bool faced = FaceWithin(target, 160);
+    const bool faced = FaceWithin(target, Reach());
     hero.Target = faced ? target : nullptr;
     return faced;
 }
@@ -187,6 +188,15 @@ Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
         nearest = target;
     }
     return nearest;
+}
+
+bool HeroCombo::HasTargetInReach() const {
+    const Ref<Entity> target = NearestTarget();
+    return target && SqrDistance(target->Position(), hero.Position()) <= Reach();
+}
+
+bool HeroCombo::WalksInstead() const {
+    return StickDirection() && !HasTargetInReach();
 }
 
 bool HeroCombo::FaceWithin(const Ref<Entity>& target, float squaredReach) const {

@@ -80,6 +80,10 @@ public:
     // Turns the hero to the nearest target in reach; false when there is none.
     virtual bool Targeting();
     virtual void SetDirection() { FaceStick(); }
+    // Whether Targeting would find something to strike. A held attack with nothing to strike lets the stick walk.
+    bool HasTargetInReach() const;
+    // Whether the held attack gives way to the stick, which points somewhere while nothing is in reach.
+    bool WalksInstead() const;
 
 protected:
     static constexpr int nAniIndex = 10;  // the first step's animation code
@@ -91,6 +95,8 @@ protected:
     virtual std::span<const ShotLane> Lanes() const;
     // What stops the shots, or the hero, on the way to a target this far off.
     virtual LayerMask Stops(float distance) const;
+    // The squared distance within which the nearest target is turned to.
+    virtual float Reach() const { return 160; }
     // Of the listed targets that no wall hides. With `enemiesFirst`, breakable props count only when no such enemy
     // is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;

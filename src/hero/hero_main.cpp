@@ -130,8 +130,7 @@ bool Hero_Main::OnDown_NormalAttack() {
     if (!Hero::OnDown_NormalAttack()) return false;
     bPressed_NormalAttack = true;
     if (!IsFree()) return false;
-    RequestState(*NormalSlot);
-    return true;
+    return AttackOrWalk(*this);
 }
 
 bool Hero_Main::StartSkill(int slot) {

@@ -54,7 +54,7 @@ void Hero_Paladin_State_NormalAttack::Aim() {
 
 bool Hero_Paladin_State_NormalAttack::Targeting() {
     const Ref<Entity> target = NearestTarget();
-    if (!FaceWithin(target, kReach)) return false;
+    if (!FaceWithin(target, Reach())) return false;
     const float distance = SqrDistance(target->Position(), hero.Position());
     if (distance > kChargeFrom && distance < kChargeUpTo) hero.RequestState(*hero.state_Charging);
     return true;
@@ -62,6 +62,10 @@ bool Hero_Paladin_State_NormalAttack::Targeting() {
 
 LayerMask Hero_Paladin_State_NormalAttack::Stops(float distance) const {
     return distance <= kSwingReach ? HeroCombo::Stops(distance) : MaskOf({"Cover", "Wall"});
+}
+
+float Hero_Paladin_State_NormalAttack::Reach() const {
+    return kReach;
 }
 
 bool Hero_Paladin_State_NormalAttack::_Targeting() {

@@ -18,6 +18,7 @@ private:
     int StepCount() const override;
     void Aim() override;
     LayerMask Stops(float distance) const override;
+    float Reach() const override;
 };
 
 class Hero_Paladin_State_Charging : public HeroAction {

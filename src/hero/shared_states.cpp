@@ -2,6 +2,7 @@
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "hero/hero_action.h"
 #include "hero/hero_main.h"
 #include "items/inventory.h"
 #include "platform/physics/body.h"
@@ -11,12 +12,27 @@ namespace {
 
 constexpr float kRunSpeed = 9;
 
+const HeroCombo* HeldCombo(const Hero_Main& hero) {
+    return hero.bPressed_NormalAttack ? dynamic_cast<const HeroCombo*>(hero.NormalSlot) : nullptr;
+}
+
 }  // namespace
+
+bool AttackOrWalk(Hero_Main& hero) {
+    const HeroCombo* combo = HeldCombo(hero);
+    const bool walks = combo && combo->WalksInstead();
+    IHeroState& next = walks ? *hero.state_Movement : *hero.NormalSlot;
+    if (hero.currentState != &next) hero.RequestState(next);
+    return !walks;
+}
 
 // A button that is still held starts its action again.
 void Hero_State_Idle::InitState() {
     Animate(0);
-    if (hero.bPressed_NormalAttack) return hero.RequestState(*hero.NormalSlot);
+    if (hero.bPressed_NormalAttack) {
+        AttackOrWalk(hero);
+        return;
+    }
     for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) {
         if (!hero.SkillPressed(slot)) continue;
         hero.PressSkill(slot);
@@ -30,7 +46,7 @@ void Hero_State_Idle::UpdateState() {
     if (hero.ReserveWeaponChange != eWeaponType_NONE)
         hero.RequestState(*hero.state_ChangeWeapon);
     else if (hero.bPressed_NormalAttack)
-        hero.RequestState(*hero.NormalSlot);
+        AttackOrWalk(hero);
     else if (StickDirection())
         hero.RequestState(*hero.state_Movement);
 }
@@ -49,6 +65,9 @@ void Hero_State_Movement::FixedUpdate() {
     if (hero.ReserveWeaponChange != eWeaponType_NONE) return hero.RequestState(*hero.state_ChangeWeapon);
     const auto direction = StickDirection();
     if (!direction) return GoIdle();
+    // Walking with the attack held, the hero strikes at the first thing that comes in reach.
+    if (const HeroCombo* combo = HeldCombo(hero); combo && combo->HasTargetInReach())
+        return hero.RequestState(*hero.NormalSlot);
     hero.Face(*direction);
     Walk(*direction, kRunSpeed * hero.fMoveSpeed);
 }

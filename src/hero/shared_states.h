@@ -4,6 +4,10 @@
 
 namespace ember {
 
+// The held attack strikes, unless the stick walks the hero on while there is nothing in reach to strike; true when
+// it strikes.
+bool AttackOrWalk(Hero_Main& hero);
+
 class Hero_State_Idle : public HeroAction {
 public:
     using HeroAction::HeroAction;

@@ -233,6 +233,50 @@ TEST_P(Actions, TheAttackTurnsToWhatItsShotsReachAndHitsIt) {
     side->DestroyNow();
 }
 
+// A foe that falls is done with: the held attack turns from its corpse to the next foe at once, whatever threw it.
+TEST_P(Actions, AHeldAttackLeavesTheFallenForTheNextFoe) {
+    const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
+    EnemyBase& falling = ground.AddDummy(2);
+    const EnemyBase& next = ground.AddDummy(0, 6);
+    falling.currentHP = Decimal(1);
+    Hold(0);
+    ASSERT_TRUE(driver.WaitUntil([&] { return falling.IsDead(); }, 3));
+    const auto listed = [&] { return std::ranges::count(hero.PossibleTarget, Ref(falling.GetEntity())) > 0; };
+    int listedFrames = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        driver.Step();
+        listedFrames += listed() ? 1 : 0;
+    }
+    EXPECT_EQ(listedFrames, 0) << "the corpse stayed a target";
+    EXPECT_GT(glm::dot(hero.GetEntity().Forward(), right), 0.95f) << "it kept striking at the corpse";
+    EXPECT_LT(next.currentHP, next.stat.nMaxHP);
+    Hold(0, false);
+}
+
+// Held with the stick pushed, the attack walks the hero while nothing is in reach, and strikes once something is.
+// With the stick let go it swings on where the hero faces.
+TEST_P(Actions, AHeldAttackWithNothingInReachLetsTheHeroWalk) {
+    const auto attacking = [&] { return hero.currentState == hero.NormalSlot; };
+    const Vec3 start = hero.Position();
+    driver.SetStick({1, 0});
+    driver.Step();
+    Hold(0);
+    driver.Wait(0.6f);
+    EXPECT_TRUE(In(hero.state_Movement));
+    EXPECT_GT(Distance(hero.Position(), start), 3) << "the held attack pinned the hero";
+
+    EnemyBase& enemy = ground.AddDummy(30);
+    enemy.GetEntity().SetPosition(hero.Position() + hero.GetEntity().Forward() * 2.2f);
+    EXPECT_TRUE(driver.WaitUntil(attacking, 0.5f)) << "it walked past a foe in reach";
+    EXPECT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < enemy.stat.nMaxHP; }, 3));
+
+    enemy.GetEntity().DestroyNow();
+    EXPECT_TRUE(WaitFor(hero.state_Movement, 2)) << "the attack went on with nothing left to strike";
+    driver.SetStick({0, 0});
+    EXPECT_TRUE(driver.WaitUntil(attacking, 0.5f)) << "let go, the stick leaves the held attack swinging";
+    Hold(0, false);
+}
+
 TEST_P(Actions, EveryButtonIsHeard) {
     const auto anythingSounds = [] {
         return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
