@@ -85,6 +85,9 @@ bool Hero::OnDown_NormalAttack() {
     if (bNonAttacking) return false;
     if (bPause) {
         ShowMessage("Message_NowNot");
+        // Pressed while frozen, the button still counts as held: the attack starts as soon as the hero thaws, rather
+        // than standing idle until the button is let go and pressed again.
+        bPressed_NormalAttack = true;
         return false;
     }
     if (FocusDropItem) {

@@ -277,6 +277,20 @@ TEST_P(Actions, AHeldAttackWithNothingInReachLetsTheHeroWalk) {
     Hold(0, false);
 }
 
+// Pressed while the hero is frozen, the held attack starts once he thaws.
+TEST_P(Actions, AnAttackHeldThroughAFreezeStartsAtTheThaw) {
+    const EnemyBase& enemy = ground.AddDummy(2);
+    Strike(1, DeBuffType_Frost);
+    ASSERT_TRUE(hero.bFrost);
+    Hold(0);
+    driver.Step();
+    EXPECT_TRUE(In(hero.state_Idle)) << "it attacked while frozen";
+    EXPECT_TRUE(driver.WaitUntil([&] { return hero.currentState == hero.NormalSlot; }, 4)) << "it stood after the thaw";
+    EXPECT_FALSE(hero.bFrost);
+    EXPECT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < enemy.stat.nMaxHP; }, 2));
+    Hold(0, false);
+}
+
 TEST_P(Actions, EveryButtonIsHeard) {
     const auto anythingSounds = [] {
         return std::ranges::any_of(FindComponents<SoundSource>(), [](const Ref<SoundSource>& source) {
