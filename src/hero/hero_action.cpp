@@ -1,7 +1,6 @@
 #include "hero/hero_action.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -169,25 +168,40 @@ bool HeroCombo::InSight(const Entity& target) const {
     });
 }
 
+// The nearest target in sight, with breakable props only when no enemy is in sight. Targets are asked for sight from
+// the nearest out, so that in a crowd only the first few lines are rolled; ties keep the earlier entry.
 Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
     auto& listed = hero.PossibleTarget;
     std::erase_if(listed, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
-    std::vector<Ref<Entity>> targets;
-    std::ranges::copy_if(listed, std::back_inserter(targets),
-                         [&](const Ref<Entity>& target) { return InSight(*target); });
-    const bool anyEnemy = enemiesFirst && std::ranges::any_of(targets, [](const Ref<Entity>& target) {
-                              return target->IsOnLayer("Coll_Enemy");
-                          });
+    struct Candidate {
+        float distance;
+        const Ref<Entity>* target;
+        bool prop;
+        int sight = -1;  // unknown, 0 or 1
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(listed.size());
+    for (const Ref<Entity>& target : listed)
+        candidates.push_back(
+            {SqrDistance(target->Position(), hero.Position()), &target, target->IsOnLayer("BreakableObj")});
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+    const auto seen = [this](Candidate& candidate) {
+        if (candidate.sight < 0) candidate.sight = InSight(**candidate.target) ? 1 : 0;
+        return candidate.sight == 1;
+    };
 
-    Ref<Entity> nearest;
-    float least = INFINITY;
-    for (const Ref<Entity>& target : targets) {
-        const float distance = SqrDistance(target->Position(), hero.Position());
-        if (distance >= least || (anyEnemy && target->IsOnLayer("BreakableObj"))) continue;
-        least = distance;
-        nearest = target;
+    if (enemiesFirst) {
+        // The nearest that is no prop counts only when some enemy is in sight, itself or one farther off.
+        const auto nearest = std::ranges::find_if(candidates, [&](Candidate& c) { return !c.prop && seen(c); });
+        if (nearest != candidates.end()) {
+            const bool enemySeen = std::any_of(nearest, candidates.end(), [&](Candidate& c) {
+                return !c.prop && (*c.target)->IsOnLayer("Coll_Enemy") && seen(c);
+            });
+            if (enemySeen) return *nearest->target;
+        }
     }
-    return nearest;
+    const auto nearest = std::ranges::find_if(candidates, seen);
+    return nearest == candidates.end() ? nullptr : *nearest->target;
 }
 
 bool HeroCombo::HasTargetInReach() const {
