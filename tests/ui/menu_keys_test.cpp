@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "allies/mercenary.h"
+#include "dev/interface_audit.h"
 #include "dev/item_tools.h"
 #include "items/item_kinds.h"
 #include "items/item_slots.h"
@@ -157,6 +158,41 @@ TEST_F(MenuKeys, AnItemsWindowStartsOnItsMainActionWhateverCameBefore) {
     EXPECT_EQ(slot->m_ItemInfo, found);
     Press({Confirm, Confirm});
     EXPECT_TRUE(found->bEquip);
+}
+
+// Sell & salvage comes up with the keys on Sell: Enter asks, with the price, and Enter again sells what is listed;
+// Del asks to break it all down instead, and Esc takes each question back. Every control shows the key it answers.
+TEST_F(MenuKeys, SellAndSalvageAnswerTheKeysTheyShow) {
+    const auto marked = [] {
+        const ui::Control* control = ui::Interface::Get().KeyMarked();
+        return control ? control->GetEntity().Path() : std::string("none");
+    };
+    const auto listed = [] { return Carried(2); };
+    const int carried = listed();
+    for (int i = 0; i < 3; ++i) Carry(2);
+    Press({Menu, Skill1});
+    driver.TapWhenReady("Bag_SelSell");
+    for (const std::string& fault : KeyFaults()) ADD_FAILURE() << fault;
+
+    Press({Confirm});
+    ASSERT_TRUE(driver.IsVisible("ConfirmBulkSale")) << "Enter, before any arrow";
+    EXPECT_EQ(driver.FindVisible("ConfirmBulkSale/Panel/Price/Gold/Text")->Get<ui::Text>()->PlainText(), "+12");
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("ConfirmBulkSale"));
+    Press({Delete});
+    EXPECT_TRUE(driver.IsVisible("ConfirmDisassembly"));
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("ConfirmDisassembly"));
+    EXPECT_EQ(listed(), carried + 3) << "nothing was taken";
+
+    Press({Down});
+    EXPECT_THAT(marked(), testing::EndsWith("Disassemble/Side/Panel/Buttons/Common_Sell")) << "the first arrow";
+    const int gold = Record().nMoney;
+    Press({Confirm, Confirm});
+    EXPECT_EQ(listed(), carried);
+    EXPECT_EQ(Record().nMoney, gold + 12);
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("Inven/Disassemble"));
 }
 
 // Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the

@@ -37,10 +37,19 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     Entity& breaking = AddConfirmation(scene.menu.window, "ConfirmDisassembly", "Bag_AskDisassemble", "Bag_Disassemble",
                                        ui::Call(window, &Disassemble::ExecuteDisassemble));
     auto& actions = ButtonRow(panel).Spacing(8);
-    window.CancelButton = Button(actions, "Common_Cancel").Shortcut(Key::Back);
+    window.CancelButton = Button(actions, "Common_Cancel");
+    ShowKey(*window.CancelButton, Key::Back);
     for (Entity* part : {&sale, &breaking, &root}) window.CancelButton->OnClick(*part, &Entity::SetActive, false);
-    Button(actions, "Bag_Disassemble").OnClick(breaking, &Entity::SetActive, true);
-    Button(actions, "Common_Sell", Style::Primary).OnClick(sale, &Entity::SetActive, true);
+    // Both ask first, the sale with its price; Del breaks things down, as it deletes the hero on the title.
+    ShowKey(Button(actions, "Bag_Disassemble").OnClick(breaking, &Entity::SetActive, true), Key::Delete);
+    auto& sell = Button(actions, "Common_Sell", Style::Primary).OnClick(sale, &Entity::SetActive, true);
+    ShowKey(sell, Key::Confirm);
+
+    // The page comes up with the keys on Sell, which Enter presses; the arrows lead from there to the switches, the
+    // list and the bag, whose items Enter puts on the list or takes off it.
+    KeyChoice(root).Add(root).AddRows(*inventory.ItemGrid).Add(scene.menu.inventory.body).start = [button = Ref(sell)] {
+        return button.Get();
+    };
     return root;
 }
 
