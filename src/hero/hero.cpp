@@ -70,8 +70,10 @@ void Hero::CreateHero() {
 }
 
 void Hero::OnUpdate() {
-    if (ui::BackPressed() && Time::Scale() != 0 && Gamemanager::Instance()->bStartGame)
-        Gamemanager::Instance()->OpenQuitDialog();
+    // From the moment the hero can act, not only a second later once the floor's name has come in: an Esc pressed
+    // in that second would be lost.
+    Gamemanager& manager = *Gamemanager::Instance();
+    if (ui::BackPressed() && Time::Scale() != 0 && (manager.bStartGame || !bNonAttacking)) manager.OpenQuitDialog();
 
     if (NextState) {
         currentState->EndState();
