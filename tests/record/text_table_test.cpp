@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/text/capital.h"
 #include "game/text/floor_name.h"
 #include "game/text/languages.h"
@@ -39,6 +41,17 @@ TEST_F(TextTableTest, FloorWordsJoinTheNumberAsSuffixesInEveryLanguage) {
             EXPECT_FALSE(text.size() > 2 && SpacedLetter(text[1]) && SpacedLetter(text[2]))
                 << language.code << ": " << name;
         }
+    }
+}
+
+// The floor's door waits for its button, which Enter presses too; its hint says so in every language, naming the key
+// as the cap on that button does.
+TEST_F(TextTableTest, TheDoorsHintNamesTheKeyThatOpensItInEveryLanguage) {
+    for (const GameLanguage& language : kLanguages) {
+        LocalizationText::SetLanguage(language.code);
+        EXPECT_THAT(LocalizationText::GetText("TabContinue"),
+                    testing::HasSubstr(LocalizationText::GetText("Key_Enter")))
+            << language.code;
     }
 }
 
