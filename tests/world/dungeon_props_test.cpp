@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/world/world.h"
+#include "dev/driver.h"
+#include "dev/level_tour.h"
+#include "platform/dungeon/dungeon.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/entity.h"
+#include "platform/scene/template.h"
+
+namespace ember {
+namespace {
+
+// The things that stand about by the walls and in the corners: in a passage, or on the tiles just inside a doorway,
+// they stand on the very line that a player walks between rooms. A `Pillar` marker lies on the corner of the tile
+// beside a doorway, so what stands there must stand wholly on the room's side of it.
+const std::set<std::string> kLooseProps{"barrel", "barrel_stack", "cask",   "sacks", "shelves",
+                                        "table",  "lantern_post", "column", "Crate", "Jar"};
+
+std::string Where(const GridTile& tile) {
+    return tile.kind == CellKind::Room ? "a doorway" : "a passage";
+}
+
+// The ground that a prop takes: the corners of what stops walkers, or its foot if nothing does.
+std::vector<Vec3> Footprint(const Entity& prop) {
+    // Touching a tile's edge is not standing on it.
+    constexpr float kInset = 0.05f;
+    std::vector<Vec3> points;
+    for (const auto& box : prop.GetAllInChildren<BoxCollider>()) {
+        if (box->IsTrigger()) continue;
+        const Vec3 half = box->Size() / 2.0f - kInset;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+            points.push_back(box->GetEntity().ToWorld(box->Center() + Vec3(corner.x * half.x, 0, corner.y * half.z)));
+    }
+    if (points.empty()) points.push_back(prop.Position());
+    return points;
+}
+
+TEST(OldCellars, LeavesItsPassagesAndTheTilesInsideItsDoorwaysFree) {
+    Driver driver{{.emptyScene = true}};
+    OpenGameScene(driver);
+    Entity& root = Instantiate(LoadTemplate(std::string("Dungeons/") + kDungeons[0]));
+    Dungeon& dungeon = *root.Get<Dungeon>();
+    dungeon.propParent = root.AddChild("Props");
+    std::vector<std::string> inTheWay;
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        dungeon.config.seed = seed;
+        dungeon.Build();
+        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+        for (const auto& prop : dungeon.Props()) {
+            if (!kLooseProps.contains(prop->Name())) continue;
+            seen.insert(prop->Name());
+            for (const Vec3& point : Footprint(*prop)) {
+                const GridTile tile = grid.TileUnder(point - dungeon.Position());
+                if (tile.kind == CellKind::Room && !tile.containsDoor) continue;
+                const Vec3 at = prop->Position() - dungeon.Position();
+                inTheWay.push_back(
+                    fmt::format("seed {}: {} at {:.1f},{:.1f} in {}", seed, prop->Name(), at.x, at.z, Where(tile)));
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(seen, kLooseProps);
+    EXPECT_THAT(inTheWay, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
