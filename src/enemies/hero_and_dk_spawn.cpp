@@ -6,9 +6,27 @@
 #include "platform/core/draw.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/dungeon/grid_model.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
+namespace {
+
+// A keeper that stands behind a brazier, a column or a tall wall still hits the hero, so while it lives it glows
+// through whatever stands before it, in a colour of its own beside the hero's.
+class KeeperSeenThroughWalls : public Component {
+protected:
+    void OnLateUpdate() override {
+        const Ref<EnemyBase> keeper = GetEntity().Get<EnemyBase>();
+        const bool alive = keeper && !keeper->IsDead();
+        for (const Ref<MeshRenderer>& renderer : GetEntity().GetAllInChildren<MeshRenderer>()) {
+            renderer->material.seenThroughWalls = alive;
+            renderer->material.silhouette = HeroAndDKSpawn::kKeeperGlow;
+        }
+    }
+};
+
+}  // namespace
 
 void HeroAndDKSpawn::SpawnHero(const Dungeon& dungeon, const DungeonModel& model) {
     const auto& grid = dynamic_cast<const GridModel&>(model);
@@ -34,6 +52,7 @@ void HeroAndDKSpawn::TeleportPlayerTo(Vec3 position) {
 
 void HeroAndDKSpawn::SpawnDK() {
     DKEnemy = CreateEnemy(EnemyTemplate(DrawFrom(DKNameList)), endPosition).SetActive(false).Get<EnemyBase>();
+    DKEnemy->GetEntity().Add<KeeperSeenThroughWalls>();
 }
 
 void HeroAndDKSpawn::ShowDK() {

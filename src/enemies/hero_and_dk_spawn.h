@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/scene/component.h"
 
 namespace ember {
@@ -16,6 +17,9 @@ struct GridCell;
 // Puts the hero and the dungeon keeper into the two rooms that lie furthest apart.
 class HeroAndDKSpawn : public Component {
 public:
+    // The glow of the keeper where scenery hides it: a foe's red, never the hero's gold.
+    static constexpr Color kKeeperGlow{0.92f, 0.32f, 0.28f, 1};
+
     void SpawnHero(const Dungeon& dungeon, const DungeonModel& model);
     void SetStartingCell(const GridModel& model, const GridCell& cell);
     void SetEndingCell(const GridModel& model, const GridCell& cell);

@@ -203,6 +203,26 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
 }
 
+// Each body seen through walls glows in its own colour, so that a foe behind a pillar never reads as the hero.
+TEST_F(Picture, ASilhouetteTakesItsBodysColour) {
+    AddSquare({0, 0, 1}, kBlack).GetEntity().SetLocalScale(Vec3(4));
+    auto& foe = AddSquare<SkinnedRenderer>({0, 0, 0}, kRed);
+    foe.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    foe.material.shader = Shader::Unlit;
+    foe.material.seenThroughWalls = true;
+    foe.material.silhouette = {0.2f, 0.4f, 1, 1};
+    AddSquare({0.5f, 0, -1}, kWhite.Shaded(0.5f));  // a pillar before the foe's right half
+
+    const Bitmap picture = display.Capture();
+    const auto at = [&](float x, float y) {
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    };
+    EXPECT_EQ(at(-0.3f, 0), kRed) << "the foe where nothing hides it";
+    const Color hidden = at(0.3f, 0);
+    EXPECT_GT(hidden.b, hidden.r + 0.3f) << "its own cold glow where the pillar hides it";
+}
+
 // What the hero holds is no character of its own, yet glows through walls as its body does: its front shows its own
 // colours over the body behind it and over its own parts within, and it glows only where a wall hides it.
 TEST_F(Picture, AHeldWeaponShowsItsColoursAndGlowsOnlyBehindAWall) {

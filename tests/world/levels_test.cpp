@@ -207,6 +207,29 @@ TEST_F(LevelsTest, AFloorWithoutEnemiesCallsItsBossWhenPlayStarts) {
     EXPECT_TRUE(driver.WaitUntil([] { return Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive(); }, 5));
 }
 
+// A keeper behind a brazier, a column or a tall wall still hits the hero: while it lives, every mesh it wears glows
+// through what stands before it, in a foe's colour; once it falls its corpse shows no more than any other.
+TEST_F(LevelsTest, TheKeeperGlowsThroughWhatHidesItUntilItFalls) {
+    BuildLevel(driver, 2);
+    EnterLevel(driver);
+    Manager().DungeonKeeper_Gen();
+    driver.Wait(0.1f);
+    EnemyBase& keeper = *Manager().heroAndDKSpawner->DKEnemy;
+    const auto glowing = [&] {
+        std::vector<bool> seen;
+        for (const auto& renderer : keeper.GetEntity().GetAllInChildren<MeshRenderer>()) {
+            seen.push_back(renderer->material.seenThroughWalls);
+            EXPECT_EQ(renderer->material.silhouette, HeroAndDKSpawn::kKeeperGlow);
+        }
+        return seen;
+    };
+    EXPECT_THAT(glowing(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+    EXPECT_NE(HeroAndDKSpawn::kKeeperGlow, Material().silhouette) << "the hero's glow is another";
+    keeper.state = EnemyBase::eEnemyState::State_Die;
+    driver.Wait(0.1f);
+    EXPECT_THAT(glowing(), testing::Each(false));
+}
+
 TEST_F(LevelsTest, NoEnemyWakesBehindTheLoadingScreen) {
     const auto waypoints = FindComponents<Waypoint>(true);
     const auto manned = std::ranges::find_if(waypoints, [](const auto& way) { return way->GetEnemyCount() > 0; });

@@ -11,6 +11,7 @@
 #include "dev/registry.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_skills.h"
+#include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "platform/animation/animator.h"
@@ -210,10 +211,15 @@ const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
 const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};
 const Listed<Sheet> kHeroInTheWay{{"hero_in_the_way", DrawHeroInTheWay}};
 const Listed<ScriptCommand> kSpawn{{"enemy", SpawnCommand}};
-// "clear-enemies" takes the level's monsters away, so that one placed afterwards fights alone.
+// "clear-enemies" takes the level's monsters away, so that one placed afterwards fights alone; the floor's keeper
+// stays, to be called in later.
 const Listed<ScriptCommand> kClear{{"clear-enemies", [](Driver&, const std::string&) {
-                                        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children())
-                                            enemy->DestroyNow();
+                                        const auto* spawner = Gamemanager::Instance()->heroAndDKSpawner.Get();
+                                        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) {
+                                            if (!spawner || !spawner->DKEnemy ||
+                                                &spawner->DKEnemy->GetEntity() != enemy.Get())
+                                                enemy->DestroyNow();
+                                        }
                                     }}};
 // "wound-enemies SHARE" leaves every monster of the level with that share of its HP, so that a keeper falls soon.
 const Listed<ScriptCommand> kWound{{"wound-enemies", [](Driver&, const std::string& share) {

@@ -12,6 +12,7 @@
 #include "dev/driver.h"
 #include "dev/level_tour.h"
 #include "dev/registry.h"
+#include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "game/gamemanager.h"
 #include "game/waypoint.h"
@@ -161,6 +162,34 @@ void PrintWaysOn(Driver& driver, const std::string&) {
 }
 
 const Listed<ScriptCommand> kWaysOn{{"ways-on", PrintWaysOn}};
+
+// "props-near X Z METRES": the name and place of every prop of the floor that stands within so many metres.
+void PrintPropsNear(Driver&, const std::string& where) {
+    float x = 0, z = 0, reach = 0;
+    if (std::sscanf(where.c_str(), "%f %f %f", &x, &z, &reach) != 3) throw DriverError("props-near wants X Z METRES");
+    for (const Ref<Entity>& prop : Gamemanager::Instance()->dungeon->Props()) {
+        const Vec3 at = prop->Position();
+        if (Distance(Vec3(at.x, 0, at.z), Vec3(x, 0, z)) <= reach)
+            fmt::print("{} at {:.1f},{:.1f}\n", prop->Name(), at.x, at.z);
+    }
+}
+
+const Listed<ScriptCommand> kPropsNear{{"props-near", PrintPropsNear}};
+
+// "keeper-at X Z": calls the floor's keeper in, if it is not yet, and puts it on the floor there.
+void PutKeeper(Driver&, const std::string& where) {
+    float x = 0, z = 0;
+    if (std::sscanf(where.c_str(), "%f %f", &x, &z) != 2) throw DriverError("keeper-at wants X Z");
+    Gamemanager& manager = *Gamemanager::Instance();
+    const Ref<EnemyBase> keeper = manager.heroAndDKSpawner->DKEnemy;
+    if (!keeper) throw DriverError("this level has no keeper");
+    if (!keeper->GetEntity().IsActive()) manager.DungeonKeeper_Gen();
+    const std::optional<Vec3> spot = Navigation::Sample(Vec3(x, 0, z), 8);
+    if (!spot) throw DriverError(fmt::format("no floor near {},{}", x, z));
+    keeper->GetEntity().SetPosition(*spot);
+}
+
+const Listed<ScriptCommand> kKeeperAt{{"keeper-at", PutKeeper}};
 
 }  // namespace
 

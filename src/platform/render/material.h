@@ -64,6 +64,8 @@ struct Material {
     float hitStrength = 1;                  // how much of "_HitColor" a flash washes over, 0 to 1
     // Shown as a faint glow where scenery stands in front of it, so that walls never hide it.
     bool seenThroughWalls = false;
+    // That glow's colour.
+    Color silhouette{0.95f, 0.72f, 0.38f, 1};
 };
 
 }  // namespace ember

@@ -215,7 +215,9 @@ void MeshPass::DrawSilhouettes() {
     glDepthFunc(GL_GREATER);
     for (const Job& job : jobs) {
         if (job.stage == Stage::Blended || !job.draw->material->seenThroughWalls) continue;
-        DrawJob(job, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);
+        Job seen = job;
+        seen.values[kEdgeGlow] = {job.draw->material->silhouette.Rgb(), 1};
+        DrawJob(seen, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);
     }
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);

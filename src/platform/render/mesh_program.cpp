@@ -145,6 +145,9 @@ void main() {
     untextured *= darkened;
 #endif
 #endif
+#if SILHOUETTE
+    shade = EDGE_GLOW;
+#endif
 }
 )";
 
@@ -201,7 +204,7 @@ void main() {
     pixel.rgb *= Vignette(gl_FragCoord.xy * vignette.xy - 1.0);
 #endif
 #if SILHOUETTE
-    pixel = vec4(0.95, 0.72, 0.38, 1.0) * 0.8;
+    pixel = vec4(shade.rgb, 1.0) * 0.8;
 #endif
 }
 )";

@@ -57,8 +57,8 @@ void Fingerprint::Add(const Material& material) {
     Add(material.shader);
     for (const TextureSlot* slot : {&material.main, &material.dissolve, &material.control}) Add(*slot);
     for (const TextureSlot& slot : material.splats) Add(slot);
-    for (const Color& color :
-         {material.color, material.tint, material.rimColor, material.hitColor, material.dissolveGlow})
+    for (const Color& color : {material.color, material.tint, material.rimColor, material.hitColor,
+                               material.dissolveGlow, material.silhouette})
         Add(color);
     for (float figure :
          {material.rimPower, material.alpha, material.dissolvePower, material.dissolveThickness, material.hitStrength})
