@@ -195,6 +195,16 @@ TEST_F(MenuKeys, SellAndSalvageAnswerTheKeysTheyShow) {
     EXPECT_FALSE(driver.IsVisible("Inven/Disassemble"));
 }
 
+// The porter's page closes by Esc, and says so on its button.
+TEST_F(MenuKeys, ThePortersPageShowsTheKeyThatClosesIt) {
+    Press({Menu, Skill1});
+    driver.TapWhenReady("Buttons/OpenPorter");
+    ASSERT_TRUE(driver.IsVisible("PorterBag/Side/Panel/Menu_Exit/Key"));
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("PorterBag/Side/Panel"));
+    EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
+}
+
 // Esc backs out one step at a time: from the item's window to the page, then out of the menu. A finger puts the
 // mark away.
 TEST_F(MenuKeys, EscBacksOutOneStepAndAFingerHidesTheMark) {

@@ -124,6 +124,26 @@ TEST_F(Skills, AResetReturnsEveryGemForAFifthInGold) {
     EXPECT_EQ(Read("Row0/Level"), "0/20");
 }
 
+// The page's one coloured button answers Enter and shows it, and so does the reset dialog's, at once, without an
+// arrow first; the dialog's video answers R and its cancel Esc, as in every other window.
+TEST_F(Skills, LevelUpAndTheResetDialogShowTheKeysTheyAnswer) {
+    Record().nSP = 840;
+    Show("Paladin", skillType_Earthquake);
+    EXPECT_TRUE(driver.IsVisible("SkillUp/Key"));
+    driver.PressKey(Key::Confirm);
+    ASSERT_EQ(Record().nSP, 440) << "one level bought";
+
+    driver.Tap("Reset");
+    for (const char* button : {"Common_Cancel", "Video", "Gold"})
+        EXPECT_TRUE(driver.IsVisible(std::string("ResetBox/Dialog/Buttons/") + button + "/Key")) << button;
+    EXPECT_EQ(Read("Buttons/Video/Key/Caption"), "R");
+    Record().nMoney = 1000;
+    driver.PressKey(Key::Confirm);
+    EXPECT_EQ(Record().nSP, 840);
+    EXPECT_LT(Record().nMoney, 1000);
+    EXPECT_FALSE(driver.IsVisible("ResetBox/Dialog"));
+}
+
 TEST_F(Skills, ALateVideoRefundsTheLevelsBoughtMeanwhileToo) {
     Record().nSP = 840;
     Show("Paladin", skillType_Earthquake);

@@ -203,7 +203,8 @@ Entity& AddPorterPage(GameScene& scene, Inventory& inventory) {
     Caption(panel, "Porter_Hint").Align(Anchor::Center);
     bag.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
     for (int i = 0; i < kPorterSlots; ++i) AddItemCell<UIPorterSlot>(*bag.ItemGrid, kCell);
-    bag.CancelButton = Button(panel, "Menu_Exit").Shortcut(Key::Back).OnClick(page, &Entity::SetActive, false);
+    bag.CancelButton = Button(panel, "Menu_Exit").OnClick(page, &Entity::SetActive, false);
+    ShowKey(*bag.CancelButton, Key::Back);
     return page;
 }
 

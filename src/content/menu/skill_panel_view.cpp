@@ -68,10 +68,11 @@ Entity& AddUpgrades(SkillPanel& panel) {
     Picture(side, "Arrow", "arrow-down", Vec2(18)).Tint(kBronze);
     panel.nextSubSkillText = Effect(side, "Skill_Title_Next").Tint(kGood);
     auto& raise = Button(side, "Skill_Title_SkillUp", Style::Primary).Named("SkillUp").Height(64);
-    raise.Shortcut(Key::Confirm).OnClick(panel, &SkillPanel::SkillUp);
+    ShowKey(raise.OnClick(panel, &SkillPanel::SkillUp), Key::Confirm);
     panel.showCanRaise = [button = Ref(raise)](bool can) {
         if (button) Restyle(*button, can ? Style::Primary : Style::Normal, !can);
     };
+    Group(side, "KeyRoom", {0, 6});  // for the cap under Level up
     Button(side, "Skill_Title_SkillReset").Named("Reset").Height(48).OnClick(panel, &SkillPanel::OpenSkillResetBox);
     return body;
 }
@@ -85,6 +86,7 @@ Entity& AddLockedView(ActiveSkillPanel& panel) {
                              .Width(280)
                              .OnClick(panel, &ActiveSkillPanel::BuySkill)
                              .GetEntity();
+    ShowKey(*panel.unlockButton->Get<ui::Button>(), Key::Confirm);
     return view;
 }
 
@@ -117,11 +119,14 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
     auto& refund = Amount(refundLine, "Gems", "gem").Font(24).Tint(kGem);
 
     auto& buttons = ButtonRow(dialog);
-    Button(buttons, "Common_Cancel").Shortcut(Key::Back).OnClick([box = Ref(box)] { box->SetActive(false); });
+    ShowKey(Button(buttons, "Common_Cancel").OnClick([box = Ref(box)] { box->SetActive(false); }), Key::Back);
+    // As every offer paid by a video answers R, and the one coloured button Enter.
     auto& video = WithVideoWait(Button(buttons, "SR_Video", Style::Positive).Named("Video"));
     Icon(video, "film-projector", 28).GetEntity().SetSiblingIndex(0);
+    ShowKey(video, Key::Video);
     auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
     Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);
+    ShowKey(gold, Key::Confirm);
     KeyChoice(dialog).Add(gold).Add(dialog);
 
     for (const Ref<SkillPanel>& panel : panels) {
