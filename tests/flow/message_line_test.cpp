@@ -1,10 +1,13 @@
 #include "ui/windows/message_line.h"
 
+#include "game/title.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tween.h"
+#include "support/level_test.h"
 #include "support/world_test.h"
 
 namespace ember {
@@ -99,6 +102,32 @@ TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
     EXPECT_FALSE(log.activeElem.back()->plate->IsEnabled());
     EXPECT_EQ(log.activeElem.back()->message->align, ui::Anchor::Left);
     EXPECT_EQ(log.GetEntity().LocalPosition(), Vec3(20, -300, 0));
+}
+
+using MessageLogInPlay = LevelTest;
+
+// What the log says while a banner shows, as a level-up says what it gave while its skills' banner plays, stands clear
+// of the banner, however many lines there are: the floor's name, the keeper's and the arena's alarms, the new skills.
+TEST_F(MessageLogInPlay, LinesStandClearOfEveryBanner) {
+    Begin(1);
+    Gamemanager& game = Manager();
+    game.Lv5Open->GetEntity().Parent()->SetActive(true);
+    for (const Ref<ui::Tween>& banner :
+         {game.Lv5Open, game.DKAppearText, game.WaveText, game.title->EndTween, game.title->StartTween})
+        banner->Open();
+    for (int i = 0; i < 6; ++i)
+        MessageLine::Instance()->AddMessage("Your party has room for one more: " + std::to_string(i), 0);
+    driver.Wait(0.6f);
+
+    for (const char* path : {"Lv5Open/Banner", "KeeperBanner", "WaveBanner", "Title/Banner"}) {
+        const Ref<Entity> banner = driver.FindVisible(path);
+        ASSERT_TRUE(banner) << path;
+        const ui::Box around = *ui::Rect::Of(*banner).ScreenBox();
+        for (const auto* line : MessageLine::Instance()->activeElem) {
+            const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
+            EXPECT_TRUE(box.Intersection(around).Empty()) << path << " covers " << line->message->GetText();
+        }
+    }
 }
 
 }  // namespace

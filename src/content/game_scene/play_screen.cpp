@@ -38,9 +38,11 @@ void AddExperienceBar(GameScene& scene) {
     scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
 }
 
-// Each line carries a plate under its text, which it shows only over a page that covers the play screen.
+// Each line carries a plate under its text, which it shows only over a page that covers the play screen. The log
+// stands below the banners, since a level-up says what it gave while its new skills' banner plays, and above the
+// stick.
 void AddMessageLog(GameScene& scene) {
-    auto& log = Group(scene.status, "MessageLog", {460, 20}).At(Anchor::TopLeft, {20, -300});
+    auto& log = Group(scene.status, "MessageLog", {460, 20}).At(Anchor::TopLeft, {20, -420});
     for (int i = 0; i < kLogLines; ++i) {
         Entity& line = log.GetEntity().AddChild("Line");
         ui::Rect::Of(line).At(Anchor::Left).size = {460, 20};
