@@ -108,6 +108,9 @@ struct FightCost {
     // The two together: what a frame costs the machine, however many threads share it.
     Samples processor;
     std::vector<DrawStats> stats;
+    // Enemies that died in the timed frames. Each leaves a corpse thrown through the physics and loot spraying out,
+    // so a hero who kills faster makes the same fight cost more to simulate.
+    int kills = 0;
 };
 
 double MedianOf(const std::vector<DrawStats>& stats, auto field) {
@@ -120,18 +123,31 @@ double MedianOf(const std::vector<DrawStats>& stats, auto field) {
 void PrintDetail(const char* name, const FightCost& cost) {
     const auto& stats = cost.stats;
     fmt::print(stderr,
-               R"({{"fight":"{}","draw":{:.2f},"submit":{:.2f},"finish":{:.2f},"mainCpu":{:.2f},"driverCpu":{:.2f},)"
-               R"("worldScale":{:.2f},"drawCalls":{},"triangles":{},)"
+               R"({{"fight":"{}","kills":{},"draw":{:.2f},"submit":{:.2f},"finish":{:.2f},"mainCpu":{:.2f},)"
+               R"("driverCpu":{:.2f},"worldScale":{:.2f},"drawCalls":{},"triangles":{},)"
                R"("characterTriangles":{},"effectTriangles":{},"litMeshes":{},"lights":{},"uploadedKb":{:.0f},)"
                R"("textureChanges":{}}})"
                "\n",
-               name, Percentile(cost.drawing, 50), Percentile(cost.submitting, 50), Percentile(cost.finishing, 50),
-               Percentile(cost.ownProcessor, 50), Percentile(cost.driverProcessor, 50),
+               name, cost.kills, Percentile(cost.drawing, 50), Percentile(cost.submitting, 50),
+               Percentile(cost.finishing, 50), Percentile(cost.ownProcessor, 50), Percentile(cost.driverProcessor, 50),
                MedianOf(stats, &DrawStats::worldScale), MedianOf(stats, &DrawStats::drawCalls),
                MedianOf(stats, &DrawStats::triangles), MedianOf(stats, &DrawStats::characterTriangles),
                MedianOf(stats, &DrawStats::effectTriangles), MedianOf(stats, &DrawStats::litMeshes),
                MedianOf(stats, &DrawStats::lights), MedianOf(stats, &DrawStats::uploadedBytes) / 1024,
                MedianOf(stats, &DrawStats::textureChanges));
+}
+
+std::vector<Ref<EnemyBase>> LivingEnemies() {
+    std::vector<Ref<EnemyBase>> living;
+    if (const auto parent = FindEntity("Enemies"))
+        for (const Ref<EnemyBase>& enemy : parent->GetAllInChildren<EnemyBase>())
+            if (!enemy->IsDead()) living.push_back(enemy);
+    return living;
+}
+
+// Of those that lived before a step, the ones that are dead or gone after it.
+int Fallen(const std::vector<Ref<EnemyBase>>& living) {
+    return static_cast<int>(std::ranges::count_if(living, [](const auto& enemy) { return !enemy || enemy->IsDead(); }));
 }
 
 // The hero is kept whole and in mana, so that the fight lasts and the skills keep firing.
@@ -149,12 +165,14 @@ FightCost MeasureFight(Driver& driver, const DrawingOptions& drawing, const char
         frames.clear();
         if (!HeroCanAct()) DismissWindow(hands);
         fighter.Act();
+        const std::vector<Ref<EnemyBase>> living = drawing.detail ? LivingEnemies() : std::vector<Ref<EnemyBase>>();
         driver.Step();
         if (!fighter.IsInDanger()) {
             if (turn > 60 * Gamemanager::kLevelSeconds) throw DriverError("the bench found no fight");
             continue;
         }
         cost.simulation.insert(cost.simulation.end(), frames.begin(), frames.end());
+        cost.kills += Fallen(living);
         if (settling == 0 && turn % drawing.framesPerDraw != 0 && !cost.drawing.empty()) continue;
         double submit = 0, finish = 0;
         ThreadTimes spent;
