@@ -44,14 +44,14 @@ TEST_F(TextTableTest, FloorWordsJoinTheNumberAsSuffixesInEveryLanguage) {
     }
 }
 
-// The floor's door waits for its button, which Enter presses too; its hint says so in every language, naming the key
-// as the cap on that button does.
-TEST_F(TextTableTest, TheDoorsHintNamesTheKeyThatOpensItInEveryLanguage) {
+// A hint that says to tap says that Enter does it too, in every language, naming the key as the caps do: the floor's
+// door, the porter's page, the allies' page.
+TEST_F(TextTableTest, HintsToTapNameEnterTooInEveryLanguage) {
     for (const GameLanguage& language : kLanguages) {
         LocalizationText::SetLanguage(language.code);
-        EXPECT_THAT(LocalizationText::GetText("TabContinue"),
-                    testing::HasSubstr(LocalizationText::GetText("Key_Enter")))
-            << language.code;
+        for (const char* hint : {"TabContinue", "Porter_Hint", "Merc_UI_Hint"})
+            EXPECT_THAT(LocalizationText::GetText(hint), testing::HasSubstr(LocalizationText::GetText("Key_Enter")))
+                << language.code << " " << hint;
     }
 }
 

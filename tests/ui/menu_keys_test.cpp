@@ -5,6 +5,7 @@
 #include "dev/item_tools.h"
 #include "items/item_kinds.h"
 #include "items/item_slots.h"
+#include "platform/ui/button.h"
 #include "platform/ui/interface.h"
 #include "support/shop_test.h"
 #include "ui/skills/skill_sheet.h"
@@ -195,10 +196,27 @@ TEST_F(MenuKeys, SellAndSalvageAnswerTheKeysTheyShow) {
     EXPECT_FALSE(driver.IsVisible("Inven/Disassemble"));
 }
 
-// The porter's page closes by Esc, and says so on its button.
-TEST_F(MenuKeys, ThePortersPageShowsTheKeyThatClosesIt) {
+// On the porter's page Enter opens the chosen item, as a tap does, and its window's button moves it to the porter;
+// Esc closes the page, as the page's button says.
+TEST_F(MenuKeys, ThePortersPageDoesByKeysWhatItSays) {
+    const ItemPtr found = Carry(2);
     Press({Menu, Skill1});
     driver.TapWhenReady("Buttons/OpenPorter");
+    const ui::Control* slot = Inventory::Instance()->GetItemSlot(found).Get();
+    for (int presses = 0; ui::Interface::Get().KeyMarked() != slot; ++presses) {
+        ASSERT_LT(presses, 30) << "the arrows do not reach the item";
+        Press({Right});
+    }
+    Press({Confirm});
+    ASSERT_TRUE(driver.IsVisible("InvenTooltip/Keeping/MovePorter")) << "Enter opens what a tap opens";
+    const ui::Control* move = driver.FindVisible("InvenTooltip/Keeping/MovePorter")->Get<ui::Button>().Get();
+    for (int presses = 0; ui::Interface::Get().KeyMarked() != move; ++presses) {
+        ASSERT_LT(presses, 4) << "the arrows do not reach To the porter";
+        Press({Up});
+    }
+    Press({Confirm});
+    EXPECT_EQ(std::ranges::count(Record().MyPorterBagList, found), 1) << "moved to the porter";
+    EXPECT_FALSE(driver.IsVisible("InvenTooltip")) << "its window closes";
     ASSERT_TRUE(driver.IsVisible("PorterBag/Side/Panel/Menu_Exit/Key"));
     Press({Back});
     EXPECT_FALSE(driver.IsVisible("PorterBag/Side/Panel"));
