@@ -22,6 +22,7 @@ protected:
         for (const Ref<MeshRenderer>& renderer : GetEntity().GetAllInChildren<MeshRenderer>()) {
             renderer->material.seenThroughWalls = alive;
             renderer->material.silhouette = HeroAndDKSpawn::kKeeperGlow;
+            renderer->material.foe = true;
         }
     }
 };

@@ -203,14 +203,22 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
 }
 
-// Each body seen through walls glows in its own colour, so that a foe behind a pillar never reads as the hero.
-TEST_F(Picture, ASilhouetteTakesItsBodysColour) {
+// A foe seen through walls glows in a colour of its own where a pillar hides it, and the hero's glow shows through
+// the foe's body; but the foe's glow never tints the hero who stands before it.
+TEST_F(Picture, AFoesGlowTakesItsOwnColourAndKeepsOffTheHero) {
+    constexpr Color kGreen{0, 1, 0, 1};
+    const auto pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
     AddSquare({0, 0, 1}, kBlack).GetEntity().SetLocalScale(Vec3(4));
     auto& foe = AddSquare<SkinnedRenderer>({0, 0, 0}, kRed);
-    foe.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
-    foe.material.shader = Shader::Unlit;
-    foe.material.seenThroughWalls = true;
     foe.material.silhouette = {0.2f, 0.4f, 1, 1};
+    foe.material.foe = true;
+    auto& hero = AddSquare<SkinnedRenderer>({-0.5f, -0.5f, -0.5f}, kGreen);    // before the foe's lower left corner
+    auto& behind = AddSquare<SkinnedRenderer>({-0.75f, 0.75f, 0.5f}, kGreen);  // behind the foe's upper left corner
+    for (auto* body : {&foe, &hero, &behind}) {
+        body->pose = pose;
+        body->material.shader = Shader::Unlit;
+        body->material.seenThroughWalls = true;
+    }
     AddSquare({0.5f, 0, -1}, kWhite.Shaded(0.5f));  // a pillar before the foe's right half
 
     const Bitmap picture = display.Capture();
@@ -218,9 +226,12 @@ TEST_F(Picture, ASilhouetteTakesItsBodysColour) {
         const Vec3 pixel = camera.WorldToScreen({x, y, 0});
         return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
     };
-    EXPECT_EQ(at(-0.3f, 0), kRed) << "the foe where nothing hides it";
+    EXPECT_EQ(at(-0.3f, 0.2f), kRed) << "the foe where nothing hides it";
     const Color hidden = at(0.3f, 0);
     EXPECT_GT(hidden.b, hidden.r + 0.3f) << "its own cold glow where the pillar hides it";
+    EXPECT_EQ(at(-0.6f, -0.3f), kGreen) << "the hero before the foe shows its own colours";
+    const Color throughFoe = at(-0.4f, 0.4f);
+    EXPECT_GT(throughFoe.g, 0.3f) << "the hero's warm glow over the red foe where the foe hides the hero";
 }
 
 // What the hero holds is no character of its own, yet glows through walls as its body does: its front shows its own

@@ -220,6 +220,7 @@ TEST_F(LevelsTest, TheKeeperGlowsThroughWhatHidesItUntilItFalls) {
         for (const auto& renderer : keeper.GetEntity().GetAllInChildren<MeshRenderer>()) {
             seen.push_back(renderer->material.seenThroughWalls);
             EXPECT_EQ(renderer->material.silhouette, HeroAndDKSpawn::kKeeperGlow);
+            EXPECT_TRUE(renderer->material.foe) << "so the hero's glow shows through the keeper, not under it";
         }
         return seen;
     };

@@ -53,9 +53,11 @@ std::string CompositeSource(bool scaled, bool grey) {
                        kCompositeFragmentShader);
 }
 
-// Stencil bits: a character shows here, and one seen through walls, such as the hero, shows here.
+// Stencil bits: a character shows here, one seen through walls, such as the hero, shows here, and a foe seen through
+// walls, such as a keeper, shows here.
 constexpr GLint kCharacterSeen = 1;
 constexpr GLint kKeptSeen = 2;
+constexpr GLint kFoeSeen = 4;
 constexpr GLuint kAllBits = 0xff;
 
 // Undoes whatever the overlay left behind.
@@ -221,17 +223,17 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     // Characters go first, so that the depth test spares the scenery they hide, and each marks in the stencil where it
     // is seen; scenery in front of one takes the mark back. What lies on the ground keeps to the unmarked pixels, so
     // that no shadow or sign covers a character's feet. The glow of one seen through walls keeps off only its own
-    // pixels: it shows through scenery and through the bodies of others, a fallen keeper's too.
+    // pixels: it shows through scenery and through the bodies of others, a keeper's too. A foe's glow keeps off the
+    // hero's pixels as well, so that the hero in front of the keeper is never tinted by it.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    meshes.DrawCharacters(kCharacterSeen, kCharacterSeen | kKeptSeen);
+    meshes.DrawCharacters(kCharacterSeen, kCharacterSeen | kKeptSeen, kCharacterSeen | kFoeSeen);
     glStencilFunc(GL_ALWAYS, 0, kAllBits);
     meshes.Draw(MeshPass::Stage::Scenery);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_EQUAL, 0, kCharacterSeen);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
-    glStencilFunc(GL_EQUAL, 0, kKeptSeen);
-    meshes.DrawSilhouettes();
+    meshes.DrawSilhouettes(kKeptSeen, kKeptSeen | kFoeSeen);
     glDisable(GL_STENCIL_TEST);
     effects.Draw(list, EffectStage::Solid, EffectStage::Solid);
     meshes.Draw(MeshPass::Stage::Blended);

@@ -66,6 +66,8 @@ struct Material {
     bool seenThroughWalls = false;
     // That glow's colour.
     Color silhouette{0.95f, 0.72f, 0.38f, 1};
+    // A foe's glow keeps off the pixels where the body kept in sight shows, and that body's glow shows over the foe's.
+    bool foe = false;
 };
 
 }  // namespace ember

@@ -190,7 +190,7 @@ void MeshPass::Draw(Stage stage) {
     }
 }
 
-void MeshPass::DrawCharacters(GLint mark, GLint keptMark) {
+void MeshPass::DrawCharacters(GLint mark, GLint keptMark, GLint foeMark) {
     inUse = nullptr;
     bound = {};
     glDisable(GL_BLEND);
@@ -199,25 +199,30 @@ void MeshPass::DrawCharacters(GLint mark, GLint keptMark) {
     GLint marking = -1;
     for (const Job& job : jobs) {
         if (job.stage != Stage::Characters || job.values[kBlending].x <= 0) continue;
-        const GLint wanted = job.draw->material->seenThroughWalls ? keptMark : mark;
+        const Material& material = *job.draw->material;
+        const GLint wanted = !material.seenThroughWalls ? mark : material.foe ? foeMark : keptMark;
         if (wanted != marking) glStencilFunc(GL_ALWAYS, marking = wanted, 0xff);
         DrawJob(job, job.features);
     }
 }
 
 // Only where something already drawn is nearer; the stencil keeps it off the pixels where the body itself shows.
-void MeshPass::DrawSilhouettes() {
+void MeshPass::DrawSilhouettes(GLuint keptBits, GLuint foeBits) {
     inUse = nullptr;
     bound = {};
     glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glDepthMask(false);
     glDepthFunc(GL_GREATER);
-    for (const Job& job : jobs) {
-        if (job.stage == Stage::Blended || !job.draw->material->seenThroughWalls) continue;
-        Job seen = job;
-        seen.values[kEdgeGlow] = {job.draw->material->silhouette.Rgb(), 1};
-        DrawJob(seen, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);
+    for (const bool foes : {false, true}) {
+        glStencilFunc(GL_EQUAL, 0, foes ? foeBits : keptBits);
+        for (const Job& job : jobs) {
+            const Material& material = *job.draw->material;
+            if (job.stage == Stage::Blended || !material.seenThroughWalls || material.foe != foes) continue;
+            Job seen = job;
+            seen.values[kEdgeGlow] = {material.silhouette.Rgb(), 1};
+            DrawJob(seen, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);
+        }
     }
     glDepthFunc(GL_LEQUAL);
     glDepthMask(true);

@@ -23,10 +23,12 @@ public:
 
     void Prepare(const DrawList& list, const Lighting& lighting, Vec2 pixelSize);
     void Draw(Stage stage);
-    // The characters, each marking the stencil with `mark`, or with `keptMark` when it is seen through walls.
-    void DrawCharacters(GLint mark, GLint keptMark);
-    // A flat glow of the meshes that are seen through walls, where something nearer hides them.
-    void DrawSilhouettes();
+    // The characters, each marking the stencil with `mark`, or with `keptMark` when it is seen through walls, or with
+    // `foeMark` when it is a foe seen through walls.
+    void DrawCharacters(GLint mark, GLint keptMark, GLint foeMark);
+    // A flat glow of the meshes that are seen through walls, where something nearer hides them: the kept ones on the
+    // pixels without `keptBits`, then the foes on the pixels without `foeBits`.
+    void DrawSilhouettes(GLuint keptBits, GLuint foeBits);
 
 private:
     struct Job {

@@ -64,6 +64,7 @@ void Fingerprint::Add(const Material& material) {
          {material.rimPower, material.alpha, material.dissolvePower, material.dissolveThickness, material.hitStrength})
         Add(figure);
     Add(material.seenThroughWalls);
+    Add(material.foe);
 }
 
 void Fingerprint::Add(const MeshDraw& draw) {
