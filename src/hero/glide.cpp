@@ -149,6 +149,10 @@ Vec3 Glide::Begin(std::initializer_list<Leg> steps, Vec3 wanted) {
     return legs.front().way;
 }
 
+bool Glide::Leans(Vec3 feet, Vec3 wanted) {
+    return !Open(feet + kUp * kMiddleHeight - wanted * kBack, wanted, kBack + kFeel);
+}
+
 Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
     const Vec3 middle = feet + kUp * kMiddleHeight;
     if (!legs.empty() && glm::dot(wanted, legsFor) > 0.99f &&

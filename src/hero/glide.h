@@ -17,6 +17,9 @@ public:
     // The way to go this step from `feet` for a walker that wants to go `wanted` (level and of unit length), and that
     // covers `metres` in a step.
     Vec3 Way(Vec3 feet, Vec3 wanted, float metres);
+    // Whether a walker at `feet` that wants to go `wanted` already touches a solid that way: it leans into a wall or a
+    // room's corner rather than goes.
+    static bool Leans(Vec3 feet, Vec3 wanted);
 
 private:
     struct Leg {

@@ -8,6 +8,7 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/sound/ui_sound.h"
+#include "hero/glide.h"
 #include "hero/hero_main.h"
 #include "hero/hero_weapon_info.h"
 #include "hero/skill_rules.h"
@@ -45,10 +46,13 @@ int Hero_Paladin_State_NormalAttack::StepCount() const {
     return Wields(eWeaponType_DoubleHand) ? 4 : 3;
 }
 
-// Within a combo the stick overrides the target.
+// Within a combo the stick overrides the target, but not a stick that only leans the hero into a wall or a room's
+// corner: the player is pressing on, not aiming at the stones, and the hero strikes the foe that it found instead.
 void Hero_Paladin_State_NormalAttack::Aim() {
     Halt();
-    Targeting();
+    const bool targeted = Targeting();
+    const auto stick = StickDirection();
+    if (targeted && stick && Glide::Leans(hero.Position(), *stick)) return;
     SetDirection();
 }
 

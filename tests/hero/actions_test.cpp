@@ -278,6 +278,33 @@ TEST_P(Actions, AHeldAttackWithNothingInReachLetsTheHeroWalk) {
 }
 
 // Pressed while the hero is frozen, the held attack starts once he thaws.
+// The stick leaning the hero into a wall or a room's corner does not aim the held attack at the stones: the hero
+// strikes the foe beside him, as a player pressing on into a niche while a foe hits him from the side expects.
+TEST_P(Actions, AHeldAttackLeaningIntoAWallStrikesTheFoeBeside) {
+    driver.SetStick({1, 0});
+    driver.Wait(0.3f);
+    const Vec3 way = hero.GetEntity().Forward();
+    const Vec3 side = glm::cross(kUp, way);
+    Entity& wall = Entity::Create("Prop").SetRotation(LookRotation(way));
+    wall.SetPosition(hero.Position() + way * 1.0f);
+    AddSolid(wall, {6, 0.4f}, Vec2(0), 3);
+    driver.Wait(0.5f);
+    ASSERT_LT(glm::dot(wall.Position() - hero.Position(), way), 0.9f) << "the hero is not pressed on the wall";
+
+    EnemyBase& foe = ground.AddDummy(0);
+    foe.GetEntity().SetPosition(hero.Position() + side * 1.9f - way * 0.6f);
+    foe.currentHP = foe.stat.nMaxHP = Decimal(1'000'000);
+    Hold(0);
+    driver.Wait(1.5f);
+    const Decimal early = foe.currentHP;
+    driver.Wait(2.5f);
+    EXPECT_LT(foe.currentHP, early) << "it swung at the wall after its first blow";
+    EXPECT_GT(glm::dot(Flat(hero.GetEntity().Forward()), Normalized(Flat(foe.Position() - hero.Position()))), 0.8f);
+    Hold(0, false);
+    driver.SetStick({0, 0});
+    wall.DestroyNow();
+}
+
 TEST_P(Actions, AnAttackHeldThroughAFreezeStartsAtTheThaw) {
     const EnemyBase& enemy = ground.AddDummy(2);
     Strike(1, DeBuffType_Frost);
