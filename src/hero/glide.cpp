@@ -179,7 +179,10 @@ bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
     // is the wall is plain only from where the way is open, so both are tried.
     const auto felt = FeelAlong(middle, met, Normalized(slide));
     if (!felt) return false;
-    const bool metLip = HeadOn(wanted, met);
+    // A body pressed into a wall reaches a little into it, and so feels the edge of the wall's next piece, flush with
+    // the first, as a lip: that edge faces the keys as squarely as the wall does. Where both are met head-on, the one
+    // that was met is the wall first, and the walker slides on along it, the way the keys lean.
+    const bool metLip = HeadOn(wanted, met) && !HeadOn(wanted, *felt);
     return StepOutFrom(middle, wanted, metLip ? *felt : met, metLip ? met : *felt) ||
            StepOutFrom(middle, wanted, metLip ? met : *felt, metLip ? *felt : met);
 }

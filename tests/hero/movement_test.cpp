@@ -1,5 +1,7 @@
 // How fast and how far the hero's body goes: the speeds that the states steer it at, and the pushes that its drag
 // slows.
+#include <fmt/format.h>
+
 #include "dev/pilot/hands.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
@@ -63,6 +65,15 @@ protected:
         Entity& solid = solids->AddChild("Solid").SetLayer("Wall");
         solid.SetPosition(start + toHere * (centre - from)).SetRotation(toHere * rotation);
         solid.Add<BoxCollider>(size);
+    }
+
+    // A solid square to the world's lines, as a level lays its walls, where a walk started from `from`: its extent in
+    // X and Z, as walk-probe's verbose lines print it.
+    void AddListed(Vec3 from, Vec2 x, Vec2 z) {
+        if (!solids) solids = Scenes::MainRoot().AddChild("Solids");
+        Entity& solid = solids->AddChild("Solid").SetLayer("Wall");
+        solid.SetPosition(start + Vec3((x[0] + x[1]) / 2, 2.5f, (z[0] + z[1]) / 2) - Flat(from));
+        solid.Add<BoxCollider>(Vec3(x[1] - x[0], 8, z[1] - z[0]));
     }
 
     // Metres ahead and to the side after running that way for that long.
@@ -218,6 +229,41 @@ TEST_F(Surroundings, TheHeroSlidesAlongAWallPastWhatStandsOutOfIt) {
     AddSolid({3, 0}, {1, 8});
     const Vec2 inCorner = Run(almostAlong, 1);
     EXPECT_NEAR(glm::distance(Run(almostAlong, 0.5f), inCorner), 0, 0.02f) << "a corner holds the hero still";
+}
+
+// Pressed by two keys into a wall beside a doorway, leaning towards the opening, where the wall's next piece stands
+// flush with the first, as a floor laid them: the body reaches a little into the wall and feels that piece's edge,
+// which is no lip to step out past and away from the doorway. The hero slides along the wall into the doorway and never
+// steps back from it, from wherever it meets the wall and at every speed that boots give.
+TEST_F(Surroundings, TheHeroPressedIntoAWallOfFlushPiecesSlidesIntoTheDoorwayBeside) {
+    const Vec2 pieces[][2] = {{{92.9f, 96.1f}, {131.9f, 132.8f}},   // the doorway's side
+                              {{92.9f, 93.8f}, {131.9f, 135.1f}},   // the wall pressed into
+                              {{91.7f, 92.8f}, {133.7f, 134.8f}}};  // a crucible against it
+    const Vec3 way = Normalized(Vec3(0.99f, 0, -0.13f));
+    for (const Vec3& from : {Vec3(91.5f, 0, 133.04f), Vec3(90, 0, 133.04f), Vec3(91.5f, 0, 133.4f)}) {
+        for (const int bootsPercent : {0, 11, 20, 30}) {
+            Restart();
+            const float bootsWorn = hero.fMoveSpeed;
+            hero.SetMoveSpeed(bootsPercent);
+            for (const auto& [x, z] : pieces) AddListed(from, x, z);
+            Hands hands(driver);
+            hands.Steer(way);
+            float farthest = 0, back = 0;
+            for (int step = 0; step < 25; ++step) {
+                driver.Wait(0.1f);
+                const float along = glm::dot(hero.Position() - start, way);
+                farthest = std::max(farthest, along);
+                back = std::max(back, farthest - along);
+            }
+            hands.LetGo();
+            hero.fMoveSpeed = bootsWorn;
+            const Vec3 at = from + Flat(hero.Position() - start);
+            const std::string where = fmt::format("from {} {}, {} % faster: at {:.2f} {:.2f}, back {:.2f}", from.x,
+                                                  from.z, bootsPercent, at.x, at.z, back);
+            EXPECT_TRUE(at.x > 94.5f && at.z < 132) << "through the doorway " << where;
+            EXPECT_LT(back, 0.5f) << where;
+        }
+    }
 }
 
 // Run by two keys into a room's corner, where a low wall along the way meets the end of a short wall across it beyond
