@@ -133,13 +133,50 @@ TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
             EXPECT_TRUE(exit.onScreen) << "at " << exit.pixel.x << ", " << exit.pixel.y;
             EXPECT_EQ(exit.under, "") << "at " << exit.pixel.x << ", " << exit.pixel.y;
         }
+        // Only the way is looked at here: the monsters woken on the walk would fell the hero.
+        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
         for (const WayOn& way : WaysOn(driver)) {
-            if (!way.door.onScreen || !way.door.under.empty())
+            if (way.from == "the middle" && (!way.door.onScreen || !way.door.under.empty()))
                 hidden.push_back(fmt::format("level {} room at {:.0f},{:.0f}: {}", level, way.middle.x, way.middle.z,
                                              way.door.onScreen ? "under " + way.door.under : "off screen"));
         }
     }
     EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+// A way on that opens dark beside a lit niche reads as a shadow in the wall: the first floor's player then walks every
+// room the minimap shows and never finds the rest of the floor. Old Cellars burns a flame at each side of every
+// opening in a far wall, the wall that the ways on open in.
+TEST_F(LevelsTest, OldCellarsLightsEveryWayOn) {
+    std::vector<std::string> dark;
+    for (const int level : {1, 21, 22, 23, 24, 26}) {
+        BuildLevel(driver, level, 0);
+        const Dungeon& dungeon = *Manager().dungeon;
+        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+        const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
+        const float ambient = Manager().AmbientColor.g;
+        for (const GridDoor& door : grid.Doors()) {
+            if (door.outward.x < 0 || door.outward.z < 0) continue;  // a near wall: the way in
+            const Vec3 middle = dungeon.Position() +
+                                (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell +
+                                Vec3(door.outward) * cell * 0.5f;
+            float brightest = 0;
+            for (const auto& renderer : FindEntity("DungeonItems")->GetAllInChildren<MeshRenderer>()) {
+                const Mesh& mesh = *renderer->mesh;
+                const Entity& owner = renderer->GetEntity();
+                for (size_t i = 0; i < mesh.colors.size() && i < mesh.positions.size(); ++i) {
+                    const Vec3 at = owner.ToWorld(mesh.positions[i]);
+                    if (Distance(Vec3(at.x, 0, at.z), Vec3(middle.x, 0, middle.z)) < 2.5f && at.y < middle.y + 3)
+                        brightest = std::max(brightest, mesh.colors[i].g);
+                }
+            }
+            // A flame close by lights the opening's jambs and floor well above what a lamp across the room gives.
+            if (brightest < ambient + 1.25f)
+                dark.push_back(fmt::format("level {}: way on at {:.0f},{:.0f} lit to {:.2f}, ambient {:.2f}", level,
+                                           middle.x, middle.z, brightest, ambient));
+        }
+    }
+    EXPECT_THAT(dark, testing::IsEmpty());
 }
 
 TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {

@@ -153,15 +153,25 @@ const Listed<ScriptCommand> kDoors{{"doors", PrintDoors}};
 // "ways-on": stands the hero in the middle of each room of the walk in turn and tells whether the way on shows.
 void PrintWaysOn(Driver& driver, const std::string&) {
     for (const WayOn& way : WaysOn(driver)) {
-        fmt::print("room {} at {:.0f},{:.0f}: way on at {:.0f},{:.0f} shows at {:.0f},{:.0f}: {}\n", way.room,
-                   way.middle.x, way.middle.z, way.door.world.x, way.door.world.z, way.door.pixel.x, way.door.pixel.y,
-                   !way.door.onScreen       ? "off screen"
-                   : way.door.under.empty() ? "clear"
-                                            : "under " + way.door.under);
+        fmt::print("room {} at {:.0f},{:.0f}, from {}: way on at {:.0f},{:.0f} shows at {:.0f},{:.0f}: {}\n", way.room,
+                   way.middle.x, way.middle.z, way.from, way.door.world.x, way.door.world.z, way.door.pixel.x,
+                   way.door.pixel.y,
+                   !way.door.onScreen            ? "off screen"
+                   : !way.door.under.empty()     ? "under " + way.door.under
+                   : !way.door.headUnder.empty() ? "partly under " + way.door.headUnder
+                                                 : "clear");
     }
 }
 
 const Listed<ScriptCommand> kWaysOn{{"ways-on", PrintWaysOn}};
+
+// "kept-clear": the boxes of the HUD that the world's markers and numbers keep clear of, in pixels.
+void PrintKeptClear(Driver&, const std::string&) {
+    for (const ui::Box& kept : ui::Interface::Get().Layout().KeptClear())
+        fmt::print("{:.0f},{:.0f} to {:.0f},{:.0f}\n", kept.min.x, kept.min.y, kept.max.x, kept.max.y);
+}
+
+const Listed<ScriptCommand> kKeptClear{{"kept-clear", PrintKeptClear}};
 
 // "props-near X Z METRES": the name and place of every prop of the floor that stands within so many metres.
 void PrintPropsNear(Driver&, const std::string& where) {
@@ -195,6 +205,9 @@ const Listed<ScriptCommand> kKeeperAt{{"keeper-at", PutKeeper}};
 
 namespace {
 
+// How high above its floor the head of an opening's arch shows.
+constexpr float kOpeningHeight = 2.2f;
+
 // The middle of the opening, on the line between the room's floor and the corridor's, as the picture shows it now.
 StartExit Showing(const Dungeon& dungeon, const GridModel& grid, const GridDoor& door) {
     const Camera& camera = *Camera::Main();
@@ -203,11 +216,29 @@ StartExit Showing(const Dungeon& dungeon, const GridModel& grid, const GridDoor&
     const Vec3 middle = (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell;
     StartExit exit;
     exit.world = dungeon.Position() + (middle + Vec3(door.outward) * cell * 0.5f) * dungeon.config.worldScale;
-    const Vec3 screen = camera.WorldToScreen(exit.world);
-    exit.pixel = Vec2(screen.x, size.y - screen.y);
-    exit.onScreen = screen.z > 0 && ui::Box{{0, 0}, size}.Contains(exit.pixel);
-    if (const ui::LayoutNode* cover = ui::Interface::Get().Layout().HitAt(exit.pixel))
-        exit.under = cover->entity->Name();
+    const auto pixelOf = [&](Vec3 at) {
+        const Vec3 screen = camera.WorldToScreen(at);
+        return std::pair(Vec2(screen.x, size.y - screen.y), screen.z > 0);
+    };
+    const auto [pixel, ahead] = pixelOf(exit.world);
+    exit.pixel = pixel;
+    exit.onScreen = ahead && ui::Box{{0, 0}, size}.Contains(exit.pixel);
+    const ui::LayoutTree& layout = ui::Interface::Get().Layout();
+    if (const ui::LayoutNode* cover = layout.HitAt(exit.pixel)) exit.under = cover->entity->Name();
+    // The opening reads as a way only where the head of its arch shows too, and the readouts cover it as well.
+    const Vec2 head = pixelOf(exit.world + Vec3(0, kOpeningHeight, 0)).first;
+    for (const Vec2& at : {exit.pixel, head}) {
+        if (!exit.headUnder.empty()) break;
+        if (const ui::Control* control = layout.ControlAt(at)) {
+            exit.headUnder = control->GetEntity().Name();
+        } else if (std::ranges::any_of(layout.KeptClear(), [&](const ui::Box& kept) { return kept.Contains(at); })) {
+            exit.headUnder = "a readout";
+            for (const ui::LayoutNode* node : layout.Nodes()) {
+                if (node->rect && node->rect->keptClear && node->ScreenBox().Contains(at))
+                    exit.headUnder = node->entity->Name();
+            }
+        }
+    }
     return exit;
 }
 
@@ -238,6 +269,7 @@ std::vector<WayOn> WaysOn(Driver& driver) {
     };
     std::vector<WayOn> ways;
     std::vector<int> walked{rooms->first->id};
+    const GridDoor* cameIn = nullptr;
     for (int room = rooms->first->id; room != rooms->second->id;) {
         const auto on = std::ranges::find_if(grid.Doors(), [&](const GridDoor& door) {
             const int beyond = roomBeyond(door);
@@ -249,9 +281,22 @@ std::vector<WayOn> WaysOn(Driver& driver) {
         if (on == grid.Doors().end()) break;
         const Bounds floor = grid.FloorOf(*grid.Cell(room));
         const Vec3 middle = dungeon.Position() + floor.Center() * dungeon.config.worldScale;
+        // A player looks for the way on first from the door he came in by, a step inside it, then from the middle.
+        if (cameIn) {
+            const Vec3 cell = grid.CellSize();
+            const Vec3 inside =
+                Vec3(cameIn->tiles.location) + Vec3(cameIn->tiles.size) * Vec3(0.5f, 0, 0.5f) - Vec3(cameIn->outward);
+            const Vec3 step = dungeon.Position() + inside * cell * dungeon.config.worldScale;
+            MoveHeroTo(driver, Navigation::Sample(step, 8).value_or(step));
+            driver.Wait(0.5f);
+            ways.push_back({room, middle, Showing(dungeon, grid, *on), "the door in"});
+        }
         MoveHeroTo(driver, Navigation::Sample(middle, 8).value_or(middle));
         driver.Wait(0.5f);
-        ways.push_back({room, middle, Showing(dungeon, grid, *on)});
+        ways.push_back({room, middle, Showing(dungeon, grid, *on), "the middle"});
+        const auto in = std::ranges::find_if(
+            grid.Doors(), [&](const GridDoor& door) { return door.corridor == on->corridor && door.room != room; });
+        cameIn = in == grid.Doors().end() ? nullptr : &*in;
         room = roomBeyond(*on);
         walked.push_back(room);
     }

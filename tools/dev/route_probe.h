@@ -24,17 +24,20 @@ struct StartExit {
     Vec3 world{0};
     Vec2 pixel{0};  // from the picture's top left
     bool onScreen = false;
-    std::string under;  // the name of the control or panel drawn over it, if any
+    std::string under;      // the name of the control or panel drawn over it, if any
+    std::string headUnder;  // the control or readout over it or over the head of its arch, if any
 };
 
 // Throws DriverError on a floor without a start room.
 std::vector<StartExit> StartRoomExits();
 
-// The way on out of one room of the walk from the start to the keeper's room, seen from the room's middle.
+// The way on out of one room of the walk from the start to the keeper's room, seen from a step inside the door the
+// walk came in by and from the room's middle.
 struct WayOn {
     int room = 0;
     Vec3 middle{0};
     StartExit door;
+    std::string from;  // "the door in" or "the middle"
 };
 
 class Driver;
