@@ -381,6 +381,38 @@ TEST_F(Picture, TheRehearsalDrawsTheCoarseMeshToo) {
     LogFirstUses(false);
 }
 
+// A mesh that play edits, as the map's pieces are added to it, keeps its buffers and sends only its new contents,
+// while a copy that shared them keeps what it showed.
+TEST_F(Picture, AnEditedMeshIsSentAgainWithoutNewBuffers) {
+    MeshRenderer& grown = AddSquare(kZero, kRed);
+    grown.material.shader = Shader::Unlit;
+    EXPECT_EQ(Seen(0, 0), kRed);
+    EXPECT_EQ(Seen(1.2f, 0), kBlack);
+    // Copies made once it has been drawn share its buffers.
+    const Mesh plain = *grown.mesh;
+    const MeshPtr twin = std::make_shared<Mesh>(*grown.mesh);
+    Entity::Create("Twin").SetPosition({0, 1.5f, 0}).Add<MeshRenderer>(twin).material.shader = Shader::Unlit;
+
+    LogFirstUses(true);
+    Mesh& edited = grown.OwnMesh();
+    edited.Append(plain, ComposeMatrix({1.2f, 0, 0}, kNoRotation, kOne));
+    EXPECT_EQ(Seen(1.2f, 0), kRed);
+    EXPECT_EQ(Seen(0, 0), kRed);
+    edited.Append(plain, ComposeMatrix({-1.2f, 0, 0}, kNoRotation, kOne));
+    EXPECT_EQ(Seen(-1.2f, 0), kRed);
+    EXPECT_EQ(Seen(0, 1.5f), kRed) << "the copy keeps its square";
+    EXPECT_EQ(Seen(1.2f, 1.5f), kBlack) << "and only its square";
+    EXPECT_EQ(std::ranges::count(TakeFirstUses(), std::string("mesh"), &FirstUse::what), 1)
+        << "only the square that stopped sharing the copy's buffers takes its own";
+
+    edited.indices.resize(6);
+    edited.Changed();
+    EXPECT_EQ(Seen(-1.2f, 0), kBlack);
+    EXPECT_EQ(Seen(0, 0), kRed);
+    EXPECT_TRUE(TakeFirstUses().empty());
+    LogFirstUses(false);
+}
+
 // A pooled object whose mesh play swaps for another is drawn with all of them behind the loading screen.
 TEST_F(Picture, TheRehearsalDrawsTheMeshesARendererMayShow) {
     auto& drop = AddSquare<MeshRenderer>(kZero, kRed);

@@ -291,18 +291,52 @@ TEST_F(LevelsTest, TeardownLeavesNothingBehind) {
     EXPECT_FALSE(Navigation::HasMesh());
 }
 
-TEST_F(LevelsTest, TheMinimapShowsOnlyWhereTheHeroHasBeen) {
-    const auto shownAt = [](Vec3 place) {
-        return std::ranges::any_of(FindEntity("MinimapItems")->GetAllInChildren<Renderer>(), [&](const auto& piece) {
-            return piece->IsEnabled() && Length(Flat(piece->Position() - place)) < 3;
+// What the map's camera draws of the floor's pieces: their boxes in the world, and how many draws they take.
+struct MapPieces {
+    std::vector<Bounds> boxes;
+    int draws = 0;
+};
+
+MapPieces DrawnMapPieces() {
+    const Camera& camera = *FindEntity("MMCamera")->Get<Camera>();
+    const DrawList list = Global<RenderScene>().Collect(camera);
+    const Ref<Entity> items = FindEntity("MinimapItems");
+    MapPieces pieces;
+    for (const Ref<MeshRenderer>& renderer : items->GetAllInChildren<MeshRenderer>()) {
+        const auto draw = std::ranges::find(list.meshes, renderer->mesh.get(), &MeshDraw::mesh);
+        if (draw == list.meshes.end()) continue;
+        ++pieces.draws;
+        const Mesh& mesh = *renderer->mesh;
+        if (mesh.parts.empty()) pieces.boxes.push_back(mesh.LocalBounds().Transformed(draw->world));
+        for (const MeshPart& part : mesh.parts) pieces.boxes.push_back(part.bounds.Transformed(draw->world));
+    }
+    return pieces;
+}
+
+TEST_F(LevelsTest, TheMinimapShowsOnlyWhereTheHeroHasBeenInAFewDraws) {
+    const auto shownAt = [](const MapPieces& pieces, Vec3 place) {
+        return std::ranges::any_of(pieces.boxes, [&](const Bounds& box) {
+            return Length(Flat(box.Center() - place)) < 3 ||
+                   (place.x >= box.min.x && place.x <= box.max.x && place.z >= box.min.z && place.z <= box.max.z);
         });
     };
     const HeroAndDKSpawn& ends = *Manager().heroAndDKSpawner;
     driver.Wait(0.1f);
-    EXPECT_TRUE(shownAt(ends.startPosition));
-    EXPECT_FALSE(shownAt(ends.endPosition));
+    const MapPieces atStart = DrawnMapPieces();
+    EXPECT_TRUE(shownAt(atStart, ends.startPosition));
+    EXPECT_FALSE(shownAt(atStart, ends.endPosition));
     MoveHeroTo(driver, ends.endPosition);
-    EXPECT_TRUE(shownAt(ends.startPosition) && shownAt(ends.endPosition));
+    const MapPieces walked = DrawnMapPieces();
+    EXPECT_TRUE(shownAt(walked, ends.endPosition));
+    // One draw for the ground and one for the walls, however much of the floor has been seen.
+    EXPECT_GT(walked.boxes.size(), 20u);
+    EXPECT_LE(walked.draws, 2);
+    // The first pieces are still there, though the map's camera has moved on.
+    Camera& camera = *FindEntity("MMCamera")->Get<Camera>();
+    const Vec3 eye = camera.GetEntity().Position();
+    camera.GetEntity().SetPosition(eye + (ends.startPosition - ends.endPosition) * Vec3(1, 0, 1));
+    EXPECT_TRUE(shownAt(DrawnMapPieces(), ends.startPosition));
+    camera.GetEntity().SetPosition(eye);
 }
 
 TEST_F(LevelsTest, AWeaponBurstsAPropWhosePiecesLandAndFade) {

@@ -100,7 +100,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
 
     Entity& dot = follower.AddChild("MMActorDot_Player").SetLayer("MiniMap");
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
-    dot.Add<MiniMapPlayer>();
+    dot.Add<MiniMapPlayer>().sheets = map.Find("MinimapItems")->Get<MiniMapSheets>();
     AddIcon(dot, "map/player", Icon(24), kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
     mask.Add<SpriteRenderer>("map/dot", SpriteFacing::Ground, Vec2(2.4f * kRevealRadius), Shader::Tint);
@@ -161,7 +161,7 @@ void AddPanel(GameScene& scene, const Camera& camera) {
 void AddMinimap(GameScene& scene) {
     Entity& map = scene.root.AddChild("MiniMap").SetLocalPosition(kUp * MiniMapGenerator::kHeight);
     map.Add<MiniMapGenerator>().miniMapThemes = {MinimapTheme()};
-    map.AddChild("MinimapItems");
+    map.AddChild("MinimapItems").Add<MiniMapSheets>();
     AddFogCover(map);
     AddArenaMap(map);
     AddPanel(scene, AddPlayerMarker(map, scene.manager));

@@ -3,6 +3,7 @@
 #include "game/layout/override_volume.h"
 #include "game/layout/room_mid_emitter.h"
 #include "game/layout/terrain_mesh_baker.h"
+#include "game/minimap/minimap_markers.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/dungeon/landscape.h"
 #include "platform/render/camera.h"
@@ -28,6 +29,7 @@ void MiniMapGenerator::BuildMiniMap(const Dungeon& baseDungeon) {
     if (!miniMapDungeonObject) miniMapDungeonObject = Instantiate(baseDungeon.source);
     Entity& copy = *miniMapDungeonObject;
     miniMapRoot = GetEntity().Find("MinimapItems");
+    if (const auto sheets = miniMapRoot->Get<MiniMapSheets>()) sheets->Clear();
     FOWQuad = GetEntity().Find("FOWQuad");
     FOWCamera = FOWQuad->Find("FOWCamera")->Get<Camera>();
     minimapDungeon = copy.Get<Dungeon>();
@@ -71,6 +73,8 @@ void MiniMapGenerator::CalculateLocalBounds() {
 
 void MiniMapGenerator::DestroyDungeon() {
     SetHeight(kHeight);
+    if (miniMapRoot)
+        if (const auto sheets = miniMapRoot->Get<MiniMapSheets>()) sheets->Clear();
     if (FOWQuad) FOWQuad->SetLocalScale(kOne).SetPosition({0, 3, 0});
     if (miniMapRoot) miniMapRoot->SetLocalScale(kOne);
     if (!minimapDungeon) return;

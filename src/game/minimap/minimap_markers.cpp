@@ -1,15 +1,46 @@
 #include "game/minimap/minimap_markers.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "enemies/enemy_base.h"
 #include "platform/physics/collider.h"
-#include "platform/render/renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 
 namespace ember {
 
+void MiniMapSheets::Reveal(const MeshRenderer& piece) {
+    if (!piece.mesh) return;
+    auto sheet = std::ranges::find_if(sheets, [&](const Ref<MeshRenderer>& candidate) {
+        return candidate && candidate->material.shader == piece.material.shader &&
+               candidate->material.color == piece.material.color;
+    });
+    if (sheet == sheets.end()) {
+        Entity& holder = GetEntity().AddChild("Sheet").SetLayer(piece.GetEntity().Layer());
+        MeshRenderer& renderer = holder.Add<MeshRenderer>(std::make_shared<Mesh>());
+        renderer.material = piece.material;
+        sheet = sheets.insert(sheets.end(), Ref<MeshRenderer>(&renderer));
+    }
+    const Mat4 toSheet = glm::inverse((*sheet)->GetEntity().WorldMatrix()) * piece.GetEntity().WorldMatrix();
+    (*sheet)->OwnMesh().Append(*piece.mesh, toSheet);
+}
+
+void MiniMapSheets::Clear() {
+    for (const Ref<MeshRenderer>& sheet : sheets) {
+        if (sheet) sheet->GetEntity().Destroy();
+    }
+    sheets.clear();
+}
+
 void MiniMapPlayer::OnTriggerEnter(Collider& other) {
     other.SetEnabled(false);
-    if (const auto renderer = other.Sibling<Renderer>()) renderer->SetEnabled(true);
+    const auto piece = other.Sibling<MeshRenderer>();
+    if (piece && sheets) {
+        sheets->Reveal(*piece);
+    } else if (const auto renderer = other.Sibling<Renderer>()) {
+        renderer->SetEnabled(true);
+    }
 }
 
 void MiniMapEnemyDots::OnUpdate() {

@@ -1,17 +1,38 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 // The things that move about the minimap. The map lies high above the level, so a marker's local position is the world
 // position of what it stands for.
 namespace ember {
 
 class EnemyBase;
+class MeshRenderer;
 
-// Reveals the pieces that its trigger touches.
+// The revealed pieces of the map, merged into one mesh of each colour, so that the map's picture takes a draw a colour
+// instead of one for every piece that the hero has seen.
+class MiniMapSheets : public Component {
+public:
+    // Adds the piece's mesh where the piece stands, in its colour; the piece itself stays switched off.
+    void Reveal(const MeshRenderer& piece);
+    // Forgets every piece, as a floor's teardown does.
+    void Clear();
+    std::span<const Ref<MeshRenderer>> Sheets() const { return sheets; }
+
+private:
+    std::vector<Ref<MeshRenderer>> sheets;
+};
+
+// Reveals the pieces that its trigger touches, on `sheets` where it has them.
 class MiniMapPlayer : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
+
+    Ref<MiniMapSheets> sheets;
 };
 
 class MiniMapEnemyDots : public Component {

@@ -33,7 +33,12 @@ void Mesh::Changed() {
     ++revision;
     measured = false;
     longestEdge = -1;
-    buffers.reset();
+    if (buffers && buffers.use_count() == 1) {
+        stale = true;
+    } else {
+        buffers.reset();
+        stale = false;
+    }
 }
 
 const Bounds& Mesh::LocalBounds() const {
@@ -98,7 +103,12 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
 }
 
 MeshBuffers& Mesh::Buffers() const {
-    if (!buffers || !buffers->IsCurrent()) buffers = std::make_shared<MeshBuffers>(*this);
+    if (!buffers || !buffers->IsCurrent()) {
+        buffers = std::make_shared<MeshBuffers>(*this);
+    } else if (stale) {
+        buffers->Refill(*this);
+    }
+    stale = false;
     return *buffers;
 }
 

@@ -72,6 +72,9 @@ private:
     std::uint32_t revision = 0;
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;
+    // Changed since its own buffers were filled: they are filled again rather than made anew, which would hand the
+    // driver new objects in the middle of play.
+    mutable bool stale = false;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

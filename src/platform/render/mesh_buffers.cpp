@@ -42,27 +42,31 @@ void Attribute(GLuint index, GLint size, GLenum type, bool normalised, std::size
 
 }  // namespace
 
-MeshBuffers::MeshBuffers(const Mesh& mesh)
-    : indexCount(static_cast<GLsizei>(mesh.indices.size())), context(gl::Context()) {
+MeshBuffers::MeshBuffers(const Mesh& mesh) : context(gl::Context()) {
     FirstUseTimer timer("mesh");
     timer.name = mesh.name;
-    std::vector<Vertex> vertices(mesh.positions.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = Pack(mesh, i);
-    blendsBones = std::ranges::any_of(mesh.weights, [](const BoneWeight& skin) { return skin.weight < 1; });
-
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+    Refill(mesh);
     Attribute(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
     Attribute(1, 4, GL_BYTE, true, offsetof(Vertex, normal));
     Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, paint));
     Attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, light));
     Attribute(4, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     Attribute(5, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, skin));
+}
+
+void MeshBuffers::Refill(const Mesh& mesh) {
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i] = Pack(mesh, i);
+    blendsBones = std::ranges::any_of(mesh.weights, [](const BoneWeight& skin) { return skin.weight < 1; });
+    indexCount = static_cast<GLsizei>(mesh.indices.size());
+
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
 }
 
 MeshBuffers::~MeshBuffers() {

@@ -23,6 +23,8 @@ public:
     bool IsCurrent() const { return context == gl::Context(); }
     // Whether any vertex follows two bones.
     bool BlendsBones() const { return blendsBones; }
+    // Sends the mesh again, as it is now, into the same buffers.
+    void Refill(const Mesh& mesh);
     void Draw() const;
     // Only these triangles, by the mesh's vertices.
     void Draw(std::span<const std::uint32_t> indices);
@@ -32,7 +34,7 @@ private:
     GLuint buffers[2] = {};
     // For the triangles chosen in each frame; made on first use.
     GLuint chosenIndices = 0;
-    GLsizei indexCount;
+    GLsizei indexCount = 0;
     int context;
     bool blendsBones = false;
 };
