@@ -123,7 +123,8 @@ void NavAgent::AfterCrowd(float seconds) {
     Entity& self = GetEntity();
     Vec3 position = ToVec(agent.npos) + kUp * baseOffset;
     // While physics throws the entity, its height is the body's business.
-    if (const auto body = self.Get<Body>(); body && !body->IsKinematic()) position.y = self.Position().y;
+    if (!body) body = self.Get<Body>();
+    if (body && !body->IsKinematic()) position.y = self.Position().y;
     if (SqrDistance(position, self.Position()) > 1e-8f) self.SetPosition(position);
     lastPosition = self.Position();
 

@@ -6,6 +6,8 @@
 
 namespace ember {
 
+class Body;
+
 // A place in the crowd, held while switched on and on the mesh.
 class CrowdMember : public Component {
 public:
@@ -61,6 +63,8 @@ private:
     void FollowEntity();
 
     Vec3 destination{0};
+    // The entity's own, looked up once rather than in every frame of a crowd of hundreds.
+    Ref<Body> body;
     PathStatus status = PathStatus::Invalid;
     bool hasPath = false;
     bool stopped = false;
