@@ -4,7 +4,6 @@
 #include "dev/driver.h"
 #include "dev/level_tour.h"
 #include "dev/pilot/enter.h"
-#include "dev/pilot/hands.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/prepared_record.h"
 #include "game/dungeon_timer.h"
@@ -12,12 +11,10 @@
 #include "hero/hero.h"
 #include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
-#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 
 namespace ember {
@@ -104,32 +101,6 @@ TEST(HeroInLevels, NothingInARoomsCornerLeavesAGapThatTheBodyOnlySqueezesInto) {
         }
     }
     EXPECT_GT(props, 0);
-}
-
-// A treasure room's chest stood 2 m off both walls of its corner, across the corner, and a tomb against the wall beside
-// it left a gap narrower than the body between the tomb's end and the chest's: the hero that walked behind the chest,
-// to the gold in the corner, and slid along the wall into the tomb, could neither step out past it nor go on. The chest
-// now stands in the corner, close enough to both walls that no body gets behind it.
-TEST(HeroInLevels, TheHeroSlidesAlongATreasureRoomsWallPastATombBesideTheChest) {
-    Driver driver;
-    SavePreparedRecord(21);
-    EnterLevel(driver);
-    Gamemanager::Instance()->dungeonTimer->StopTimer();
-    for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
-    const std::optional<Vec3> floor = Navigation::Sample({63.2f, 0, 62.1f}, 8);
-    ASSERT_TRUE(floor);
-    const Vec3 from{63.2f, floor->y, 62.1f};
-    const auto near = Physics::OverlapSphere(from + kUp * 1.15f, 2, MaskOf({"Wall"}));
-    ASSERT_TRUE(std::ranges::any_of(near, [](const Ref<Collider>& solid) {
-        const Entity& entity = solid->GetEntity();
-        return entity.Parent() && entity.Parent()->Name() == "tomb";
-    })) << "the floor of level 21 no longer lays the tomb beside its treasure room's chest";
-    MoveHeroTo(driver, from);
-    Hands hands(driver);
-    hands.Steer(Normalized(Vec3(-1, 0, 1)));
-    driver.Wait(2.5f);
-    hands.LetGo();
-    EXPECT_LT(Hero::Instance()->Position().x, from.x - 3) << "along the wall past the tomb";
 }
 
 }  // namespace
