@@ -4,6 +4,7 @@
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_top_bar.h"
 #include "game/gamemanager.h"
+#include "items/boost_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
@@ -76,8 +77,8 @@ TEST_F(CombatText, TheHerosOwnNumbersStandClearOfTheOthers) {
 }
 
 // What the player reads on the HUD stays readable: a damage number or a champion's bar that would cover the hero's
-// bars, the wallet, the keeper's banner or the keeper's own bar at the top, or come right up to them, is not drawn
-// there.
+// bars, the wallet, a boost's badge, the keeper's banner or the keeper's own bar at the top, or come right up to them,
+// is not drawn there.
 TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     const Camera& camera = *Camera::Main();
     const auto pixelOf = [&](Vec3 point) {
@@ -95,6 +96,7 @@ TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     manager.DKAppearText->Snap(true);
     const Ref<EnemyTopBar> topBar = FindEntity("EnemyTopBar")->Get<EnemyTopBar>();
     topBar->root->SetActive(true);
+    BoostManager::Instance()->AddBoost(Boost_Experience, 600);  // its badge shows at the top left
 
     const Ref<CombatTextDisable> text = CombatTextDisable::Take(hero.Position() + kUp * 1.5f);
     ASSERT_TRUE(text);
@@ -142,7 +144,7 @@ TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
         Vec4 colour;
     };
     for (const Cover& cover : {Cover{text->GetEntity(), {1, 0, 0, 1}}, Cover{bar, {1, 0.5f, 0, 1}}}) {
-        for (const char* readout : {"Vitals", "Fortune", "KeeperBanner", "EnemyTopBar"}) {
+        for (const char* readout : {"Vitals", "Fortune", "Boosts/IncExp", "KeeperBanner", "EnemyTopBar"}) {
             const ui::Box kept = *ui::Rect::Of(*FindEntity(readout)).ScreenBox();
             std::optional<Vec3> over;
             for (float x = -30; x <= 30 && !over; x += 0.25f) {
