@@ -59,18 +59,25 @@ void Gamemanager::LoadEndAndContinue() {
 }
 
 Routine Gamemanager::_LoadEndAndContinue() {
+    // The last level's title may still be coming in when the player leaves it at once; it must not bring the mode
+    // buttons back over this load, nor close this level's banner early.
+    StopRoutine("TitleTween");
     RootModeButton->SetActive(false);
     ButtonLevelSelector->interactable = false;
     co_await FadeIn();
     if (bWaveRun) WaveManager::Instance()->CreateMercendary();
     LoadingRoot->SetActive(false);
     co_await FadeOut();
-    Start(TitleTween());
+    Start("TitleTween", TitleTween());
 }
 
 Routine Gamemanager::TitleTween() {
     co_await RunDueTutorials(bChalangeMode);
     BeginPlay();
+    // The mode buttons come back as the hero can act, so that their keys answer while the floor's name comes in.
+    RootModeButton->SetActive(true);
+    ChalangeModeButton->SetActive(!bChalangeMode);
+    ButtonLevelSelector->interactable = true;
 
     const bool onFloor = currentGameMode == GameMode_Floor;
     LocalizedLabel::Follow(*title->textDungeonName, onFloor ? DungeonName.at(nSelectDungeonIndex) : "WaveMode");
@@ -87,9 +94,6 @@ Routine Gamemanager::TitleTween() {
     title->ChallangeTween->Close();
     co_await Seconds(0.4f);
     title->EndTween->Close();
-    RootModeButton->SetActive(true);
-    ChalangeModeButton->SetActive(!bChalangeMode);
-    ButtonLevelSelector->interactable = true;
 }
 
 void Gamemanager::BeginPlay() {

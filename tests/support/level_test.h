@@ -20,7 +20,7 @@ protected:
     void Begin(int level) {
         SavePreparedRecord(level);
         EnterLevel(driver);
-        driver.Wait(2);  // the title sequence ends and the mode buttons return
+        driver.Wait(2);  // the floor's name has nearly gone
     }
 
     static Gamemanager& Manager() { return *Gamemanager::Instance(); }

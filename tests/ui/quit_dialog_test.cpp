@@ -46,7 +46,7 @@ TEST_F(QuitDialog, TheFirstEscOfPlayAsksEvenWhileTheFloorsNameComesIn) {
     driver.PressKey(Key::Back);
     EXPECT_FALSE(driver.IsVisible("QuitGame"));
     ExpectPlay();
-    EXPECT_TRUE(driver.WaitUntil([] { return Manager().RootModeButton->IsActive(); }, 5)) << "the title ends";
+    EXPECT_TRUE(driver.WaitUntil([&] { return !driver.IsVisible("Title/Banner"); }, 5)) << "the title ends";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
     Ref<Entity> Mask_Attack, Mess_Attack;
     Ref<Entity> Mask_Loot, Mess_Loot;
     Ref<Entity> Mask_LvSelect, Mess_LvSelect;
-    Ref<Entity> modeButtons;  // Hidden until the title has gone, so the step that points at one must show them.
+    Ref<Entity> modeButtons;  // Hidden until the hero can act, so the step that points at one must show them.
     Ref<Entity> Mess_CloudSave;
     Ref<Entity> Mask_OpenMenu, Mess_OpenMenu;
     Ref<Entity> Mask_WeaponSlot, Mess_WeaponSlot;
