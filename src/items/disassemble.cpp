@@ -8,6 +8,7 @@
 #include "items/item_slots.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 
 namespace ember {
@@ -90,6 +91,7 @@ bool Disassemble::PutInFirstFreeSlot(const ItemPtr& item) {
         if (!slot->GetEntity().IsActiveSelf() || slot->IsAssigned()) continue;
         slot->Assign(item);
         UpdateItemArrow(*slot);
+        ShowWhatCanBeDone();
         return true;
     }
     return false;
@@ -116,6 +118,15 @@ void Disassemble::MarkListedItems() {
     inventory->SetDisassembleItem();
     inventory->SetUnCheckItemAll();
     for (const ItemPtr& item : ListedItems()) inventory->SetCheckItem(item);
+    ShowWhatCanBeDone();
+}
+
+void Disassemble::ShowWhatCanBeDone() {
+    const std::vector<ItemPtr> listed = ListedItems();
+    if (SellButton) SellButton->interactable = !listed.empty();
+    if (DisassembleButton)
+        DisassembleButton->interactable =
+            std::ranges::any_of(listed, [](const ItemPtr& item) { return item->Rarity != eRarity_Set; });
 }
 
 // An item that has been sold, worn or protected since it was listed no longer counts.
@@ -167,9 +178,11 @@ void Disassemble::ExecuteDisassemble() {
     FinishAction();
 }
 
+// What is left of the list starts again at its top, rather than where the scrolled list of what went stood.
 void Disassemble::FinishAction() {
     Inventory::Instance()->SortInven();
     AssignItem();
+    if (ListView) ListView->ScrollToStart();
 }
 
 }  // namespace ember

@@ -39,12 +39,16 @@ public:
     Ref<Entity> ItemGrid;
     Ref<ui::Toggle> Toggle_Rare, Toggle_Epic, Toggle_Legend, Toggle_Set;
     Ref<ui::Button> CancelButton;
+    // Greyed while they could do nothing: Sell with nothing listed, Salvage with nothing that breaks into stones.
+    Ref<ui::Button> SellButton, DisassembleButton;
+    Ref<ui::ScrollView> ListView;
 
 private:
     void SetSwitch(bool& saved, bool on);
     bool PutInFirstFreeSlot(const ItemPtr& item);
     std::vector<ItemPtr> ListedItems() const;
     void FinishAction();
+    void ShowWhatCanBeDone();
 };
 
 }  // namespace ember

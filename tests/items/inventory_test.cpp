@@ -13,6 +13,7 @@
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "support/quiet_level_test.h"
 #include "ui/windows/guardian_menu.h"
@@ -382,14 +383,53 @@ TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
     EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 1)->nStack, 2);
     EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 2)->nStack, 1);
     EXPECT_TRUE(Carries(spared) && Carries(setPiece));
+    // With only the set piece on the list, which breaks into nothing, Salvage is greyed and Del does nothing.
+    const char* const salvage = "Side/Panel/Buttons/Bag_Disassemble";
+    const char* const sell = "Side/Panel/Buttons/Common_Sell";
+    TapItem(driver, spared);
+    EXPECT_FALSE(driver.CanTap(salvage));
+    driver.PressKey(Key::Delete);
+    EXPECT_FALSE(driver.IsVisible("ConfirmDisassembly"));
+    TapItem(driver, spared);
+    EXPECT_TRUE(driver.CanTap(salvage)) << "an item put on the list";
 
-    for (int twice = 0; twice < 2; ++twice) {
-        driver.TapWhenReady("Side/Panel/Buttons/Common_Sell");
-        driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
-        EXPECT_EQ(Record().nMoney, 90);
-    }
+    driver.TapWhenReady(sell);
+    driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
+    EXPECT_EQ(Record().nMoney, 90);
+    // With nothing listed, neither can do anything, and neither asks.
+    driver.Wait(0.2f);
+    EXPECT_FALSE(driver.CanTap(sell));
+    EXPECT_FALSE(driver.CanTap(salvage));
+    driver.PressKey(Key::Confirm);
+    EXPECT_FALSE(driver.IsVisible("ConfirmBulkSale"));
+    EXPECT_EQ(Record().nMoney, 90);
     EXPECT_TRUE(Carries(locked));
     EXPECT_EQ(Record().MyEquipedList.size(), 11u);
+}
+
+// A long list scrolled to its end and sold comes back at its top, where the items left or listed next stand.
+TEST_F(InventoryTest, AfterASaleTheListStartsAgainAtItsTop) {
+    const ItemPtr kept = GiveItem(kRing);
+    kept->bProtect = true;
+    try {
+        for (int i = 0; i < 40; ++i) GiveItem(kGreatblade);
+    } catch (const DriverError&) {  // as many as the bag holds
+    }
+    OpenBag();
+    driver.Tap("Bag_SelSell");
+    driver.Wait(0.2f);
+    const Disassemble& page = *Bag().disassemble;
+    const auto firstCellFromTop = [&] {
+        const ui::Box view = *ui::Rect::Of(page.ListView->GetEntity()).ScreenBox();
+        return ui::Rect::Of(page.UIItemSlotList.front()->GetEntity()).ScreenBox()->min.y - view.min.y;
+    };
+    page.ListView->ScrollTo(1);
+    driver.Wait(0.2f);
+    ASSERT_LT(firstCellFromTop(), -60) << "scrolled down";
+    driver.Tap("Side/Panel/Buttons/Common_Sell");
+    driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
+    driver.Wait(0.2f);
+    EXPECT_NEAR(firstCellFromTop(), 0, 12);
 }
 
 TEST_F(InventoryTest, AnOverfullRecordWithSplitStacksLosesAndGainsNothing) {

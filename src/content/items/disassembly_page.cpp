@@ -27,7 +27,8 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     window.Toggle_Epic = Checkbox(switches, "Common_Epic").OnChange(window, &Disassemble::ToggleEpic);
     window.Toggle_Legend = Checkbox(switches, "Common_Legendary").OnChange(window, &Disassemble::ToggleLegend);
     window.Toggle_Set = Checkbox(switches, "Common_Set").OnChange(window, &Disassemble::ToggleSet);
-    window.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
+    window.ListView = ScrollGrid(panel, "List", Vec2(kCell));
+    window.ItemGrid = window.ListView->Content();
     for (int i = 0; i < kListSlots; ++i) AddItemCell<UIDisaseembleSlot>(*window.ItemGrid, kCell);
 
     Entity& sale = AddSaleConfirmation(
@@ -41,8 +42,10 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     ShowKey(*window.CancelButton, Key::Back);
     for (Entity* part : {&sale, &breaking, &root}) window.CancelButton->OnClick(*part, &Entity::SetActive, false);
     // Both ask first, the sale with its price; Del breaks things down, as it deletes the hero on the title.
-    ShowKey(Button(actions, "Bag_Disassemble").OnClick(breaking, &Entity::SetActive, true), Key::Delete);
+    window.DisassembleButton = Button(actions, "Bag_Disassemble").OnClick(breaking, &Entity::SetActive, true);
+    ShowKey(*window.DisassembleButton, Key::Delete);
     auto& sell = Button(actions, "Common_Sell", Style::Primary).OnClick(sale, &Entity::SetActive, true);
+    window.SellButton = sell;
     ShowKey(sell, Key::Confirm);
 
     // The page comes up with the keys on Sell, which Enter presses; the arrows lead from there to the switches, the
