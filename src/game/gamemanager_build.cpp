@@ -15,6 +15,7 @@
 #include "game/minimap/minimap_generator.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
+#include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "hero/hero.h"
@@ -164,7 +165,7 @@ Routine Gamemanager::BeginLoading() {
 
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
-    loadingTitle->SetText(fmt::format("{} {}", CurrentLevel(), LocalizationText::GetText("Game_Leader_Floor")));
+    loadingTitle->SetText(SpacedFloorName(CurrentLevel()));
     // An arena has no keeper and no countdown, so it gets its own advice.
     loadingHint->key = currentGameMode == GameMode_Wave ? "Game_Wave_Hint" : "Loading_Hint";
     loadingHint->Refresh();

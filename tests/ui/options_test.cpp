@@ -10,6 +10,9 @@
 #include "enemies/enemy_top_bar.h"
 #include "game/gamemanager.h"
 #include "game/record/new_character.h"
+#include "game/text/floor_name.h"
+#include "game/text/languages.h"
+#include "game/text/localizer.h"
 #include "game/title.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/files.h"
@@ -105,6 +108,26 @@ TEST_F(Options, TheFloorsBannerFollowsAChangeOfLanguage) {
     ASSERT_EQ(LocalizationText::GetLanguage(), "GR");
     EXPECT_NE(title.textDungeonName->GetText(), english);
     EXPECT_EQ(title.textFloor->GetText(), "12" + LocalizationText::GetText("Game_Die_Floor"));
+}
+
+// Each language names a floor one way: the banner, the map's caption and the floor chooser write level 12 alike, as
+// the door's card and the result window do from the same word.
+TEST_F(Options, EveryLanguageNamesAFloorOneWayWhereverItShows) {
+    Begin(12);
+    Gamemanager& manager = *Gamemanager::Instance();
+    for (const GameLanguage& language : kLanguages) {
+        Localizer::Instance()->SetLanguage(language.number);
+        const std::string floor = manager.title->textFloor->GetText();
+        EXPECT_EQ(floor, FloorName(12)) << language.code;
+        EXPECT_THAT(manager.minimapFloorInfo->GetText(), testing::EndsWith(" " + floor)) << language.code;
+        manager.OpenLevelSelector();
+        driver.Wait(0.2f);
+        const Ref<Entity> entry = driver.FindVisible("LevelSelector/Panel/Choice/Floors/Content/12/Text");
+        ASSERT_TRUE(entry) << language.code;
+        EXPECT_EQ(entry->Get<ui::Text>()->GetText(), floor) << language.code;
+        driver.PressKey(Key::Back);
+        ASSERT_FALSE(manager.levelSelector->IsActive());
+    }
 }
 
 // Answers each coupon with the coupon's own text, '_' standing for a comma and a leading "once-" left out.

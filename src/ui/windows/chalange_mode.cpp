@@ -3,6 +3,7 @@
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "platform/ui/text.h"
 
@@ -13,14 +14,14 @@ void ChalangeMode::Open() {
     nCurrentFloor = CurrentLevel();
     nMinChalangeFloor = nMaxFloor + nAddFloor;
     nMaxChalangeFloor = nMaxFloor + 5 * nAddFloor;
-    text_MyMaxFloor->SetText(LocalizationText::GetText("Game_Challenge_MyRecord") + std::to_string(nMaxFloor) + " F");
+    text_MyMaxFloor->SetText(LocalizationText::GetText("Game_Challenge_MyRecord") + SpacedFloorName(nMaxFloor));
     Choose(nMinChalangeFloor);
     Show();
 }
 
 void ChalangeMode::Choose(int level) {
     nChalangeFloor = std::clamp(level, nMinChalangeFloor, nMaxChalangeFloor);
-    text_ChalangeFloor->SetText(std::to_string(nChalangeFloor) + " F");
+    text_ChalangeFloor->SetText(SpacedFloorName(nChalangeFloor));
 }
 
 void ChalangeMode::StartRun() {
