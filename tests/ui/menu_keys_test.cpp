@@ -188,6 +188,20 @@ TEST_F(MenuKeys, SellAndSalvageAnswerTheKeysTheyShow) {
 
     Press({Down});
     EXPECT_THAT(marked(), testing::EndsWith("Disassemble/Side/Panel/Buttons/Common_Sell")) << "the first arrow";
+    // Over to the bag and up into its items; Left along their row leads on to the list beside it, not up a row.
+    Press({Right, Up});
+    ASSERT_THAT(marked(), testing::HasSubstr("Panels/Bag/Items/")) << "in the bag";
+    for (int presses = 0; marked().find("Panels/Bag/Items/") != std::string::npos; ++presses) {
+        ASSERT_LT(presses, 8) << "Left went on past the row's first item";
+        Press({Left});
+    }
+    EXPECT_THAT(marked(), testing::HasSubstr("Disassemble/Side/Panel/List/")) << "from the bag's row";
+    Press({Right});
+    EXPECT_THAT(marked(), testing::HasSubstr("Panels/Bag/Items/")) << "and back";
+    for (int presses = 0; !marked().ends_with("Disassemble/Side/Panel/Buttons/Common_Sell"); ++presses) {
+        ASSERT_LT(presses, 12) << "Down and Left do not lead back to Sell";
+        Press({marked().find("Disassemble/") == std::string::npos ? Left : Down});
+    }
     const int gold = Record().nMoney;
     Press({Confirm, Confirm});
     EXPECT_EQ(listed(), carried);

@@ -49,8 +49,10 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     ShowKey(sell, Key::Confirm);
 
     // The page comes up with the keys on Sell, which Enter presses; the arrows lead from there to the switches, the
-    // list and the bag, whose items Enter puts on the list or takes off it.
-    KeyChoice(root).Add(root).AddRows(*inventory.ItemGrid).Add(scene.menu.inventory.body).start = [button = Ref(sell)] {
+    // list and the bag, whose items Enter puts on the list or takes off it. The bag stands beside the list here, so
+    // its arrows go by where things stand: Left from a row's first item leads to the list beside it, not to the row
+    // above.
+    KeyChoice(root).Add(root).Add(*inventory.ItemGrid).Add(scene.menu.inventory.body).start = [button = Ref(sell)] {
         return button.Get();
     };
     return root;
