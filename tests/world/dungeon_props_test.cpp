@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,11 +18,26 @@
 namespace ember {
 namespace {
 
-// The things that stand about by the walls and in the corners: in a passage, or on the tiles just inside a doorway,
-// they stand on the very line that a player walks between rooms. A `Pillar` marker lies on the corner of the tile
-// beside a doorway, so what stands there must stand wholly on the room's side of it.
-const std::set<std::string> kLooseProps{"barrel", "barrel_stack", "cask",   "sacks", "shelves",
-                                        "table",  "lantern_post", "column", "Crate", "Jar"};
+// The things that stand about by the walls and in the corners of each dungeon: in a passage, or on the tiles just
+// inside a doorway, they stand on the very line that a player walks between rooms. A `Pillar` marker lies on the
+// corner of the tile beside a doorway, so what stands there must stand wholly on the room's side of it.
+struct StandingProps {
+    const char* dungeon;
+    std::set<std::string> props;
+};
+
+const StandingProps kStandingProps[]{
+    {"OldCellars",
+     {"barrel", "barrel_stack", "cask", "sacks", "shelves", "table", "lantern_post", "column", "Crate", "Jar"}},
+    {"BoneCrypt", {"column", "column_broken", "brazier", "tomb"}},
+    {"MossRuins", {"column", "column_broken", "column_fallen"}},
+    {"FrozenHalls", {"column", "column_broken", "ice_spire"}},
+    {"EmberForge", {"anvil", "brazier", "column", "crucible"}},
+    {"SunkenTomb", {"obelisk", "column_broken", "brazier", "urns", "tomb"}},
+    {"CrystalMine", {"lantern_post", "crystals", "mine_cart"}},
+    {"DrownedVaults", {"column", "column_broken", "lantern_post", "barrel", "sacks"}},
+    {"AbyssTemple", {"rune_stone", "brazier"}},
+};
 
 std::string Where(const GridTile& tile) {
     return tile.kind == CellKind::Room ? "a doorway" : "a passage";
@@ -42,10 +58,17 @@ std::vector<Vec3> Footprint(const Entity& prop) {
     return points;
 }
 
-TEST(OldCellars, LeavesItsPassagesAndTheTilesInsideItsDoorwaysFree) {
+void PrintTo(const StandingProps& standing, std::ostream* out) {
+    *out << standing.dungeon;
+}
+
+class DungeonProps : public testing::TestWithParam<StandingProps> {};
+
+TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
+    const StandingProps& standing = GetParam();
     Driver driver{{.emptyScene = true}};
     OpenGameScene(driver);
-    Entity& root = Instantiate(LoadTemplate(std::string("Dungeons/") + kDungeons[0]));
+    Entity& root = Instantiate(LoadTemplate(std::string("Dungeons/") + standing.dungeon));
     Dungeon& dungeon = *root.Get<Dungeon>();
     dungeon.propParent = root.AddChild("Props");
     std::vector<std::string> inTheWay;
@@ -55,11 +78,12 @@ TEST(OldCellars, LeavesItsPassagesAndTheTilesInsideItsDoorwaysFree) {
         dungeon.Build();
         const GridModel& grid = *AsGrid(dungeon.ActiveModel());
         for (const auto& prop : dungeon.Props()) {
-            if (!kLooseProps.contains(prop->Name())) continue;
+            if (!standing.props.contains(prop->Name())) continue;
             seen.insert(prop->Name());
             for (const Vec3& point : Footprint(*prop)) {
                 const GridTile tile = grid.TileUnder(point - dungeon.Position());
-                if (tile.kind == CellKind::Room && !tile.containsDoor) continue;
+                // Off the floor, as beyond the walls, it is in nobody's way.
+                if (!tile.IsFloor() || (tile.kind == CellKind::Room && !tile.containsDoor)) continue;
                 const Vec3 at = prop->Position() - dungeon.Position();
                 inTheWay.push_back(
                     fmt::format("seed {}: {} at {:.1f},{:.1f} in {}", seed, prop->Name(), at.x, at.z, Where(tile)));
@@ -67,9 +91,20 @@ TEST(OldCellars, LeavesItsPassagesAndTheTilesInsideItsDoorwaysFree) {
             }
         }
     }
-    EXPECT_EQ(seen, kLooseProps);
-    EXPECT_THAT(inTheWay, testing::IsEmpty());
+    EXPECT_EQ(seen, standing.props);
+    EXPECT_TRUE(inTheWay.empty()) << inTheWay.size() << " in the way:\n"
+                                  << fmt::format("{}", fmt::join(inTheWay, "\n"));
 }
+
+// Every dungeon is in the table.
+TEST(DungeonProps, TableNamesEveryDungeon) {
+    std::set<std::string> named;
+    for (const StandingProps& standing : kStandingProps) named.insert(standing.dungeon);
+    EXPECT_EQ(named, std::set<std::string>(kDungeons.begin(), kDungeons.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDungeon, DungeonProps, testing::ValuesIn(kStandingProps),
+                         [](const auto& info) { return std::string(info.param.dungeon); });
 
 }  // namespace
 }  // namespace ember
