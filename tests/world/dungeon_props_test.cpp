@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/world/level_look.h"
+#include "content/world/themes.h"
 #include "content/world/world.h"
 #include "dev/driver.h"
 #include "dev/level_tour.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
@@ -105,6 +109,44 @@ TEST(DungeonProps, TableNamesEveryDungeon) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDungeon, DungeonProps, testing::ValuesIn(kStandingProps),
                          [](const auto& info) { return std::string(info.param.dungeon); });
+
+std::vector<std::string> PropNames(const ThemeEntry& entry) {
+    std::vector<std::string> names;
+    for (const ThemeProp& prop : entry.props) names.push_back(prop.what.Name());
+    return names;
+}
+
+// Ember Forge's walls are the masonry with hearths for its niches: the rest must follow every change to the masonry.
+TEST(Themes, ASwapPutsOnePropInAnothersPlaceAndKeepsTheRestOfTheTheme) {
+    Driver driver{{.emptyScene = true}};
+    const auto look = std::make_shared<const LevelLook>(LoadAsset("dungeons/floors/EmberForge.json")["look"]);
+    const ThemePtr masonry = LoadTheme(Json::Parse(R"("masonry")", "test"), look);
+    const ThemePtr forge =
+        LoadTheme(Json::Parse(R"({"theme": "masonry", "swap": {"wall_arched": "forge_niche"}})", "test"), look);
+    ASSERT_EQ(forge->entries.size(), masonry->entries.size());
+    int swapped = 0;
+    for (std::size_t i = 0; i < masonry->entries.size(); ++i) {
+        const ThemeEntry& was = masonry->entries[i];
+        const ThemeEntry& is = forge->entries[i];
+        std::vector<std::string> expected = PropNames(was);
+        for (std::string& name : expected) {
+            if (name == "wall_arched") name = "forge_niche", ++swapped;
+        }
+        EXPECT_EQ(PropNames(is), expected) << "entry " << i;
+        EXPECT_EQ(is.markers, was.markers) << "entry " << i;
+        EXPECT_EQ(is.offset, was.offset) << "entry " << i;
+        EXPECT_EQ(is.consumes, was.consumes) << "entry " << i;
+        EXPECT_EQ(is.selection.size(), was.selection.size()) << "entry " << i;
+    }
+    EXPECT_GT(swapped, 0);
+
+    // A swap that matches nothing, or a mistyped key, is an error in the file and not a quiet no-op.
+    for (const char* wrong : {R"({"theme": "masonry", "swap": {"wall_arch": "forge_niche"}})",
+                              R"({"theme": "masonry", "swaps": {"wall_arched": "forge_niche"}})",
+                              R"({"theme": "masonry", "swap": ["wall_arched", "forge_niche"]})"}) {
+        EXPECT_THROW(LoadTheme(Json::Parse(wrong, "test"), look), DataError) << wrong;
+    }
+}
 
 }  // namespace
 }  // namespace ember

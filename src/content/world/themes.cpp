@@ -1,6 +1,8 @@
 #include "content/world/themes.h"
 
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "content/world/props.h"
@@ -73,13 +75,29 @@ std::shared_ptr<const Base> MakeRule(const RuleMakers<Base>& makers, const Json&
 }  // namespace
 
 ThemePtr LoadTheme(const Json& source, const LevelLookPtr& look) {
+    if (source.IsObject()) source.AllowKeys({"theme", "swap"});
+    const Json named = source.IsObject() ? source["theme"] : source;
+    const Json swaps = source.IsObject() ? source["swap"] : Json();
+    if (swaps.Exists() && !swaps.IsObject()) swaps.Fail("is not an object of props to put in others' place");
+    std::set<std::string> swapped;
     const ThemeVocabulary vocabulary{
-        .prop = [&](const Json& name) { return LoadProp(name, look); },
+        .prop =
+            [&](const Json& name) {
+                const Json instead = swaps.Exists() && name.IsString() ? swaps[name.AsString()] : Json();
+                if (!instead.Exists()) return LoadProp(name, look);
+                swapped.insert(name.AsString());
+                return LoadProp(instead, look);
+            },
         .selectionRule = [](const Json& rule) { return MakeRule(kSelectionRules, rule); },
         .transformRule = [](const Json& rule) { return MakeRule(kTransformRules, rule); },
     };
-    return ReadTheme(source.IsString() ? LoadAsset("dungeons/themes/" + source.AsString() + ".json") : source,
-                     vocabulary);
+    ThemePtr theme =
+        ReadTheme(named.IsString() ? LoadAsset("dungeons/themes/" + named.AsString() + ".json") : named, vocabulary);
+    // A swap of a prop that the theme never puts is a slip of the pen, or the theme has changed under it.
+    for (const auto& [name, instead] : swaps.Members()) {
+        if (!swapped.contains(name)) instead.Fail("replaces " + name + ", which that theme never puts");
+    }
+    return theme;
 }
 
 std::vector<ThemePtr> LoadThemes(const Json& sources, const LevelLookPtr& look) {
