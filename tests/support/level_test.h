@@ -49,6 +49,20 @@ protected:
 
     void ExpectPlay() { EXPECT_TRUE(driver.WaitUntil(HeroCanAct, 10)); }
 
+    // Goes through level 1's door by keys and stops at the hero's first moments, while the floor's name still comes in.
+    void EnterWhileTheFloorsNameComesIn() {
+        SavePreparedRecord(1);
+        for (int presses = 0; !driver.IsVisible("Loading_Descend"); ++presses) {
+            ASSERT_LT(presses, 300) << "no floor's door";
+            driver.PressKey(Key::Confirm);
+            driver.Wait(0.2f);
+        }
+        driver.TapWhenReady("Loading_Descend");
+        ASSERT_TRUE(driver.WaitUntil([] { return Hero::Instance() && !Hero::Instance()->bNonAttacking; }, 10));
+        driver.Wait(0.3f);
+        ASSERT_TRUE(driver.IsVisible("Title/Banner")) << "the floor's name shows";
+    }
+
     Driver driver;
 };
 

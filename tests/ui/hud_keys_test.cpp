@@ -13,16 +13,7 @@ class HudKeys : public LevelTest {};
 // The play screen's keys answer from the hero's first moment, while the floor's name still comes in: every key that
 // the screen shows once the name has gone shows already then, and F opens the floor chooser at once.
 TEST_F(HudKeys, EveryKeyOfThePlayScreenAnswersWhileTheFloorsNameComesIn) {
-    SavePreparedRecord(1);
-    for (int presses = 0; !driver.IsVisible("Loading_Descend"); ++presses) {
-        ASSERT_LT(presses, 300) << "no floor's door";
-        driver.PressKey(Key::Confirm);
-        driver.Wait(0.2f);
-    }
-    driver.TapWhenReady("Loading_Descend");
-    ASSERT_TRUE(driver.WaitUntil([] { return Hero::Instance() && !Hero::Instance()->bNonAttacking; }, 10));
-    driver.Wait(0.3f);
-    ASSERT_TRUE(driver.IsVisible("Title/Banner")) << "the floor's name shows";
+    ASSERT_NO_FATAL_FAILURE(EnterWhileTheFloorsNameComesIn());
     const auto keys = [&] {
         std::set<std::string> shown;
         for (const ScreenItem& control : driver.Controls()) shown.insert(control.path);

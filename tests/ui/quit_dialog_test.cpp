@@ -30,16 +30,7 @@ TEST_F(QuitDialog, EnterPressesTheOnlyColouredButtonAndEscTakesTheQuestionBack) 
 // The floor's name comes in as play begins; an Esc pressed then asks to quit at once, as it would a moment later,
 // and taking the question back lets the title go on to its end.
 TEST_F(QuitDialog, TheFirstEscOfPlayAsksEvenWhileTheFloorsNameComesIn) {
-    SavePreparedRecord(1);
-    for (int presses = 0; !driver.IsVisible("Loading_Descend"); ++presses) {
-        ASSERT_LT(presses, 300) << "no floor's door";
-        driver.PressKey(Key::Confirm);
-        driver.Wait(0.2f);
-    }
-    driver.TapWhenReady("Loading_Descend");
-    ASSERT_TRUE(driver.WaitUntil([] { return Hero::Instance() && !Hero::Instance()->bNonAttacking; }, 10));
-    driver.Wait(0.3f);
-    ASSERT_TRUE(driver.IsVisible("Title/Banner")) << "the floor's name shows";
+    ASSERT_NO_FATAL_FAILURE(EnterWhileTheFloorsNameComesIn());
     driver.PressKey(Key::Back);
     EXPECT_TRUE(driver.IsVisible("QuitGame"));
 
