@@ -2,6 +2,7 @@
 #include "platform/render/ground_cover.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/entity.h"
 #include "support/world_test.h"
@@ -91,6 +92,26 @@ TEST_F(CoveredFloor, LeavesOutOnlyWhatTheFloorHidesFromWhereTheCameraIs) {
     }
     EXPECT_EQ(rock->mesh->TriangleCount(), 2);
     EXPECT_EQ(sunken->mesh->TriangleCount(), 0);
+}
+
+// A face beside the floor that reaches down through the depths' surface is drawn only above it: the picture stays the
+// same, and with the depths gone the part below shows nothing.
+TEST_F(CoveredFloor, DrawsOnlyWhatLiesAboveTheDepthsOfAFaceThatCrossesThem) {
+    if (!gl::ClipsAgainstPlanes()) GTEST_SKIP() << "the driver cannot clip";
+    auto& face = Add("Face", {7, -1.5f, 3}, {1, 2, 1}, kGrey, QuadMesh());
+    face.GetEntity().SetRotation(Euler(0, 225, 0));  // towards the camera
+    LookFrom(225);
+    const Vec3 above{7, -1.2f, 3}, below{7, -2.3f, 3};
+    const Bitmap whole = display.Capture();
+    EXPECT_EQ(Seen(below), kRed);
+    face.cover = cover;
+    EXPECT_EQ(display.Capture().pixels, whole.pixels);
+
+    depths->SetEnabled(false);
+    EXPECT_EQ(Seen(above), kGrey);
+    EXPECT_NE(Seen(below), kGrey);
+    face.cover = {};
+    EXPECT_EQ(Seen(below), kGrey);
 }
 
 TEST_F(CoveredFloor, ACameraThatDoesNotSeeTheFloorSeesAllOfTheDepths) {

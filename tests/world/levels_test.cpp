@@ -30,7 +30,9 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/frustum.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
@@ -453,6 +455,40 @@ TEST_F(LevelsTest, APictureLeavesOutJustTheCellsOfTheDepthsThatTheFloorHides) {
     }
     EXPECT_GT(leftOut, 50);
     EXPECT_GT(drawn, 50);
+}
+
+// Leaving out what the floor hides, and clipping what reaches into the depths at their surface, changes no pixel: from
+// several places, the picture is the same as one drawn with nothing left out.
+TEST_F(LevelsTest, AFloorLooksTheSameWithWhatItsFloorAndDepthsHideLeftOut) {
+    constexpr int kEmberForge = 4;
+    BuildLevel(driver, 12, kEmberForge);
+    std::vector<Ref<MeshRenderer>> covered;
+    for (const auto& renderer : FindComponents<MeshRenderer>(true)) {
+        if (renderer->cover) covered.push_back(renderer);
+    }
+    ASSERT_GT(covered.size(), 100u);
+    const Ref<GroundCover> cover = covered.front()->cover;
+    Display& display = driver.GetDisplay();
+    Camera& camera = *Camera::Main();
+    const Vec3 offset = camera.GetEntity().Position() - Hero::Instance()->Position();
+    const auto props = FindEntity("DungeonItems")->Children();
+    display.Capture();  // the first draw after the build also rehearses every mesh
+    int fewer = 0;
+    for (const std::size_t share : {0, 1, 2, 3}) {
+        const Vec3 place = props[share * (props.size() - 1) / 3]->Position();
+        SCOPED_TRACE(fmt::format("{} {}", place.x, place.z));
+        camera.GetEntity().SetPosition(Vec3(place.x, 0, place.z) + offset);
+        const Bitmap trimmed = display.Capture();
+        display.Finish();
+        const int drawn = display.LastFrame().triangles;
+        for (const auto& renderer : covered) renderer->cover = {};
+        const Bitmap whole = display.Capture();
+        display.Finish();
+        fewer += display.LastFrame().triangles - drawn;
+        for (const auto& renderer : covered) renderer->cover = cover;
+        EXPECT_EQ(trimmed.pixels, whole.pixels);
+    }
+    EXPECT_GT(fewer, 1000);
 }
 
 // Choosing a floor seeds the game's dice from the local clock; the run's seed must still decide what follows.

@@ -25,6 +25,8 @@ struct MeshDraw {
     std::shared_ptr<const std::vector<std::uint32_t>> chosen;
     // Drawn in place of `mesh` where the picture holds a crowd of characters.
     const Mesh* crowd = nullptr;
+    // A plane in world space, (normal, offset), below which nothing of the mesh is drawn, where the driver can clip.
+    std::optional<Vec4> clip;
 };
 
 struct LightDraw {

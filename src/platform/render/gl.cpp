@@ -1,5 +1,6 @@
 #include "platform/render/gl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/display.h"
@@ -13,7 +14,15 @@ int contextsMade = 0;
 int liveContext = 0;
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {
-    const std::string text = "#version 300 es\nprecision highp float;\n" + std::string(source);
+    // Extensions are named before anything that is not for the preprocessor.
+    std::string extensions, rest;
+    for (size_t start = 0; start < source.size();) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        const std::string_view line = source.substr(start, end + 1 - start);
+        (line.starts_with("#extension ") ? extensions : rest) += line;
+        start = end + 1;
+    }
+    const std::string text = "#version 300 es\n" + extensions + "precision highp float;\n" + rest;
     const char* pointer = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &pointer, nullptr);
@@ -46,6 +55,22 @@ int Context() {
 
 void ContextCreated() {
     liveContext = ++contextsMade;
+}
+
+bool ClipsAgainstPlanes() {
+    static int askedIn = 0;
+    static bool clips = false;
+    if (askedIn != liveContext) {
+        askedIn = liveContext;
+        clips = false;
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+            clips = clips || (name && std::string_view(name) == "GL_EXT_clip_cull_distance");
+        }
+    }
+    return clips;
 }
 
 void ContextDestroyed() {

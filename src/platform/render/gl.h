@@ -14,7 +14,13 @@ int Context();
 void ContextCreated();
 void ContextDestroyed();
 
-// Sources come without the version line and the default precision. A compile error throws DisplayError.
+// Whether a vertex shader may clip what it draws against planes of its own (gl_ClipDistance), once a context is made.
+bool ClipsAgainstPlanes();
+// Switches on the first of those planes.
+inline constexpr GLenum kClipDistance0 = 0x3000;
+
+// Sources come without the version line and the default precision; an "#extension" line is moved ahead of the latter. A
+// compile error throws DisplayError.
 class Program {
 public:
     Program(std::string_view vertexSource, std::string_view fragmentSource);

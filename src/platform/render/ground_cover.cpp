@@ -242,8 +242,23 @@ bool GroundCover::Hides(const Bounds& box, Vec3 eye) const {
     return false;
 }
 
+std::optional<Vec4> GroundCover::SurfaceClip(const Mesh& mesh, const Mat4& world) const {
+    if (!underlay) return std::nullopt;
+    const Mat4& toWorld = GetEntity().WorldMatrix();
+    const Bounds box = mesh.LocalBounds().Transformed(glm::inverse(toWorld) * world);
+    if (box.min.y >= underlay->height - kClearance || box.max.y <= underlay->height ||
+        glm::any(glm::lessThan(Flat2(box.min), underlay->area.min + kSunkenMargin)) ||
+        glm::any(glm::greaterThan(Flat2(box.max), underlay->area.max - kSunkenMargin)))
+        return std::nullopt;
+    // A hair under the surface, so that what lies in it stays whole.
+    const Vec3 point = toWorld * Vec4(0, underlay->height - kClearance, 0, 1);
+    const Vec3 up = Normalized(glm::transpose(glm::inverse(glm::mat3(toWorld))) * kUp);
+    return Vec4(up, -glm::dot(up, point));
+}
+
 bool GroundCover::Trim(MeshDraw& draw, const DrawList& list) const {
     if (list.eye.orthographic || (list.layerMask & layers) != layers) return true;
+    draw.clip = SurfaceClip(*draw.mesh, draw.world);
     const Mat4 fromWorld = glm::inverse(GetEntity().WorldMatrix());
     const Vec3 eye = fromWorld * Vec4(list.eye.position, 1);
     const Mat4 toCover = fromWorld * draw.world;

@@ -10,6 +10,7 @@
 namespace ember {
 
 class DrawList;
+class Mesh;
 class MeshRenderer;
 struct MeshDraw;
 
@@ -33,7 +34,11 @@ public:
 
     // Whether every line from the box to the eye, both in this entity's space, meets the floor or the plane under it.
     bool Hides(const Bounds& box, Vec3 eye) const;
-    // Leaves out of a draw for the list's camera what the cover hides: false when that is all of it.
+    // The plane of the depths' surface in world space, (normal, offset), when the mesh reaches through it where they
+    // hide whatever lies below it from any camera above: below it the mesh need not be drawn.
+    std::optional<Vec4> SurfaceClip(const Mesh& mesh, const Mat4& world) const;
+    // Leaves out of a draw for the list's camera what the cover hides, and clips it at the depths' surface: false when
+    // that is all of it.
     bool Trim(MeshDraw& draw, const DrawList& list) const;
 
 private:

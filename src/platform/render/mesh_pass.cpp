@@ -47,6 +47,7 @@ unsigned FeaturesOf(const MeshDraw& draw) {
     }
     if (!draw.bones.empty()) features |= mesh.Buffers().BlendsBones() ? kSkinned | kBlendsBones : kSkinned;
     if (mesh.flat) features |= kFlat;
+    if (draw.clip && gl::ClipsAgainstPlanes()) features |= kClipped;
     // Only the level's own meshes, with their baked light, are sure to be seen from afar, so that a small face stays
     // small on the screen. A face lit as a whole takes the screen's darkened edge from its corners anyway, and a
     // dissolving one never does.
@@ -112,10 +113,11 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
     // Opaque meshes go from near to far, a program at a time, so that hidden pixels are not shaded; blended ones the
     // other way. Meshes of small faces come first: those of large ones are mostly the depths, seen past the rest.
     // Scenery of one program goes a texture at a time, since the driver takes a changed texture dearly on the drawing
-    // thread and the depth test spares as much.
+    // thread and the depth test spares as much. A clipped mesh goes beside its unclipped kind, still before the depths.
     std::ranges::stable_sort(jobs, {}, [](const Job& job) {
         const bool blended = job.stage == Stage::Blended;
-        return std::tuple(blended ? 0 : job.features ^ kSmallFaces, job.surface, blended ? -job.depth : job.depth);
+        const unsigned kind = blended ? 0 : (job.features & ~kClipped) ^ kSmallFaces;
+        return std::tuple(kind, job.features & kClipped, job.surface, blended ? -job.depth : job.depth);
     });
 }
 
@@ -237,6 +239,10 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
     if (features & kSkinned) SendBones(program, draw.bones);
     BindTextures(job, program);
+    if (features & kClipped) {
+        glUniform4fv(program.clipPlane, 1, glm::value_ptr(*draw.clip));
+        glEnable(gl::kClipDistance0);
+    }
     int triangles = draw.mesh->TriangleCount();
     if (draw.chosen) {
         draw.mesh->Buffers().Draw(*draw.chosen);
@@ -245,6 +251,7 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     } else {
         draw.mesh->Buffers().Draw();
     }
+    if (features & kClipped) glDisable(gl::kClipDistance0);
     pacer.Drew(triangles);
     ++stats.drawCalls;
     stats.triangles += triangles;

@@ -23,6 +23,9 @@ uniform mat4 viewProjection;
 uniform mat4 world;
 uniform vec4 frame[9];
 uniform vec4 values[5 + 2 * LIGHTS];
+#if CLIPPED
+uniform vec4 clipPlane;
+#endif
 #define EYE frame[0].xyz
 #define AMBIENT frame[1].rgb
 #define SKY frame[2].rgb
@@ -74,6 +77,9 @@ void main() {
 #endif
     vec3 place = (world * local).xyz;
     gl_Position = viewProjection * vec4(place, 1.0);
+#if CLIPPED
+    gl_ClipDistance[0] = dot(vec4(place, 1.0), clipPlane);
+#endif
     n = normalize(mat3(world) * n);
 
 #if PROJECTED_UV
@@ -221,7 +227,8 @@ std::string Defines(unsigned features) {
                                                               {kUnlit, "UNLIT"},
                                                               {kSilhouette, "SILHOUETTE"},
                                                               {kFlat, "FLAT"},
-                                                              {kSmallFaces, "SMALL_FACES"}};
+                                                              {kSmallFaces, "SMALL_FACES"},
+                                                              {kClipped, "CLIPPED"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
@@ -233,6 +240,7 @@ std::string Defines(unsigned features) {
     const bool small = (features & kSmallFaces) || ((features & kFlat) && !(features & (kTextured | kSplatMap)));
     const bool perCorner = small && !(features & kDissolves);
     text += fmt::format("#define GATHERED_LIGHTS {}\n", GathersLights(features) ? 1 : 0);
+    if (features & kClipped) text += "#extension GL_EXT_clip_cull_distance : require\n";
     return text + fmt::format("#define EDGE_PER_CORNER {}\n", perCorner ? 1 : 0) + kVignette;
 }
 
@@ -247,7 +255,8 @@ MeshProgram::MeshProgram(unsigned features)
       values(program.Uniform("values")),
       bones(program.Uniform("bones")),
       splatScales(program.Uniform("splatScales")),
-      dissolve(program.Uniform("dissolve")) {
+      dissolve(program.Uniform("dissolve")),
+      clipPlane(program.Uniform("clipPlane")) {
     program.Use();
     glUniform1i(program.Uniform("pattern"), 1);
     for (int i = 0; i < 4; ++i) glUniform1i(program.Uniform(fmt::format("splat{}", i).c_str()), 1 + i);

@@ -21,6 +21,8 @@ enum MeshFeature : unsigned {
     // A mesh of the level whose triangles have no side longer than `kSmallFace`, so that the darkened screen edge can
     // be taken from their corners.
     kSmallFaces = 1 << 11,
+    // Cut at a plane below which something else hides it, so that the rasteriser does not fill what is painted over.
+    kClipped = 1 << 12,
 };
 
 // Metres. Across a face this size on the screen, the darkened edge taken from the corners strays from the one worked
@@ -63,6 +65,7 @@ struct MeshProgram {
     GLint bones;
     GLint splatScales;
     GLint dissolve;
+    GLint clipPlane;
 };
 
 }  // namespace ember

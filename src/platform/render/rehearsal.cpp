@@ -4,6 +4,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/physics/body.h"
+#include "platform/render/ground_cover.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
@@ -61,6 +62,9 @@ void Rehearsal::AddMeshes(DrawList& list) {
                 Material& material = materials.emplace_back(renderer->material);
                 list.meshes.push_back(
                     {mesh, &material, kCollapsed, {kZero, kZero}, character ? kBones : std::span<const Mat4>()});
+                // A mesh that the depths hide in part is drawn clipped, by a program of its own.
+                if (renderer->cover)
+                    list.meshes.back().clip = renderer->cover->SurfaceClip(*mesh, renderer->GetEntity().WorldMatrix());
                 return material;
             };
             add();
