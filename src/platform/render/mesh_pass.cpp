@@ -239,7 +239,7 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     glUniform4fv(program.values, kMeshValueCount, glm::value_ptr(job.values[0]));
     if (features & kSkinned) SendBones(program, draw.bones);
     BindTextures(job, program);
-    if (features & kClipped) {
+    if ((features & kClipped) != 0 && draw.clip) {
         glUniform4fv(program.clipPlane, 1, glm::value_ptr(*draw.clip));
         glEnable(gl::kClipDistance0);
     }
