@@ -119,7 +119,9 @@ TEST(TheWayToTheKeeper, HoldsEnoughEnemiesToCallTheKeeperOnTheFirstFloors) {
 
 // A player who cannot see the way out of the first room does not know where to go: it must show on screen, clear of
 // the stick and the skill buttons, when play begins. So must the way on out of every later room, seen from its middle:
-// one under the picture's near edge leaves a player who has cleared the room walking back the way he came.
+// one under the picture's near edge leaves a player who has cleared the room walking back the way he came, and one
+// whose arch lies under the HP bars, the wallet or the step bar reads as more wall. From the door in, a step inside
+// the room, the opening itself must show, though the head of its arch may still lie under the readouts there.
 TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
     Driver driver;
     std::vector<std::string> hidden;
@@ -137,10 +139,17 @@ TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
         }
         // Only the way is looked at here: the monsters woken on the walk would fell the hero.
         for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
+        // The floor's name has gone by the time a player looks for the way on.
+        driver.Wait(4);
         for (const WayOn& way : WaysOn(driver)) {
-            if (way.from == "the middle" && (!way.door.onScreen || !way.door.under.empty()))
-                hidden.push_back(fmt::format("level {} room at {:.0f},{:.0f}: {}", level, way.middle.x, way.middle.z,
-                                             way.door.onScreen ? "under " + way.door.under : "off screen"));
+            const StartExit& door = way.door;
+            const bool hiddenHead = way.from == "the middle" && !door.headUnder.empty();
+            if (!door.onScreen || !door.under.empty() || hiddenHead)
+                hidden.push_back(fmt::format("level {} room at {:.0f},{:.0f} from {}: {}", level, way.middle.x,
+                                             way.middle.z, way.from,
+                                             !door.onScreen        ? "off screen"
+                                             : !door.under.empty() ? "under " + door.under
+                                                                   : "arch under " + door.headUnder));
         }
     }
     EXPECT_THAT(hidden, testing::IsEmpty());

@@ -22,7 +22,10 @@ namespace {
 // The themes' facing rules and the painted relief of every surface assume this yaw.
 const Vec3 kCameraAngles{50, 45, 0};
 constexpr float kCameraDistance = 23;
-constexpr float kFieldOfView = 35;
+// Wide enough that from a room's middle the way on in its far wall, and the head of its arch, show below the HP bars,
+// the wallet and the step bar at the top of the picture: at 35 degrees a fifth of the ways on of the first floors lay
+// under them, and a new player took room after room for a dead end.
+constexpr float kFieldOfView = 40;
 // Far enough that a group wakes at the screen's edge rather than in plain view.
 constexpr float kWaypointReach = 15;
 
