@@ -82,7 +82,12 @@ void Hero::ShowMessage(const char* key) {
 }
 
 bool Hero::OnDown_NormalAttack() {
-    if (bNonAttacking) return false;
+    if (bNonAttacking) {
+        // Held before the hero may fight (Space kept down through a floor's door and its first tutorial), the button
+        // counts as held too: he attacks as soon as he may.
+        bPressed_NormalAttack = true;
+        return false;
+    }
     if (bPause) {
         ShowMessage("Message_NowNot");
         // Pressed while frozen, the button still counts as held: the attack starts as soon as the hero thaws, rather

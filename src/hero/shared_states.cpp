@@ -19,6 +19,7 @@ const HeroCombo* HeldCombo(const Hero_Main& hero) {
 }  // namespace
 
 bool AttackOrWalk(Hero_Main& hero) {
+    if (hero.bNonAttacking) return false;
     const HeroCombo* combo = HeldCombo(hero);
     const bool walks = combo && combo->WalksInstead();
     IHeroState& next = walks ? *hero.state_Movement : *hero.NormalSlot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/scene/time.h"
 #include "support/level_test.h"
 
 namespace ember {
@@ -34,6 +35,44 @@ TEST_F(HudKeys, EveryKeyOfThePlayScreenAnswersWhileTheFloorsNameComesIn) {
                   late, [](const std::string& path) { return path.find("ModeButtons/") != std::string::npos; }),
               3)
         << "F, H and N";
+}
+
+// Space goes down while the floor still loads, behind the loading screen, and stays down; Enter then takes the door.
+void HoldSpaceThroughTheDoor(Driver& driver) {
+    bool held = false;
+    for (int presses = 0; !driver.IsVisible("Loading_Descend"); ++presses) {
+        ASSERT_LT(presses, 300) << "no floor's door";
+        if (!held && driver.IsVisible("Loading")) driver.SetKey(Key::Attack, held = true);
+        if (!held) driver.PressKey(Key::Confirm);
+        driver.Wait(0.2f);
+    }
+    ASSERT_TRUE(held) << "the floor loads behind its screen";
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.IsVisible("Loading_Descend")) << "Space takes no card";
+    driver.PressKey(Key::Confirm);
+}
+
+// The hero attacks as soon as he can, for a seasoned character and for a new one whose first steps the tutorials stop
+// (Enter takes their cards), and stops when Space rises.
+TEST_F(HudKeys, SpaceHeldThroughTheFloorsDoorAttacksOnceTheHeroCanAct) {
+    for (const bool seasoned : {false, true}) {
+        SCOPED_TRACE(seasoned ? "seasoned" : "new");
+        if (seasoned) SavePreparedRecord(1);
+        ASSERT_NO_FATAL_FAILURE(HoldSpaceThroughTheDoor(driver));
+        bool attacks = false;
+        for (int frame = 0; frame < 100 && !attacks; ++frame) {
+            driver.Wait(0.1f);
+            const bool card = driver.IsVisible("Mess_Movement") || driver.IsVisible("Mess_Attack");
+            if (card) driver.PressKey(Key::Confirm);
+            attacks = !card && HeroCanAct() && Time::Scale() > 0 && TheHero().bPressed_NormalAttack;
+        }
+        EXPECT_TRUE(attacks);
+        driver.SetKey(Key::Attack, false);
+        driver.Wait(0.1f);
+        EXPECT_FALSE(TheHero().bPressed_NormalAttack);
+        driver.Restart();
+        driver.Wait(0.1f);
+    }
 }
 
 }  // namespace

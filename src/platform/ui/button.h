@@ -25,6 +25,7 @@ public:
     void OnPointerUp() override { onUp(); }
     void OnPointerClick() override;
     bool IsBound() const override { return !onClick.Empty() || !onDown.Empty() || !onUp.Empty(); }
+    bool ActsWhileHeld() const override { return !onDown.Empty(); }
 
     Signal<> onClick;
     Signal<> onDown;

@@ -38,6 +38,8 @@ public:
     virtual bool Step(Key /*arrow*/) { return false; }
     // Whether Enter presses it while the keys' mark is on it, as a finger would.
     virtual bool TakesConfirm() const { return true; }
+    // Whether it acts for as long as a finger stays on it (the attack, a skill), rather than only on its click.
+    virtual bool ActsWhileHeld() const { return false; }
 
     bool AnswersTo(Key pressed) const { return pressed == key || pressed == secondKey; }
 

@@ -47,6 +47,7 @@ void Dispatcher::Run() {
         if (finger.control && !finger.control->IsActiveAndEnabled()) LetGo(finger);
     }
     for (const InputFrame& input : std::exchange(queue, {})) Apply(input);
+    TakeHeldKeys();
     UpdateStick();
     UpdateHover();
 }
@@ -154,7 +155,8 @@ void Dispatcher::LetGo(Finger& finger) {
 }
 
 void Dispatcher::ApplyKey(KeyEvent event) {
-    if (IsArrow(event.key)) heldArrows[event.key] = std::max(0, heldArrows[event.key] + (event.down ? 1 : -1));
+    int& held = heldKeys[event.key];
+    held = std::max(0, held + (event.down ? 1 : -1));
     Lift(FingerOf(event.key), !event.down);
     if (!event.down) return;
     if (focus && event.key == Key::Erase) focus->EraseLast();
@@ -173,6 +175,23 @@ void Dispatcher::ApplyKey(KeyEvent event) {
     if (event.key == Key::Back) interface.backPressed = true;
 }
 
+// A key held down while nothing that it holds could be reached (the attack under a loading screen, a skill behind a
+// window) holds the control that it names as soon as one can be reached, as a finger kept on the glass would, and
+// takes it up again when the control comes back after hiding. Only a control that acts while held: one that acts on
+// its click was not asked for by a press made before it showed.
+void Dispatcher::TakeHeldKeys() {
+    for (const auto& [key, count] : heldKeys) {
+        if (count == 0 || IsArrow(key)) continue;
+        const auto finger = fingers.find(FingerOf(key));
+        if (finger != fingers.end() && finger->second.control) continue;
+        const LayoutTree& tree = interface.Layout();
+        const LayoutNode* pressed = Pressed(tree, key);
+        if (!pressed || !pressed->control->ActsWhileHeld() || !pressed->control->interactable) continue;
+        const Vec2 centre = pressed->ScreenBox().Center();
+        Hold(fingers[FingerOf(key)] = {nullptr, nullptr, centre, centre}, *pressed->control);
+    }
+}
+
 void Dispatcher::Scroll(float notches) {
     if (ScrollView* scroller = mouse ? ScrollerAt(interface.Layout(), *mouse) : nullptr)
         scroller->ScrollBy(-notches * kUnitsPerNotch);
@@ -180,14 +199,14 @@ void Dispatcher::Scroll(float notches) {
 
 void Dispatcher::ReleaseEverything() {
     while (!fingers.empty()) Lift(fingers.begin()->first, false);
-    heldArrows.clear();
+    heldKeys.clear();
     lean = Vec2(0);
     mouse.reset();
 }
 
 void Dispatcher::UpdateStick() {
     if (!interface.stick) return;
-    const auto held = [&](Key key) { return heldArrows[key] > 0 ? 1 : 0; };
+    const auto held = [&](Key key) { return heldKeys[key] > 0 ? 1 : 0; };
     const Vec2 arrows(held(Key::Right) - held(Key::Left), held(Key::Up) - held(Key::Down));
     const Vec2 wanted = arrows == Vec2(0) ? lean : Normalized(arrows);
     interface.stick->Lean(wanted != Vec2(0) && interface.CanReach(*interface.stick) ? wanted : Vec2(0));

@@ -46,6 +46,7 @@ private:
     void Hold(Finger& finger, Control& control);
     void LetGo(Finger& finger);
     void ApplyKey(KeyEvent event);
+    void TakeHeldKeys();
     const LayoutNode* Pressed(const LayoutTree& tree, Key key);
     void Scroll(float notches);
     void ReleaseEverything();
@@ -56,7 +57,7 @@ private:
     Interface& interface;
     std::vector<InputFrame> queue;
     std::map<int, Finger> fingers;
-    std::map<Key, int> heldArrows;  // Counted, since two keys serve each direction.
+    std::map<Key, int> heldKeys;  // Counted, since two keys serve each direction, and Enter is on the keypad too.
     Vec2 lean{0};
     std::optional<Vec2> mouse;
     Ref<Control> hovered;

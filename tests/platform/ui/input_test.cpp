@@ -70,6 +70,51 @@ TEST_F(Input, WhatIsHeldIsReleasedWhenHiddenOrWhenTheFocusGoes) {
     EXPECT_EQ(Taken(), "");
 }
 
+// Space held through a loading screen or a window must attack once the attack button shows, and keep attacking until
+// it is released; a button that only clicks is not pressed by a key that went down before it showed.
+TEST_F(Input, AKeyHeldWhileItsButtonCannotBeReachedHoldsItOnceItCan) {
+    auto& held = LoggingButton(canvas).Shortcut(Key::Attack);
+    held.Hidden();
+    SetKey(Key::Attack, true);
+    EXPECT_EQ(Taken(), "");
+    held.GetEntity().SetActive(true);
+    world.Step();
+    EXPECT_EQ(Taken(), "v") << "shown under the held key";
+    held.Hidden();
+    world.Step();
+    held.GetEntity().SetActive(true);
+    world.Step();
+    EXPECT_EQ(Taken(), "^v") << "hidden and shown again";
+    SetKey(Key::Attack, false);
+    EXPECT_EQ(Taken(), "^!");
+
+    auto& cover = Add<Image>(canvas).Fill().Blocking();
+    SetKey(Key::Attack, true);
+    cover.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(Taken(), "v") << "pressed under a window that then went";
+    SetKey(Key::Attack, false);
+    EXPECT_EQ(Taken(), "^!");
+
+    held.Hidden();
+    SetKey(Key::Attack, true);
+    InputFrame blur;
+    blur.focusLost = true;
+    Send(blur);
+    held.GetEntity().SetActive(true);
+    world.Step();
+    EXPECT_EQ(Taken(), "") << "after the focus went, the key may have risen unseen";
+    SetKey(Key::Attack, false);
+
+    auto& clicks = Add<Button>(canvas, {100, 100}).Shortcut(Key::Skill1).OnClick([this] { events += '!'; });
+    clicks.Hidden();
+    SetKey(Key::Skill1, true);
+    clicks.GetEntity().SetActive(true);
+    world.Step();
+    SetKey(Key::Skill1, false);
+    EXPECT_EQ(Taken(), "") << "a click that the key did not begin";
+}
+
 TEST_F(Input, AKeyActsOnlyThroughAReachableButton) {
     LoggingButton(canvas).Shortcut(Key::Back);
     SetKey(Key::Back, true);
@@ -102,14 +147,17 @@ TEST_F(Input, OneFingerSteersWhileAnotherPresses) {
     EXPECT_EQ(StickAxes(), Vec2(0));
 }
 
-TEST_F(Input, TheKeysLeanTheStickUntilAWindowCoversIt) {
+TEST_F(Input, TheKeysLeanTheStickWhileNoWindowCoversIt) {
     Add<Stick>(canvas, {400, 300}).At(Anchor::BottomLeft);
     SetKey(Key::Left, true);
     SetKey(Key::Up, true);
     EXPECT_NEAR(glm::distance(StickAxes(), Normalized(Vec2(-1, 1))), 0, 1e-3f);
-    Add<Image>(canvas).Fill().Blocking();
+    auto& cover = Add<Image>(canvas).Fill().Blocking();
     world.Step();
     EXPECT_EQ(StickAxes(), Vec2(0));
+    cover.SetEnabled(false);
+    world.Step();
+    EXPECT_NEAR(glm::distance(StickAxes(), Normalized(Vec2(-1, 1))), 0, 1e-3f) << "held on under the window";
 }
 
 TEST_F(Input, ADragBeyondTheThresholdScrollsInsteadOfClicking) {
