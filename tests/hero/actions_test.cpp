@@ -233,6 +233,35 @@ TEST_P(Actions, TheAttackTurnsToWhatItsShotsReachAndHitsIt) {
     side->DestroyNow();
 }
 
+// A jar with a barrel or a wall just behind it, as in a room's corner, breaks under the held attack: the shots that
+// reach the jar strike it, not the solid behind that they touch in the same moment. The hero may stand in the jar.
+TEST_P(Actions, AHeldAttackBreaksAJarWithASolidJustBehindIt) {
+    struct Corner {
+        float jarAt, solidAt;
+        Vec2 size;
+        float top;
+        const char* name;
+    };
+    for (const Corner& corner : {Corner{1.2f, 2.3f, {0.9f, 0.9f}, 1.2f, "a barrel a metre behind the jar"},
+                                 Corner{0.8f, 1.7f, {4, 0.4f}, 3, "a wall behind the jar at the hero's hands"},
+                                 Corner{0.2f, 1.2f, {4, 0.4f}, 3, "a wall behind the jar the hero stands in"}}) {
+        SCOPED_TRACE(corner.name);
+        ground.Reset();
+        Entity& solid = Entity::Create("Prop").SetRotation(LookRotation(TrainingGround::Ahead()));
+        solid.SetPosition(hero.Position() + TrainingGround::Ahead() * corner.solidAt);
+        AddSolid(solid, corner.size, Vec2(0), corner.top);
+        const Ref<Entity> jar =
+            Instantiate(LoadTemplate("Props/Jar"), hero.Position() + TrainingGround::Ahead() * corner.jarAt);
+        driver.Wait(0.1f);
+        Hold(0);
+        EXPECT_TRUE(driver.WaitUntil([&] { return hero.PossibleTarget.empty(); }, 3)) << "the jar did not break";
+        Hold(0, false);
+        WaitFor(hero.state_Idle);
+        solid.DestroyNow();
+        if (jar) jar->DestroyNow();
+    }
+}
+
 // A foe that falls is done with: the held attack turns from its corpse to the next foe at once, whatever threw it.
 TEST_P(Actions, AHeldAttackLeavesTheFallenForTheNextFoe) {
     const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());

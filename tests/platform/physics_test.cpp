@@ -81,6 +81,40 @@ TEST_F(PhysicsTest, AFastShotMeetsAThinWallBeforeWhatIsBehindIt) {
     EXPECT_EQ(enemy.entries, 0);
 }
 
+// A shot enters the prop before the wall that it also touches within the same step, whichever was built first: one
+// as thick as its step is long is looked at once a step, at its end, where it reaches the wall a little behind the
+// prop too; one born touching both, its tail reaching back over the shooter, meets first what lies nearest its middle.
+TEST_F(PhysicsTest, AShotEntersThePropItReachesBeforeTheWallItAlsoTouches) {
+    struct Case {
+        const char* name;
+        float prop, wall;  // where they stand along the shot's way
+        Vec3 size;
+        float back;  // how far the shot's box reaches behind its head
+    };
+    for (const Case& shape : {Case{"within one step", 1, 1.4f, kOne, 0.5f},
+                              Case{"born in both, the wall over its tail", 0, -1.7f, {2, 1, 1}, 1.8f},
+                              Case{"born in both, the wall past its head", 0, 0.18f, {2, 1, 1}, 1.8f}}) {
+        for (const bool wallFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << shape.name << (wallFirst ? ", wall built first" : ", prop built first"));
+            Entity* wall = nullptr;
+            if (wallFirst) wall = &Box("Cover", {shape.wall, 0, 0}, {0.05f, 5, 5});
+            Witness& prop = Box("BreakableObj", {shape.prop, 0, 0}, {0.1f, 2, 1}, true).Add<Witness>();
+            if (!wallFirst) wall = &Box("Cover", {shape.wall, 0, 0}, {0.05f, 5, 5});
+            FixedStep();
+            Entity& shot = Entity::Create("Shot").SetLayer("Coll_PlayerWeapon");
+            shot.Add<BoxCollider>(shape.size, Vec3(shape.size.x / 2 - shape.back, 0, 0)).SetTrigger();
+            shot.Add<Body>(Body::Setup{.gravity = false}).SetVelocity({45, 0, 0});
+            shot.Add<Witness>().onEnter = [&](Collider&) { shot.SetActive(false); };
+            FixedStep();
+            EXPECT_FALSE(shot.IsActive()) << "the shot met neither";
+            EXPECT_EQ(prop.entries, 1) << "the wall took the shot first";
+            prop.GetEntity().DestroyNow();
+            wall->DestroyNow();
+            shot.DestroyNow();
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AThrownBodyLandsAndFallsAsleep) {
     Box("Ground", {0, -0.5f, 0}, {50, 1, 50});
     Entity& coin = Box("Fotune", {0, 1, 0}, Vec3(0.3f));

@@ -37,6 +37,7 @@ private:
         Change change;
         float when;  // The share of the step, so that a shot meets the wall before what stands behind it.
         Contact contact;
+        float apart;  // The distance between the middles of the mover and the other, at that moment.
     };
 
     void Review();
