@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "items/item_manager.h"
 #include "items/item_rules.h"
 #include "platform/audio/sound_source.h"
@@ -14,6 +16,7 @@ namespace ember {
 namespace {
 
 constexpr float kClosingsPerSecond = 4;
+constexpr float kThinnest = 0.02f;  // of the banner's size, below which its content is no longer kept whole
 constexpr std::int64_t kMostCountSteps = 7;
 
 // One decimal, or two when one would still read as nothing.
@@ -31,7 +34,7 @@ void Toast::OnEnable() {
     bEndShow = false;
     scale = kOne;
     scale[openingAxis] = 0;
-    GetEntity().SetLocalScale(scale);
+    Apply();
 }
 
 void Toast::OnUpdate() {
@@ -48,8 +51,15 @@ void Toast::OnUpdate() {
         fShowTimer += kClosingsPerSecond * seconds;
         scale.y = HideScaleCurve.Evaluate(fShowTimer);
     }
-    GetEntity().SetLocalScale(scale);
+    Apply();
     if (closing && fShowTimer > 1) GetEntity().SetActive(false);
+}
+
+void Toast::Apply() {
+    GetEntity().SetLocalScale(scale);
+    if (!content) return;
+    const auto undo = [](float factor) { return 1 / std::max(factor, kThinnest); };
+    content->SetLocalScale({undo(scale.x), undo(scale.y), 1});
 }
 
 void ScrollItemDisable::Show(const ItemBase& item) {

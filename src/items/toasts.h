@@ -20,12 +20,17 @@ public:
 
     float DisableTime = 1.2f;
     Curve ShowScaleCurve, HideScaleCurve;
+    // What the banner says: kept at its own size while the banner unrolls and folds up about it, so that it is cut off
+    // at the banner's edge rather than squeezed.
+    Ref<Entity> content;
 
 protected:
     // `axis` is the one that it opens along: 0 width, 1 height.
     Toast(int axis, float opensPerSecond) : openingAxis(axis), openingRate(opensPerSecond) {}
 
 private:
+    void Apply();
+
     int openingAxis;
     float openingRate;
     float timer = 0;

@@ -15,6 +15,8 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/scene/pool.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "support/quiet_level_test.h"
@@ -371,6 +373,32 @@ TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
     EXPECT_EQ(names, (std::vector<std::string>{"1,500", "7"}));
     EXPECT_EQ(counts, (std::vector<std::string>{"A : +0.4", "B : +0", "B : +176", "B : +352", "B : +528", "B : +704",
                                                 "B : +880", "B : +1056", "B : +1232", "B : +1234"}));
+}
+
+// A toast unrolls and folds up, but what it says is never squeezed with it: every frame shows the name at the size it
+// has once open, and only as much of it as the plate has unrolled.
+TEST_F(LootTest, AToastUnrollsOverItsNameWithoutSqueezingIt) {
+    Bag().ShowScrollItem(std::make_shared<Item_Gold>(1500));
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const auto boxOf = [&](const Entity& entity) { return tree.Find(entity)->ScreenBox(); };
+    std::vector<ui::Box> names, plates;
+    for (int frame = 0; frame < 300 && Bag().bShowScrollItem; ++frame) {
+        driver.Step();
+        Entity& plate = Bag().scrollItem->GetEntity();
+        if (!plate.IsActive()) continue;
+        plates.push_back(boxOf(plate));
+        // A plate a pixel or two wide or high shows nothing to read.
+        const bool shows = glm::all(glm::greaterThan(plates.back().Size(), Vec2(2)));
+        if (shows) names.push_back(boxOf(Bag().scrollItem->ItemName->GetEntity()));
+    }
+    ASSERT_GT(names.size(), 20u);
+    const ui::Box open = names[names.size() / 2];
+    EXPECT_LT(plates.front().Size().x, plates[plates.size() / 2].Size().x / 2) << "it unrolls";
+    EXPECT_LT(plates.back().Size().y, plates[plates.size() / 2].Size().y / 2) << "it folds up";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_NEAR(names[i].Size().x, open.Size().x, 0.5f) << "frame " << i;
+        EXPECT_NEAR(names[i].Size().y, open.Size().y, 0.5f) << "frame " << i;
+    }
 }
 
 }  // namespace

@@ -65,13 +65,15 @@ private:
     std::optional<bool> hiddenByMenu;
 };
 
-// A plate as wide as its content, `height` above the bottom of the screen.
+// A plate as wide as its content, `height` above the bottom of the screen. Its content goes into the toast's row
+// "Content", which the plate cuts off at its edge while it unrolls and folds up.
 template <class ToastType>
 ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds) {
-    auto& plate =
-        Row(scene.status, std::move(name)).Spacing(10).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
+    auto& plate = Row(scene.status, std::move(name)).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
     Background(plate, "card");
+    plate.GetRect().clips = true;
     auto& toast = plate.GetEntity().Add<ToastType>();
+    toast.content = Row(plate, "Content").Spacing(10).GetEntity();
     plate.GetEntity().Add<ClearOfTheMenu>(scene.menu.window);
     toast.DisableTime = seconds;
     toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
@@ -90,21 +92,21 @@ void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
 
 void AddToasts(GameScene& scene, Inventory& inventory) {
     auto& obtained = AddToast<ScrollItemDisable>(scene, "ScrollItem", 120, 1.2f);
-    auto& cell = Picture(obtained.GetEntity(), "Cell", "slot", Vec2(44));
+    auto& cell = Picture(*obtained.content, "Cell", "slot", Vec2(44));
     obtained.rarity = Picture(cell, "Rarity", "slot-frame").Fill();
     obtained.icon = Picture(cell, "Icon", "").Fill(6);
     obtained.Stack = HudValue(cell, "Stack").Font(14).OneLine().At(Anchor::BottomRight, {-3, 0});
-    obtained.ItemName = KeptLegible(HudValue(obtained.GetEntity(), "Name")).Font(22).OneLine();
+    obtained.ItemName = KeptLegible(HudValue(*obtained.content, "Name")).Font(22).OneLine();
     inventory.scrollItem = obtained;
 
     auto& grown = AddToast<ScrollLevelUPItemDisable>(scene, "ScrollLevelUPItem", 186, 1.6f);
-    grown.icon = Picture(grown.GetEntity(), "Icon", "", Vec2(36));
-    Label(grown.GetEntity(), "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
+    grown.icon = Picture(*grown.content, "Icon", "", Vec2(36));
+    Label(*grown.content, "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
     inventory.scrollLevelUPItem = grown;
 
     auto& gain = AddToast<ScrollStatUpDisable>(scene, "ScrollStatUp", 244, 1.4f);
-    Icon(gain.GetEntity(), "upgrade:emerald", 30);
-    gain.ScrollText = HudValue(gain.GetEntity(), "Text").Font(22).OneLine();
+    Icon(*gain.content, "upgrade:emerald", 30);
+    gain.ScrollText = HudValue(*gain.content, "Text").Font(22).OneLine();
     gain.Score_Up = scene.root.AddChild("Score_Up").Add<SoundSource>("Score_Up");
     gain.Score_Up->playOnEnable = false;
     scene.manager.scrollStatUp = gain;
