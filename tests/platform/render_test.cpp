@@ -1,4 +1,6 @@
 // Real pictures from the off-screen display.
+#include <array>
+
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/first_use.h"
@@ -457,6 +459,37 @@ TEST_F(Picture, EachNamedLookChangesOnlyItsOwnRenderer) {
     EXPECT_EQ(Seen(), plain);
     material.SetFloat("_DissolvePower", 0.2f);
     EXPECT_EQ(display.Capture().At(kSide / 2, kSide / 2), kBlack);
+}
+
+// A corpse stands a while after its dissolve has burnt it away; the driver is not handed what it would discard.
+TEST_F(Picture, WhatTheDissolveHasBurntAwayIsNotDrawn) {
+    MeshRenderer& prop = AddSquare({-1, 0, 0}, kRed);
+    auto& body = AddSquare<SkinnedRenderer>({1, 0, 0}, kRed);
+    body.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    for (Material* material : {&prop.material, &body.material}) {
+        material->shader = Shader::Dissolve;
+        material->SetTexture("_DissolveTex", Texture::Load("dissolve"));
+    }
+    // The pixels that show in the left and the right half of the picture.
+    const auto shownAt = [&](float power) {
+        prop.material.dissolvePower = body.material.dissolvePower = power;
+        const Bitmap picture = display.Capture();
+        std::array<int, 2> shown{};
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) shown.at(x * 2 / kSide) += picture.At(x, y) != kBlack;
+        return shown;
+    };
+    const auto [leftOfProp, leftOfBody] = shownAt(0.25f);
+    EXPECT_GT(leftOfProp, 0) << "a little of each is left";
+    EXPECT_GT(leftOfBody, 0);
+    EXPECT_EQ(display.LastFrame().drawCalls, 2);
+    for (const float gone : {0.2f, 0.19f, 0.1f}) {
+        EXPECT_EQ(shownAt(gone), (std::array<int, 2>{})) << gone;
+        EXPECT_EQ(display.LastFrame().drawCalls, 0) << gone;
+    }
+    body.material.shader = Shader::Lit;
+    EXPECT_GT(shownAt(0.1f)[1], 0) << "a body that does not dissolve is drawn whatever the value";
+    EXPECT_EQ(display.LastFrame().drawCalls, 1);
 }
 
 TEST_F(Picture, TheSplatMapWeighsTheLayers) {

@@ -1,6 +1,7 @@
 #include "platform/render/material.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 
@@ -53,6 +54,20 @@ TextureSlot* FindSlot(Material& material, std::string_view name) {
 }
 
 }  // namespace
+
+float Material::DissolveEdge() const {
+    return std::max(2 * std::abs(dissolveThickness), 0.01f);
+}
+
+// From just below the pattern's least value, where nothing is burnt, to just above its greatest.
+float Material::DissolveCut() const {
+    const float progress = (kDissolveWhole - dissolvePower) / (kDissolveWhole - kDissolveGone);
+    return glm::mix(-DissolveEdge(), 1.01f, progress);
+}
+
+bool Material::BurntAway() const {
+    return shader == Shader::Dissolve && DissolveCut() > 1;
+}
 
 Shader FindShader(std::string_view name) {
     return Find(kShaders, name);

@@ -38,6 +38,18 @@ struct TextureSlot {
 // A plain value: every renderer has its own. Values outlive a change of shader. The operations that take a name reach
 // the fields below and log an error for a name that no shader reads.
 struct Material {
+    // The span of "_DissolvePower" over which a surface goes from whole to gone.
+    static constexpr float kDissolveWhole = 0.65f;
+    static constexpr float kDissolveGone = 0.2f;
+
+    // The dissolve pattern's value, 0 to 1, below which a dissolving surface is burnt away, and the width of the
+    // glowing edge above it.
+    float DissolveCut() const;
+    float DissolveEdge() const;
+    // A surface that the dissolve has burnt away wholly, though its routine may still run and its object stand a
+    // while longer: nothing of it is drawn.
+    bool BurntAway() const;
+
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
     void SetColor(std::string_view property, Color value);

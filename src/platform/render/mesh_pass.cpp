@@ -16,9 +16,6 @@ constexpr Vec4 kColdWash{0.3f, 0.62f, 1.0f, 0.5f};
 // A struck body keeps more than half of its own colours, so that a keeper under a rain of blows still reads as itself.
 constexpr float kFlashStrength = 0.45f;
 constexpr float kFlashGain = 1.25f;
-// The span of "_DissolvePower" over which a surface goes from whole to gone.
-constexpr float kDissolveWhole = 0.65f;
-constexpr float kDissolveGone = 0.2f;
 
 bool IsEffectShader(Shader shader) {
     return shader == Shader::Tint || shader == Shader::Additive;
@@ -284,10 +281,8 @@ void MeshPass::BindTextures(const Job& job, const MeshProgram& program) {
     }
     if (job.features & kDissolves) {
         Bind(1, material.dissolve.texture);
-        const float edge = std::max(2 * std::abs(material.dissolveThickness), 0.01f);
-        const float progress = (kDissolveWhole - material.dissolvePower) / (kDissolveWhole - kDissolveGone);
         const Vec4 values[] = {material.dissolveGlow.Rgba(),
-                               {material.dissolve.offset, glm::mix(-edge, 1.01f, progress), edge}};
+                               {material.dissolve.offset, material.DissolveCut(), material.DissolveEdge()}};
         glUniform4fv(program.dissolve, 2, glm::value_ptr(values[0]));
     }
 }

@@ -37,6 +37,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
+    if (material.BurntAway()) return;
     MeshDraw draw{mesh.get(), &material, GetEntity().WorldMatrix(), WorldBounds(), {}};
     if (cover && !cover->Trim(draw, list)) return;
     list.meshes.push_back(std::move(draw));
@@ -51,6 +52,7 @@ Bounds SkinnedRenderer::WorldBounds() const {
 }
 
 void SkinnedRenderer::Submit(DrawList& list) {
+    if (material.BurntAway()) return;
     if (pose) pose(bones);
     const Mesh* shown = Shown(list);
     MeshDraw& draw = list.meshes.emplace_back(
