@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -55,6 +56,42 @@ TEST(MeshGenerator, ShapesAreClosedAndFaceOutward) {
         EXPECT_NEAR(Volume(MeshOf(part)), volume, 0.01f) << part;
         EXPECT_NEAR(Volume(MeshOf(part, R"({"subdivide": 0.6})")), volume, 0.01f) << part;
         EXPECT_NEAR(Volume(MeshOf(part, "{}", 0.01f)), volume, 0.01f) << "coarse " << part;
+    }
+}
+
+// A prop made flat keeps every triangle where it was, each ending on a corner that bears its face's normal and paint.
+TEST(MeshGenerator, AFlatPropKeepsItsTrianglesOnFewerVertices) {
+    const char* const parts[] = {
+        R"({"lathe": [[0.11, -0.045], [0.15, -0.025], [0.2, 0.03, "#b87410"], [0.15, 0.025]], "sides": 8})",
+        R"({"ball": [0.3, 0.24, 0.27], "sides": 5, "rough": 0.06, "mottle": 0.25})",
+        R"({"box": [0.12, 0.07, 0.12], "turn": [0, 45, 0], "color": "#ffdc60"})",
+    };
+    for (const char* part : parts) {
+        const Mesh plain = MeshOf(part, R"({"shade": 0})");
+        const Mesh flat = MeshOf(part, R"({"shade": 0, "flat": true})");
+        EXPECT_FALSE(plain.flat);
+        EXPECT_TRUE(flat.flat) << part;
+        EXPECT_NEAR(Volume(flat), Volume(plain), 1e-5f) << part;
+        EXPECT_EQ(flat.TriangleCount(), plain.TriangleCount()) << part;
+        EXPECT_LT(flat.positions.size() * 10, plain.positions.size() * 7) << part;
+        // Each triangle by where it lies, and the normal and paint that light it: the corner's own in a plain mesh, where
+        // a face's corners all bear the same, and the last one's in a flat mesh.
+        using Face = std::array<float, 7>;
+        const auto addFaces = [](const Mesh& mesh, std::multiset<Face>& faces) {
+            const auto rounded = [](float value) { return std::round(value * 1e3f); };
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const auto at = [&](int k) { return mesh.positions[mesh.indices[i + k]]; };
+                const Vec3 middle = (at(0) + at(1) + at(2)) / 3.0f;
+                const uint32_t last = mesh.indices[i + 2];
+                const Vec3 normal = mesh.normals[last];
+                faces.insert({rounded(middle.x), rounded(middle.y), rounded(middle.z), rounded(normal.x),
+                              rounded(normal.y), rounded(normal.z), rounded(mesh.paint[last].r)});
+            }
+        };
+        std::multiset<Face> plainFaces, flatFaces;
+        addFaces(plain, plainFaces);
+        addFaces(flat, flatFaces);
+        EXPECT_EQ(flatFaces, plainFaces) << part;
     }
 }
 

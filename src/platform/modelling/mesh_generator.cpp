@@ -62,6 +62,7 @@ public:
           armature(armature),
           stray(stray),
           thinStray(thinStray < 0 ? stray : std::min(stray, thinStray)),
+          flat(stray > 0 || source.settings.Get("flat", false)),
           shade(source.settings.Get("shade", kUsualShade)) {}
 
     Mesh Generate() {
@@ -70,7 +71,7 @@ public:
         for (const Entry& entry : source.parts.entries) AddPart(entry.Newest(), context);
         Darken(0, shade);
         for (Vec3& position : mesh.positions) position *= source.scale;
-        mesh.flat = stray > 0;
+        mesh.flat = flat;
         return std::move(mesh);
     }
 
@@ -175,7 +176,7 @@ private:
         }
 
         const size_t firstVertex = mesh.positions.size();
-        stray > 0 ? AddFlatFaces(shape, part, context) : AddFaces(shape, part, context);
+        flat ? AddFlatFaces(shape, part, context) : AddFaces(shape, part, context);
         Darken(firstVertex, shade * kPartShade);
     }
 
@@ -301,6 +302,8 @@ private:
     const Armature& armature;
     const float stray;
     const float thinStray;
+    // Each face lit as a whole, as a coarse mesh is, or a small prop that is drawn by the dozen.
+    const bool flat;
     const float shade;
     std::map<std::string, ModelSource> library;
     Mesh mesh;
