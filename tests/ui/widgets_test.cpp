@@ -70,6 +70,19 @@ TEST_F(Widgets, TheAuditsNoticeWhatIsWrongWithAWindow) {
     EXPECT_FALSE(LayoutFaults().empty());
 }
 
+// A plate that cuts its words off is a fault, unless it is caught unrolling or folding up, as a toast does.
+TEST_F(Widgets, TheAuditForgivesOnlyAPlateCaughtUnrolling) {
+    Entity& canvas = kit::Overlay(Entity::Create("Canvas"));
+    auto& plate = kit::Group(canvas, "Plate", {60, 40});
+    plate.GetRect().clips = true;
+    kit::Label(plate, "Bag_ItemLevelUp").Size({400, 40});
+    EXPECT_FALSE(LayoutFaults().empty()) << "cut off for good";
+    for (const Vec3& scale : {Vec3(0.5f, 1, 1), Vec3(1, 0.2f, 1)}) {
+        plate.GetEntity().SetLocalScale(scale);
+        EXPECT_TRUE(LayoutFaults().empty()) << scale.x << " x " << scale.y;
+    }
+}
+
 // "Cancel" is the wording of two texts: a player could not tell such buttons apart.
 TEST_F(Widgets, TheAuditNamesTwoControlsOfAWindowThatReadAlikeButSayDifferentThings) {
     Entity& canvas = kit::Overlay(Entity::Create("Canvas"));

@@ -47,6 +47,16 @@ bool IsScrolled(const ui::LayoutNode& node) {
     return node.parent && (node.parent->scroller || IsScrolled(*node.parent));
 }
 
+// Inside a plate that cuts off what it holds while it unrolls or folds up, as a toast does: caught in mid-motion, it
+// shows part of its words on purpose.
+bool IsUnrolling(const ui::LayoutNode& node) {
+    const ui::LayoutNode* plate = node.parent;
+    if (!plate) return false;
+    const Vec3 scale = plate->entity->LocalScale();
+    const bool folded = plate->rect && plate->rect->clips && (scale.x < 1 || scale.y < 1);
+    return folded || IsUnrolling(*plate);
+}
+
 }  // namespace
 
 std::vector<std::string> WiringFaults(Entity& root) {
@@ -159,7 +169,8 @@ std::vector<std::string> LayoutFaults() {
         const Ref<ui::Text> text = node->entity->Get<ui::Text>();
         if (node->placedByParent && !node->parent->scroller && HangsOut(node->slot, node->parent->box)) {
             faults.push_back(node->entity->Path() + " hangs out of its parent");
-        } else if ((node->control || text) && !IsScrolled(*node) && HangsOut(node->ScreenBox(), node->clip)) {
+        } else if ((node->control || text) && !IsScrolled(*node) && !IsUnrolling(*node) &&
+                   HangsOut(node->ScreenBox(), node->clip)) {
             faults.push_back(node->entity->Path() + " hangs off the screen");
         }
         const float font = text ? text->fontSize * text->ShrinkIn(node->box.Size()) : kSmallestFont;
