@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/world/world.h"
 #include "dev/driver.h"
@@ -27,6 +30,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
+#include "platform/dungeon/grid_model.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -188,6 +192,40 @@ TEST_F(LevelsTest, OldCellarsLightsEveryWayOn) {
         }
     }
     EXPECT_THAT(dark, testing::IsEmpty());
+}
+
+// A room's corner tile is a bay between two walls; with a flame on each it reads at the top of the picture as a lit
+// way on, and a new player presses up into it while the real one, lit the same, lies beside it. Old Cellars lights no
+// corner bay with two flames: a corner tile holds at most the flame of a way on beside it.
+TEST_F(LevelsTest, OldCellarsLightsNoCornerBayLikeAWayOn) {
+    std::vector<std::string> lit;
+    for (const int level : {1, 21, 22, 23, 24, 26}) {
+        BuildLevel(driver, level, 0);
+        const Dungeon& dungeon = *Manager().dungeon;
+        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+        const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
+        std::vector<Vec3> flames;
+        for (const Ref<Entity>& prop : dungeon.Props()) {
+            if (prop->Name() == "torch") flames.push_back(prop->Position());
+        }
+        for (const GridCell& room : grid.Cells()) {
+            if (room.kind != CellKind::Room) continue;
+            const Vec3 from(room.bounds.location);
+            const Vec3 to = from + Vec3(room.bounds.size) - Vec3(1, 0, 1);
+            for (const Vec3& tile : {from, Vec3(to.x, from.y, from.z), Vec3(from.x, from.y, to.z), to}) {
+                // The tile's square and the walls on its rim.
+                const Vec3 low = dungeon.Position() + tile * cell - Vec3(0.25f);
+                const Vec3 high = low + cell + Vec3(0.5f);
+                const auto inBay = [&](Vec3 at) {
+                    return at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z;
+                };
+                if (std::ranges::count_if(flames, inBay) > 1)
+                    lit.push_back(fmt::format("level {}: room {} corner at {:.0f},{:.0f}", level, room.id,
+                                              low.x + 0.25f + cell.x / 2, low.z + 0.25f + cell.z / 2));
+            }
+        }
+    }
+    EXPECT_THAT(lit, testing::IsEmpty());
 }
 
 TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {
