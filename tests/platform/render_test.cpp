@@ -94,6 +94,28 @@ TEST_F(Picture, BonesMoveASkinnedMesh) {
     EXPECT_GT(Seen(1, 0).r, 0.2f);
 }
 
+// The box of the rest pose, with room for any pose, reaches into the picture from beyond its right edge at x = 2.
+TEST_F(Picture, ABodyPosedWhollyOutOfThePictureIsNotDrawn) {
+    auto& body = AddSquare<SkinnedRenderer>({2.6f, 0, 0}, kRed);
+    body.material.shader = Shader::Unlit;
+    body.mesh->weights.assign(4, {{0, 1}, 0.5f});
+    const auto drawnMovedBy = [&](float x) {
+        body.pose = [x](std::vector<Mat4>& bones) {
+            bones = {ComposeMatrix({x, 0, 0}, kNoRotation, kOne), ComposeMatrix({x, 0.2f, 0}, kNoRotation, kOne)};
+        };
+        display.Capture();
+        return display.LastFrame().drawCalls;
+    };
+    EXPECT_EQ(drawnMovedBy(1), 0);
+    EXPECT_EQ(drawnMovedBy(-1), 1);
+    EXPECT_EQ(Seen(1.8f), kRed) << "its left edge at 1.6 is in the picture";
+    EXPECT_EQ(drawnMovedBy(0), 0) << "its left edge at 2.1 is not";
+    body.pose = nullptr;
+    body.bones.clear();
+    display.Capture();
+    EXPECT_EQ(display.LastFrame().drawCalls, 1) << "without a pose there is only the box with room for one";
+}
+
 // 64 pixels show 4 metres, 16 a metre: small enough for the coarse mesh, unless a window's picture shows it.
 TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
     constexpr Color kBlue{0, 0, 1, 1};

@@ -33,6 +33,7 @@ void Mesh::Changed() {
     ++revision;
     measured = false;
     longestEdge = -1;
+    bonesMeasured = false;
     if (buffers && buffers.use_count() == 1) {
         stale = true;
     } else {
@@ -48,6 +49,21 @@ const Bounds& Mesh::LocalBounds() const {
         measured = true;
     }
     return bounds;
+}
+
+// A vertex between two bones lies between where each would put it, so it goes into both boxes.
+const std::vector<Bounds>& Mesh::BoneBounds() const {
+    if (!bonesMeasured) {
+        boneBounds.clear();
+        for (std::size_t i = 0; i < weights.size() && i < positions.size(); ++i) {
+            for (const std::uint8_t bone : weights[i].bones) {
+                if (bone >= boneBounds.size()) boneBounds.resize(bone + 1);
+                boneBounds[bone].Include(positions[i]);
+            }
+        }
+        bonesMeasured = true;
+    }
+    return boneBounds;
 }
 
 float Mesh::LongestEdge() const {

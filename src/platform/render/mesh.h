@@ -55,6 +55,8 @@ public:
     // The longest side of any triangle, in the mesh's own space.
     float LongestEdge() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    // Per bone, the box of the vertices that it moves, in the mesh's own space; empty for a mesh without bones.
+    const std::vector<Bounds>& BoneBounds() const;
 
     // Averages the faces around each vertex.
     void ComputeNormals();
@@ -69,6 +71,8 @@ private:
     mutable Bounds bounds;
     mutable bool measured = false;
     mutable float longestEdge = -1;  // below 0 until measured
+    mutable std::vector<Bounds> boneBounds;
+    mutable bool bonesMeasured = false;
     std::uint32_t revision = 0;
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;

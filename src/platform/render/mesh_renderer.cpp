@@ -1,6 +1,10 @@
 #include "platform/render/mesh_renderer.h"
 
+#include <optional>
+#include <span>
+
 #include "platform/render/draw_list.h"
+#include "platform/render/frustum.h"
 #include "platform/render/ground_cover.h"
 #include "platform/scene/entity.h"
 
@@ -21,6 +25,20 @@ float PixelsPerMetre(const DrawList& list, Vec3 place) {
     const Vec4 above = list.eye.viewProjection * Vec4(place + list.eye.up, 1);
     if (centre.w <= 0 || above.w <= 0) return list.coarseHeight;
     return std::abs(above.y / above.w - centre.y / centre.w) / 2 * list.coarseHeight;
+}
+
+// Where the posed mesh lies in the world, or nothing when its bones do not tell.
+std::optional<Bounds> PosedBounds(const Mesh& mesh, std::span<const Mat4> bones, const Mat4& world) {
+    const std::vector<Bounds>& boxes = mesh.BoneBounds();
+    if (boxes.empty() || boxes.size() > bones.size()) return std::nullopt;
+    Bounds posed;
+    for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
+        if (boxes[bone].IsEmpty()) continue;
+        const Bounds box = boxes[bone].Transformed(world * bones[bone]);
+        posed.Include(box.min);
+        posed.Include(box.max);
+    }
+    return posed;
 }
 
 }  // namespace
@@ -55,9 +73,19 @@ void SkinnedRenderer::Submit(DrawList& list) {
     if (material.BurntAway()) return;
     if (pose) pose(bones);
     const Mesh* shown = Shown(list);
-    MeshDraw& draw = list.meshes.emplace_back(
-        MeshDraw{shown, &material, GetEntity().WorldMatrix(), MeshRenderer::WorldBounds(), bones});
-    if (!coarse || shown == coarse.get()) draw.crowd = crowd.get();
+    // The rest pose's box with room for any pose lets the posing be skipped for what is far out of the picture; the
+    // pose's own box leaves out a body that lies wholly outside it, of which a crowd has a few at every edge.
+    const Mat4 world = GetEntity().WorldMatrix();
+    const Mesh* const shownInCrowd = !coarse || shown == coarse.get() ? crowd.get() : nullptr;
+    const Frustum frustum(list.eye.viewProjection);
+    const auto outside = [&](const Mesh* drawn) {
+        if (!drawn) return true;
+        const std::optional<Bounds> posed = PosedBounds(*drawn, bones, world);
+        return posed && !frustum.Touches(*posed);
+    };
+    if (outside(shown) && outside(shownInCrowd)) return;
+    MeshDraw& draw = list.meshes.emplace_back(MeshDraw{shown, &material, world, MeshRenderer::WorldBounds(), bones});
+    draw.crowd = shownInCrowd;
 }
 
 const Mesh* SkinnedRenderer::Shown(const DrawList& list) {
