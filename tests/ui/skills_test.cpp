@@ -1,5 +1,6 @@
 #include "game/text/localization_text.h"
 #include "hero/hero_state.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_test.h"
@@ -68,24 +69,36 @@ TEST_F(Skills, ALevelCostsItsPriceRaisesTheManaCostAndIsSaved) {
     EXPECT_EQ(Skill(skillType_Earthquake).subSkill[0].nCurStat, 1);
 }
 
-// Pressing it anyway still says why, but it wears the main step's face only while it would work.
+// Pressing it anyway still says why, but it wears the main step's face only while it would work, and is drawn greyed
+// out otherwise, as every control that cannot act now is, not only with paler words on the face of Reset beside it.
 TEST_F(Skills, LevelUpLooksPressableOnlyWhenItCanBePaidAndTheRowCanRise) {
-    const auto looksReady = [&] { return driver.FindVisible("SkillUp")->Get<ui::Image>()->sprite == "button-primary"; };
+    const auto face = [&] {
+        Entity& button = *driver.FindVisible("SkillUp");
+        ui::Look look;
+        button.Get<ui::Button>()->Adjust(look);
+        if (look.grey) return "greyed";
+        return button.Get<ui::Image>()->sprite == "button-primary" ? "ready" : "plain";
+    };
     Show("Paladin", skillType_Earthquake);
-    EXPECT_FALSE(looksReady());
+    EXPECT_STREQ(face(), "greyed");
+    Record().nSP = 391;
+    driver.Tap("Row0");
+    EXPECT_STREQ(face(), "greyed");
+    driver.Tap("SkillUp");
+    ExpectNotice("Message_NoGem");
     Record().nSP = 400;
     driver.Tap("Row0");
-    EXPECT_TRUE(looksReady());
+    EXPECT_STREQ(face(), "ready");
     driver.Tap("SkillUp");
-    EXPECT_FALSE(looksReady());
+    EXPECT_STREQ(face(), "greyed");
 
     Record().nSP = 5000;
     subSkillstat& row = Skill(skillType_Earthquake).subSkill[1];
     row.nCurStat = row.nMaxStat;
     driver.Tap("Row1");
-    EXPECT_FALSE(looksReady());
+    EXPECT_STREQ(face(), "greyed");
     driver.Tap("Row2");
-    EXPECT_TRUE(looksReady());
+    EXPECT_STREQ(face(), "ready");
 }
 
 TEST_F(Skills, ARowAtItsCapTakesNothing) {

@@ -70,7 +70,9 @@ Entity& AddUpgrades(SkillPanel& panel) {
     auto& raise = Button(side, "Skill_Title_SkillUp", Style::Primary).Named("SkillUp").Height(64);
     ShowKey(raise.OnClick(panel, &SkillPanel::SkillUp), Key::Confirm);
     panel.showCanRaise = [button = Ref(raise)](bool can) {
-        if (button) Restyle(*button, can ? Style::Primary : Style::Normal, !can);
+        if (!button) return;
+        Restyle(*button, can ? Style::Primary : Style::Normal, !can);
+        button->greyed = !can;
     };
     Group(side, "KeyRoom", {0, 6});  // for the cap under Level up
     Button(side, "Skill_Title_SkillReset").Named("Reset").Height(48).OnClick(panel, &SkillPanel::OpenSkillResetBox);

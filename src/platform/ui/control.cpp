@@ -3,7 +3,7 @@
 namespace ember::ui {
 
 void Control::Adjust(Look& look) const {
-    if (!interactable) {
+    if (!interactable || greyed) {
         look.grey = true;
         look.tint = look.tint.Shaded(0.7f);
     } else if (showsFeedback && fingers > 0) {

@@ -17,7 +17,8 @@ struct Pointer {
 };
 
 // Something that answers fingers. Disabled, it is not there for them and looks as usual; not
-// interactable, it is greyed out and swallows them.
+// interactable, it is greyed out and swallows them. Greyed, it looks not interactable but still answers, as a step
+// that cannot be paid for yet and says so when pressed.
 class Control : public Element {
 public:
     bool Catches() const override { return true; }
@@ -44,6 +45,7 @@ public:
     bool AnswersTo(Key pressed) const { return pressed == key || pressed == secondKey; }
 
     bool interactable = true;
+    bool greyed = false;
     Key key = Key::None;  // Presses it, while a finger could.
     Key secondKey = Key::None;
     bool showsFeedback = true;  // Lights up under the mouse and sinks under a finger.
