@@ -26,11 +26,13 @@ void Disassemble::OnEnable() {
     Toggle_Epic->SetOn(record.bSell_EpicItem, false);
     Toggle_Legend->SetOn(record.bSell_UniqueItem, false);
     Toggle_Set->SetOn(record.bSell_SetItem, false);
+    m_KeptBack.clear();
     AssignItem();
 }
 
 void Disassemble::OnDisable() {
     const Ref<Inventory> inventory = Inventory::Instance();
+    m_KeptBack.clear();
     if (!inventory) return;
     inventory->bDisassembleMode = false;
     inventory->UnSetDisassembleItem();
@@ -38,22 +40,24 @@ void Disassemble::OnDisable() {
 }
 
 void Disassemble::ToggleRare(bool on) {
-    SetSwitch(Record().bSell_RareItem, on);
+    SetSwitch(Record().bSell_RareItem, on, eRarity_Rare);
 }
 
 void Disassemble::ToggleEpic(bool on) {
-    SetSwitch(Record().bSell_EpicItem, on);
+    SetSwitch(Record().bSell_EpicItem, on, eRarity_Epic);
 }
 
 void Disassemble::ToggleLegend(bool on) {
-    SetSwitch(Record().bSell_UniqueItem, on);
+    SetSwitch(Record().bSell_UniqueItem, on, eRarity_Unique);
 }
 
 void Disassemble::ToggleSet(bool on) {
-    SetSwitch(Record().bSell_SetItem, on);
+    SetSwitch(Record().bSell_SetItem, on, eRarity_Set);
 }
 
-void Disassemble::SetSwitch(bool& saved, bool on) {
+// A switch asks for every item of its rarity, those taken off by hand too; what was kept of the others stays kept.
+void Disassemble::SetSwitch(bool& saved, bool on, eRarity rarity) {
+    std::erase_if(m_KeptBack, [rarity](const ItemPtr& item) { return item->Rarity == rarity; });
     saved = on;
     MyInfo::Instance().Save_currentCharInfo();
     AssignItem();
@@ -75,15 +79,18 @@ void Disassemble::AssignItem() {
     };
     for (const auto& [rarity, listed] : passes) {
         for (const ItemPtr& item : record.MyItemList) {
-            if (listed && item->Rarity == rarity) InsertUIItemSlot(item);
+            if (listed && item->Rarity == rarity && std::ranges::count(m_KeptBack, item) == 0) InsertUIItemSlot(item);
         }
     }
     MarkListedItems();
 }
 
+// The list's own refill skips what was kept back, so an item that comes here is one the player put on it.
 bool Disassemble::InsertUIItemSlot(const ItemPtr& item) {
     if (!Inventory::Instance()->CanPartWith(item) || std::ranges::count(ListedItems(), item) > 0) return false;
-    return PutInFirstFreeSlot(item);
+    if (!PutInFirstFreeSlot(item)) return false;
+    std::erase(m_KeptBack, item);
+    return true;
 }
 
 bool Disassemble::PutInFirstFreeSlot(const ItemPtr& item) {
@@ -99,6 +106,7 @@ bool Disassemble::PutInFirstFreeSlot(const ItemPtr& item) {
 
 // The items after the one taken out move up, so that the list never shows a gap.
 void Disassemble::DeleteUIItemSlot(ItemPtr item) {
+    if (item && std::ranges::count(m_KeptBack, item) == 0) m_KeptBack.push_back(item);
     std::vector<ItemPtr> kept;
     for (const auto& slot : UIItemSlotList) {
         if (slot->IsAssigned() && slot->m_ItemInfo != item) kept.push_back(slot->m_ItemInfo);

@@ -44,11 +44,15 @@ public:
     Ref<ui::ScrollView> ListView;
 
 private:
-    void SetSwitch(bool& saved, bool on);
+    void SetSwitch(bool& saved, bool on, eRarity rarity);
     bool PutInFirstFreeSlot(const ItemPtr& item);
     std::vector<ItemPtr> ListedItems() const;
     void FinishAction();
     void ShowWhatCanBeDone();
+
+    // What the player took off the list by hand since the page opened: refilling it after a sale or a salvage, or
+    // for another rarity's switch, leaves these off, so that the next Enter never sells what was just kept.
+    std::vector<ItemPtr> m_KeptBack;
 };
 
 }  // namespace ember

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include <optional>
+#include <string_view>
 
 #include "items/disassemble.h"
 #include "items/item_slots.h"
@@ -368,6 +370,54 @@ TEST_F(InventoryTest, TheListOfItemsToPartWithNeverShowsAGap) {
     EXPECT_EQ(listed(), (std::vector{blades[1], blades[2], blades[0]}));
 }
 
+// What the player took off the list stays off it, and unticked in the bag, after the rest is sold or broken down and
+// after another rarity's switch, so that a second Enter never takes it; its own rarity's switch, or the page opened
+// again, lists it once more.
+TEST_F(InventoryTest, WhatThePlayerKeptStaysOffTheListAfterASaleOrASalvage) {
+    Record().bSell_RareItem = true;
+    Record().bSell_EpicItem = false;
+    const ItemPtr keptRare = GiveItem(kGreatblade, eRarity_Rare), keptNormal = GiveItem(kRing);
+    const auto listed = [&] {
+        std::vector<ItemPtr> items;
+        for (const auto& slot : Bag().disassemble->UIItemSlotList)
+            if (slot->m_ItemInfo) items.push_back(slot->m_ItemInfo);
+        return items;
+    };
+    const auto ticked = [](const ItemPtr& item) { return CellOf(item).FindDescendant("Selected")->IsActive(); };
+    OpenBag();
+    const struct {
+        const char *button, *yes;
+    } actions[] = {{"Side/Panel/Buttons/Common_Sell", "ConfirmBulkSale/Panel/Buttons/Common_Sell"},
+                   {"Side/Panel/Buttons/Bag_Disassemble", "ConfirmDisassembly/Panel/Buttons/Bag_Disassemble"}};
+    for (const auto& [button, yes] : actions) {
+        SCOPED_TRACE(button);
+        const ItemPtr goes = GiveItem(kGreatblade, eRarity_Rare);
+        driver.TapWhenReady("Bag_SelSell");
+        driver.Wait(0.2f);
+        EXPECT_THAT(listed(), testing::UnorderedElementsAre(keptNormal, keptRare, goes)) << "every one on opening";
+        TapItem(driver, keptRare);
+        TapItem(driver, keptNormal);
+        ASSERT_EQ(listed(), std::vector{goes});
+        driver.Tap(button);
+        driver.TapWhenReady(yes);
+        driver.Wait(0.2f);
+        EXPECT_FALSE(Carries(goes));
+        EXPECT_TRUE(Carries(keptRare) && Carries(keptNormal));
+        EXPECT_THAT(listed(), testing::IsEmpty()) << "a second sale would take what was kept";
+        EXPECT_FALSE(ticked(keptRare) || ticked(keptNormal));
+        EXPECT_FALSE(driver.CanTap("Side/Panel/Buttons/Common_Sell"));
+
+        driver.Tap("Common_Epic");
+        EXPECT_THAT(listed(), testing::IsEmpty()) << "another rarity's switch";
+        driver.Tap("Common_Epic");
+        driver.Tap("Common_Rare");
+        driver.Tap("Common_Rare");
+        EXPECT_EQ(listed(), std::vector{keptRare}) << "its own switch";
+        EXPECT_TRUE(ticked(keptRare) && !ticked(keptNormal));
+        driver.PressKey(Key::Back);
+    }
+}
+
 TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
     const ItemPtr spared = GiveItem(kRing, eRarity_Rare), locked = GiveItem(kRing),
                   setPiece = GiveItem(kSetHelm, eRarity_Set, 1);
@@ -386,8 +436,7 @@ TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
     // With only the set piece on the list, which breaks into nothing, Salvage is greyed and Del does nothing.
     const char* const salvage = "Side/Panel/Buttons/Bag_Disassemble";
     const char* const sell = "Side/Panel/Buttons/Common_Sell";
-    TapItem(driver, spared);
-    EXPECT_FALSE(driver.CanTap(salvage));
+    EXPECT_FALSE(driver.CanTap(salvage)) << "the ring kept off the list";
     driver.PressKey(Key::Delete);
     EXPECT_FALSE(driver.IsVisible("ConfirmDisassembly"));
     TapItem(driver, spared);

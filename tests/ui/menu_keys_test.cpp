@@ -206,6 +206,8 @@ TEST_F(MenuKeys, SellAndSalvageAnswerTheKeysTheyShow) {
     Press({Confirm, Confirm});
     EXPECT_EQ(listed(), carried);
     EXPECT_EQ(Record().nMoney, gold + 12);
+    // With nothing left to sell, Enter pressed again lands on Cancel, not on the Rare switch, whose flip is saved.
+    EXPECT_THAT(marked(), testing::EndsWith("Disassemble/Side/Panel/Buttons/Common_Cancel")) << "after the sale";
     Press({Back});
     EXPECT_FALSE(driver.IsVisible("Inven/Disassemble"));
 }

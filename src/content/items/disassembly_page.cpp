@@ -51,10 +51,12 @@ Entity& AddDisassemblyPage(GameScene& scene, Inventory& inventory) {
     // The page comes up with the keys on Sell, which Enter presses; the arrows lead from there to the switches, the
     // list and the bag, whose items Enter puts on the list or takes off it. The bag stands beside the list here, so
     // its arrows go by where things stand: Left from a row's first item leads to the list beside it, not to the row
-    // above.
-    KeyChoice(root).Add(root).Add(*inventory.ItemGrid).Add(scene.menu.inventory.body).start = [button = Ref(sell)] {
-        return button.Get();
-    };
+    // above. With nothing left to sell the keys go to Cancel, so that Enter pressed again after a sale closes the page
+    // rather than flipping the first rarity switch and listing that rarity anew.
+    KeyChoice(root).Add(root).Add(*inventory.ItemGrid).Add(scene.menu.inventory.body).start =
+        [button = Ref(sell), cancel = window.CancelButton] {
+            return button && button->interactable ? button.Get() : cancel.Get();
+        };
     return root;
 }
 
