@@ -28,6 +28,17 @@ public:
         return true;
     }
 
+    // Whether the box lies wholly inside.
+    bool Holds(const Bounds& box) const {
+        if (box.IsEmpty()) return false;
+        const Vec4 centre((box.min + box.max) * 0.5f, 1);
+        const Vec3 half = (box.max - box.min) * 0.5f;
+        for (const Vec4& plane : planes) {
+            if (glm::dot(plane, centre) - glm::dot(glm::abs(Vec3(plane)), half) < 0) return false;
+        }
+        return true;
+    }
+
 private:
     std::array<Vec4, 6> planes;
 };

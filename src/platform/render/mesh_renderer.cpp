@@ -34,11 +34,11 @@ std::optional<Bounds> PosedBounds(const Mesh& mesh, std::span<const Mat4> bones,
     Bounds posed;
     for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
         if (boxes[bone].IsEmpty()) continue;
-        const Bounds box = boxes[bone].Transformed(world * bones[bone]);
+        const Bounds box = boxes[bone].Transformed(bones[bone]);
         posed.Include(box.min);
         posed.Include(box.max);
     }
-    return posed;
+    return posed.Transformed(world);
 }
 
 }  // namespace
@@ -83,7 +83,8 @@ void SkinnedRenderer::Submit(DrawList& list) {
         const std::optional<Bounds> posed = PosedBounds(*drawn, bones, world);
         return posed && !frustum.Touches(*posed);
     };
-    if (outside(shown) && outside(shownInCrowd)) return;
+    // Most of a crowd stands well inside, and needs no box of its pose.
+    if (!frustum.Holds(WorldBounds()) && outside(shown) && outside(shownInCrowd)) return;
     MeshDraw& draw = list.meshes.emplace_back(MeshDraw{shown, &material, world, MeshRenderer::WorldBounds(), bones});
     draw.crowd = shownInCrowd;
 }
