@@ -1,5 +1,12 @@
 // Real pictures from the off-screen display.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -12,6 +19,7 @@
 #include "platform/render/rehearsal.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/render/texture_recipe.h"
 #include "platform/scene/entity.h"
 #include "support/world_test.h"
 
@@ -225,6 +233,43 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_GT(at(-0.75f, -0.25f).r, at(-0.75f, -0.25f).b + 0.2f) << "a warm glow where the wall hides the hero";
     EXPECT_EQ(at(-0.25f, -0.75f), at(-0.75f, -0.75f)) << "the wall beside the hero is plain";
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
+}
+
+// The blob shadow's program works out the soft spot that its picture holds, so the picture itself is never made; a
+// twin that reads a copy of the picture shows the same spot.
+TEST_F(Picture, ABlobShadowLooksAsItsPictureWithoutReadingIt) {
+    MeshRenderer& floor = AddSquare({0, 0, 1}, kWhite);
+    floor.GetEntity().SetLocalScale(Vec3(4));
+    floor.material.shader = Shader::Unlit;
+    const TextureRecipe recipe(kBlobShadowPicture);
+    const TexturePtr copy = Texture::FromBitmap(recipe.Paint(), recipe.options);
+    for (const float x : {-1.0f, 1.0f}) {
+        Entity& spot = Entity::Create("Shadow").SetPosition({x, 0, 0}).SetRotation(Euler(-90, 0, 0));
+        auto& sprite = spot.Add<SpriteRenderer>(kBlobShadowPicture, SpriteFacing::Ground, Vec2(1.9f), Shader::Tint);
+        sprite.material.tint = kBlack.WithAlpha(0.8f);
+        if (x > 0) sprite.material.main.texture = copy;
+    }
+    LogFirstUses(true);
+    const Bitmap picture = display.Capture();
+    const std::vector<FirstUse> firstUses = TakeFirstUses();
+    LogFirstUses(false);
+    EXPECT_EQ(std::ranges::count(firstUses, fmt::format("texture {}", kBlobShadowPicture), &FirstUse::what), 0);
+
+    const auto at = [&](float x, float y) {
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    };
+    EXPECT_LT(at(-1, 0).r, 0.3f) << "dark in the middle";
+    EXPECT_EQ(at(-1, 0.98f), kWhite) << "and nothing at the rim";
+    float worst = 0;
+    Vec2 where(0);
+    for (float y = -1; y <= 1; y += 0.125f) {
+        for (float x = -1; x <= 1; x += 0.125f) {
+            const float apart = std::abs(at(x - 1, y).r - at(x + 1, y).r);
+            if (apart > worst) std::tie(worst, where) = std::pair(apart, Vec2(x, y));
+        }
+    }
+    EXPECT_LE(worst * 255, 3.5f) << "at " << where.x << ", " << where.y << " from the middle";
 }
 
 // A foe seen through walls glows in a colour of its own where a pillar hides it, and the hero's glow shows through

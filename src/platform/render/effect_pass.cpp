@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 
 namespace ember {
@@ -58,7 +59,13 @@ float Share() {
 #endif
 
 void main() {
+#if BLOB
+    // The soft spot of a blob shadow, worked out here rather than read from its picture: a software rasteriser pays
+    // more for a texture read than for the sum.
+    vec4 sampled = vec4(1.0, 1.0, 1.0, 1.0 - smoothstep(0.25, 1.0, length(texel.xy * 2.0 - 1.0)));
+#else
     vec4 sampled = texture(sprite, texel.xy);
+#endif
     pixel = vec4(shade.rgb * sampled.rgb + texel.z * sampled.a * sampled.a * sampled.a, shade.a) * sampled.a * Share();
 }
 )";
@@ -75,8 +82,10 @@ EffectPass::EffectPass(Texture& white, DrawStats& stats, FlushPacer& pacer)
     : white(white),
       stats(stats),
       pacer(pacer),
-      plain(kVertexShader, std::string("#define GIVES_WAY 0\n") + kFragmentShader),
-      givingWay(kVertexShader, std::string("#define GIVES_WAY 1\n") + kFragmentShader) {
+      blobShadow(Texture::Load(kBlobShadowPicture).get()),
+      plain(kVertexShader, std::string("#define GIVES_WAY 0\n#define BLOB 0\n") + kFragmentShader),
+      givingWay(kVertexShader, std::string("#define GIVES_WAY 1\n#define BLOB 0\n") + kFragmentShader),
+      blob(kVertexShader, std::string("#define GIVES_WAY 0\n#define BLOB 1\n") + kFragmentShader) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers);
     glBindVertexArray(vertexArray);
@@ -95,7 +104,7 @@ EffectPass::~EffectPass() {
 }
 
 void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last) {
-    for (const gl::Program* program : {&givingWay, &plain}) {
+    for (const gl::Program* program : {&givingWay, &blob, &plain}) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("viewProjection"), 1, false, glm::value_ptr(list.eye.viewProjection));
         glUniform3fv(program->Uniform("forward"), 1, glm::value_ptr(list.eye.forward));
@@ -113,7 +122,8 @@ void EffectPass::Draw(const DrawList& list, EffectStage first, EffectStage last)
 
 void EffectPass::Draw(const EffectBatch& batch, const std::optional<Sight>& sight) {
     const bool givesWay = batch.givesWay && sight && sight->depth > 0;
-    const gl::Program& program = givesWay ? givingWay : plain;
+    const bool drawnBlob = !givesWay && batch.texture == blobShadow;
+    const gl::Program& program = givesWay ? givingWay : drawnBlob ? blob : plain;
     if (&program != std::exchange(inUse, &program)) program.Use();
     if (givesWay) {
         glUniform4f(program.Uniform("sightAxis"), sight->from.x, sight->from.y, sight->to.x, sight->to.y);
@@ -122,7 +132,8 @@ void EffectPass::Draw(const EffectBatch& batch, const std::optional<Sight>& sigh
     const bool solid = batch.stage == EffectStage::Solid;
     glDepthMask(solid);
     solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D, (batch.texture ? *batch.texture : white).GlName());
+    // A blob shadow's picture is never made: its program works it out.
+    if (!drawnBlob) glBindTexture(GL_TEXTURE_2D, (batch.texture ? *batch.texture : white).GlName());
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(EffectVertex), batch.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size() * sizeof(std::uint32_t), batch.indices.data(),
                  GL_STREAM_DRAW);

@@ -24,8 +24,11 @@ private:
     Texture& white;
     DrawStats& stats;
     FlushPacer& pacer;
+    // Batches of this picture are drawn by a program that works it out instead of reading it.
+    const Texture* blobShadow;
     gl::Program plain;
     gl::Program givingWay;
+    gl::Program blob;
     const gl::Program* inUse = nullptr;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};

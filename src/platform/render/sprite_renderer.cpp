@@ -65,7 +65,7 @@ void SpriteRenderer::Submit(DrawList& list) {
 }
 
 SpriteRenderer& AddBlobShadow(Entity& parent, float radius) {
-    auto& shadow = parent.AddChild("shadow").Add<SpriteRenderer>("shadow", SpriteFacing::Ground,
+    auto& shadow = parent.AddChild("shadow").Add<SpriteRenderer>(kBlobShadowPicture, SpriteFacing::Ground,
                                                                  Vec2(radius * kShadowSpread), Shader::Tint);
     shadow.material.tint = kShadowColor;
     return shadow;

@@ -33,6 +33,9 @@ public:
     int frame = 0;
 };
 
+// The picture of a blob shadow: white, its alpha smooth(1, 0.25, r) from the rim in to a quarter of the radius.
+inline constexpr const char* kBlobShadowPicture = "shadow";
+
 // A child named "shadow": a soft dark spot on the ground under `parent`.
 SpriteRenderer& AddBlobShadow(Entity& parent, float radius);
 
