@@ -258,8 +258,10 @@ bool Fighter::OpenChest() {
     }
     if (!wantedChest) return false;
 
+    // Its last roll comes 0.2 s a roll after it opened, and a wave chest's throws land up to three seconds later still:
+    // the hero stays to pick them up, or the portal beside the chest takes him away from the arena's reward.
     if (wantedChest->isOpen) {
-        leaveChest = std::min(leaveChest, Time::Now() + 1 + 0.2f * static_cast<float>(wantedChest->nNumTCPick));
+        leaveChest = std::min(leaveChest, Time::Now() + 4 + 0.2f * static_cast<float>(wantedChest->nNumTCPick));
         hands.Steer(kZero);
     } else {
         WalkTo(wantedChest->Position());
