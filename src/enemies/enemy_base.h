@@ -187,8 +187,9 @@ public:
     ePhaseState phaseState = PhaseState_00;
     std::vector<AggroTable> aggroTable;
     Ref<Entity> Target;
-    bool bCombating = false;  // it is in the hero's list of enemies in combat
-    bool bTargeting = false;  // it is the hero's target
+    bool bCombating = false;     // it is in the hero's list of enemies in combat
+    bool bTargeting = false;     // it is the hero's target
+    float fStruckByHeroAt = -1;  // when a blow or shot of the hero's own last reached it, in scaled seconds
     bool Invincible = false;
     bool isDebuf_Slow = false;
     bool isFlashing = false;

@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/time.h"
 
 namespace ember {
 namespace {
@@ -87,6 +88,8 @@ void EnemyBase::OnTriggerEnter(Collider& other) {
     const Ref<HeroWeaponInfo> hit = weapon.Get<HeroWeaponInfo>();
     if (!hit) return;
     if (weapon.Get<HeavyGunDisable>() && !TakesHeavyGunBullet(weapon)) return;
+    if (const Ref<Hero> hero = Hero::Instance(); hero && hit->Attacker == Ref(hero->GetEntity()))
+        fStruckByHeroAt = Time::Now();
     SetDamage(*hit);
     Start(ApplyFlash());
 }

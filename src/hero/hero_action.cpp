@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_base.h"
 #include "game/record/my_info.h"
 #include "hero/hero_main.h"
 #include "hero/skill_rules.h"
@@ -120,10 +121,43 @@ void HeroCombo::Aim() {
 
 // The target faced is the one locked, at whose height the shots fly.
 bool HeroCombo::Targeting() {
-    const Ref<Entity> target = NearestTarget();
+    const Ref<Entity> target = AimedTarget();
     const bool faced = FaceWithin(target, Reach());
     hero.Target = faced ? target : nullptr;
     return faced;
+}
+
+// The sight lines can be wrong about what the shots reach: a foe below the floor's edge, one that stands where the
+// shots burst on something first, one that sleeps beyond the lava under the interface. A player would never stand
+// shooting at what his shots do not touch, so a target that the attack has turned to for a while without one blow or
+// shot of the hero's reaching it is left be for a while: the stick walks the hero on, or the next target is taken.
+// A prop breaks at its first blow, so one that stands is never reached.
+void HeroCombo::Aimed(const Ref<Entity>& target) {
+    const float now = Time::Now();
+    std::erase_if(setAside, [now](const SetAside& aside) { return !aside.target || aside.until <= now; });
+    if (!target || SqrDistance(target->Position(), hero.Position()) > Reach()) return;
+    if (target != aimedAt) {
+        aimedAt = target;
+        aimedSince = now;
+        return;
+    }
+    const Ref<EnemyBase> enemy = target->Get<EnemyBase>();
+    const float struck = enemy ? std::max(enemy->fStruckByHeroAt, aimedSince) : aimedSince;
+    if (now - struck < kUnstruckSeconds) return;
+    setAside.push_back({target, now + kSetAsideSeconds});
+    aimedAt = nullptr;
+}
+
+bool HeroCombo::IsSetAside(const Entity& target) const {
+    const float now = Time::Now();
+    return std::ranges::any_of(
+        setAside, [&](const SetAside& aside) { return aside.target.Get() == &target && aside.until > now; });
+}
+
+Ref<Entity> HeroCombo::AimedTarget() {
+    const Ref<Entity> target = NearestTarget();
+    Aimed(target);
+    return target && IsSetAside(*target) ? NearestTarget() : target;
 }
 
 std::span<const ShotLane> HeroCombo::Lanes() const {
@@ -181,9 +215,11 @@ Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
     };
     std::vector<Candidate> candidates;
     candidates.reserve(listed.size());
-    for (const Ref<Entity>& target : listed)
+    for (const Ref<Entity>& target : listed) {
+        if (IsSetAside(*target)) continue;
         candidates.push_back(
             {SqrDistance(target->Position(), hero.Position()), &target, target->IsOnLayer("BreakableObj")});
+    }
     std::ranges::stable_sort(candidates, {}, &Candidate::distance);
     const auto seen = [this](Candidate& candidate) {
         if (candidate.sight < 0) candidate.sight = InSight(**candidate.target) ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "hero/hero_state.h"
 #include "platform/scene/layers.h"
@@ -77,6 +78,11 @@ public:
     void UpdateState() override;
     void EndState() override { Halt(); }
 
+    // Seconds that the attack may turn to one target without striking it before it sets that target aside, and for
+    // how long it then leaves it be.
+    static constexpr float kUnstruckSeconds = 3;
+    static constexpr float kSetAsideSeconds = 6;
+
     // Turns the hero to the nearest target in reach; false when there is none.
     virtual bool Targeting();
     virtual void SetDirection() { FaceStick(); }
@@ -97,11 +103,26 @@ protected:
     virtual LayerMask Stops(float distance) const;
     // The squared distance within which the nearest target is turned to.
     virtual float Reach() const { return 160; }
-    // Of the listed targets that no wall hides. With `enemiesFirst`, breakable props count only when no such enemy
-    // is listed.
+    // Of the listed targets that no wall hides and that are not set aside. With `enemiesFirst`, breakable props count
+    // only when no such enemy is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;
     bool InSight(const Entity& target) const;
     bool FaceWithin(const Ref<Entity>& target, float squaredReach) const;
+    // The nearest target, noted as the one that the attack turns to; one turned to for too long in vain is set aside
+    // and the next taken.
+    Ref<Entity> AimedTarget();
+
+private:
+    struct SetAside {
+        Ref<Entity> target;
+        float until;
+    };
+    void Aimed(const Ref<Entity>& target);
+    bool IsSetAside(const Entity& target) const;
+
+    Ref<Entity> aimedAt;  // what the attack last turned to, since `aimedSince`
+    float aimedSince = 0;
+    std::vector<SetAside> setAside;
 };
 
 }  // namespace ember

@@ -57,7 +57,7 @@ void Hero_Paladin_State_NormalAttack::Aim() {
 }
 
 bool Hero_Paladin_State_NormalAttack::Targeting() {
-    const Ref<Entity> target = NearestTarget();
+    const Ref<Entity> target = AimedTarget();
     if (!FaceWithin(target, Reach())) return false;
     const float distance = SqrDistance(target->Position(), hero.Position());
     if (distance > kChargeFrom && distance < kChargeUpTo) hero.RequestState(*hero.state_Charging);

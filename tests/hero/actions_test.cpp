@@ -306,6 +306,26 @@ TEST_P(Actions, AHeldAttackWithNothingInReachLetsTheHeroWalk) {
     Hold(0, false);
 }
 
+// A target in the sight lines that no blow or shot of the hero's ever reaches, as a foe beyond the lava's rim once was,
+// holds the attack only for a while: the stick then walks the hero on. Here the blows that reach the foe are forgotten
+// as they land.
+TEST_P(Actions, AHeldAttackSetsAsideATargetThatItNeverStrikes) {
+    EnemyBase& untouched = ground.AddDummy(2);
+    driver.Step();
+    const Vec3 start = hero.Position();
+    driver.SetStick({-1, 0});
+    Hold(0);
+    const auto walkedOn = [&] {
+        untouched.fStruckByHeroAt = -1;
+        return Distance(hero.Position(), start) > 3;
+    };
+    EXPECT_TRUE(driver.WaitUntil(walkedOn, 5)) << "the held attack kept the hero standing for a target it never struck";
+
+    driver.SetStick({0, 0});
+    Hold(0, false);
+    WaitFor(hero.state_Idle);
+}
+
 // Pressed while the hero is frozen, the held attack starts once he thaws.
 // The stick leaning the hero into a wall or a room's corner does not aim the held attack at the stones: the hero
 // strikes the foe beside him, as a player pressing on into a niche while a foe hits him from the side expects.
