@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/world/world.h"
@@ -45,6 +46,9 @@
 
 namespace ember {
 namespace {
+
+// The flames that hang on a room's walls: a pair of them frames what reads as a way on.
+constexpr std::array<std::string_view, 1> kFlames{"torch"};
 
 class LevelsTest : public testing::Test {
 protected:
@@ -194,38 +198,54 @@ TEST_F(LevelsTest, OldCellarsLightsEveryWayOn) {
     EXPECT_THAT(dark, testing::IsEmpty());
 }
 
-// A room's corner tile is a bay between two walls; with a flame on each it reads at the top of the picture as a lit
-// way on, and a new player presses up into it while the real one, lit the same, lies beside it. Old Cellars lights no
-// corner bay with two flames: a corner tile holds at most the flame of a way on beside it.
-TEST_F(LevelsTest, OldCellarsLightsNoCornerBayLikeAWayOn) {
-    std::vector<std::string> lit;
-    for (const int level : {1, 21, 22, 23, 24, 26}) {
-        BuildLevel(driver, level, 0);
-        const Dungeon& dungeon = *Manager().dungeon;
-        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
-        const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
-        std::vector<Vec3> flames;
-        for (const Ref<Entity>& prop : dungeon.Props()) {
-            if (prop->Name() == "torch") flames.push_back(prop->Position());
-        }
-        for (const GridCell& room : grid.Cells()) {
-            if (room.kind != CellKind::Room) continue;
-            const Vec3 from(room.bounds.location);
-            const Vec3 to = from + Vec3(room.bounds.size) - Vec3(1, 0, 1);
-            for (const Vec3& tile : {from, Vec3(to.x, from.y, from.z), Vec3(from.x, from.y, to.z), to}) {
-                // The tile's square and the walls on its rim.
-                const Vec3 low = dungeon.Position() + tile * cell - Vec3(0.25f);
-                const Vec3 high = low + cell + Vec3(0.5f);
-                const auto inBay = [&](Vec3 at) {
-                    return at.x >= low.x && at.x <= high.x && at.z >= low.z && at.z <= high.z;
-                };
-                if (std::ranges::count_if(flames, inBay) > 1)
-                    lit.push_back(fmt::format("level {}: room {} corner at {:.0f},{:.0f}", level, room.id,
-                                              low.x + 0.25f + cell.x / 2, low.z + 0.25f + cell.z / 2));
+// Levels of each size that a dungeon is laid out at.
+constexpr std::array kLookedAtLevels{1, 3, 21, 24};
+
+// A room's corner is a bay between two walls; with a flame on each wall beside it, it reads at the top of the picture
+// as a lit way on, and a new player presses up into it while the real one lies beside it. No dungeon frames a corner
+// so: within a tile and a half of it, at most one of its walls burns a flame, besides the flames of a way on there.
+TEST_F(LevelsTest, NoDungeonFramesACornerBayLikeAWayOn) {
+    std::vector<std::string> framed;
+    for (int index = 0; index < std::ssize(kDungeons); ++index) {
+        for (const int level : kLookedAtLevels) {
+            BuildLevel(driver, level, index);
+            const Dungeon& dungeon = *Manager().dungeon;
+            const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+            const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
+            const auto toWorld = [&](Vec3 at) { return dungeon.Position() + at * cell; };
+            std::vector<Vec3> openings;
+            for (const GridDoor& door : grid.Doors())
+                openings.push_back(toWorld(Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)));
+            std::vector<Vec3> flames;
+            for (const Ref<Entity>& prop : dungeon.Props()) {
+                const Vec3 at = prop->Position();
+                const bool byAWayOn =
+                    std::ranges::any_of(openings, [&](Vec3 opening) { return Distance(Flat(at), Flat(opening)) < 4; });
+                if (std::ranges::find(kFlames, prop->Name()) != kFlames.end() && !byAWayOn) flames.push_back(at);
+            }
+            for (const GridCell& room : grid.Cells()) {
+                if (room.kind != CellKind::Room) continue;
+                const Vec3 low = toWorld(Vec3(room.bounds.location));
+                const Vec3 high = toWorld(Vec3(room.bounds.location + room.bounds.size));
+                for (const float x : {low.x, high.x}) {
+                    for (const float z : {low.z, high.z}) {
+                        // A flame on the wall at X = x, or on the one at Z = z, near the corner where they meet.
+                        const auto onWall = [&](float wall, float along, float corner, float reach) {
+                            return std::abs(wall) < 0.6f && std::abs(along - corner) < reach;
+                        };
+                        const bool alongZ = std::ranges::any_of(
+                            flames, [&](Vec3 at) { return onWall(at.x - x, at.z, z, 1.6f * cell.z); });
+                        const bool alongX = std::ranges::any_of(
+                            flames, [&](Vec3 at) { return onWall(at.z - z, at.x, x, 1.6f * cell.x); });
+                        if (alongZ && alongX)
+                            framed.push_back(fmt::format("{} level {}: room {} corner at {:.0f},{:.0f}",
+                                                         kDungeons[index], level, room.id, x, z));
+                    }
+                }
             }
         }
     }
-    EXPECT_THAT(lit, testing::IsEmpty());
+    EXPECT_THAT(framed, testing::IsEmpty());
 }
 
 TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {

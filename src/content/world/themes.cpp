@@ -42,6 +42,7 @@ std::shared_ptr<const Base> Make(const Json& settings) {
 const RuleMakers<SelectionRule> kSelectionRules{
     {"FacingRule", Make<FacingRule>},
     {"AlternateSelectionRule", Make<AlternateSelectionRule>},
+    {"FarCornerClearRule", Make<FarCornerClearRule>},
     {"RoomSelectionRule", Make<RoomSelectionRule>},
     {"NonDoorTileSelectionRule", Make<NonDoorTileSelectionRule>},
     {"NonStairTileSelectorRule", Make<NonStairTileSelectorRule>},

@@ -1,6 +1,7 @@
 #include "game/layout/selection_rules.h"
 
 #include "platform/core/random.h"
+#include "platform/dungeon/grid_model.h"
 #include "platform/dungeon/marker.h"
 #include "platform/dungeon/theme.h"
 
@@ -22,6 +23,15 @@ bool NonDoorTileSelectionRule::CanSelect(const Marker&, const ThemeEntry&, const
                                          const DungeonModel* model, RandomStream&) const {
     const GridModel* grid = AsGrid(model);
     return grid && !grid->TileUnder(propTransform[3]).containsDoor;
+}
+
+bool FarCornerClearRule::CanSelect(const Marker& socket, const ThemeEntry&, const Mat4&, const DungeonModel* model,
+                                   RandomStream&) const {
+    const GridModel* grid = AsGrid(model);
+    if (!grid || socket.transform[0].x < 0.5f) return true;
+    // The wall runs along Z: its far corner lies one or two tiles on.
+    const GridVector tile = socket.gridPosition;
+    return grid->TileAt(tile.x, tile.z + 1).IsFloor() && grid->TileAt(tile.x, tile.z + 2).IsFloor();
 }
 
 bool NonStairTileSelectorRule::CanSelect(const Marker& socket, const ThemeEntry& prop, const Mat4& propTransform,

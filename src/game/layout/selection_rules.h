@@ -24,6 +24,14 @@ public:
                    RandomStream& random) const override;
 };
 
+// Keeps a flame off the wall that faces +X near the room's far corner, where the wall that faces +Z also burns one: the
+// pair would frame the corner bay at the top of the picture as if it were a way on.
+class FarCornerClearRule : public SelectionRule {
+public:
+    bool CanSelect(const Marker& socket, const ThemeEntry& prop, const Mat4& propTransform, const DungeonModel* model,
+                   RandomStream& random) const override;
+};
+
 // Faces away from the camera, with no stair under the prop.
 class NonStairTileSelectorRule : public FacingRule {
 public:
