@@ -103,6 +103,8 @@ void Gamemanager::BeginPlay() {
         WaveManager::Instance()->StartWave();
     }
     Hero::Instance()->bNonAttacking = false;
+    // A skill key kept down through the door casts now; a held attack is taken up by the idle hero himself.
+    Hero::Instance()->PressHeldSkill();
 
     const auto boosts = BoostManager::Instance();
     if (std::exchange(bClickBuyBoostPack, false)) {

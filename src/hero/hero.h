@@ -102,6 +102,9 @@ public:
     bool& SkillPressed(int slot);
     bool PressSkill(int slot);
     void ReleaseSkill(int slot);
+    // Presses again the first skill button that is held, unless the attack is: what a held button does each time the
+    // hero is free.
+    void PressHeldSkill();
     void SetUISkillIcon();
     void AddEventTrigger();
     void UpdateManaCost();

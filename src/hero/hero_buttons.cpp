@@ -77,6 +77,15 @@ void Hero::ReleaseSkill(int slot) {
     (this->*kSlots[slot - 1].up)();
 }
 
+void Hero::PressHeldSkill() {
+    if (bPressed_NormalAttack) return;
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        if (!SkillPressed(slot)) continue;
+        PressSkill(slot);
+        return;
+    }
+}
+
 void Hero::ShowMessage(const char* key) {
     MessageLine::Instance()->AddMessage(LocalizationText::GetText(key), 0);
 }
@@ -112,7 +121,12 @@ bool Hero::OnDown_NormalAttack() {
 
 bool Hero::MayStartSkill(int slot) {
     const IHeroState& skill = SkillSlot(slot);
-    if (bNonAttacking || !IsBought(skill)) return false;
+    if (bNonAttacking) {
+        // Held before the hero may fight, as the attack is: the skill starts as soon as he may (PressHeldSkill).
+        SkillPressed(slot) = true;
+        return false;
+    }
+    if (!IsBought(skill)) return false;
 
     const auto refuse = [](const char* key) { return ShowMessage(key), false; };
     const bool held = &skill == state_Teleport.get() ? bFrost && !WearsSet(eItemSetType_SET06, 2) : bPause;

@@ -30,15 +30,10 @@ bool AttackOrWalk(Hero_Main& hero) {
 // A button that is still held starts its action again.
 void Hero_State_Idle::InitState() {
     Animate(0);
-    if (hero.bPressed_NormalAttack) {
+    if (hero.bPressed_NormalAttack)
         AttackOrWalk(hero);
-        return;
-    }
-    for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) {
-        if (!hero.SkillPressed(slot)) continue;
-        hero.PressSkill(slot);
-        return;
-    }
+    else
+        hero.PressHeldSkill();
 }
 
 void Hero_State_Idle::UpdateState() {

@@ -37,18 +37,18 @@ TEST_F(HudKeys, EveryKeyOfThePlayScreenAnswersWhileTheFloorsNameComesIn) {
         << "F, H and N";
 }
 
-// Space goes down while the floor still loads, behind the loading screen, and stays down; Enter then takes the door.
-void HoldSpaceThroughTheDoor(Driver& driver) {
+// A key goes down while the floor still loads, behind the loading screen, and stays down; Enter then takes the door.
+void HoldThroughTheDoor(Driver& driver, Key key) {
     bool held = false;
     for (int presses = 0; !driver.IsVisible("Loading_Descend"); ++presses) {
         ASSERT_LT(presses, 300) << "no floor's door";
-        if (!held && driver.IsVisible("Loading")) driver.SetKey(Key::Attack, held = true);
+        if (!held && driver.IsVisible("Loading")) driver.SetKey(key, held = true);
         if (!held) driver.PressKey(Key::Confirm);
         driver.Wait(0.2f);
     }
     ASSERT_TRUE(held) << "the floor loads behind its screen";
     driver.Wait(0.5f);
-    EXPECT_TRUE(driver.IsVisible("Loading_Descend")) << "Space takes no card";
+    EXPECT_TRUE(driver.IsVisible("Loading_Descend")) << "the held key takes no card";
     driver.PressKey(Key::Confirm);
 }
 
@@ -58,7 +58,7 @@ TEST_F(HudKeys, SpaceHeldThroughTheFloorsDoorAttacksOnceTheHeroCanAct) {
     for (const bool seasoned : {false, true}) {
         SCOPED_TRACE(seasoned ? "seasoned" : "new");
         if (seasoned) SavePreparedRecord(1);
-        ASSERT_NO_FATAL_FAILURE(HoldSpaceThroughTheDoor(driver));
+        ASSERT_NO_FATAL_FAILURE(HoldThroughTheDoor(driver, Key::Attack));
         bool attacks = false;
         for (int frame = 0; frame < 100 && !attacks; ++frame) {
             driver.Wait(0.1f);
@@ -70,6 +70,31 @@ TEST_F(HudKeys, SpaceHeldThroughTheFloorsDoorAttacksOnceTheHeroCanAct) {
         driver.SetKey(Key::Attack, false);
         driver.Wait(0.1f);
         EXPECT_FALSE(TheHero().bPressed_NormalAttack);
+        driver.Restart();
+        driver.Wait(0.1f);
+    }
+}
+
+// A skill key held through the door casts once the hero can act, as a held skill button does whenever the hero is
+// free, for a seasoned character and for a new one (Enter takes the tutorials' cards).
+TEST_F(HudKeys, ASkillKeyHeldThroughTheFloorsDoorCastsOnceTheHeroCanAct) {
+    for (const bool seasoned : {false, true}) {
+        SCOPED_TRACE(seasoned ? "seasoned" : "new");
+        if (seasoned) SavePreparedRecord(1);
+        ASSERT_NO_FATAL_FAILURE(HoldThroughTheDoor(driver, Key::Skill1));
+        const IHeroState* evasion = &TheHero().SkillSlot(1);
+        bool casts = false;
+        for (int frame = 0; frame < 300 && !casts; ++frame) {
+            driver.Wait(1.0f / 30);
+            const bool card = driver.IsVisible("Mess_Movement") || driver.IsVisible("Mess_Attack");
+            if (card) driver.PressKey(Key::Confirm);
+            casts = TheHero().currentState == evasion;
+        }
+        EXPECT_TRUE(casts);
+        EXPECT_FALSE(TheHero().bNonAttacking);
+        driver.SetKey(Key::Skill1, false);
+        driver.Wait(0.1f);
+        EXPECT_FALSE(TheHero().SkillPressed(1));
         driver.Restart();
         driver.Wait(0.1f);
     }
