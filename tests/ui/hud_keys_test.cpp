@@ -12,7 +12,7 @@ namespace {
 class HudKeys : public LevelTest {};
 
 // The play screen's keys answer from the hero's first moment, while the floor's name still comes in: every key that
-// the screen shows once the name has gone shows already then, and F opens the floor chooser at once.
+// the screen shows once the name has gone shows already then, V changes class and F opens the floor chooser at once.
 TEST_F(HudKeys, EveryKeyOfThePlayScreenAnswersWhileTheFloorsNameComesIn) {
     ASSERT_NO_FATAL_FAILURE(EnterWhileTheFloorsNameComesIn());
     const auto keys = [&] {
@@ -21,6 +21,12 @@ TEST_F(HudKeys, EveryKeyOfThePlayScreenAnswersWhileTheFloorsNameComesIn) {
         return shown;
     };
     const std::set<std::string> early = keys();
+
+    // A class tab's key changes class under the name too; the change plays out in the half second that follows.
+    driver.PressKey(Key::Magic);
+    EXPECT_EQ(Record().WeaponType, eWeaponType_Wand) << "V under the floor's name";
+    ASSERT_TRUE(driver.WaitUntil([] { return TheHero().ReserveWeaponChange == eWeaponType_NONE; }, 2));
+    EXPECT_TRUE(driver.IsVisible("Title/Banner")) << "changed while the name still shows";
 
     driver.PressKey(Key::Floors);
     EXPECT_TRUE(Manager().levelSelector->IsActive()) << "F under the floor's name";
