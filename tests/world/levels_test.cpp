@@ -163,43 +163,57 @@ TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
-// A way on that opens dark beside a lit niche reads as a shadow in the wall: the first floor's player then walks every
-// room the minimap shows and never finds the rest of the floor. Old Cellars burns a flame at each side of every
-// opening in a far wall, the wall that the ways on open in.
-TEST_F(LevelsTest, OldCellarsLightsEveryWayOn) {
+// Levels of each size that a dungeon is laid out at.
+constexpr std::array kLookedAtLevels{1, 3, 21, 24};
+
+// A way on that opens dark beside a lit niche reads as a shadow in the wall: the player then walks every room the
+// minimap shows and never finds the rest of the floor. Every dungeon burns a flame at each side of every opening in a
+// far wall, the wall that the ways on open in.
+TEST_F(LevelsTest, EveryDungeonLightsEveryWayOn) {
     std::vector<std::string> dark;
-    for (const int level : {1, 21, 22, 23, 24, 26}) {
-        BuildLevel(driver, level, 0);
-        const Dungeon& dungeon = *Manager().dungeon;
-        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
-        const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
-        const float ambient = Manager().AmbientColor.g;
-        for (const GridDoor& door : grid.Doors()) {
-            if (door.outward.x < 0 || door.outward.z < 0) continue;  // a near wall: the way in
-            const Vec3 middle = dungeon.Position() +
-                                (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell +
-                                Vec3(door.outward) * cell * 0.5f;
-            float brightest = 0;
-            for (const auto& renderer : FindEntity("DungeonItems")->GetAllInChildren<MeshRenderer>()) {
-                const Mesh& mesh = *renderer->mesh;
-                const Entity& owner = renderer->GetEntity();
-                for (size_t i = 0; i < mesh.colors.size() && i < mesh.positions.size(); ++i) {
-                    const Vec3 at = owner.ToWorld(mesh.positions[i]);
-                    if (Distance(Vec3(at.x, 0, at.z), Vec3(middle.x, 0, middle.z)) < 2.5f && at.y < middle.y + 3)
-                        brightest = std::max(brightest, mesh.colors[i].g);
+    for (int index = 0; index < std::ssize(kDungeons); ++index) {
+        for (const int level : kLookedAtLevels) {
+            BuildLevel(driver, level, index);
+            const Dungeon& dungeon = *Manager().dungeon;
+            const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+            const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
+            const Color ambient = Manager().AmbientColor;
+            const float dim = std::max({ambient.r, ambient.g, ambient.b});
+            for (const GridDoor& door : grid.Doors()) {
+                if (door.outward.x < 0 || door.outward.z < 0) continue;  // a near wall: the way in
+                const Vec3 middle = dungeon.Position() +
+                                    (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell +
+                                    Vec3(door.outward) * cell * 0.5f;
+                float brightest = 0;
+                for (const auto& renderer : FindEntity("DungeonItems")->GetAllInChildren<MeshRenderer>()) {
+                    const Mesh& mesh = *renderer->mesh;
+                    const Entity& owner = renderer->GetEntity();
+                    for (size_t i = 0; i < mesh.colors.size() && i < mesh.positions.size(); ++i) {
+                        const Vec3 at = owner.ToWorld(mesh.positions[i]);
+                        const Color lit = mesh.colors[i];
+                        if (Distance(Vec3(at.x, 0, at.z), Vec3(middle.x, 0, middle.z)) < 2.5f && at.y < middle.y + 3)
+                            brightest = std::max({brightest, lit.r, lit.g, lit.b});
+                    }
                 }
+                // A flame close by on each side lights the opening's jambs and floor well above what a lamp across
+                // the room gives.
+                const Vec3 along(-door.outward.z, 0, door.outward.x);
+                int left = 0, right = 0;
+                for (const Ref<Entity>& prop : dungeon.Props()) {
+                    const Vec3 offset = Flat(prop->Position() - middle);
+                    if (prop->Name() != "torch" || Length(offset) > 4.5f) continue;
+                    (glm::dot(offset, along) < 0 ? left : right) += 1;
+                }
+                if (left == 0 || right == 0 || brightest < dim + 1)
+                    dark.push_back(
+                        fmt::format("{} level {}: way on at {:.0f},{:.0f} lit to {:.2f}, ambient {:.2f}, "
+                                    "{} and {} flames at its sides",
+                                    kDungeons[index], level, middle.x, middle.z, brightest, dim, left, right));
             }
-            // A flame close by lights the opening's jambs and floor well above what a lamp across the room gives.
-            if (brightest < ambient + 1.25f)
-                dark.push_back(fmt::format("level {}: way on at {:.0f},{:.0f} lit to {:.2f}, ambient {:.2f}", level,
-                                           middle.x, middle.z, brightest, ambient));
         }
     }
     EXPECT_THAT(dark, testing::IsEmpty());
 }
-
-// Levels of each size that a dungeon is laid out at.
-constexpr std::array kLookedAtLevels{1, 3, 21, 24};
 
 // A room's corner is a bay between two walls; with a flame on each wall beside it, it reads at the top of the picture
 // as a lit way on, and a new player presses up into it while the real one lies beside it. No dungeon frames a corner
