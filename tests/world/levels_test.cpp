@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -420,6 +421,69 @@ TEST_F(LevelsTest, TheMinimapShowsOnlyWhereTheHeroHasBeenInAFewDraws) {
     camera.GetEntity().SetPosition(eye + (ends.startPosition - ends.endPosition) * Vec3(1, 0, 1));
     EXPECT_TRUE(shownAt(DrawnMapPieces(), ends.startPosition));
     camera.GetEntity().SetPosition(eye);
+}
+
+// Lost on the third floor, a player could not tell from the map which opening of a room he had not taken: the room he
+// came from lay half beyond the map's rim. From the middle of each room on the way to the keeper, the map shows the
+// room walked before it whole, and the passage out of every opening of the room at least two tiles deep.
+TEST_F(LevelsTest, TheMinimapShowsThePassageOutOfEveryOpeningOfTheRoomTheHeroStandsIn) {
+    std::vector<std::string> notches;
+    for (const int level : {1, 2, 3}) {
+        BuildLevel(driver, level);
+        const Dungeon& dungeon = *Manager().dungeon;
+        const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+        const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
+        const auto toWorld = [&](Vec3 at) { return dungeon.Position() + at * cell; };
+        const float reach = FindEntity("MMCamera")->Get<Camera>()->orthographicSize;
+        const Ref<Entity> items = FindEntity("MinimapItems");
+        std::vector<int> walk;  // the rooms in the order the doors list them, from the start
+        for (const GridDoor& door : grid.Doors()) {
+            if (std::ranges::find(walk, door.room) == walk.end()) walk.push_back(door.room);
+        }
+        for (const int id : walk) {
+            const Vec3 middle = toWorld(grid.Cell(id)->Centre());
+            const auto corners = Navigation::FindPath(Hero::Instance()->Position(), middle).corners;
+            for (const Vec3& corner : corners) {
+                while (SqrLength(Flat(corner - Hero::Instance()->Position())) > 1)
+                    MoveHeroTo(driver, MoveTowards(Hero::Instance()->Position(), corner, 3));
+            }
+            const Vec3 hero = Hero::Instance()->Position();
+            // The room come from shows whole, so that the opening not taken reads as the new one.
+            if (const auto came = std::ranges::find(walk, id); came != walk.begin()) {
+                const GridBounds& before = grid.Cell(*std::prev(came))->bounds;
+                const Vec3 low = toWorld(Vec3(before.location));
+                const Vec3 high = toWorld(Vec3(before.location + before.size));
+                for (const Vec3& corner : {low, high, Vec3(low.x, 0, high.z), Vec3(high.x, 0, low.z)}) {
+                    if (Length(Flat(corner - hero)) > reach - 2)
+                        notches.push_back(
+                            fmt::format("level {}: from room {} the corner at {:.0f},{:.0f} of the room "
+                                        "before lies beyond the map's rim",
+                                        level, id, corner.x, corner.z));
+                }
+            }
+            for (const GridDoor& door : grid.Doors()) {
+                if (door.room != id) continue;
+                const Vec3 out(door.outward);
+                const Vec3 opening = toWorld(Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) +
+                                     out * cell * 0.5f;
+                int deep = 0;
+                for (const Ref<Entity>& piece : items->Children()) {
+                    const auto collider = piece->Get<BoxCollider>();
+                    const auto look = piece->Get<MeshRenderer>();
+                    const Vec3 offset = Flat(piece->Position() - opening);
+                    const float beyond = glm::dot(offset, out);
+                    // A piece of floor, darker than the walls' pieces, that the hero's marker has touched.
+                    const bool shown = collider && !collider->IsEnabled() && look && look->material.color.r < 0.5f &&
+                                       Length(Flat(piece->Position() - hero)) < reach - 2;
+                    if (shown && beyond > 0 && Length(offset - out * beyond) < cell.x) ++deep;
+                }
+                if (deep < 2)
+                    notches.push_back(fmt::format("level {}: room {}'s opening at {:.0f},{:.0f} shows {} tiles deep",
+                                                  level, id, opening.x, opening.z, deep));
+            }
+        }
+    }
+    EXPECT_THAT(notches, testing::IsEmpty());
 }
 
 TEST_F(LevelsTest, AWeaponBurstsAPropWhosePiecesLandAndFade) {

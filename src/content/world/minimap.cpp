@@ -19,9 +19,11 @@ namespace {
 constexpr float kPanelSize = 176;
 constexpr int kPicturePixels = 256;
 constexpr int kFogPixels = 128;
-// In metres of the level: two or three rooms each way, so that the openings not yet walked through stay in sight.
-constexpr float kViewRadius = 42;
-constexpr float kRevealRadius = 14;
+// In metres of the level: the rooms walked last and the one beyond, so that the way come by and the opening not yet
+// walked through both show. At 42 a room's middle showed a median of two other rooms and at times one, and the way on
+// showed as a notch in the wall; the reveal reaches a few metres into the passage beyond each opening.
+constexpr float kViewRadius = 60;
+constexpr float kRevealRadius = 18;
 
 // An icon as wide as this many pixels of the panel, whatever the view's reach.
 constexpr float Icon(float pixels) {
@@ -63,7 +65,7 @@ ThemePtr MinimapTheme() {
     walls.offset = kUp * 1.5f;
     walls.rotation = Euler(0, 90, 0);
     // The rule makes a piece 5 by 2 metres, which would clog the corridors.
-    walls.scale = {0.76f, 1, 0.4f};
+    walls.scale = {0.76f, 1, 0.55f};
     return std::make_shared<Theme>(
         Theme{{Pieces({"Ground", "Stair"}, kGroundColor, std::make_shared<MiniMapGroundTransformRule>()), walls}});
 }
@@ -101,7 +103,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     Entity& dot = follower.AddChild("MMActorDot_Player").SetLayer("MiniMap");
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
     dot.Add<MiniMapPlayer>().sheets = map.Find("MinimapItems")->Get<MiniMapSheets>();
-    AddIcon(dot, "map/player", Icon(24), kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
+    AddIcon(dot, "map/player", Icon(20), kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
     mask.Add<SpriteRenderer>("map/dot", SpriteFacing::Ground, Vec2(2.4f * kRevealRadius), Shader::Tint);
     manager.minimapPlayerMask = mask;
