@@ -136,7 +136,9 @@ void uItemTooltip::UpdateProtectImage() {
 }
 
 void uItemTooltip::UpdateArrow(const CompareArrows& arrows) {
-    if (Arrow_Root) ShowCompareArrows(*Arrow_Root, arrows);
+    if (!Arrow_Root) return;
+    ShowCompareArrows(*Arrow_Root, arrows);
+    Arrow_Root->SetActive(arrows.bAttShow || arrows.bDefShow);
 }
 
 void uItemTooltip::ShowRingButton(bool bLeftRing, bool bRightRing) {

@@ -2,9 +2,12 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "game/text/languages.h"
+#include "game/text/localizer.h"
 #include "items/disassemble.h"
 #include "items/item_slots.h"
 #include "platform/render/camera.h"
@@ -36,7 +39,7 @@ TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     OpenBag();
     TapItem(driver, better);
     EXPECT_EQ(Bag().m_SelectedEquipItem, old);
-    EXPECT_TRUE(driver.IsVisible("InvenTooltip/Summary/Arrow/Arrow_Att_Inc"));
+    EXPECT_TRUE(driver.IsVisible("InvenTooltip/Arrow/Arrow_Att_Inc"));
     driver.Tap("Bag_Equip");
     EXPECT_TRUE(better->bEquip && !old->bEquip);
     EXPECT_GT(Bag().WeaponDPS(), before);
@@ -44,6 +47,41 @@ TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     Restart();
     EXPECT_EQ(Bag().GetEquipItem(eEquipType_LHand, eWeaponType_TwoHand)->nItemID, kGreatblade);
     EXPECT_EQ(Record().MyEquipedList.size(), 11u);
+}
+
+// The kind of item beside its picture ("Legendär · Ring") and the comparison's captions ("Angriff, Talente & MP")
+// are long in some languages: in none may the one run under the other.
+TEST_F(InventoryTest, TheKindOfItemAndTheComparisonNeverMeetInAnyLanguage) {
+    const ItemPtr ring = GiveItem(kRing, eRarity_Unique, 40), blade = GiveItem(kGreatblade, eRarity_Unique, 40);
+    blade->nSPIncRatio = 1;
+    OpenBag();
+    for (const eEquipType hand : {eEquipType_LRing, eEquipType_RRing})
+        if (!Bag().GetEquipItem(hand)) Equip(GiveItem(kRing));
+    for (const GameLanguage& language : kLanguages) {
+        Localizer::Instance()->SetLanguage(language.number);
+        for (const ItemPtr& item : {ring, blade}) {
+            TapItem(driver, item);
+            driver.Wait(0.2f);
+            const Ref<Entity> kind = driver.FindVisible("InvenTooltip/Summary/Figures/Kind");
+            ASSERT_TRUE(kind) << language.code;
+            const ui::Text& text = *kind->Get<ui::Text>();
+            // Only as far as its words reach: the line itself may run on, unpainted, to the panel's edge.
+            const ui::Rect& line = ui::Rect::Of(*kind);
+            ui::Box written = *line.ScreenBox();
+            written.max.x = written.min.x + written.Size().x * std::min(1.0f, text.PreferredSize().x / line.Size().x);
+            int badges = 0;
+            for (const char* arrow : {"Arrow_Att_Inc", "Arrow_Att_Dec", "Arrow_Def_Inc", "Arrow_Def_Dec"}) {
+                const Ref<Entity> badge = driver.FindVisible(std::string("InvenTooltip/Arrow/") + arrow);
+                if (!badge) continue;
+                ++badges;
+                const ui::Box shared = written.Intersection(*ui::Rect::Of(*badge).ScreenBox());
+                EXPECT_FALSE(shared.max.x > shared.min.x && shared.max.y > shared.min.y)
+                    << language.code << " " << text.GetText() << " meets " << arrow;
+            }
+            EXPECT_GT(badges, 0) << language.code << " " << text.GetText();
+            driver.PressKey(Key::Back);
+        }
+    }
 }
 
 // The bag's cell that shows the item, for a finger or for the mark of the keys.

@@ -76,7 +76,12 @@ uItemTooltip& AddItemPanel(Entity& parent, std::string name, Vec2 size = kPanelS
     tooltip.textRarityNType = Line(figures, "Kind").OneLine();
     tooltip.textAbility = Line(figures, "Value", 36).Face(Typeface::Bold).Tint(kInk).OneLine().Height(46);
     tooltip.textDmgDef = Line(figures, "ValueName", kSmallFont).Tint(kMuted).OneLine();
-    tooltip.Arrow_Root = AddCompareArrows(summary, 28, true).Spacing(4).At(Anchor::Right, {0, -6}).GetEntity();
+
+    // The comparison gets a row of its own under the summary, so that a long kind of item beside the picture and a
+    // long caption never meet, in any language.
+    auto& arrows = AddCompareArrows(panel, 28, true).Spacing(8);
+    arrows.vertical = false;
+    tooltip.Arrow_Root = arrows.GetEntity();
 
     tooltip.textWpnAtk = Line(panel, "Attack");
     tooltip.textWpnSpd = Line(panel, "Speed");
