@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,20 @@ protected:
     void SetUp() override { OpenGameScene(driver); }
 
     static Gamemanager& Manager() { return *Gamemanager::Instance(); }
+
+    // Builds every dungeon at each of `levels` and hands `look` the dungeon's name, the level, the built dungeon, its
+    // grid and the size of one of its tiles in the world.
+    template <typename Look>
+    void ForEveryDungeonAt(std::span<const int> levels, Look&& look) {
+        for (int index = 0; index < std::ssize(kDungeons); ++index) {
+            for (const int level : levels) {
+                BuildLevel(driver, level, index);
+                const Dungeon& dungeon = *Manager().dungeon;
+                const GridModel& grid = *AsGrid(dungeon.ActiveModel());
+                look(kDungeons[index], level, dungeon, grid, grid.CellSize() * dungeon.config.worldScale);
+            }
+        }
+    }
 
     static bool CanReach(Vec3 place) {
         const NavPath path = Navigation::FindPath(Hero::Instance()->Position(), place);
@@ -172,47 +187,42 @@ constexpr std::array kLookedAtLevels{1, 3, 21, 24};
 // far wall, the wall that the ways on open in.
 TEST_F(LevelsTest, EveryDungeonLightsEveryWayOn) {
     std::vector<std::string> dark;
-    for (int index = 0; index < std::ssize(kDungeons); ++index) {
-        for (const int level : kLookedAtLevels) {
-            BuildLevel(driver, level, index);
-            const Dungeon& dungeon = *Manager().dungeon;
-            const GridModel& grid = *AsGrid(dungeon.ActiveModel());
-            const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
-            const Color ambient = Manager().AmbientColor;
-            const float dim = std::max({ambient.r, ambient.g, ambient.b});
-            for (const GridDoor& door : grid.Doors()) {
-                if (door.outward.x < 0 || door.outward.z < 0) continue;  // a near wall: the way in
-                const Vec3 middle = dungeon.Position() +
-                                    (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell +
-                                    Vec3(door.outward) * cell * 0.5f;
-                float brightest = 0;
-                for (const auto& renderer : FindEntity("DungeonItems")->GetAllInChildren<MeshRenderer>()) {
-                    const Mesh& mesh = *renderer->mesh;
-                    const Entity& owner = renderer->GetEntity();
-                    for (size_t i = 0; i < mesh.colors.size() && i < mesh.positions.size(); ++i) {
-                        const Vec3 at = owner.ToWorld(mesh.positions[i]);
-                        const Color lit = mesh.colors[i];
-                        if (Distance(Vec3(at.x, 0, at.z), Vec3(middle.x, 0, middle.z)) < 2.5f && at.y < middle.y + 3)
-                            brightest = std::max({brightest, lit.r, lit.g, lit.b});
-                    }
+    ForEveryDungeonAt(kLookedAtLevels, [&](std::string_view name, int level, const Dungeon& dungeon,
+                                           const GridModel& grid, Vec3 cell) {
+        const Color ambient = Manager().AmbientColor;
+        const float dim = std::max({ambient.r, ambient.g, ambient.b});
+        for (const GridDoor& door : grid.Doors()) {
+            if (door.outward.x < 0 || door.outward.z < 0) continue;  // a near wall: the way in
+            const Vec3 middle = dungeon.Position() +
+                                (Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)) * cell +
+                                Vec3(door.outward) * cell * 0.5f;
+            float brightest = 0;
+            for (const auto& renderer : FindEntity("DungeonItems")->GetAllInChildren<MeshRenderer>()) {
+                const Mesh& mesh = *renderer->mesh;
+                const Entity& owner = renderer->GetEntity();
+                for (size_t i = 0; i < mesh.colors.size() && i < mesh.positions.size(); ++i) {
+                    const Vec3 at = owner.ToWorld(mesh.positions[i]);
+                    const Color lit = mesh.colors[i];
+                    if (Distance(Vec3(at.x, 0, at.z), Vec3(middle.x, 0, middle.z)) < 2.5f && at.y < middle.y + 3)
+                        brightest = std::max({brightest, lit.r, lit.g, lit.b});
                 }
-                // A flame close by on each side lights the opening's jambs and floor well above what a lamp across
-                // the room gives.
-                const Vec3 along(-door.outward.z, 0, door.outward.x);
-                int left = 0, right = 0;
-                for (const Ref<Entity>& prop : dungeon.Props()) {
-                    const Vec3 offset = Flat(prop->Position() - middle);
-                    if (prop->Name() != "torch" || Length(offset) > 4.5f) continue;
-                    (glm::dot(offset, along) < 0 ? left : right) += 1;
-                }
-                if (left == 0 || right == 0 || brightest < dim + 1)
-                    dark.push_back(
-                        fmt::format("{} level {}: way on at {:.0f},{:.0f} lit to {:.2f}, ambient {:.2f}, "
-                                    "{} and {} flames at its sides",
-                                    kDungeons[index], level, middle.x, middle.z, brightest, dim, left, right));
             }
+            // A flame close by on each side lights the opening's jambs and floor well above what a lamp across
+            // the room gives.
+            const Vec3 along(-door.outward.z, 0, door.outward.x);
+            int left = 0, right = 0;
+            for (const Ref<Entity>& prop : dungeon.Props()) {
+                const Vec3 offset = Flat(prop->Position() - middle);
+                if (prop->Name() != "torch" || Length(offset) > 4.5f) continue;
+                (glm::dot(offset, along) < 0 ? left : right) += 1;
+            }
+            if (left == 0 || right == 0 || brightest < dim + 1)
+                dark.push_back(
+                    fmt::format("{} level {}: way on at {:.0f},{:.0f} lit to {:.2f}, ambient {:.2f}, "
+                                "{} and {} flames at its sides",
+                                name, level, middle.x, middle.z, brightest, dim, left, right));
         }
-    }
+    });
     EXPECT_THAT(dark, testing::IsEmpty());
 }
 
@@ -221,45 +231,40 @@ TEST_F(LevelsTest, EveryDungeonLightsEveryWayOn) {
 // so: within a tile and a half of it, at most one of its walls burns a flame, besides the flames of a way on there.
 TEST_F(LevelsTest, NoDungeonFramesACornerBayLikeAWayOn) {
     std::vector<std::string> framed;
-    for (int index = 0; index < std::ssize(kDungeons); ++index) {
-        for (const int level : kLookedAtLevels) {
-            BuildLevel(driver, level, index);
-            const Dungeon& dungeon = *Manager().dungeon;
-            const GridModel& grid = *AsGrid(dungeon.ActiveModel());
-            const Vec3 cell = grid.CellSize() * dungeon.config.worldScale;
-            const auto toWorld = [&](Vec3 at) { return dungeon.Position() + at * cell; };
-            std::vector<Vec3> openings;
-            for (const GridDoor& door : grid.Doors())
-                openings.push_back(toWorld(Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)));
-            std::vector<Vec3> flames;
-            for (const Ref<Entity>& prop : dungeon.Props()) {
-                const Vec3 at = prop->Position();
-                const bool byAWayOn =
-                    std::ranges::any_of(openings, [&](Vec3 opening) { return Distance(Flat(at), Flat(opening)) < 4; });
-                if (std::ranges::find(kFlames, prop->Name()) != kFlames.end() && !byAWayOn) flames.push_back(at);
-            }
-            for (const GridCell& room : grid.Cells()) {
-                if (room.kind != CellKind::Room) continue;
-                const Vec3 low = toWorld(Vec3(room.bounds.location));
-                const Vec3 high = toWorld(Vec3(room.bounds.location + room.bounds.size));
-                for (const float x : {low.x, high.x}) {
-                    for (const float z : {low.z, high.z}) {
-                        // A flame on the wall at X = x, or on the one at Z = z, near the corner where they meet.
-                        const auto onWall = [&](float wall, float along, float corner, float reach) {
-                            return std::abs(wall) < 0.6f && std::abs(along - corner) < reach;
-                        };
-                        const bool alongZ = std::ranges::any_of(
-                            flames, [&](Vec3 at) { return onWall(at.x - x, at.z, z, 1.6f * cell.z); });
-                        const bool alongX = std::ranges::any_of(
-                            flames, [&](Vec3 at) { return onWall(at.z - z, at.x, x, 1.6f * cell.x); });
-                        if (alongZ && alongX)
-                            framed.push_back(fmt::format("{} level {}: room {} corner at {:.0f},{:.0f}",
-                                                         kDungeons[index], level, room.id, x, z));
-                    }
+    ForEveryDungeonAt(kLookedAtLevels, [&](std::string_view name, int level, const Dungeon& dungeon,
+                                           const GridModel& grid, Vec3 cell) {
+        const auto toWorld = [&](Vec3 at) { return dungeon.Position() + at * cell; };
+        std::vector<Vec3> openings;
+        for (const GridDoor& door : grid.Doors())
+            openings.push_back(toWorld(Vec3(door.tiles.location) + Vec3(door.tiles.size) * Vec3(0.5f, 0, 0.5f)));
+        std::vector<Vec3> flames;
+        for (const Ref<Entity>& prop : dungeon.Props()) {
+            const Vec3 at = prop->Position();
+            const bool byAWayOn =
+                std::ranges::any_of(openings, [&](Vec3 opening) { return Distance(Flat(at), Flat(opening)) < 4; });
+            if (std::ranges::find(kFlames, prop->Name()) != kFlames.end() && !byAWayOn) flames.push_back(at);
+        }
+        for (const GridCell& room : grid.Cells()) {
+            if (room.kind != CellKind::Room) continue;
+            const Vec3 low = toWorld(Vec3(room.bounds.location));
+            const Vec3 high = toWorld(Vec3(room.bounds.location + room.bounds.size));
+            for (const float x : {low.x, high.x}) {
+                for (const float z : {low.z, high.z}) {
+                    // A flame on the wall at X = x, or on the one at Z = z, near the corner where they meet.
+                    const auto onWall = [&](float wall, float along, float corner, float reach) {
+                        return std::abs(wall) < 0.6f && std::abs(along - corner) < reach;
+                    };
+                    const bool alongZ =
+                        std::ranges::any_of(flames, [&](Vec3 at) { return onWall(at.x - x, at.z, z, 1.6f * cell.z); });
+                    const bool alongX =
+                        std::ranges::any_of(flames, [&](Vec3 at) { return onWall(at.z - z, at.x, x, 1.6f * cell.x); });
+                    if (alongZ && alongX)
+                        framed.push_back(
+                            fmt::format("{} level {}: room {} corner at {:.0f},{:.0f}", name, level, room.id, x, z));
                 }
             }
         }
-    }
+    });
     EXPECT_THAT(framed, testing::IsEmpty());
 }
 
