@@ -74,8 +74,8 @@ TEST(MeshGenerator, AFlatPropKeepsItsTrianglesOnFewerVertices) {
         EXPECT_NEAR(Volume(flat), Volume(plain), 1e-5f) << part;
         EXPECT_EQ(flat.TriangleCount(), plain.TriangleCount()) << part;
         EXPECT_LT(flat.positions.size() * 10, plain.positions.size() * 7) << part;
-        // Each triangle by where it lies, and the normal and paint that light it: the corner's own in a plain mesh, where
-        // a face's corners all bear the same, and the last one's in a flat mesh.
+        // Each triangle by where it lies, and the normal and paint that light it: the corner's own in a plain mesh,
+        // where a face's corners all bear the same, and the last one's in a flat mesh.
         using Face = std::array<float, 7>;
         const auto addFaces = [](const Mesh& mesh, std::multiset<Face>& faces) {
             const auto rounded = [](float value) { return std::round(value * 1e3f); };
