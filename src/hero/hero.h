@@ -105,6 +105,9 @@ public:
     // Presses again the first skill button that is held, unless the attack is: what a held button does each time the
     // hero is free.
     void PressHeldSkill();
+    // The attack button is held as an attack. A press that took up an item is spent on it, as a tap; held on past a
+    // tap's length, the button attacks as any held attack does, so that loot at the hero's feet never idles a fight.
+    bool AttackHeld() const;
     void SetUISkillIcon();
     void AddEventTrigger();
     void UpdateManaCost();
@@ -233,6 +236,7 @@ private:
 
     RoutineHandle frostRoutine;
     int movePercentage = 0;
+    float pickUpPressedAt = -1;  // when the attack button's last press took up an item
 };
 
 }  // namespace ember

@@ -86,6 +86,12 @@ void Hero::PressHeldSkill() {
     }
 }
 
+bool Hero::AttackHeld() const {
+    // Longer than a tap, short enough that a player holding on for the fight hardly waits.
+    constexpr float kTapSeconds = 0.3f;
+    return bPressed_NormalAttack && (pickUpPressedAt < 0 || Time::Now() - pickUpPressedAt >= kTapSeconds);
+}
+
 void Hero::ShowMessage(const char* key) {
     MessageLine::Instance()->AddMessage(LocalizationText::GetText(key), 0);
 }
@@ -105,6 +111,9 @@ bool Hero::OnDown_NormalAttack() {
         return false;
     }
     if (FocusDropItem) {
+        // The press is spent on the item; the button held on fights (AttackHeld).
+        bPressed_NormalAttack = true;
+        pickUpPressedAt = Time::Now();
         const Ref<DropItemDisable> shown = Gamemanager::Instance()->ShownDropItem(FocusDropItem);
         const bool wasFocus = shown == FocusDropItem;
         shown->EatItem();
@@ -116,6 +125,7 @@ bool Hero::OnDown_NormalAttack() {
         if (!Record().bTutorial_OpenInven) Tutorials::Instance()->Start_Tuto_Menu();
         return false;
     }
+    pickUpPressedAt = -1;
     return MyInfo::Instance().isEquipedWeapon();
 }
 

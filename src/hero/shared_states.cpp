@@ -13,7 +13,7 @@ namespace {
 constexpr float kRunSpeed = 9;
 
 const HeroCombo* HeldCombo(const Hero_Main& hero) {
-    return hero.bPressed_NormalAttack ? dynamic_cast<const HeroCombo*>(hero.NormalSlot) : nullptr;
+    return hero.AttackHeld() ? dynamic_cast<const HeroCombo*>(hero.NormalSlot) : nullptr;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool AttackOrWalk(Hero_Main& hero) {
 // A button that is still held starts its action again.
 void Hero_State_Idle::InitState() {
     Animate(0);
-    if (hero.bPressed_NormalAttack)
+    if (hero.AttackHeld())
         AttackOrWalk(hero);
     else
         hero.PressHeldSkill();
@@ -41,7 +41,7 @@ void Hero_State_Idle::UpdateState() {
     if (hero.bPause) return;
     if (hero.ReserveWeaponChange != eWeaponType_NONE)
         hero.RequestState(*hero.state_ChangeWeapon);
-    else if (hero.bPressed_NormalAttack)
+    else if (hero.AttackHeld())
         AttackOrWalk(hero);
     else if (StickDirection())
         hero.RequestState(*hero.state_Movement);

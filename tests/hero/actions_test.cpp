@@ -1,6 +1,10 @@
 // Every button with every weapon type, pressed on the screen and played out against a standing enemy.
 #include "content/world/props.h"
+#include "dev/item_tools.h"
 #include "hero/hero_weapon_info.h"
+#include "items/drop_item_disable.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
@@ -324,6 +328,32 @@ TEST_P(Actions, AHeldAttackSetsAsideATargetThatItNeverStrikes) {
     driver.SetStick({0, 0});
     Hold(0, false);
     WaitFor(hero.state_Idle);
+}
+
+// Loot lying where the hero fights takes the press of the attack, and the button then held fights on: a player holding
+// Space through a keeper's fight must not stand idle because a kill's drop had landed at his feet, whether the bag
+// takes the item or, full, throws it back up.
+TEST_P(Actions, AnAttackHeldOnFromAPickUpFights) {
+    for (const bool fullBag : {false, true}) {
+        SCOPED_TRACE(fullBag ? "full bag" : "room in the bag");
+        ground.Reset();
+        EnemyBase& foe = ground.AddDummy(ActionOn(0).enemyAt);
+        if (fullBag) {
+            while (Inventory::Instance()->GetRemainingNumNoramlSlot() > 0) GiveItem(3000);
+        }
+        const ItemPtr loot =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(10000), 4, eRarity_Rare, false);
+        ItemManager::Drop(loot, hero.Position(), 0);
+        ASSERT_TRUE(driver.WaitUntil([&] { return static_cast<bool>(hero.FocusDropItem); }, 3));
+
+        Hold(0);
+        driver.Wait(0.1f);
+        EXPECT_EQ(std::ranges::count(Record().MyItemList, loot), fullBag ? 0 : 1);
+        EXPECT_FALSE(hero.currentState == hero.NormalSlot) << "the press that took the item also swung";
+        EXPECT_TRUE(driver.WaitUntil([&] { return foe.currentHP < foe.stat.nMaxHP; }, 2.5f)) << "the held button idled";
+        Hold(0, false);
+        WaitFor(hero.state_Idle);
+    }
 }
 
 // Pressed while the hero is frozen, the held attack starts once he thaws.
