@@ -163,6 +163,9 @@ Routine Gamemanager::BeginLoading() {
     BoostManager::Instance()->StartLoadingScreen();
     BoostManager::Instance()->bPause = true;
 
+    // Esc pressed as the last level faded out asked about a level that is gone; left open over the door, its Quit
+    // would take the Enter meant for Descend.
+    quitDialog->SetActive(false);
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
     loadingTitle->SetText(SpacedFloorName(CurrentLevel()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/level_test.h"
@@ -38,6 +39,23 @@ TEST_F(QuitDialog, TheFirstEscOfPlayAsksEvenWhileTheFloorsNameComesIn) {
     EXPECT_FALSE(driver.IsVisible("QuitGame"));
     ExpectPlay();
     EXPECT_TRUE(driver.WaitUntil([&] { return !driver.IsVisible("Title/Banner"); }, 5)) << "the title ends";
+}
+
+// Esc pressed as the level fades out asks about a level that is already being left. The door of the next one
+// must not open under that question, where Enter, Descend's key, would quit the game.
+TEST_F(QuitDialog, AnEscAsTheLevelFadesOutLeavesNoQuestionOverTheNextDoor) {
+    Begin(1);
+    EnterPortal();
+    driver.TapWhenReady("Game_Result_Next");
+    ASSERT_TRUE(driver.WaitUntil([&] { return Manager().FadeImage->color.a > 0.2f; }, 5)) << "the level fades out";
+    driver.PressKey(Key::Back);
+
+    driver.Until("Loading_Descend");
+    EXPECT_FALSE(driver.IsVisible("QuitGame"));
+    driver.PressKey(Key::Confirm);
+    EXPECT_FALSE(World::Current().IsQuitting());
+    ExpectPlay();
+    EXPECT_EQ(CurrentLevel(), 2);
 }
 
 }  // namespace
