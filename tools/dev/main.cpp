@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "dev/registry.h"
+#include "platform/app/crash_report.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -24,6 +25,7 @@ void AddSharedFlags(CLI::App& command, DriverOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReportCrashes();
     CLI::App app("Emberdelve on a simulated clock, with another hand on the controls.", "emberdelve-dev");
     app.require_subcommand(1)->failure_message(CLI::FailureMessage::help);
     std::map<std::string, Arguments> arguments;

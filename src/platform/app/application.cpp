@@ -7,7 +7,9 @@
 #include <ctime>
 #include <random>
 
+#include "platform/app/crash_report.h"
 #include "platform/audio/audio_output.h"
+#include "platform/core/log.h"
 #include "platform/input/input_reader.h"
 #include "platform/render/display.h"
 #include "platform/scene/guard.h"
@@ -56,6 +58,7 @@ void PlayFrame(World& world, float seconds) {
 }  // namespace
 
 void RunApplication(const ApplicationSetup& setup) {
+    ReportCrashes();
     ui::RequireFonts();
     const DataFolderLock lock(setup.dataFolder);
     World world({.seed = std::random_device()(),
@@ -78,13 +81,17 @@ void RunApplication(const ApplicationSetup& setup) {
     while (!world.IsQuitting()) {
         display.UpdateScreen();
         InputFrame frame = input.Read(display.PixelSize());
-        if (frame.quit) return Guarded(nullptr, "Closing", setup.interrupted);
+        if (frame.quit) {
+            Log::Info("Closing: the window was closed or the game was told to end");
+            return Guarded(nullptr, "Closing", setup.interrupted);
+        }
         ui::Interface::Get().Feed(std::move(frame));
         const auto now = std::chrono::steady_clock::now();
         PlayFrame(world, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Guarded(nullptr, "Drawing", [&display] { display.Draw(); });
         display.Present();
     }
+    Log::Info("Closing, as the player chose");
 }
 
 }  // namespace ember
