@@ -82,6 +82,8 @@ public:
     // how long it then leaves it be.
     static constexpr float kUnstruckSeconds = 3;
     static constexpr float kSetAsideSeconds = 6;
+    // The squared distance within which a gun or a wand turns to its nearest target; their shots fly farther.
+    static constexpr float kSquaredShotReach = 160;
 
     // Turns the hero to the nearest target in reach; false when there is none.
     virtual bool Targeting();
@@ -102,7 +104,7 @@ protected:
     // What stops the shots, or the hero, on the way to a target this far off.
     virtual LayerMask Stops(float distance) const;
     // The squared distance within which the nearest target is turned to.
-    virtual float Reach() const { return 160; }
+    virtual float Reach() const { return kSquaredShotReach; }
     // Of the listed targets that no wall hides and that are not set aside. With `enemiesFirst`, breakable props count
     // only when no such enemy is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;

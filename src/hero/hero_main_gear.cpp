@@ -1,6 +1,9 @@
 // The body, the wing and the weapon, and the slots that follow the weapon's class.
+#include <cmath>
+
 #include "game/record/my_info.h"
 #include "hero/dummy_list.h"
+#include "hero/hero_action.h"
 #include "hero/hero_main.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/log.h"
@@ -62,13 +65,18 @@ void Hero_Main::FillSlots(eWeaponType heroClass) {
             std::tuple(states.get()...);
         Coll_Target->SetRadius(sight);
     };
+    // A gun or a wand lists targets as far off as its attack turns to them, so that a foe standing in the open twelve
+    // metres away, where the shots strike it, is fired at rather than the empty spot of the last kill.
+    const float shotSight = std::sqrt(HeroCombo::kSquaredShotReach);
     if (heroClass == eWeaponType_DoubleHand)
         fill(7, state_Melee_NormalAttack, state_Avoid, state_PillarFire, state_Whirlwind, state_Earthquake,
              state_OmniSlash);
     else if (heroClass == eWeaponType_Pistol)
-        fill(10, state_Gunner_NormalAttack, state_Sliding, state_Grenade, state_Nansa, state_JumpAttack, state_Turret);
+        fill(shotSight, state_Gunner_NormalAttack, state_Sliding, state_Grenade, state_Nansa, state_JumpAttack,
+             state_Turret);
     else if (heroClass == eWeaponType_Wand)
-        fill(10, state_Magician_NormalAttack, state_Teleport, state_Orb, state_FireBird, state_Hydra, state_Meteo);
+        fill(shotSight, state_Magician_NormalAttack, state_Teleport, state_Orb, state_FireBird, state_Hydra,
+             state_Meteo);
 }
 
 void Hero_Main::ChangeWing(const std::string& path) {

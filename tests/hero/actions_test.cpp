@@ -330,6 +330,23 @@ TEST_P(Actions, AHeldAttackSetsAsideATargetThatItNeverStrikes) {
     WaitFor(hero.state_Idle);
 }
 
+// A gun or a wand turns to a foe as far off as its attack reaches, whose shots fly farther still: a gunner holding the
+// attack after a kill must not fire on at the empty spot while the next foe stands in the open twelve metres off.
+// Farther than that reach, the attack still fires where the hero faces.
+TEST_P(Actions, AHeldRangedAttackTurnsToAFoeAsFarAsItReaches) {
+    if (GetParam() <= eWeaponType_TwoHand) GTEST_SKIP() << "a blade reaches only what it walks up to";
+    for (const auto& [right, turns] : {std::pair(12.0f, true), std::pair(13.5f, false)}) {
+        SCOPED_TRACE(testing::Message() << right << " m to the right");
+        ground.Reset();
+        EnemyBase& foe = ground.AddDummy(0, right);
+        Hold(0);
+        const bool struck = driver.WaitUntil([&] { return foe.currentHP < foe.stat.nMaxHP; }, 3);
+        Hold(0, false);
+        EXPECT_EQ(struck, turns);
+        WaitFor(hero.state_Idle);
+    }
+}
+
 // Loot lying where the hero fights takes the press of the attack, and the button then held fights on: a player holding
 // Space through a keeper's fight must not stand idle because a kill's drop had landed at his feet, whether the bag
 // takes the item or, full, throws it back up.
