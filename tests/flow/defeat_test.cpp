@@ -145,18 +145,23 @@ TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
     EXPECT_EQ(Record().nRuby, 77);
 }
 
-// Esc asks, Esc takes the question back, and Enter answers it: leaving the game needs no mouse.
-TEST_F(Defeat, TheQuitDialogIsAnsweredByKeys) {
+// Esc asks, and Esc or a bare Enter takes the question back; quitting by keys takes the arrows to Quit first, so that
+// no key pressed in haste leaves the game. Leaving still needs no mouse.
+TEST_F(Defeat, TheQuitDialogIsAnsweredByKeysAndEnterKeepsPlaying) {
     Begin(1);
-    driver.PressKey(Key::Back);
-    driver.Until("QuitGame");
-    driver.PressKey(Key::Back);
-    ExpectPlay();
-    EXPECT_FALSE(World::Current().IsQuitting());
+    for (const Key answer : {Key::Back, Key::Confirm}) {
+        driver.PressKey(Key::Back);
+        driver.Until("QuitGame");
+        driver.PressKey(answer);
+        ExpectPlay();
+        EXPECT_FALSE(World::Current().IsQuitting()) << KeyCaption(answer);
+    }
 
     driver.PressKey(Key::Back);
     driver.Until("QuitGame");
-    EXPECT_TRUE(driver.IsVisible("QuitGame_Quit/Key"));
+    EXPECT_TRUE(driver.IsVisible("Common_Cancel/Key"));
+    for (const Key key : {Key::Left, Key::Left, Key::Left}) driver.PressKey(key);
+    EXPECT_FALSE(World::Current().IsQuitting());
     driver.PressKey(Key::Confirm);
     EXPECT_TRUE(World::Current().IsQuitting());
 }

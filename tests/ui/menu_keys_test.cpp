@@ -254,5 +254,34 @@ TEST_F(MenuKeys, EscBacksOutOneStepAndAFingerHidesTheMark) {
     EXPECT_FALSE(driver.IsVisible("Canvas(Menu)/Cover"));
 }
 
+// A page that a list opens backs out to that list first: Esc on a skill's upgrades brings the mark back to that skill
+// in the list, and Esc on an offer back to its shelf; only the next Esc closes the menu, and the one after asks to
+// quit.
+TEST_F(MenuKeys, EscOnAPageGoesBackToItsListBeforeTheMenuCloses) {
+    const auto marked = [] {
+        const ui::Control* control = ui::Interface::Get().KeyMarked();
+        return control ? control->GetEntity().Path() : std::string("none");
+    };
+    Press({Menu, Skill3, Down, Down, Confirm, Right});
+    ASSERT_THAT(marked(), testing::HasSubstr("/Panels/Skill_Name_Whirlwind/")) << "on the skill's page";
+    Press({Back});
+    EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
+    EXPECT_THAT(marked(), testing::EndsWith("List/Skill_Name_Whirlwind"));
+
+    Press({Skill2, Down, Right, Right});
+    ASSERT_THAT(marked(), testing::HasSubstr("/Offers/"));
+    Press({Back});
+    EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
+    EXPECT_THAT(marked(), testing::EndsWith("Shelves/Shop_Equipment"));
+
+    Press({Back});
+    EXPECT_FALSE(driver.IsVisible("Canvas(Menu)/Cover"));
+    Press({Back});
+    EXPECT_TRUE(driver.IsVisible("QuitGame"));
+    Press({Confirm});
+    EXPECT_FALSE(driver.IsVisible("QuitGame"));
+    EXPECT_FALSE(World::Current().IsQuitting());
+}
+
 }  // namespace
 }  // namespace ember

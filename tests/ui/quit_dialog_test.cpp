@@ -10,7 +10,7 @@ namespace {
 
 class QuitDialog : public LevelTest {};
 
-// Enter answers the question that Esc asked, so the one coloured button is the one that Enter presses.
+// The safe answer is the one coloured button, and the one that Enter presses; Esc takes the question back too.
 TEST_F(QuitDialog, EnterPressesTheOnlyColouredButtonAndEscTakesTheQuestionBack) {
     Begin(1);
     driver.PressKey(Key::Back);
@@ -20,6 +20,7 @@ TEST_F(QuitDialog, EnterPressesTheOnlyColouredButtonAndEscTakesTheQuestionBack) 
         const bool plain = button->GetEntity().Get<ui::Image>()->sprite == "button";
         coloured += plain ? 0 : 1;
         EXPECT_EQ(!plain, button->AnswersTo(Key::Confirm)) << button->GetEntity().Name();
+        EXPECT_EQ(!plain, button->GetEntity().Name() == "Common_Cancel") << "the safe answer";
     }
     EXPECT_EQ(coloured, 1);
 

@@ -17,11 +17,14 @@ void AddQuitDialog(GameScene& scene) {
     Heading(dialog, "QuitGame_Title");
     Label(dialog, "QuitGame_Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
-    // Esc asked the question, so Esc takes it back and Enter answers it; as in every other question, the one coloured
-    // button is the one that Enter presses.
-    ShowKey(Button(row, "QuitGame_Quit", Style::Danger).OnClick(manager, &Gamemanager::QuitGame), Key::Confirm);
+    // A second Esc, or an Enter pressed without a look, takes the question back: only a choice made on purpose quits.
+    // As in every other question, the one coloured button is the one that Enter presses; the arrows reach the others.
+    Button(row, "QuitGame_Quit").OnClick(manager, &Gamemanager::QuitGame);
     ShowKey(Button(row, "QuitGame_SaveQuit").OnClick(manager, &Gamemanager::SaveQuitGame), Key::Upload);
-    ShowKey(Button(row, "Common_Cancel").OnClick(manager, &Gamemanager::CancelQuitGame), Key::Back);
+    auto& cancel = Button(row, "Common_Cancel", Style::Primary).OnClick(manager, &Gamemanager::CancelQuitGame);
+    ShowKey(cancel, Key::Confirm);
+    cancel.secondKey = Key::Back;
+    KeyChoice(dialog).Add(row.GetEntity()).start = [cancel = Ref(cancel)]() -> ui::Control* { return cancel.Get(); };
 }
 
 void AddNotice(UIMessageBox& box) {

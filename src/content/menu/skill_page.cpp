@@ -93,7 +93,9 @@ void AssembleSkillWindow(Entity& window) {
         2, "Magician", "wizard-staff:lightning");
     page.AddPassives();
     AddSkillResetBox(window, page.panels);
-    KeyChoice(root).Add(*root.Find("Skills/List")).Add(root);
+    // Esc on a skill's page takes the keys back to the list, on that skill; the next Esc closes the menu.
+    Entity& list = *root.Find("Skills/List");
+    KeyChoice(root).Add(list).AddPage(*root.Find("Panels"), list).Add(root);
 }
 
 }  // namespace

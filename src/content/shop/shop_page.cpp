@@ -224,8 +224,9 @@ void AddShopPage(GameScene& scene) {
     StockCurrency({tabs, pages, box, "Shop_GBRUBY", "ruby"}, manager, inventory);
     equipment.tab.SetOn(true);
     scene.root.GetInChildren<BoostManager>(true)->Shop_Cosume = supplies.tab;
-    // The keys start on the open shelf's tab, and come back to it from the offers, past the buttons below the tabs.
-    KeyChoice(body).AddTabs(side.GetEntity()).Add(pages);
+    // The keys start on the open shelf's tab, and come back to it from the offers, past the buttons below the tabs;
+    // Esc on an offer takes them back there too.
+    KeyChoice(body).AddTabs(side.GetEntity()).AddPage(pages.GetEntity(), tabs.GetEntity());
 }
 
 }  // namespace ember

@@ -164,6 +164,7 @@ void Dispatcher::ApplyKey(KeyEvent event) {
     Focus(nullptr);
 
     const LayoutTree& tree = interface.Layout();
+    if (event.key == Key::Back && keyFocus.Back(tree)) return;
     if (const LayoutNode* pressed = Pressed(tree, event.key)) {
         keyFocus.Pressing(tree, *pressed);
         const Vec2 centre = pressed->ScreenBox().Center();

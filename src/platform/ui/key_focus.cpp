@@ -64,6 +64,13 @@ bool IsOpenTab(const LayoutNode& node) {
     return tab && tab->IsOn();
 }
 
+bool IsWithin(const LayoutNode& node, const Entity& ancestor) {
+    for (const LayoutNode* above = &node; above; above = above->parent) {
+        if (above->entity == &ancestor) return true;
+    }
+    return false;
+}
+
 ScrollView* ScrollerAround(const LayoutNode& node) {
     for (const LayoutNode* above = node.parent; above; above = above->parent) {
         if (above->scroller) return above->scroller;
@@ -130,6 +137,26 @@ bool KeyFocus::Show(const LayoutTree& tree) {
     shown = true;
     Chosen(tree, *group);
     return true;
+}
+
+bool KeyFocus::Back(const LayoutTree& tree) {
+    FocusGroup* group = shown ? Foremost(tree) : nullptr;
+    const LayoutNode* from = group ? Marked(tree) : nullptr;
+    if (!from) return false;
+    for (const FocusGroup::Page& page : group->pages) {
+        const LayoutNode* list = page.list ? tree.Find(*page.list) : nullptr;
+        if (!list || !page.page || !IsWithin(*from, *page.page) || IsWithin(*from, *page.list)) continue;
+        std::vector<const LayoutNode*> entries;
+        Collect(*list, entries);
+        std::erase_if(entries, [&](const LayoutNode* entry) { return !tree.CanReach(*entry); });
+        if (entries.empty()) continue;
+        const auto open = std::ranges::find_if(entries, [](const LayoutNode* entry) { return IsOpenTab(*entry); });
+        const LayoutNode* entry = open == entries.end() ? entries.front() : *open;
+        group->chosen = *entry->control;
+        if (ScrollView* scroller = ScrollerAround(*entry)) scroller->KeepInView(*entry->entity);
+        return true;
+    }
+    return false;
 }
 
 const LayoutNode* KeyFocus::Marked(const LayoutTree& tree) {

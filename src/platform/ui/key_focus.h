@@ -25,10 +25,18 @@ public:
     // A grid read in rows, like a page of text: Right at a row's end goes on to the next row's first cell, Left at a
     // row's start back to the row before's last.
     FocusGroup& AddRows(Entity& grid) { return grids.emplace_back(grid), Add(grid); }
+    // A page that a list beside it opens, as a skill's page beside the list of skills: Esc with the mark on the page
+    // takes it back to the list's open entry, and only the next Esc closes the window.
+    FocusGroup& AddPage(Entity& page, Entity& list) { return pages.push_back({page, list}), Add(page); }
 
+    struct Page {
+        Ref<Entity> page;
+        Ref<Entity> list;
+    };
     std::vector<Ref<Entity>> members;
     std::vector<Ref<Entity>> tabs;
     std::vector<Ref<Entity>> grids;
+    std::vector<Page> pages;
     Ref<Control> chosen;
     // Where the group comes up, when it names a control that can be reached (the bag's first new item); else on the
     // first member, or the open tab.
@@ -54,6 +62,9 @@ public:
     void Pressing(const LayoutTree& tree, const LayoutNode& control);
     // Shows the mark, where Enter found nothing else to press. False when no group is up.
     bool Show(const LayoutTree& tree);
+    // Esc: the mark, where it shows on a page that a list opens, goes back to that list's open entry. False where it
+    // does not, and Esc is for the controls that answer it.
+    bool Back(const LayoutTree& tree);
     void Hide() { shown = false; }
     // Whether the mark may show: it is on, and some group is up, so that play, where none is, never lays out for it.
     bool MayShow() const;
