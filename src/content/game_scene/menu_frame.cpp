@@ -43,7 +43,10 @@ MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
     const auto page = [&](const char* name, const char* key, Sprite icon, Screen screen, Key shortcut) {
         Entity& body = Area(pages, name);
         body.Add<LabelScreen>().screen = screen;
-        auto& tab = Tab(tabs, key, std::move(icon)).Named(name).Width(148).Shows(body);
+        // As wide as its word needs, and no narrower than the rest: every tab's word then stands at one size, the
+        // longest ("Đồng minh", "Optionen") as large as "Bag".
+        auto& tab = Tab(tabs, key, std::move(icon)).Named(name).Grow(0).Shows(body);
+        tab.GetRect().minWidth = 148;
         ShowKey(tab, shortcut);
         return MenuPage{body, tab};
     };

@@ -22,7 +22,7 @@ class SkillPageBuilder {
 public:
     explicit SkillPageBuilder(Entity& root)
         : chooser(root.Add<SkillChooser>()),
-          side(Panel(root, "Skills", {344, 0}).Padding(20)),
+          side(Panel(root, "Skills", {372, 0}).Padding(20)),  // room for "Rage du berserker" at full size
           tabs(Row(side, "Classes").Spacing(6)),
           list(Column(side, "List").Spacing(6)),
           stage(Panel(root, "Panels").Grow()) {}

@@ -207,7 +207,8 @@ void AddShopPage(GameScene& scene) {
     Entity& body = scene.menu.shop.body;
     body.Add<ShopPrices>().window = prices;
     auto& panels = Row(body, "Panels").Spacing(12).Fill();
-    auto& side = Panel(panels, "Side", {212, 0}).Padding(16);
+    // Narrow margins at the sides leave the shelves room for "Снаряжение" at full size, and the offers three columns.
+    auto& side = Panel(panels, "Side", {212, 0}).Padding({6, 16});
     auto& tabs = Column(side, "Shelves").Spacing(6);
     Spacer(side);
     auto& gift = WithVideoWait(Button(side, "Shop_FreeGold", Style::Positive));
