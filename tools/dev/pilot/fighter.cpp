@@ -167,7 +167,8 @@ void Fighter::Fight(EnemyBase& enemy) {
     if (hurt || !inReach) lastProgress = Time::Now();
     if (inReach && Reposition(enemy)) return;
 
-    // With a drop in focus the button picks it up, and must be pressed anew to attack.
+    // With a drop in focus a press takes it up, and the button held on past a tap fights. While no attack is held, as
+    // after a press that the hero refused, the pilot lets go every eighth frame to press anew.
     hands.Hold(Key::Attack, inReach && (hero->bPressed_NormalAttack || Time::Frame() % 8 != 0));
     if (!inReach) return WalkTo(enemy.Position());
 
