@@ -71,9 +71,12 @@ void Hero::CreateHero() {
 
 void Hero::OnUpdate() {
     // From the moment the hero can act, not only a second later once the floor's name has come in: an Esc pressed
-    // in that second would be lost.
+    // in that second would be lost. Not once the screen goes dark for the next level, where the question would only
+    // show faintly under the cover.
     Gamemanager& manager = *Gamemanager::Instance();
-    if (ui::BackPressed() && Time::Scale() != 0 && (manager.bStartGame || !bNonAttacking)) manager.OpenQuitDialog();
+    const bool leaving = manager.FadeImage && manager.FadeImage->GetEntity().IsActiveSelf();
+    if (ui::BackPressed() && Time::Scale() != 0 && (manager.bStartGame || !bNonAttacking) && !leaving)
+        manager.OpenQuitDialog();
 
     if (NextState) {
         currentState->EndState();

@@ -42,14 +42,15 @@ TEST_F(QuitDialog, TheFirstEscOfPlayAsksEvenWhileTheFloorsNameComesIn) {
     EXPECT_TRUE(driver.WaitUntil([&] { return !driver.IsVisible("Title/Banner"); }, 5)) << "the title ends";
 }
 
-// Esc pressed as the level fades out asks about a level that is already being left. The door of the next one
-// must not open under that question, where Enter, Descend's key, would quit the game.
+// Esc pressed as the level fades out would ask about a level that is already being left, under the darkening
+// cover, and the door of the next one would open under that question, where Enter, Descend's key, quits the game.
 TEST_F(QuitDialog, AnEscAsTheLevelFadesOutLeavesNoQuestionOverTheNextDoor) {
     Begin(1);
     EnterPortal();
     driver.TapWhenReady("Game_Result_Next");
     ASSERT_TRUE(driver.WaitUntil([&] { return Manager().FadeImage->color.a > 0.2f; }, 5)) << "the level fades out";
     driver.PressKey(Key::Back);
+    EXPECT_FALSE(driver.IsVisible("QuitGame"));
 
     driver.Until("Loading_Descend");
     EXPECT_FALSE(driver.IsVisible("QuitGame"));
