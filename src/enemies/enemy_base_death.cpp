@@ -14,6 +14,7 @@
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
+#include "platform/modelling/model.h"
 #include "platform/physics/body.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
@@ -68,6 +69,7 @@ void EnemyBase::Begin_Die() {
     if (NumAnimation_Die != 0) Animate(kDieCode, NumAnimation_Die);
     shadow->SetActive(false);
     Start(DarkenCorpse());
+    DrawAsInCrowd(GetEntity());
 
     if (isSummon) return;
     StartDrop(DropItem());

@@ -1,9 +1,18 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_scene.h"
 #include "platform/render/renderer.h"
 #include "support/yard_test.h"
 
@@ -187,6 +196,35 @@ TEST_F(BehaviourTest, ACorpseDarkensAsItFalls) {
         yard.StrikeDownTo(enemy, 0);
         driver.Wait(1);
         EXPECT_LT(brightest(), alive * 0.5f) << kind;
+    }
+}
+
+// A corpse is drawn from its crowd mesh from the moment it falls, however few others are about, and its killer from
+// its coarse one still.
+TEST_F(BehaviourTest, ACorpseIsDrawnFromItsCrowdMeshAsSoonAsItFalls) {
+    for (const char* kind : {"Enemy_Skeleton01", "Enemy_MaskedOrc"}) {
+        yard.Clear();
+        EnemyBase& enemy = yard.SpawnStill(kind, 3);
+        EnemyBase& other = yard.SpawnStill(kind, 4);
+        // Which of its meshes each of the body's renderers is drawn from in the main picture.
+        const auto kinds = [](EnemyBase& drawn) {
+            std::vector<std::string> names;
+            const DrawList list = Global<RenderScene>().Collect(*Camera::Main());
+            for (const Ref<SkinnedRenderer>& body : drawn.GetEntity().GetAllInChildren<SkinnedRenderer>())
+                for (const MeshDraw& draw : list.meshes)
+                    if (draw.material == &body->material)
+                        names.emplace_back(draw.mesh == body->crowd.get()  ? "crowd"
+                                           : draw.mesh == body->mesh.get() ? "full"
+                                                                           : "coarse");
+            return names;
+        };
+        ASSERT_FALSE(kinds(enemy).empty()) << kind;
+        EXPECT_THAT(kinds(enemy), testing::Each(std::string("coarse"))) << kind;
+        yard.StrikeDownTo(enemy, 0);
+        driver.Step();
+        EXPECT_THAT(kinds(enemy), testing::Each(std::string("crowd"))) << kind;
+        EXPECT_FALSE(kinds(enemy).empty()) << kind;
+        EXPECT_THAT(kinds(other), testing::Each(std::string("coarse"))) << kind;
     }
 }
 

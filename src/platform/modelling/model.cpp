@@ -108,4 +108,9 @@ void KeepFullDetail(Entity& entity) {
         renderer->crowd = std::move(renderer->coarse);
 }
 
+void DrawAsInCrowd(Entity& entity) {
+    for (const Ref<SkinnedRenderer>& renderer : entity.GetAllInChildren<SkinnedRenderer>(true))
+        if (renderer->coarse && renderer->crowd) renderer->coarse = renderer->crowd;
+}
+
 }  // namespace ember

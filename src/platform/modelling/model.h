@@ -49,5 +49,8 @@ Animator& AttachCharacter(Entity& entity, std::string_view name);
 // Draws the characters on the entity and below it in full however small they look, and only among a crowd from
 // their coarse meshes: for those the player watches, whose faces a coarser mesh would blur.
 void KeepFullDetail(Entity& entity);
+// Draws the characters on the entity and below it from their crowd meshes wherever they would be drawn coarse, crowd
+// or not: for a corpse, which at play size looks the same from either and lies about by the dozen.
+void DrawAsInCrowd(Entity& entity);
 
 }  // namespace ember
