@@ -226,6 +226,25 @@ TEST_F(LevelsTest, EveryDungeonLightsEveryWayOn) {
     EXPECT_THAT(dark, testing::IsEmpty());
 }
 
+// The held attack turns to any monster, jar or crate that its sight lines reach, and they fly over a low wall: one
+// that stood beyond the wall, out on the sand or over the void, would be shot at for as long as the button is held
+// and never reached. Every dungeon keeps its monsters and breakable props on the tiles of its floor.
+TEST_F(LevelsTest, EveryDungeonKeepsItsMonstersAndPropsOnItsFloor) {
+    std::vector<std::string> outside;
+    ForEveryDungeonAt(kLookedAtLevels, [&](std::string_view name, int level, const Dungeon& dungeon,
+                                           const GridModel& grid, Vec3 /*cell*/) {
+        const auto check = [&](const Entity& target) {
+            const Vec3 at = target.Position();
+            if (!grid.TileUnder((at - dungeon.Position()) / dungeon.config.worldScale).IsFloor())
+                outside.push_back(
+                    fmt::format("{} level {}: {} at {:.1f},{:.1f}", name, level, target.Name(), at.x, at.z));
+        };
+        for (const Ref<EnemyBase>& enemy : FindComponents<EnemyBase>(true)) check(enemy->GetEntity());
+        for (const Ref<BreakableObject>& prop : FindComponents<BreakableObject>(true)) check(prop->GetEntity());
+    });
+    EXPECT_THAT(outside, testing::IsEmpty());
+}
+
 // A room's corner is a bay between two walls; with a flame on each wall beside it, it reads at the top of the picture
 // as a lit way on, and a new player presses up into it while the real one lies beside it. No dungeon frames a corner
 // so: within a tile and a half of it, at most one of its walls burns a flame, besides the flames of a way on there.

@@ -45,6 +45,7 @@ void Driver::Restart() {
 
 void Driver::Step() {
     world->Step();
+    if (afterStep) afterStep();
 }
 
 void Driver::Wait(float seconds) {

@@ -52,6 +52,8 @@ public:
 
     void Step();
     void Wait(float seconds);
+    // Called after every frame, to watch the play; empty: nothing.
+    std::function<void()> afterStep;
     // False when the limit passed first.
     bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = 60);
 
