@@ -2,6 +2,7 @@
 
 #include "allies/merc_tooltip.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "items/item_base.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/image.h"
@@ -49,7 +50,9 @@ void MercCell::ResetNeedCure() {
     const bool fallen = m_ItemInfo && m_ItemInfo->bTwoHand;
     NeedCure->SetActive(fallen);
     if (fallen)
-        CureRemainTime->SetText(LocalizationText::GetText("Left_Resur") + std::to_string(m_ItemInfo->nRecoveryHP));
+        LocalizedLabel::Follow(*CureRemainTime, [seconds = m_ItemInfo->nRecoveryHP] {
+            return LocalizationText::GetText("Left_Resur") + std::to_string(seconds);
+        });
 }
 
 void UIMercSlot::EquipSlot() {

@@ -7,6 +7,7 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "items/item_manager.h"
 #include "platform/core/number_format.h"
 #include "platform/scene/entity.h"
@@ -42,9 +43,19 @@ void uMercTooltip::Show(const ItemPtr& item, bool bShow, const Ref<UIMercSlot>& 
     GetEntity().SetActive(bShow);
     Optionscrollbar->ScrollToStart();
     if (!bShow) return;
-    tooltipHeaderText->Tint(ItemManager::GetItemColor(*item)).SetText(Text(item->ItemName));
+    Item = item;
     waveSlot = waveMerc;
-    waveMerc ? SetWaveContent(item) : SetContent(item);
+    WriteTexts();
+}
+
+void uMercTooltip::OnCreate() {
+    LocalizedWindow::Follow(GetEntity(), [this] { WriteTexts(); });
+}
+
+void uMercTooltip::WriteTexts() {
+    if (!Item) return;
+    tooltipHeaderText->Tint(ItemManager::GetItemColor(*Item)).SetText(Text(Item->ItemName));
+    waveSlot ? SetWaveContent(Item) : SetContent(Item);
 }
 
 void uMercTooltip::SetContent(const ItemPtr& item) {

@@ -48,7 +48,12 @@ public:
     std::shared_ptr<ItemBase> Item;
     Ref<UIMercSlot> waveSlot;
 
+protected:
+    void OnCreate() override;
+
 private:
+    // The shown mercenary's texts, in the language of the moment.
+    void WriteTexts();
     void Fill(const std::shared_ptr<ItemBase>& item, bool inParty);
 };
 

@@ -44,7 +44,9 @@ public:
     void AddUniqueItemXP(const std::shared_ptr<ItemBase>& item, int xp);
     void LevelUPItem(const std::shared_ptr<ItemBase>& item, int nNeedXp);
     Routine LevelUP(int nNeedXp);
-    void ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber);
+    // With `titleKey`, the toast's title follows a change of language.
+    void ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber,
+                          const char* titleKey = nullptr);
     Routine ScrollStatUpRoutine();
 
     // gamemanager_travel.cpp: the ways from one level to another.

@@ -168,7 +168,7 @@ Routine Gamemanager::BeginLoading() {
     quitDialog->SetActive(false);
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
-    loadingTitle->SetText(SpacedFloorName(CurrentLevel()));
+    LocalizedLabel::Follow(*loadingTitle, [level = CurrentLevel()] { return SpacedFloorName(level); });
     // An arena has no keeper and no countdown, so it gets its own advice.
     loadingHint->key = currentGameMode == GameMode_Wave ? "Game_Wave_Hint" : "Loading_Hint";
     loadingHint->Refresh();
@@ -239,7 +239,7 @@ Routine Gamemanager::AwaitContinue() {
 
 void Gamemanager::ShowProgress(float fill, const char* stepKey) {
     loadingAmountImage->fill = fill;
-    loadingText->SetText(LocalizationText::GetText(stepKey));
+    LocalizedLabel::Follow(*loadingText, stepKey);
 }
 
 void Gamemanager::NameLevelOnMinimap(const std::string& nameKey) {

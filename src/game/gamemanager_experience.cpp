@@ -147,14 +147,14 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     for (const auto& gain : gains) {
         if (gain.second <= 0) continue;
         co_await Seconds(1);
-        ShowScrollStatUp(WithCapital(LocalizationText::GetText(gain.first)), true, gain.second);
+        ShowScrollStatUp(WithCapital(LocalizationText::GetText(gain.first)), true, gain.second, gain.first);
     }
     MyInfo::Instance().UpdateStat();
 
     co_await UnlockSkills();
     if (Record().nLevel == 50 || Record().nLevel == 200) {
         co_await Seconds(2);
-        MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_MercSlot"), 0);
+        MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Message_MercSlot"); }, 0);
     }
 }
 
@@ -178,8 +178,9 @@ Routine Gamemanager::UnlockSkills() {
     }
 }
 
-void Gamemanager::ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber) {
-    scroll_StatUps.push_back({strTitle, bIncrease, nNumber});
+void Gamemanager::ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber,
+                                   const char* titleKey) {
+    scroll_StatUps.push_back({strTitle, bIncrease, nNumber, titleKey});
     if (!bShowScrollStatUp) Start(ScrollStatUpRoutine());
 }
 

@@ -122,7 +122,9 @@ void Hero_State_Die::InitState() {
 void Hero_State_Die::OfferRevivals() const {
     const auto offer = [this](const std::string& name, int left) {
         Offer(name, left > 0);
-        Label(name + "/Text")->SetText(fmt::format("{}<size=15>  ({})</size>", Text("Game_Die_Resurrection"), left));
+        LocalizedLabel::Follow(*Label(name + "/Text"), [left] {
+            return fmt::format("{}<size=15>  ({})</size>", Text("Game_Die_Resurrection"), left);
+        });
     };
     offer("RStone", hero.nCanNumGoldRevival);
     offer("Video", hero.nCanNumImmRevival);
@@ -136,8 +138,8 @@ void Hero_State_Die::DropFortune() const {
     _CharacterInfo& record = Record();
     const int gold = std::min(game->numDropFortune(), record.nMoney);
     const int gems = std::min(game->numDropFortune(), record.nSP);
-    MessageLine::Instance()->AddMessage(std::to_string(gold) + Text("Message_DropGold"), 1);
-    MessageLine::Instance()->AddMessage(std::to_string(gems) + Text("Message_DropGem"), 1);
+    MessageLine::Instance()->AddMessage([gold] { return std::to_string(gold) + Text("Message_DropGold"); }, 1);
+    MessageLine::Instance()->AddMessage([gems] { return std::to_string(gems) + Text("Message_DropGem"); }, 1);
 
     record.nMoney -= gold;
     record.nSP -= gems;

@@ -93,7 +93,7 @@ bool Hero::AttackHeld() const {
 }
 
 void Hero::ShowMessage(const char* key) {
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText(key), 0);
+    MessageLine::Instance()->AddMessage([key] { return LocalizationText::GetText(key); }, 0);
 }
 
 bool Hero::OnDown_NormalAttack() {

@@ -6,6 +6,7 @@
 
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "platform/core/draw.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
@@ -149,16 +150,20 @@ void BoostManager::ShowMainUI(const BoostElement& element, bool show) {
 }
 
 void BoostManager::UpdateMainUIMinute(const BoostElement& element) {
-    SetTextIfPresent(DisplayOf(element.type).MainUI_Text, Gethms(ToInt(element.fRemainTime)));
+    if (const Ref<ui::Text> badge = DisplayOf(element.type).MainUI_Text)
+        LocalizedLabel::Follow(*badge, [seconds = ToInt(element.fRemainTime)] { return Gethms(seconds); });
 }
 
 void BoostManager::UI_UpdateMyBoost() {
     for (const BoostType type :
          {Boost_ItemRarity, Boost_ItemDropProbability, Boost_Experience, Boost_Gold, Boost_Gem}) {
         const BoostElement* boost = GetBoostElem(type);
-        const std::string left = Gethms(boost ? ToInt(boost->fRemainTime) : 0);
         ShowIfPresent(DisplayOf(type).SelectImage, false);
-        SetTextIfPresent(DisplayOf(type).RemainTimeText, LocalizationText::GetText("RemainTime") + " : " + left);
+        if (const Ref<ui::Text> line = DisplayOf(type).RemainTimeText) {
+            LocalizedLabel::Follow(*line, [seconds = boost ? ToInt(boost->fRemainTime) : 0] {
+                return LocalizationText::GetText("RemainTime") + " : " + Gethms(seconds);
+            });
+        }
     }
 }
 
@@ -168,11 +173,12 @@ std::string BoostManager::Gethms(int seconds) {
 }
 
 void BoostManager::MessageStartBoost(BoostType type) {
-    MessageLine::Instance()->AddMessage(BoostName(type), 0);
+    MessageLine::Instance()->AddMessage([type] { return BoostName(type); }, 0);
 }
 
 void BoostManager::MessageEndBoost(BoostType type) {
-    MessageLine::Instance()->AddMessage(BoostName(type) + " " + LocalizationText::GetText("Game_Disappear"), 0);
+    MessageLine::Instance()->AddMessage(
+        [type] { return BoostName(type) + " " + LocalizationText::GetText("Game_Disappear"); }, 0);
 }
 
 }  // namespace ember

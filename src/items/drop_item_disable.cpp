@@ -161,7 +161,7 @@ void DropItemDisable::EatItem() {
 
 // The bag is full: the item hops out of the hero's hands and lands again.
 void DropItemDisable::Bounce() {
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Game_InvenFull"), 0);
+    MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Game_InvenFull"); }, 0);
     SoundManager::Instance()->PlaySound("Item_Drop");
     LoseDisplay();
     GetEntity().SetPosition({Position().x, orgPostionY, Position().z});

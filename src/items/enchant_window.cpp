@@ -3,6 +3,7 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "game/text/number_text.h"
 #include "items/inventory.h"
 #include "platform/scene/entity.h"
@@ -72,7 +73,7 @@ void EnchantWindow::Open() {
         scrolls[i].image_Scroll->color = i < held ? kWhite : kMissingGrey;
     }
     const bool enough = held >= std::ssize(scrolls);
-    message->SetText(LocalizationText::GetText(enough ? rules.readyKey : rules.notEnoughKey));
+    LocalizedLabel::Follow(*message, enough ? rules.readyKey : rules.notEnoughKey);
     button_GoEnchant->interactable = enough;
     button_Cancel->interactable = true;
     nPrice = ToInt(std::min<double>(200.0 * SetLevel() + 500, kHighestPrice));

@@ -160,7 +160,8 @@ void Inventory::SwitchToRemainingWeapon() const {
     for (int number = 0; const auto& [weaponClass, messageKey] : kClasses) {
         if (GetEquipItem(eEquipType_LHand, weaponClass)) {
             Gamemanager::Instance()->ReserveChangeWeapon(number);
-            return MessageLine::Instance()->AddMessage(LocalizationText::GetText(messageKey), 0);
+            return MessageLine::Instance()->AddMessage([messageKey] { return LocalizationText::GetText(messageKey); },
+                                                       0);
         }
         ++number;
     }

@@ -4,6 +4,7 @@
 
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "game/text/number_text.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
@@ -54,12 +55,8 @@ void uItemTooltip::Show(ItemPtr item, bool bShow) {
     ShowIfPresent(DelWindow, false);
     if (!bShow) return;
     Item = std::move(item);
-
-    const std::string setLevel = Item->IsSet() && !Item->IsEnchanted() ? fmt::format("+{} ", Item->nItemLevel) : "";
-    const std::string worn = Item->bEquip ? " (" + Text("Equip") + ")" : "";
-    tooltipHeaderText->Tint(ItemManager::GetItemColor(*Item)).SetText(setLevel + DisplayName(*Item) + worn);
-    SetContent(*Item);
-    UpdateProtectBT();
+    WriteTexts();
+    scrollbar->ScrollToStart();
     UpdateArrow({});
 
     const bool withPorter = Inventory::Instance()->isPorterItem(Item);
@@ -68,6 +65,19 @@ void uItemTooltip::Show(ItemPtr item, bool bShow) {
     ShowIfPresent(MovePorterButton, tradable && !withPorter);
     ShowIfPresent(MoveInvenButton, withPorter);
     if (ProtectButton) ProtectButton->GetEntity().SetActive(tradable);
+}
+
+void uItemTooltip::OnCreate() {
+    LocalizedWindow::Follow(GetEntity(), [this] { WriteTexts(); });
+}
+
+void uItemTooltip::WriteTexts() {
+    if (!Item) return;
+    const std::string setLevel = Item->IsSet() && !Item->IsEnchanted() ? fmt::format("+{} ", Item->nItemLevel) : "";
+    const std::string worn = Item->bEquip ? " (" + Text("Equip") + ")" : "";
+    tooltipHeaderText->Tint(ItemManager::GetItemColor(*Item)).SetText(setLevel + DisplayName(*Item) + worn);
+    SetContent(*Item);
+    UpdateProtectBT();
 }
 
 void uItemTooltip::SetContent(const ItemBase& item) {
@@ -85,7 +95,6 @@ void uItemTooltip::SetContent(const ItemBase& item) {
     SetMainValue(item);
     SetDetailLines(item);
     SetOption(item);
-    scrollbar->ScrollToStart();
 }
 
 void uItemTooltip::SetMainValue(const ItemBase& item) {

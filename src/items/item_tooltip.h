@@ -47,7 +47,12 @@ public:
     Ref<Entity> DelWindow;  // hidden with the panel
     ItemPtr Item;
 
+protected:
+    void OnCreate() override;
+
 private:
+    // The shown item's texts, in the language of the moment.
+    void WriteTexts();
     void SetMainValue(const ItemBase& item);
     void SetDetailLines(const ItemBase& item);
 };

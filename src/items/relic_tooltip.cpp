@@ -4,6 +4,7 @@
 
 #include "game/record/relic_kinds.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "game/text/number_text.h"
 #include "items/item_tooltip.h"
 #include "platform/scene/entity.h"
@@ -64,15 +65,25 @@ void uRelicTooltip::Show(const RelicBase* relic, bool bShow) {
     GetEntity().SetActive(bShow);
     if (!bShow) return;
     relicItem = relic;
-    tooltipHeaderText->SetText(Text(relic->ItemName));
     SetContent(*relic);
+}
+
+void uRelicTooltip::OnCreate() {
+    LocalizedWindow::Follow(GetEntity(), [this] {
+        if (relicItem) WriteTexts(*relicItem);
+    });
 }
 
 void uRelicTooltip::SetContent(const RelicBase& relic) {
     icon->sprite = relic.Icon;
+    WriteTexts(relic);
+    Optionscrollbar->ScrollToStart();
+}
+
+void uRelicTooltip::WriteTexts(const RelicBase& relic) {
+    tooltipHeaderText->SetText(Text(relic.ItemName));
     RelicText->SetText(Text("Relic"));
     SetOption(relic);
-    Optionscrollbar->ScrollToStart();
 }
 
 void uRelicTooltip::SetOption(const RelicBase& relic) {

@@ -20,6 +20,12 @@ public:
     Ref<ui::Image> icon;
     std::vector<Ref<ui::Text>> textOptions;
     const RelicBase* relicItem = nullptr;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void WriteTexts(const RelicBase& relic);
 };
 
 }  // namespace ember

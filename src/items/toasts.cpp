@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "game/text/capital.h"
+#include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "items/item_manager.h"
 #include "items/item_rules.h"
 #include "platform/audio/sound_source.h"
@@ -69,7 +72,8 @@ void ScrollItemDisable::Show(const ItemBase& item) {
         icon->sprite = gems->bRuby ? rubySprite : sapaSprite;
     else
         icon->sprite = money ? goldSprite : item.Icon;
-    ItemName->SetText(money ? item.ItemName : DisplayName(item));
+    LocalizedLabel::Follow(*ItemName,
+                           [money, named = ItemBase(item)] { return money ? named.ItemName : DisplayName(named); });
     Stack->SetText(item.nStack > 1 ? std::to_string(item.nStack) : "");
     rarity->color = ItemName->color = ItemManager::GetItemColor(item);
 }
@@ -79,6 +83,12 @@ void ScrollLevelUPItemDisable::Show(const ItemBase& item) {
 }
 
 void ScrollStatUpDisable::Show(const StatUpElement& elem) {
+    shown = elem;
+    LocalizedLabel::Follow(*ScrollText, [this] {
+        const std::string title =
+            shown.titleKey ? WithCapital(LocalizationText::GetText(shown.titleKey)) : shown.strTitle;
+        return fmt::format("{} : <color=#00ff00ff>+{}</color>", title, shownNumber);
+    });
     Start(CountUp(elem));
 }
 
@@ -86,7 +96,7 @@ Routine ScrollStatUpDisable::CountUp(StatUpElement elem) {
     const std::int64_t target = std::max<std::int64_t>(elem.nNumber.ToInt64(), 0);
     if (target == 0 && elem.nNumber > 0) {
         // A gain below one has nothing to count; show what it is rather than "+0".
-        ShowGain(elem.strTitle, SmallGain(elem.nNumber));
+        ShowGain(SmallGain(elem.nNumber));
         Score_Up->Play();
         co_await RealSeconds(0.2f);
         Score_Up->Stop();
@@ -94,20 +104,21 @@ Routine ScrollStatUpDisable::CountUp(StatUpElement elem) {
     }
     const std::int64_t steps = std::clamp<std::int64_t>(target, 1, kMostCountSteps);
     std::int64_t number = 0;
-    ShowGain(elem.strTitle, std::to_string(number));
+    ShowGain(std::to_string(number));
     Score_Up->Play();
     co_await RealSeconds(0.2f);
     for (std::int64_t step = 0;; ++step) {
         number = step == steps ? target : number + target / steps;
-        ShowGain(elem.strTitle, std::to_string(number));
+        ShowGain(std::to_string(number));
         if (number == target) break;
         co_await RealSeconds(0.1f);
     }
     Score_Up->Stop();
 }
 
-void ScrollStatUpDisable::ShowGain(const std::string& title, const std::string& number) {
-    ScrollText->SetText(fmt::format("{} : <color=#00ff00ff>+{}</color>", title, number));
+void ScrollStatUpDisable::ShowGain(const std::string& number) {
+    shownNumber = number;
+    ScrollText->Sibling<LocalizedLabel>()->Refresh();
 }
 
 }  // namespace ember

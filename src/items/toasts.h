@@ -71,7 +71,10 @@ public:
 
 private:
     Routine CountUp(StatUpElement elem);
-    void ShowGain(const std::string& title, const std::string& number);
+    void ShowGain(const std::string& number);
+
+    StatUpElement shown;
+    std::string shownNumber;
 };
 
 }  // namespace ember

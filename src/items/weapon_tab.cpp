@@ -12,7 +12,7 @@ namespace ember {
 void WeaponTab::TellWhatOpens(int number) {
     static constexpr const char* kNeeds[] = {"Message_NeedMelee", "Message_NeedGun", "Message_NeedMagic"};
     if (number < 0 || number >= std::ssize(kNeeds)) return;
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText(kNeeds[number]), 0);
+    MessageLine::Instance()->AddMessage([number] { return LocalizationText::GetText(kNeeds[number]); }, 0);
 }
 
 WeaponTab::Tab& WeaponTab::Of(eWeaponType type) {

@@ -99,7 +99,7 @@ void IAP::InvenPlus() {
         Inventory::Instance()->UpdateNumInventory();
         PlayUISound("BuyItem");
         PayRubies(200);
-        MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_AddInven"), 0);
+        MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Message_AddInven"); }, 0);
     });
 }
 

@@ -51,8 +51,8 @@ void TourLevelWindows(Driver& driver, const Sightseer& shoot) {
     Record().nLevel = 19;
     manager.AddXP(190);
     driver.Until("Lv20Open/Banner");
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Message_MercSlot"), 0);
-    MessageLine::Instance()->AddMessage(LocalizationText::GetText("Game_Enchant_sucessWeapon"), 1);
+    MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Message_MercSlot"); }, 0);
+    MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Game_Enchant_sucessWeapon"); }, 1);
     shoot("new-skills");
     driver.Wait(3);
     manager.DungeonKeeper_Gen();

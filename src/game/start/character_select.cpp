@@ -86,7 +86,8 @@ void CharacterSelect::SetLanguage(int number) {
 }
 
 void CharacterSelect::SetTextByLanguage() {
-    LocalizedLabel::RefreshAll(Scenes::MainRoot());
+    LocalizedLabel::RefreshAll(Scenes::Everything());
+    LocalizedWindow::RewriteAll(Scenes::Everything());
 }
 
 void CharacterSelect::CreateCharacter() {

@@ -1,6 +1,7 @@
 #include "game/text/localized_label.h"
 
 #include "game/text/localization_text.h"
+#include "platform/scene/entity.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -37,6 +38,29 @@ LocalizedLabel& LocalizedLabel::Follow(ui::Text& text, std::function<std::string
 
 void LocalizedLabel::Refresh() {
     Sibling<ui::Text>()->SetText(compose ? compose() : prefix + LocalizationText::GetText(key));
+}
+
+LocalizedWindow& LocalizedWindow::Follow(Entity& window, std::function<void()> rewrite) {
+    const Ref<LocalizedWindow> existing = window.Get<LocalizedWindow>();
+    LocalizedWindow& follower = existing ? *existing : window.Add<LocalizedWindow>();
+    follower.rewrite = std::move(rewrite);
+    follower.writtenIn = LocalizationText::GetLanguage();
+    return follower;
+}
+
+void LocalizedWindow::RewriteAll(Entity& root) {
+    for (const Ref<LocalizedWindow>& window : root.GetAllInChildren<LocalizedWindow>(true)) {
+        if (window->IsActiveAndEnabled()) window->Rewrite();
+    }
+}
+
+void LocalizedWindow::OnEnable() {
+    if (writtenIn != LocalizationText::GetLanguage()) Rewrite();
+}
+
+void LocalizedWindow::Rewrite() {
+    writtenIn = LocalizationText::GetLanguage();
+    if (rewrite) rewrite();
 }
 
 }  // namespace ember

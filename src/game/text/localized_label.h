@@ -30,6 +30,27 @@ public:
     std::function<std::string()> compose;
 };
 
+// For the texts that a window puts together as it opens (an item's kind and options, a skill's figures, a price
+// line), which no key alone follows: `rewrite` writes them again after a change of language, at once where the
+// window shows, and as it next comes up where it was hidden, so that no text of the old language outlives a change.
+// `rewrite` writes texts only: no sound, no animation, no scrolling, and nothing the record keeps.
+class LocalizedWindow : public Component {
+public:
+    static LocalizedWindow& Follow(Entity& window, std::function<void()> rewrite);
+    // After a change of language: every window under `root` that shows is rewritten now, the others when they show.
+    static void RewriteAll(Entity& root);
+
+    std::function<void()> rewrite;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Rewrite();
+
+    std::string writtenIn;  // The language of the last writing.
+};
+
 // Says which screen the labels below it belong to. Labels under no such mark belong to Game.
 class LabelScreen : public Component {
 public:

@@ -18,6 +18,7 @@ void Localizer::SetLanguage(int language) {
         MyInfo::Instance().Save_currentCharInfo();
     }
     Localize_AllTexts();
+    LocalizedWindow::RewriteAll(Scenes::Everything());
 }
 
 void Localizer::Localize_AllTexts() {

@@ -7,6 +7,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/ui_sound.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "items/inventory.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/button.h"
@@ -53,6 +54,15 @@ SkillBase& SkillPanel::Skill() const {
     SkillBase* skill = MyInfo::Instance().GetSkillList(kind);
     if (!skill) throw NoneError("the record has no such skill");
     return *skill;
+}
+
+// The page shows only while its skill is chosen, so the shared reset box over it is this panel's.
+void SkillPanel::OnCreate() {
+    LocalizedWindow::Follow(GetEntity(), [this] {
+        Refresh();
+        if (SkillBox_Root && SkillBox_Root->IsActiveSelf() && ResetBox_SkillName)
+            ResetBox_SkillName->SetText(LocalizationText::GetText(Sheet().nameKey));
+    });
 }
 
 void SkillPanel::Refresh() {

@@ -18,6 +18,7 @@ class SkillPanel : public UISkill_Base {
 public:
     const SkillSheet& Sheet() const;
 
+    void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnStart() override { Refresh(); }
 

@@ -5,6 +5,7 @@
 #include "game/record/my_info.h"
 #include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -14,14 +15,16 @@ void ChalangeMode::Open() {
     nCurrentFloor = CurrentLevel();
     nMinChalangeFloor = nMaxFloor + nAddFloor;
     nMaxChalangeFloor = nMaxFloor + 5 * nAddFloor;
-    text_MyMaxFloor->SetText(LocalizationText::GetText("Game_Challenge_MyRecord") + SpacedFloorName(nMaxFloor));
+    LocalizedLabel::Follow(*text_MyMaxFloor, [deepest = nMaxFloor] {
+        return LocalizationText::GetText("Game_Challenge_MyRecord") + SpacedFloorName(deepest);
+    });
     Choose(nMinChalangeFloor);
     Show();
 }
 
 void ChalangeMode::Choose(int level) {
     nChalangeFloor = std::clamp(level, nMinChalangeFloor, nMaxChalangeFloor);
-    text_ChalangeFloor->SetText(SpacedFloorName(nChalangeFloor));
+    LocalizedLabel::Follow(*text_ChalangeFloor, [level = nChalangeFloor] { return SpacedFloorName(level); });
 }
 
 void ChalangeMode::StartRun() {

@@ -39,7 +39,10 @@ Routine GuardianMenu::Celebrate(bool bWeapon) {
     Sucess->SetActive(true);
     Success_Sound->SetActive(true);
     MessageLine::Instance()->AddMessage(
-        LocalizationText::GetText(bWeapon ? "Game_Enchant_sucessWeapon" : "Game_Enchant_sucessArmor"), 1);
+        [key = bWeapon ? "Game_Enchant_sucessWeapon" : "Game_Enchant_sucessArmor"] {
+            return LocalizationText::GetText(key);
+        },
+        1);
     DeliverEnchant();
 }
 

@@ -7,6 +7,7 @@
 #include "game/record/wallet.h"
 #include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero.h"
 #include "platform/host/games_service.h"
 #include "platform/ui/text.h"
@@ -29,9 +30,11 @@ void LevelResultWindow::Open() {
     const bool failed = Hero::Instance()->bTimeFail;
     nNumStar = failed ? 0 : CalcNumStar(manager->dungeonTimer->CanClearTime_Sec, manager->dungeonTimer->TimeLeft_Sec);
 
-    const std::string level = std::to_string(CurrentLevel());
-    Text_Floor->SetText(FloorName(CurrentLevel()) + " " + LocalizationText::GetText("Game_Result_Time"));
-    Text_ClearBonus->SetText(level + "F " + LocalizationText::GetText("ClearBonus"));
+    const int level = CurrentLevel();
+    LocalizedLabel::Follow(*Text_Floor,
+                           [level] { return FloorName(level) + " " + LocalizationText::GetText("Game_Result_Time"); });
+    LocalizedLabel::Follow(*Text_ClearBonus,
+                           [level] { return std::to_string(level) + "F " + LocalizationText::GetText("ClearBonus"); });
 
     _CharacterInfo& record = Record();
     const float bonus = kBonusByStars.at(nNumStar);

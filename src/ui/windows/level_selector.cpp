@@ -8,6 +8,7 @@
 #include "game/pause.h"
 #include "game/record/my_info.h"
 #include "game/text/floor_name.h"
+#include "game/text/localized_label.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/interface.h"
@@ -50,7 +51,7 @@ Routine LevelSelector::CreateLevels() {
         const std::string level = std::to_string(floor / 2);
         Entity& entry = Instantiate(ElemPrefab, Grid).SetName(level);
         ui::Text& label = *entry.Find("Text")->Get<ui::Text>();
-        label.SetText(FloorName(floor / 2));
+        LocalizedLabel::Follow(label, [shown = floor / 2] { return FloorName(shown); });
         if (floor == Record().nCurrentFloor) label.color = currentFloorColor;
         entry.Find("Bt")->Get<ui::Button>()->OnClick(*this, &LevelSelector::ClickLevel, level);
         ShowMarked(entry, false);

@@ -4,6 +4,7 @@
 #include "game/record/my_info.h"
 #include "game/record/wallet.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero.h"
 #include "platform/host/games_service.h"
 #include "platform/ui/text.h"
@@ -20,9 +21,10 @@ void LevelWaveResultWindow::Open() {
     _CharacterInfo& record = Record();
     nNumStar = 3;
     const std::string wave = std::to_string(record.nCurrentWave);
-    Text_Floor->SetText(wave + "L " + LocalizationText::GetText("Game_Result_Time"));
-    Text_ClearBonus->SetText(wave + "L " + LocalizationText::GetText("ClearBonus"));
-    Text_ClearBonusCon->SetText(LocalizationText::GetText("Game_Result_EGem") + " X " + wave);
+    LocalizedLabel::Follow(*Text_Floor, [wave] { return wave + "L " + LocalizationText::GetText("Game_Result_Time"); });
+    LocalizedLabel::Follow(*Text_ClearBonus, [wave] { return wave + "L " + LocalizationText::GetText("ClearBonus"); });
+    LocalizedLabel::Follow(*Text_ClearBonusCon,
+                           [wave] { return LocalizationText::GetText("Game_Result_EGem") + " X " + wave; });
 
     const auto gems = static_cast<float>(Gamemanager::Instance()->nSPInDungeon);
     const int reward = Hero::Instance()->bTimeFail ? 0 : ToInt(gems * static_cast<float>(record.nCurrentWave));

@@ -1,6 +1,7 @@
 #include "ui/windows/message_box.h"
 
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "game/text/number_text.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/text.h"
@@ -14,9 +15,9 @@ void UIMessageBox::OnDisable() {
 
 void UIMessageBox::Open_Notice(const std::string& titleKey, const std::string& contentKey) {
     Open_Background();
-    notice_Title->SetText(LocalizationText::GetText(titleKey));
-    notice_Content->SetText(LocalizationText::GetText(contentKey));
-    notice_OK->SetText(LocalizationText::GetText("OK"));
+    LocalizedLabel::Follow(*notice_Title, titleKey);
+    LocalizedLabel::Follow(*notice_Content, contentKey);
+    LocalizedLabel::Follow(*notice_OK, "OK");
     notice_Root->SetActive(true);
 }
 
@@ -35,10 +36,10 @@ void UIMessageBox::Close_Background() {
 
 void UIMessageBox::Open_warningLoad() {
     Open_Background();
-    warningLoad_Title->SetText(LocalizationText::GetText("Notice"));
-    warningLoad_Content->SetText(LocalizationText::GetText("Load_Content"));
-    warningLoad_Cancel->SetText(LocalizationText::GetText("Notice_Cancel"));
-    warningLoad_OK->SetText(LocalizationText::GetText("OK"));
+    LocalizedLabel::Follow(*warningLoad_Title, "Notice");
+    LocalizedLabel::Follow(*warningLoad_Content, "Load_Content");
+    LocalizedLabel::Follow(*warningLoad_Cancel, "Notice_Cancel");
+    LocalizedLabel::Follow(*warningLoad_OK, "OK");
     warningLoad_Root->SetActive(true);
 }
 

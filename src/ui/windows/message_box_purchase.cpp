@@ -95,7 +95,7 @@ private:
         Save();
         inventory.UpdatePorterSlot();
         Gamemanager::Instance()->CreatePorter(1, true);
-        MessageLine::Instance()->AddMessage(LocalizationText::GetText("BuyComplete"), 1);
+        MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("BuyComplete"); }, 1);
         return {};
     }
 

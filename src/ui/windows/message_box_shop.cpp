@@ -2,6 +2,7 @@
 #include "game/record/my_info.h"
 #include "game/record/wallet.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/host/games_service.h"
@@ -45,14 +46,16 @@ void UIMessageBox::Open_ShopBuy(int nShopID) {
 
     Open_Background();
     ShopBuy_Root->SetActive(true);
-    ShopBuy_ItemName->SetText(LocalizationText::GetText(shopItem->strName));
-    ShopBuy_ItemContent->SetText(LocalizationText::GetText(shopItem->strShopContent));
+    LocalizedLabel::Follow(*ShopBuy_ItemName, shopItem->strName);
+    LocalizedLabel::Follow(*ShopBuy_ItemContent, shopItem->strShopContent);
     const bool forGold = shopItem->nGoldPrice > 0, forRubies = !forGold && shopItem->nRubyPrice > 0;
     Image_Gold->SetActive(forGold);
     Image_Ruby->SetActive(forRubies);
-    ShopBuy_ItemPrice->SetText(forGold     ? GetThousandCommaText(shopItem->nGoldPrice)
-                               : forRubies ? GetThousandCommaText(shopItem->nRubyPrice)
-                                           : LocalizationText::GetText(shopItem->strName + "_Price"));
+    LocalizedLabel::Follow(*ShopBuy_ItemPrice, [row = *shopItem, forGold, forRubies] {
+        return forGold     ? GetThousandCommaText(row.nGoldPrice)
+               : forRubies ? GetThousandCommaText(row.nRubyPrice)
+                           : LocalizationText::GetText(row.strName + "_Price");
+    });
     ShopBuy_Icon->sprite = shopItem->Icon;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/text/localized_label.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -47,6 +48,7 @@ void MessageLine::OnCreate() {
     playAnchor = rect.anchor;
     playPivot = rect.pivot;
     playOffset = GetEntity().LocalPosition();
+    LocalizedWindow::Follow(GetEntity(), [this] { RewriteLines(); });
 }
 
 void MessageLine::OnUpdate() {
@@ -88,6 +90,11 @@ void MessageLine::PlaceLine(textElement& line) const {
 }
 
 void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
+    AddMessage([strMessage] { return strMessage; }, nColorSet);
+}
+
+void MessageLine::AddMessage(std::function<std::string()> words, int nColorSet) {
+    const std::string strMessage = words();
     const Color color = nColorSet == 1 ? kGreen : kWarmWhite;
     if (Repeat(strMessage, color)) return;
     upShiftActiveElem();
@@ -96,6 +103,7 @@ void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
     textElement* line = GetEmptySlot();
     line->bActive = true;
     line->said = strMessage;
+    line->words = std::move(words);
     line->repeats = 1;
     line->saidOverPage = Covered();
     line->message->color = color;
@@ -114,10 +122,23 @@ bool MessageLine::Repeat(const std::string& strMessage, Color color) {
     newest.fadeRoutine.Stop();
     newest.message->color.a = 1;
     if (newest.plate) newest.plate->color.a = kPlateOpacity;
-    newest.message->SetText(fmt::format("{}  ×{}", strMessage, ++newest.repeats));
-    PlaceLine(newest);
+    ++newest.repeats;
+    Write(newest);
     newest.fadeRoutine = Start(StartFade(&newest));
     return true;
+}
+
+void MessageLine::Write(textElement& line) {
+    line.message->SetText(line.repeats > 1 ? fmt::format("{}  ×{}", line.said, line.repeats) : line.said);
+    PlaceLine(line);
+}
+
+void MessageLine::RewriteLines() {
+    for (textElement* line : activeElem) {
+        if (!line->words) continue;
+        line->said = line->words();
+        Write(*line);
+    }
 }
 
 MessageLine::textElement* MessageLine::GetEmptySlot() {

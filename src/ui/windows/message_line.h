@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
         Ref<ui::Text> message;
         Ref<ui::Image> plate;  // optional; shown only while a page covers the play screen
         RoutineHandle fadeRoutine;
-        std::string said;  // the message as given, before any count of repeats
+        std::string said;                    // the message as given, before any count of repeats
+        std::function<std::string()> words;  // writes `said` in the language of the moment
         int repeats = 0;
         bool saidOverPage = false;  // said while a page covered the play screen
     };
@@ -30,6 +32,8 @@ public:
 
     // `strMessage` is finished text. Colour set 1 is green, any other a warm white.
     void AddMessage(const std::string& strMessage, int nColorSet);
+    // A message that a change of language rewrites while it shows: `words` puts it together from the text table.
+    void AddMessage(std::function<std::string()> words, int nColorSet);
     textElement* GetEmptySlot();
     void upShiftActiveElem();
 
@@ -48,6 +52,8 @@ private:
     void PlaceLog();
     void PlaceLine(textElement& line) const;
     bool Repeat(const std::string& strMessage, Color color);
+    void Write(textElement& line);
+    void RewriteLines();
     Routine StartFade(textElement* line);
     void Recycle(textElement* line);
     void Rest(textElement* line);

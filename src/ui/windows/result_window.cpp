@@ -4,6 +4,7 @@
 #include "game/gamemanager.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero.h"
 #include "items/inventory.h"
 #include "platform/host/games_service.h"
@@ -36,8 +37,9 @@ void ResultWindow::Present(bool canRetry) {
 
     const auto manager = Gamemanager::Instance();
     const bool failed = Hero::Instance()->bTimeFail;
-    Text_ClearTime->SetText(failed ? LocalizationText::GetText("Game_Fail")
-                                   : DurationText(manager->dungeonTimer->GetPassedTime()));
+    LocalizedLabel::Follow(*Text_ClearTime, [failed, passed = manager->dungeonTimer->GetPassedTime()] {
+        return failed ? LocalizationText::GetText("Game_Fail") : DurationText(passed);
+    });
     Text_Gold->SetText(std::to_string(manager->nGoldInDungeon));
     Text_SP->SetText(std::to_string(manager->nSPInDungeon));
     manager->UpdateFotuneText();

@@ -4,6 +4,7 @@
 
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -26,7 +27,7 @@ void TimedAdButton::_GetRemainTime() {
 }
 
 void TimedAdButton::enableButton() {
-    textRemainTime->SetText("");
+    LocalizedLabel::Follow(*textRemainTime, [] { return std::string(); });
     button->interactable = true;
 }
 
@@ -36,8 +37,10 @@ void TimedAdButton::Lock() {
 }
 
 void TimedAdButton::ShowLocked(int64_t minutes) {
-    textRemainTime->SetText(fmt::format("{}: {}{}", LocalizationText::GetText("RemainTime"), minutes,
-                                        LocalizationText::GetText("Game_Result_Min")));
+    LocalizedLabel::Follow(*textRemainTime, [minutes] {
+        return fmt::format("{}: {}{}", LocalizationText::GetText("RemainTime"), minutes,
+                           LocalizationText::GetText("Game_Result_Min"));
+    });
     button->interactable = false;
 }
 

@@ -175,7 +175,7 @@ void UI_Option::RedeemCoupon(bool onePerAccount, const std::optional<std::string
     const auto reply = ParseReply(*text);
     if (!reply || !IsSound(*reply)) return Tell("Option_Coupon_ReTry");
     if (Grant(*reply, onePerAccount))
-        MessageLine::Instance()->AddMessage(LocalizationText::GetText("Option_Coupon_Done"), 1);
+        MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Option_Coupon_Done"); }, 1);
 }
 
 void UI_Option::TempWing() {
