@@ -264,9 +264,11 @@ TEST_F(MenuKeys, EscOnAPageGoesBackToItsListBeforeTheMenuCloses) {
     };
     Press({Menu, Skill3, Down, Down, Confirm, Right});
     ASSERT_THAT(marked(), testing::HasSubstr("/Panels/Skill_Name_Whirlwind/")) << "on the skill's page";
+    EXPECT_FALSE(driver.IsVisible("Header/Exit/Key")) << "the cross's Esc would not close the menu now";
     Press({Back});
     EXPECT_TRUE(driver.IsVisible("Canvas(Menu)/Cover"));
     EXPECT_THAT(marked(), testing::EndsWith("List/Skill_Name_Whirlwind"));
+    EXPECT_TRUE(driver.IsVisible("Header/Exit/Key"));
 
     Press({Skill2, Down, Right, Right});
     ASSERT_THAT(marked(), testing::HasSubstr("/Offers/"));

@@ -77,6 +77,8 @@ std::vector<Control*> Dispatcher::KeyChoices() {
 }
 
 Control* Dispatcher::PressedBy(const LayoutTree& tree, Key key) {
+    // Esc on a page takes the mark back to its list and presses nothing.
+    if (key == Key::Back && keyFocus.BackTarget(tree)) return nullptr;
     const LayoutNode* pressed = Pressed(tree, key);
     return pressed ? pressed->control : nullptr;
 }

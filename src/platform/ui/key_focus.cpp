@@ -141,8 +141,17 @@ bool KeyFocus::Show(const LayoutTree& tree) {
 
 bool KeyFocus::Back(const LayoutTree& tree) {
     FocusGroup* group = shown ? Foremost(tree) : nullptr;
+    const LayoutNode* entry = group ? BackTarget(tree) : nullptr;
+    if (!entry) return false;
+    group->chosen = *entry->control;
+    if (ScrollView* scroller = ScrollerAround(*entry)) scroller->KeepInView(*entry->entity);
+    return true;
+}
+
+const LayoutNode* KeyFocus::BackTarget(const LayoutTree& tree) {
+    FocusGroup* group = shown ? Foremost(tree) : nullptr;
     const LayoutNode* from = group ? Marked(tree) : nullptr;
-    if (!from) return false;
+    if (!from) return nullptr;
     for (const FocusGroup::Page& page : group->pages) {
         const LayoutNode* list = page.list ? tree.Find(*page.list) : nullptr;
         if (!list || !page.page || !IsWithin(*from, *page.page) || IsWithin(*from, *page.list)) continue;
@@ -151,12 +160,9 @@ bool KeyFocus::Back(const LayoutTree& tree) {
         std::erase_if(entries, [&](const LayoutNode* entry) { return !tree.CanReach(*entry); });
         if (entries.empty()) continue;
         const auto open = std::ranges::find_if(entries, [](const LayoutNode* entry) { return IsOpenTab(*entry); });
-        const LayoutNode* entry = open == entries.end() ? entries.front() : *open;
-        group->chosen = *entry->control;
-        if (ScrollView* scroller = ScrollerAround(*entry)) scroller->KeepInView(*entry->entity);
-        return true;
+        return open == entries.end() ? entries.front() : *open;
     }
-    return false;
+    return nullptr;
 }
 
 const LayoutNode* KeyFocus::Marked(const LayoutTree& tree) {

@@ -65,6 +65,8 @@ public:
     // Esc: the mark, where it shows on a page that a list opens, goes back to that list's open entry. False where it
     // does not, and Esc is for the controls that answer it.
     bool Back(const LayoutTree& tree);
+    // The list's entry that Esc would take the mark back to, if any.
+    const LayoutNode* BackTarget(const LayoutTree& tree);
     void Hide() { shown = false; }
     // Whether the mark may show: it is on, and some group is up, so that play, where none is, never lays out for it.
     bool MayShow() const;
