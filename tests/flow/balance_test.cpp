@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "dev/driver.h"
+#include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "enemies/enemy_base.h"
 #include "enemies/waypoint_generator.h"
@@ -9,7 +15,15 @@ namespace {
 
 class Balance : public LevelTest {};
 
-TEST_F(Balance, LevelOneForgivesAHeroWhoOnlyAttacks) {
+// A new player who only holds the attack, on each seed that the balance is measured on.
+class Beginner : public testing::TestWithParam<uint64_t> {
+protected:
+    Driver driver{DriverOptions{.seed = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Balance, Beginner, testing::Range<uint64_t>(1, 6));
+
+TEST_P(Beginner, LevelOneForgivesAHeroWhoOnlyAttacks) {
     Pilot beginner(driver, eWeaponType_DoubleHand, Habits::Beginner);
     EnterLevel(driver);
     const Attempt attempt = beginner.PlayLevel();
