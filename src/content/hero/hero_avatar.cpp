@@ -126,7 +126,7 @@ void AddGunnerParts(Hero_Main& hero) {
 
 void AddMagicianParts(Hero_Main& hero) {
     Entity& self = hero.GetEntity();
-    hero.icon_Magician_NormalAttack = "fire-spell-cast:steel";
+    hero.icon_Magician_NormalAttack = "orb-wand:steel";
     hero.icon_Teleport = "teleport:lightning";
     hero.icon_Orb = SheetOf(skillType_Orb).icon;
     hero.icon_FireBird = SheetOf(skillType_FireBird).icon;
