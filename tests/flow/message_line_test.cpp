@@ -54,14 +54,14 @@ TEST_F(MessageLog, TheSameWordsAgainCountOnTheNewestLineAndKeepItShowing) {
     world.Run(2);
     log.AddMessage("Not ready yet.", 0);
     log.AddMessage("Not ready yet.", 0);
-    EXPECT_EQ(Shown(log), "Not ready yet.  ×3");
+    EXPECT_EQ(Shown(log), "Not ready yet. ×3");
     world.Run(2);
     EXPECT_EQ(log.activeElem.back()->message->color.a, 1);
 
     log.AddMessage("Not ready yet.", 1);
     log.AddMessage("Out of mana.", 0);
     log.AddMessage("Not ready yet.", 0);
-    EXPECT_EQ(Shown(log), "Not ready yet.  ×3Not ready yet.Out of mana.Not ready yet.");
+    EXPECT_EQ(Shown(log), "Not ready yet. ×3Not ready yet.Out of mana.Not ready yet.");
 }
 
 TEST_F(MessageLog, ALineFadesOnRealTimeAndComesBackOpaque) {

@@ -129,7 +129,7 @@ bool MessageLine::Repeat(const std::string& strMessage, Color color) {
 }
 
 void MessageLine::Write(textElement& line) {
-    line.message->SetText(line.repeats > 1 ? fmt::format("{}  ×{}", line.said, line.repeats) : line.said);
+    line.message->SetText(line.repeats > 1 ? fmt::format("{} ×{}", line.said, line.repeats) : line.said);
     PlaceLine(line);
 }
 
