@@ -10,6 +10,7 @@
 #include "game/text/localizer.h"
 #include "items/disassemble.h"
 #include "items/item_slots.h"
+#include "items/toasts.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -586,6 +587,56 @@ TEST_F(InventoryTest, AWornItemsLockLeavesItsBadgeInSight) {
     const ui::Box badge = onScreen("EquipImage"), lock = onScreen("ProtectItem");
     EXPECT_FALSE(badge.Empty() || lock.Empty());
     EXPECT_TRUE(badge.Intersection(lock).Empty());
+}
+
+// At the end of a floor the toasts of the last loot rise above the portal's button, at every shape of screen, whether
+// they open, stay or fold up; over the door to the next level and the defeat window they do not show at all.
+TEST_F(InventoryTest, TheToastsStandClearOfThePortalsButtonAndTheWindowsThatCoverPlay) {
+    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const std::pair<const char*, Entity*> toasts[] = {{"item", &Bag().scrollItem->GetEntity()},
+                                                      {"item level", &Bag().scrollLevelUPItem->GetEntity()},
+                                                      {"stat", &Manager().scrollStatUp->GetEntity()}};
+    const auto inSight = [&](Entity& toast) -> std::optional<ui::Box> {
+        const ui::LayoutNode* node = tree.Find(toast);
+        return node && node->IsInSight() ? std::optional(node->ScreenBox()) : std::nullopt;
+    };
+    const Screen normal = Global<Screen>();
+    for (const Screen screen : {Screen{1280, 720}, Screen{960, 720}, Screen{1680, 720}}) {
+        Global<Screen>() = screen;
+        Manager().NextLevelButton->SetActive(true);
+        Bag().ShowScrollItem(blade);
+        Bag().ShowScrollLevelUPItem(blade);
+        Manager().ShowScrollStatUp("A", true, 1234);
+        int seen = 0;
+        float closest = 1000;
+        for (int frame = 0; frame < 150; ++frame) {
+            driver.Wait(1.0f / 60);
+            const ui::Box button = tree.Find(*Manager().NextLevelButton)->ScreenBox();
+            for (const auto& [name, entity] : toasts) {
+                const std::optional<ui::Box> toast = inSight(*entity);
+                if (!toast || toast->Size().y < 1) continue;
+                ++seen;
+                closest = std::min(closest, button.min.y - toast->max.y);
+            }
+        }
+        EXPECT_GT(seen, 100) << screen.width;
+        EXPECT_GT(closest, 24) << "the toasts come this near the button's top at " << screen.width << " x "
+                               << screen.height;
+        Manager().NextLevelButton->SetActive(false);
+    }
+    Global<Screen>() = normal;
+
+    for (const Ref<Entity>& cover : {Manager().LoadingRoot, Ref<Entity>(Manager().Canvas_Overlay->Find("Die"))}) {
+        cover->SetActive(true);
+        Bag().ShowScrollItem(blade);
+        driver.Wait(0.5f);
+        EXPECT_FALSE(inSight(*toasts[0].second)) << cover->Name();
+        cover->SetActive(false);
+        driver.Wait(0.1f);
+        EXPECT_TRUE(inSight(*toasts[0].second)) << cover->Name() << " left it hidden";
+        driver.Wait(2.5f);
+    }
 }
 
 }  // namespace

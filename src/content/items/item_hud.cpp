@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
 #include "content/game_scene/game_scene.h"
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
@@ -43,26 +47,45 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
     return tab;
 }
 
-// The menu covers play and its windows fill the screen, tabs and titles included: no toast may lie over them. While it
-// is open the toasts run their course unseen, on the real clock as ever, and are back over play once it has gone;
-// what was obtained meanwhile the menu tells itself (the wallet, the bag's new items).
-class ClearOfTheMenu : public Component {
+// The menu and the door to the next level cover play and fill the screen, tabs, titles and buttons included, and the
+// defeat window's buttons stand where the toasts do: no toast may lie over them. While one of them shows the toasts
+// run their course unseen, on the real clock as ever, and are back over play once it has gone; what was obtained
+// meanwhile the menu tells itself (the wallet, the bag's new items).
+// The portal's button stands below the toasts at the bottom of the play screen: while it shows, the toasts all rise
+// by the same height, so that they stay in their order and clear of its top by a good finger's width.
+class ClearOfTheControls : public Component {
 public:
-    explicit ClearOfTheMenu(Entity& menu) : menu(menu) {}
+    ClearOfTheControls(GameScene& scene, float height)
+        : manager(scene.manager), menu(scene.menu.window), height(height) {}
 
     void OnEnable() override { Place(); }
     void OnLateUpdate() override { Place(); }
 
 private:
+    static constexpr float kLowestToast = 120;
+    static constexpr float kClearance = 36;
+
     void Place() {
-        const bool open = menu && menu->IsActive();
-        if (open == hiddenByMenu) return;
-        hiddenByMenu = open;
-        ui::Rect::Of(GetEntity()).alpha = open ? 0 : 1;
+        if (!defeat && manager->Canvas_Overlay) defeat = manager->Canvas_Overlay->Find("Die");
+        const bool covered =
+            std::ranges::any_of(std::initializer_list<const Ref<Entity>*>{&menu, &manager->LoadingRoot, &defeat},
+                                [](const Ref<Entity>* cover) { return *cover && (*cover)->IsActive(); });
+        if (covered != hiddenByCover) {
+            hiddenByCover = covered;
+            ui::Rect::Of(GetEntity()).alpha = covered ? 0 : 1;
+        }
+        float lift = 0;
+        if (const Ref<Entity>& portal = manager->NextLevelButton; portal && portal->IsActive()) {
+            const float top = portal->LocalPosition().y + ui::Rect::Of(*portal).size.y;
+            lift = std::max(0.0f, top + kClearance - kLowestToast);
+        }
+        GetEntity().SetLocalPosition({0, height + lift, 0});
     }
 
-    Ref<Entity> menu;
-    std::optional<bool> hiddenByMenu;
+    Ref<Gamemanager> manager;
+    Ref<Entity> menu, defeat;
+    float height;
+    std::optional<bool> hiddenByCover;
 };
 
 // A plate as wide as its content, `height` above the bottom of the screen. Its content goes into the toast's row
@@ -74,7 +97,7 @@ ToastType& AddToast(GameScene& scene, std::string name, float height, float seco
     plate.GetRect().clips = true;
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.content = Row(plate, "Content").Spacing(10).GetEntity();
-    plate.GetEntity().Add<ClearOfTheMenu>(scene.menu.window);
+    plate.GetEntity().Add<ClearOfTheControls>(scene, height);
     toast.DisableTime = seconds;
     toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
     toast.HideScaleCurve = Curve({{0, 1}, {0.3f, 1.1f}, {1, 0}}, Curve::Shape::Smooth);
