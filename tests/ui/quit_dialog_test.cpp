@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <string>
+
+#include "game/text/languages.h"
+#include "game/text/localizer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "support/level_test.h"
 
 namespace ember {
@@ -27,6 +36,29 @@ TEST_F(QuitDialog, EnterPressesTheOnlyColouredButtonAndEscTakesTheQuestionBack) 
     driver.PressKey(Key::Back);
     EXPECT_FALSE(driver.IsVisible("QuitGame"));
     ExpectPlay();
+}
+
+// The three answers stand side by side, so their words share one size in every language: German's "Hochladen und
+// beenden" as large as "Beenden" and "Abbrechen" beside it.
+TEST_F(QuitDialog, TheAnswersShareOneSizeInEveryLanguage) {
+    Begin(1);
+    driver.PressKey(Key::Back);
+    driver.Until("QuitGame", 5);
+    driver.Wait(0.5f);  // opened to its full size
+    for (const GameLanguage& language : kLanguages) {
+        Localizer::Instance()->SetLanguage(language.number);
+        std::map<std::string, float> words;
+        for (const auto& button : Manager().quitDialog->GetAllInChildren<ui::Button>()) {
+            const Ref<Entity> label = button->GetEntity().Find("Text");
+            ASSERT_TRUE(label) << button->GetEntity().Name();
+            const auto box = ui::Rect::Of(*label).ScreenBox();
+            ASSERT_TRUE(box) << button->GetEntity().Name();
+            const ui::Text& word = *label->Get<ui::Text>();
+            words[word.GetText()] = word.ShrinkIn(box->Size());
+        }
+        const auto [smallest, largest] = std::ranges::minmax(words | std::views::values);
+        EXPECT_NEAR(smallest, largest, 0.01f) << language.code << ": " << testing::PrintToString(words);
+    }
 }
 
 // The floor's name comes in as play begins; an Esc pressed then asks to quit at once, as it would a moment later,

@@ -12,8 +12,9 @@ void AddQuitDialog(GameScene& scene) {
     Gamemanager& manager = scene.manager;
     auto& shade = Backdrop(scene.notices, "QuitGame").Hidden();  // the back key also works over a result
     manager.quitDialog = shade.GetEntity();
-    // Wide enough for three buttons whose names are long in some languages ("Hochladen und beenden").
-    auto& dialog = Dialog(shade, "Panel", 820);
+    // Wide enough for three buttons whose names are long in some languages: "Hochladen und beenden" at the size of
+    // "Beenden" beside it.
+    auto& dialog = Dialog(shade, "Panel", 940);
     Heading(dialog, "QuitGame_Title");
     Label(dialog, "QuitGame_Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
