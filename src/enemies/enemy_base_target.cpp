@@ -12,6 +12,11 @@ namespace {
 
 // No wall fits between two bodies that close.
 constexpr float kNeedsNoSightBelow = 10;
+// A bolt is a ball, not a line: one fired past a wall's end with a hand's breadth to spare bursts on the stones, and
+// the monster would stand there shooting into them while the hero, unhurt behind, cannot strike back. The line to the
+// target is rolled as a ball as wide as the hero's own blows and bolts, so that a monster shoots only where the hero
+// could answer, and ends that far short of the target's middle.
+constexpr float kSightRadius = 0.4f;
 
 }  // namespace
 
@@ -19,7 +24,7 @@ bool EnemyBase::CanAttak() const {
     if (!Target) return false;
     if (fAttackRange < kNeedsNoSightBelow) return true;
     const Vec3 toTarget = Target->Position() - Position();
-    return !FindWall(Position() + kUp, Normalized(toTarget), Length(toTarget));
+    return !FindWall(Position() + kUp, Normalized(toTarget), Length(toTarget) - kSightRadius, kSightRadius);
 }
 
 void EnemyBase::LookAtTarget() {

@@ -30,8 +30,9 @@ std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach) {
     return Navigation::Sample(position, reach);
 }
 
-std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length) {
-    const auto hit = Physics::Raycast(origin, direction, length, kWallMask);
+std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length, float radius) {
+    const auto hit = radius > 0 ? Physics::SphereCast(origin, radius, direction, length, kWallMask)
+                                : Physics::Raycast(origin, direction, length, kWallMask);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 

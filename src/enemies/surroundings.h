@@ -16,8 +16,8 @@ class Template;
 
 // The nearest point of the navigation mesh, if there is one within reach.
 std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach = 1);
-// Where a ray first meets a wall.
-std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length);
+// Where a ray, or a ball of that radius rolled along it, first meets a wall.
+std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length, float radius = 0);
 
 // An object at the top of the game scene, such as "Enemies", whether or not it is switched on.
 Ref<Entity> LevelNode(std::string_view name);

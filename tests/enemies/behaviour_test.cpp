@@ -73,6 +73,20 @@ TEST_F(BehaviourTest, AShooterWalksAroundAWallBeforeItShoots) {
     EXPECT_GT(Distance(bat.Position(), start), 4);
 }
 
+// A wall's end a hand's breadth off the line to the hero: a thin line passes it, the bat's spit bursts on it.
+TEST_F(BehaviourTest, AShooterWhoseLineGrazesAWallsEndWalksClearBeforeItShoots) {
+    Entity& ground = *FindEntity("TrainingGround");
+    Entity& wall = ground.AddChild("Wall").SetLayer("Wall").SetRotation(LookRotation(TrainingGround::Ahead()));
+    wall.Add<BoxCollider>(Vec3(4, 3, 1), Vec3(-2.1f, 1.5f, 2.5f));
+    ground.Get<NavSurface>()->SetEnabled(false);
+    ground.Get<NavSurface>()->SetEnabled(true);
+
+    EnemyBase& bat = yard.Spawn("Enemy_RedBat", 5.5f);
+    const Vec3 start = bat.Position();
+    ASSERT_TRUE(Reaches(bat, State_Attack));
+    EXPECT_GT(Distance(bat.Position(), start), 1);
+}
+
 TEST_F(BehaviourTest, TargetsWhoeverHasHurtItMostAndFallsBackWhenTheyAreGone) {
     EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 5);
     const Ref<Entity> hero = Hero::Instance()->GetEntity();
