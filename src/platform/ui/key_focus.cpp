@@ -34,14 +34,16 @@ float Gap(float minA, float maxA, float minB, float maxB) {
     return std::max({0.0f, minB - maxA, minA - maxB});
 }
 
-// Lower is nearer; none unless the middle of `to` lies beyond the edge of `from` that way.
-std::optional<float> Distance(const Box& from, const Box& to, Vec2 heading) {
+// Lower is nearer; none unless the middle of `to` lies beyond the edge of `from` that way, and, where `straight`, no
+// further aside than ahead: the mark moves the way the arrow points, not across to another column or panel.
+std::optional<float> Distance(const Box& from, const Box& to, Vec2 heading, bool straight) {
     const Vec2 offset = to.Center() - from.Center();
     const float along = glm::dot(offset, heading);
     const bool across = heading.x != 0;
     if (along <= (across ? from.Size().x : from.Size().y) / 2) return std::nullopt;
     const float aside =
         across ? Gap(from.min.y, from.max.y, to.min.y, to.max.y) : Gap(from.min.x, from.max.x, to.min.x, to.max.x);
+    if (straight && aside > along) return std::nullopt;
     const float centres = std::abs(across ? offset.y : offset.x);
     return along + kAsideWeight * aside + 0.1f * centres;
 }
@@ -54,6 +56,14 @@ void Collect(const LayoutNode& node, std::vector<const LayoutNode*>& found) {
 const Entity* TabsAround(const LayoutNode& node, const FocusGroup& group) {
     for (const LayoutNode* above = &node; above; above = above->parent) {
         if (std::ranges::any_of(group.tabs, [&](const Ref<Entity>& row) { return row.Get() == above->entity; }))
+            return above->entity;
+    }
+    return nullptr;
+}
+
+const Entity* GridAround(const LayoutNode& node, const FocusGroup& group) {
+    for (const LayoutNode* above = &node; above; above = above->parent) {
+        if (std::ranges::any_of(group.grids, [&](const Ref<Entity>& grid) { return grid.Get() == above->entity; }))
             return above->entity;
     }
     return nullptr;
@@ -102,9 +112,14 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
 
     const Box start = from->ScreenBox();
     const LayoutNode* best = Along(tree, *group, *from, arrow);
+    // At the first or last cell of a grid read in rows, Left or Right leaves the grid: its other rows are not that way.
+    const Entity* grid = best || (arrow != Key::Left && arrow != Key::Right) ? nullptr : GridAround(*from, *group);
     float nearest = 0;
     for (const Candidate& candidate : best ? std::vector<Candidate>() : Candidates(tree, *group)) {
-        const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow));
+        if (grid && IsWithin(*candidate.node, *grid)) continue;
+        // Tabs answer an arrow from anywhere below or beside them, as their row leads back to the open one.
+        const bool straight = !TabsAround(*candidate.node, *group);
+        const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow), straight);
         if (candidate.node == from || !distance || (best && *distance >= nearest)) continue;
         best = candidate.node;
         nearest = *distance;

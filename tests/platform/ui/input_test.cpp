@@ -288,6 +288,44 @@ TEST_F(Input, LeftAndRightFollowTheRowsOfAGridReadInRows) {
     }
 }
 
+// The mark goes the way the arrow points or stays: not down and far across to another column, and not from a grid's
+// last cell back up into its own rows. Where a control lies that way, it goes there.
+TEST_F(Input, AnArrowWithNothingThatWayLeavesTheMarkWhereItIs) {
+    const auto press = [&](Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+    };
+    auto& page = Add<Group>(canvas).Fill();
+    auto& grid = Add<Grid>(page).At(Anchor::Top);
+    grid.cellSize = Vec2(100);
+    grid.columns = 3;
+    std::vector<Button*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Add<Button>(grid).OnClick([] {}));
+    auto& corner = Add<Button>(page, {100, 50}).At(Anchor::TopLeft, {0, -250}).OnClick([] {});
+    auto& below = Add<Button>(page, {100, 50}).At(Anchor::Bottom, {0, 300}).Hidden().OnClick([] {});
+    auto& choice = page.GetEntity().Add<FocusGroup>().AddRows(grid.GetEntity()).Add(corner).Add(below);
+    press(Key::Right);  // shows the mark
+
+    const struct {
+        int from;
+        Key arrow;
+        bool belowShown;
+        Control* to;
+    } cases[] = {
+        {4, Key::Right, false, cells[4]},  // the last cell: not up to the first row's end
+        {3, Key::Down, false, cells[3]},   // the bottom row, with only a control far across
+        {4, Key::Down, false, cells[4]},  {4, Key::Down, true, &below},  // a control below comes next
+        {2, Key::Down, false, cells[4]},  // a cell below and beside, nearer than far across
+    };
+    for (const auto& [from, arrow, belowShown, to] : cases) {
+        below.GetEntity().SetActive(belowShown);
+        choice.chosen = *cells[from];
+        ASSERT_EQ(Interface::Get().KeyMarked(), cells[from]);
+        press(arrow);
+        EXPECT_EQ(Interface::Get().KeyMarked(), to) << "from cell " << from << ", arrow " << KeyCaption(arrow);
+    }
+}
+
 TEST_F(Input, TheArrowsChooseInTheForemostGroupAndEnterPressesTheChosen) {
     auto& page = Add<Group>(canvas).Fill();
     auto& grid = Add<Grid>(page).At(Anchor::Top);
