@@ -1,5 +1,8 @@
 #include "dev/level_tour.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "content/world/world.h"
 #include "dev/driver.h"
 #include "dev/pilot/prepared_record.h"
@@ -44,6 +47,23 @@ void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex) {
     manager.nSelectDungeonIndex = dungeonIndex.value_or(0);
     manager.Build();
     AwaitContinueButton(driver);
+}
+
+void ForEachSeedAndFloorLevel(const Arguments& arguments,
+                              const std::function<void(Driver&, int seed, int level)>& visit) {
+    int first = 0, last = 0;
+    const int read = std::sscanf(arguments.Text("--seeds").c_str(), "%d-%d", &first, &last);
+    if (read < 1) throw DriverError("--seeds wants N or N-M");
+    if (read == 1) last = first;
+    for (int seed = first; seed <= last; ++seed) {
+        DriverOptions options = arguments.options;
+        options.seed = static_cast<uint64_t>(seed);
+        options.emptyScene = true;
+        Driver driver(options);
+        OpenGameScene(driver);
+        for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level)
+            if (level % 5 != 0) visit(driver, seed, level);
+    }
 }
 
 bool ListDungeonSheets(const std::string& prefix,

@@ -17,6 +17,13 @@ void OpenGameScene(Driver& driver);
 // own choice. Both throw DriverError when the button never shows.
 void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex = {});
 
+struct Arguments;
+// For each seed of the arguments' "--seeds" ("1-5" or "3") a scene of its own, and in it each floor's level from
+// "--from" to "--to", arenas left out since their waves come out of their portals: `visit` builds what it wants of
+// the level. Throws DriverError on seeds that are not a range.
+void ForEachSeedAndFloorLevel(const Arguments& arguments,
+                              const std::function<void(Driver&, int seed, int level)>& visit);
+
 // Lists one contact sheet a dungeon, named the prefix and the dungeon, which `draw` makes from the dungeon's index.
 bool ListDungeonSheets(const std::string& prefix,
                        const std::function<void(Driver&, const std::string& folder, int index)>& draw);

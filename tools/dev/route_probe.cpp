@@ -53,18 +53,9 @@ std::string DungeonName() {
     return path.substr(path.find('/') + 1);
 }
 
-// "1-5" or "3": the first and the last.
-std::pair<int, int> RangeOf(const std::string& text) {
-    int first = 0, last = 0;
-    const int read = std::sscanf(text.c_str(), "%d-%d", &first, &last);
-    if (read < 1) throw DriverError("--seeds wants N or N-M");
-    return {first, read == 2 ? last : first};
-}
-
 int RunRouteProbe(const Arguments& arguments) {
     const float within = arguments.Float("--within");
     const float margin = arguments.Float("--margin");
-    const auto [firstSeed, lastSeed] = RangeOf(arguments.Text("--seeds"));
     std::optional<int> dungeon;
     if (const std::string& name = arguments.Text("--dungeon"); !name.empty()) {
         const auto found = std::ranges::find(kDungeons, name);
@@ -72,26 +63,18 @@ int RunRouteProbe(const Arguments& arguments) {
         dungeon = static_cast<int>(found - kDungeons.begin());
     }
     int tooFew = 0, floors = 0;
-    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
-        DriverOptions options = arguments.options;
-        options.seed = static_cast<uint64_t>(seed);
-        options.emptyScene = true;
-        Driver driver(options);
-        OpenGameScene(driver);
-        for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
-            if (level % 5 == 0) continue;  // an arena: its waves come to the hero
-            BuildLevel(driver, level, dungeon);
-            const WayTally tally = TallyTheWay(within, arguments.Text("--verbose") == "yes");
-            const bool enough = static_cast<float>(tally.onWay) >= static_cast<float>(tally.needed) * (1 + margin);
-            tooFew += enough ? 0 : 1;
-            ++floors;
-            fmt::print(
-                "{{\"level\":{},\"seed\":{},\"dungeon\":\"{}\",\"walkMetres\":{:.0f},\"foes\":{},\"onWay\":{},"
-                "\"needed\":{},\"enough\":{}}}\n",
-                level, seed, DungeonName(), tally.walk, tally.foes, tally.onWay, tally.needed, enough);
-            std::fflush(stdout);
-        }
-    }
+    ForEachSeedAndFloorLevel(arguments, [&](Driver& driver, int seed, int level) {
+        BuildLevel(driver, level, dungeon);
+        const WayTally tally = TallyTheWay(within, arguments.Text("--verbose") == "yes");
+        const bool enough = static_cast<float>(tally.onWay) >= static_cast<float>(tally.needed) * (1 + margin);
+        tooFew += enough ? 0 : 1;
+        ++floors;
+        fmt::print(
+            "{{\"level\":{},\"seed\":{},\"dungeon\":\"{}\",\"walkMetres\":{:.0f},\"foes\":{},\"onWay\":{},"
+            "\"needed\":{},\"enough\":{}}}\n",
+            level, seed, DungeonName(), tally.walk, tally.foes, tally.onWay, tally.needed, enough);
+        std::fflush(stdout);
+    });
     fmt::print("{} of {} floors hold too few on the way\n", tooFew, floors);
     return tooFew == 0 ? 0 : 1;
 }

@@ -117,43 +117,29 @@ int RunPlayed(const Arguments& arguments) {
 
 int RunTargetProbe(const Arguments& arguments) {
     if (!arguments.Text("--play").empty()) return RunPlayed(arguments);
-    const auto [firstSeed, lastSeed] = [&] {
-        int first = 0, last = 0;
-        const int read = std::sscanf(arguments.Text("--seeds").c_str(), "%d-%d", &first, &last);
-        if (read < 1) throw DriverError("--seeds wants N or N-M");
-        return std::pair{first, read == 2 ? last : first};
-    }();
     const bool verbose = arguments.Text("--verbose") == "yes";
     std::map<std::string, int> offFloor;  // by kind
     int floors = 0, targets = 0;
-    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
-        DriverOptions options = arguments.options;
-        options.seed = static_cast<uint64_t>(seed);
-        options.emptyScene = true;
-        Driver driver(options);
-        OpenGameScene(driver);
-        for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
-            if (level % 5 == 0) continue;  // an arena, whose waves come out of its portals
-            for (int dungeon = 0; dungeon < std::ssize(kDungeons); ++dungeon) {
-                BuildLevel(driver, level, dungeon);
-                const Dungeon& built = *Gamemanager::Instance()->dungeon;
-                const GridModel* grid = AsGrid(built.ActiveModel());
-                if (!grid) throw DriverError("the floor is not a grid");
-                const Floor floor{grid, built.Position(), built.config.worldScale};
-                ++floors;
-                const auto note = [&](const Entity& target) {
-                    ++targets;
-                    if (floor.Holds(target.Position())) return;
-                    ++offFloor[KindOf(target)];
-                    if (!verbose) return;
-                    fmt::print("level {} seed {} {}: {} at {:.1f},{:.1f},{:.1f}\n", level, seed, kDungeons[dungeon],
-                               KindOf(target), target.Position().x, target.Position().y, target.Position().z);
-                };
-                for (const Ref<EnemyBase>& enemy : FindComponents<EnemyBase>(true)) note(enemy->GetEntity());
-                for (const Ref<BreakableObject>& prop : FindComponents<BreakableObject>(true)) note(prop->GetEntity());
-            }
+    ForEachSeedAndFloorLevel(arguments, [&](Driver& driver, int seed, int level) {
+        for (int dungeon = 0; dungeon < std::ssize(kDungeons); ++dungeon) {
+            BuildLevel(driver, level, dungeon);
+            const Dungeon& built = *Gamemanager::Instance()->dungeon;
+            const GridModel* grid = AsGrid(built.ActiveModel());
+            if (!grid) throw DriverError("the floor is not a grid");
+            const Floor floor{grid, built.Position(), built.config.worldScale};
+            ++floors;
+            const auto note = [&](const Entity& target) {
+                ++targets;
+                if (floor.Holds(target.Position())) return;
+                ++offFloor[KindOf(target)];
+                if (!verbose) return;
+                fmt::print("level {} seed {} {}: {} at {:.1f},{:.1f},{:.1f}\n", level, seed, kDungeons[dungeon],
+                           KindOf(target), target.Position().x, target.Position().y, target.Position().z);
+            };
+            for (const Ref<EnemyBase>& enemy : FindComponents<EnemyBase>(true)) note(enemy->GetEntity());
+            for (const Ref<BreakableObject>& prop : FindComponents<BreakableObject>(true)) note(prop->GetEntity());
         }
-    }
+    });
     int off = 0;
     for (const auto& [kind, count] : offFloor) {
         fmt::print("{}: {} off the floor\n", kind, count);
