@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #include "content/world/world.h"
 #include "dev/driver.h"
@@ -64,6 +65,13 @@ void ForEachSeedAndFloorLevel(const Arguments& arguments,
         for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level)
             if (level % 5 != 0) visit(driver, seed, level);
     }
+}
+
+std::vector<Flag> SeedAndFloorLevelFlags(const char* seeds, std::vector<Flag> more) {
+    std::vector<Flag> flags{
+        {"--seeds", "The seeds, N or N-M", seeds}, {"--from", "The first level", 1}, {"--to", "The last level", 12}};
+    flags.insert(flags.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return flags;
 }
 
 bool ListDungeonSheets(const std::string& prefix,

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "dev/registry.h"
 #include "platform/core/math.h"
 
 namespace ember {
@@ -17,12 +19,13 @@ void OpenGameScene(Driver& driver);
 // own choice. Both throw DriverError when the button never shows.
 void BuildLevel(Driver& driver, int level, std::optional<int> dungeonIndex = {});
 
-struct Arguments;
 // For each seed of the arguments' "--seeds" ("1-5" or "3") a scene of its own, and in it each floor's level from
 // "--from" to "--to", arenas left out since their waves come out of their portals: `visit` builds what it wants of
 // the level. Throws DriverError on seeds that are not a range.
 void ForEachSeedAndFloorLevel(const Arguments& arguments,
                               const std::function<void(Driver&, int seed, int level)>& visit);
+// The flags that ForEachSeedAndFloorLevel reads, "--seeds" falling back to `seeds`, followed by `more`.
+std::vector<Flag> SeedAndFloorLevelFlags(const char* seeds, std::vector<Flag> more);
 
 // Lists one contact sheet a dungeon, named the prefix and the dungeon, which `draw` makes from the dungeon's index.
 bool ListDungeonSheets(const std::string& prefix,

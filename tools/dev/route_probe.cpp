@@ -83,13 +83,11 @@ const Listed<Verb> kVerb{
     {"route-probe",
      "Builds real floors and prints, for each, the monsters within reach of the walk from the start to the keeper's "
      "room against the steps that call the keeper; fails when a floor holds too few on the way",
-     {{"--seeds", "The seeds, N or N-M", "1-5"},
-      {"--from", "The first level", 1},
-      {"--to", "The last level", 12},
-      {"--within", "Metres from the walk that count as on the way", 8.0},
-      {"--margin", "The share of the steps that the way must hold beyond them", 0.1},
-      {"--dungeon", "Lays every level out as this dungeon rather than its own"},
-      {"--verbose", "yes lists where each group lies and how far off the way, to standard error", "no"}},
+     SeedAndFloorLevelFlags(
+         "1-5", {{"--within", "Metres from the walk that count as on the way", 8.0},
+                 {"--margin", "The share of the steps that the way must hold beyond them", 0.1},
+                 {"--dungeon", "Lays every level out as this dungeon rather than its own"},
+                 {"--verbose", "yes lists where each group lies and how far off the way, to standard error", "no"}}),
      RunRouteProbe}};
 
 void PrintExits(Driver&, const std::string&) {

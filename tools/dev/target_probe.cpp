@@ -175,14 +175,11 @@ const Listed<Verb> kVerb{
     {"target-probe",
      "Builds real floors of every dungeon and counts, by kind, the monsters and breakable props placed off the "
      "walkable floor; fails when there is one",
-     {{"--seeds", "The seeds, N or N-M", "1-3"},
-      {"--from", "The first level", 1},
-      {"--to", "The last level", 12},
-      {"--verbose", "yes prints each one, with where it stands", "no"},
-      {"--play",
-       "paladin, gunner or magician: plays --levels from --from as the pilot does and watches the hero's "
-       "list of targets instead"},
-      {"--levels", "How many levels to play", 12}},
+     SeedAndFloorLevelFlags("1-3", {{"--verbose", "yes prints each one, with where it stands", "no"},
+                                    {"--play",
+                                     "paladin, gunner or magician: plays --levels from --from as the pilot does and "
+                                     "watches the hero's list of targets instead"},
+                                    {"--levels", "How many levels to play", 12}}),
      RunTargetProbe}};
 
 }  // namespace
