@@ -67,6 +67,9 @@ void Steward::VisitMenu() {
     hands.LetGo();
     AnswerTutorial();
     if (!hands.Tap(Hands::ControlFor(Key::Menu))) return;
+    // A lesson that comes up in the same moment takes the tap, and the menu is tried again on a later frame.
+    const auto menuIsOpen = [] { return static_cast<bool>(Hands::ControlAt("Window/Header/Menu/Inven")); };
+    if (!hands.driver.WaitUntil(menuIsOpen, 2)) return;
     // The first visit is a guided tour, with a second's pause between its steps.
     for (int tries = 0; !Record().bTutorial_Menu && tries < 100; ++tries) {
         hands.Tap(Hands::ControlFor(Key::Confirm));
