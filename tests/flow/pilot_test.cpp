@@ -1,9 +1,16 @@
 #include "dev/pilot/pilot.h"
 
+#include <array>
+
+#include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"
 #include "dev/pilot/steward.h"
+#include "enemies/surroundings.h"
+#include "items/boost_manager.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "items/treasure_box.h"
+#include "platform/scene/time.h"
 #include "support/level_test.h"
 #include "ui/windows/tutorials.h"
 
@@ -55,6 +62,71 @@ TEST_F(Housekeeping, TheBagsTutorialDoesNotStopTheWearingOfAnUpgrade) {
         driver.Wait(1.2f);
         if (Tutorials::Instance()->mask->IsActiveSelf()) driver.PressKey(Key::Confirm);
         driver.Wait(0.2f);
+    }
+}
+
+// The shop's gifts cost only a video's time: a sensible player takes each whenever its lock has run out, and spends the
+// gold on the boxes of the gear that he then wears. The other habits leave them alone.
+TEST_F(Housekeeping, TheFreeOffersAreTakenAsTheirLocksRunOutAndTheirGoldIsWorn) {
+    Begin(3);
+    Hands hands(driver);
+    const _CharacterInfo& record = Record();
+    const int gold = record.nMoney, rubies = record.nRuby;
+    for (const Habits habits : {Habits::Stubborn, Habits::Beginner, Habits::Idle})
+        Steward(hands, eWeaponType_DoubleHand, habits).VisitMenu();
+    EXPECT_EQ(record.nMoney, gold);
+    EXPECT_EQ(record.goldBoxTime + record.randomBoxTime + record.rubyBoxTime, 0);
+
+    Steward(hands, eWeaponType_DoubleHand, Habits::Sensible).VisitMenu();
+    const int64_t now = Time::LocalTicks();
+    EXPECT_GT(record.goldBoxTime, now);
+    EXPECT_GT(record.randomBoxTime, now);
+    EXPECT_GT(record.rubyBoxTime, now);
+    EXPECT_EQ(record.nRuby, rubies + 20);
+    const Ref<Entity> gift = Manager().FreeGoldAd_ButtonObject;
+    EXPECT_TRUE(gift && !gift->IsActiveSelf()) << "the gift beside the shelves goes once taken";
+    const ItemPtr blades = Inventory::Instance()->GetEquipItem(eEquipType_LHand, eWeaponType_DoubleHand);
+    ASSERT_TRUE(blades);
+    EXPECT_GE(blades->nItemLevel, record.nMaxFloor + 10) << "the weapon's box gives ten levels above the deepest floor";
+
+    // Only the gold box's lock has run out, and nothing else is taken again.
+    const int64_t mysteryLock = record.randomBoxTime;
+    Record().goldBoxTime = now - 1;
+    Steward(hands, eWeaponType_DoubleHand, Habits::Sensible).VisitMenu();
+    EXPECT_GT(record.goldBoxTime, now);
+    EXPECT_EQ(record.randomBoxTime, mysteryLock);
+    EXPECT_EQ(record.nRuby, rubies + 20);
+}
+
+// The loading screen offers a boost for a video beside its continue button, which would take the finger first.
+TEST_F(Housekeeping, ASensiblePilotWatchesTheLoadingScreensBoostVideo) {
+    for (const Habits habits : {Habits::Sensible, Habits::Beginner}) {
+        SavePreparedRecord(12);
+        Pilot pilot(driver, eWeaponType_DoubleHand, habits);
+        pilot.Enter();
+        driver.Wait(1);
+        const bool boosted = std::ranges::any_of(
+            std::array{Boost_Experience, Boost_Gold, Boost_Gem, Boost_ItemRarity, Boost_ItemDropProbability},
+            [](BoostType type) { return BoostManager::isBoost(type); });
+        EXPECT_EQ(boosted, habits == Habits::Sensible);
+        driver.Restart();
+    }
+}
+
+// The floor's epic chest asks for a video before it opens.
+TEST_F(Housekeeping, ASensiblePilotOpensTheEpicChestForAVideo) {
+    for (const Habits habits : {Habits::Sensible, Habits::Beginner}) {
+        Begin(3);
+        const Vec3 beside = TheHero().Position() + Vec3(2.5f, 0, 0);
+        const Ref<TreasureBox> chest = CreateEpicChest(beside, 180).Get<TreasureBox>();
+        Hands hands(driver);
+        Fighter fighter(hands, habits);
+        for (int frame = 0; frame < 20 * 60 && !chest->isOpen; ++frame) {
+            if (HeroCanAct()) fighter.Act();
+            driver.Step();
+        }
+        EXPECT_EQ(chest->isOpen, habits == Habits::Sensible);
+        driver.Restart();
     }
 }
 

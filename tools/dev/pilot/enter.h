@@ -12,7 +12,8 @@ bool HeroCanAct();
 bool DismissWindow(Hands& hands);
 
 // Taps through the logo, creation, start, loading and tutorials, whichever lie ahead, until the hero can act.
-// Throws when that takes more than a minute.
-void EnterLevel(Driver& driver);
+// With `takeFreeBoost`, watches the video that the loading screen offers for a boost. Throws when that takes more than
+// a minute.
+void EnterLevel(Driver& driver, bool takeFreeBoost = false);
 
 }  // namespace ember

@@ -12,6 +12,7 @@
 #include "game/waypoint.h"
 #include "hero/hero.h"
 #include "hero/hero_state.h"
+#include "items/chest_menus.h"
 #include "items/drop_item_disable.h"
 #include "items/inventory.h"
 #include "items/treasure_box.h"
@@ -20,6 +21,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/control.h"
 
 namespace ember {
@@ -244,12 +246,13 @@ bool Fighter::Loot() {
     return true;
 }
 
-// Those that open for nothing: on the way while the countdown runs, and an arena's wherever it stands.
+// Those that open for nothing or for a video: on the way while the countdown runs, and an arena's wherever it stands.
 bool Fighter::OpenChest() {
     if (!wantedChest && Time::Now() >= nextChestSearch) {
         nextChestSearch = Time::Now() + 1;
         for (const Ref<TreasureBox>& chest : FindComponents<TreasureBox>()) {
-            if (chest->isOpen || chest->AsksFirst() || !chest->GetEntity().IsActive()) continue;
+            if (chest->isOpen || !chest->GetEntity().IsActive()) continue;
+            if (chest->AsksFirst() && !(takesVideos && chest->boxType == TreasureBox::Box_Epic)) continue;
             if (std::ranges::count(triedChests, chest) > 0) continue;
             if (chest->boxType != TreasureBox::Box_Wave && WalkingDistance(chest->Position()) > kLootRange) continue;
             wantedChest = triedChests.emplace_back(chest);
@@ -264,6 +267,14 @@ bool Fighter::OpenChest() {
     if (wantedChest->isOpen) {
         leaveChest = std::min(leaveChest, Time::Now() + 4 + 0.2f * static_cast<float>(wantedChest->nNumTCPick));
         hands.Steer(kZero);
+    } else if (const Ref<Entity> menu = wantedChest->UI_ChestMenu; menu && menu->IsActive()) {
+        // Its offer comes up beside it; the video holds play while it runs, and may refuse while another has just
+        // begun.
+        hands.Steer(kZero);
+        if (Time::Now() >= nextChestTap) {
+            nextChestTap = Time::Now() + 1;
+            hands.Tap(menu->Get<UI_EpicTreasureBox>()->OkButton);
+        }
     } else {
         WalkTo(wantedChest->Position());
     }

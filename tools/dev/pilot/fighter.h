@@ -19,7 +19,8 @@ public:
     explicit Fighter(Hands& hands, Habits habits = Habits::Sensible)
         : hands(hands),
           isBeginner(habits == Habits::Beginner || habits == Habits::Idle),
-          isIdle(habits == Habits::Idle) {}
+          isIdle(habits == Habits::Idle),
+          takesVideos(habits == Habits::Sensible) {}
 
     void Act();
     bool IsInDanger() const;
@@ -41,6 +42,7 @@ private:
     Hands& hands;
     bool isBeginner;
     bool isIdle;
+    bool takesVideos;  // of the chests that a video opens
     std::vector<Ref<EnemyBase>> living;
     Ref<EnemyBase> quarry;
     int kills = 0;
@@ -62,6 +64,7 @@ private:
     Ref<TreasureBox> wantedChest;
     float nextChestSearch = 0;
     float leaveChest = 0;
+    float nextChestTap = 0;
     std::vector<Ref<TreasureBox>> triedChests;
 
     std::vector<Vec3> path;  // the corners still ahead

@@ -65,6 +65,9 @@ Attempt Pilot::PlayLevel() {
     Fighter fighter(hands, habits);
     const float deadline = Time::RealNow() + kLongestLevelSeconds;
     float nextShot = 0;
+    // Gear that raises the greatest health leaves the bar short of it until regeneration or a draught fills the gap,
+    // which is no fall of the bar.
+    float greatest = Record().stat.fMaxHP, shownHealth = Record().stat.fCurHP, unfilled = 0;
     // What the last level or a prepared record brought is spent before the first fight.
     if (habits == Habits::Sensible) steward.VisitMenu();
     int potions = CarriedPotions();
@@ -78,7 +81,12 @@ Attempt Pilot::PlayLevel() {
         }
         NoteSteps(attempt);
         const heroStat& stat = Record().stat;
-        attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * stat.fCurHP / stat.fMaxHP));
+        // The bar climbs after a heal, and fills the gap first.
+        unfilled += stat.fMaxHP - std::exchange(greatest, stat.fMaxHP);
+        unfilled -= std::max(stat.fCurHP - std::exchange(shownHealth, stat.fCurHP), 0.0f);
+        unfilled = hero->bDie ? 0 : std::max(unfilled, 0.0f);
+        const float shown = std::min(stat.fCurHP + unfilled, stat.fMaxHP);
+        attempt.lowestHpPercent = std::min(attempt.lowestHpPercent, ToInt(100 * shown / stat.fMaxHP));
         // Only a draught lowers the count; what the menu buys raises it.
         const int carried = CarriedPotions();
         const bool drank = carried < potions;
@@ -145,7 +153,7 @@ void Pilot::TakePortal() {
 
 void Pilot::GoOn() {
     hands.MustTap(OpenResult()->NextLevelButton);
-    EnterLevel(hands.driver);
+    Enter();
 }
 
 void Pilot::GoTo(int level) {
@@ -153,7 +161,11 @@ void Pilot::GoTo(int level) {
     hands.MustTap(result ? Ref<ui::Control>(result->FloorSelectButton) : DefeatButton("anotherFloor"));
     hands.MustTap(
         Gamemanager::Instance()->levelSelector->FindDescendant(std::to_string(level))->Find("Bt")->Get<ui::Control>());
-    EnterLevel(hands.driver);
+    Enter();
+}
+
+void Pilot::Enter() {
+    EnterLevel(hands.driver, habits == Habits::Sensible);
 }
 
 void Pilot::Shoot(const std::string& moment) {

@@ -38,6 +38,8 @@ public:
     // Plays the level that has begun, until its result window is open or its death or time-out panel has no way on.
     Attempt PlayLevel();
 
+    // Through the loading screen, or whatever lies before a level, until the hero can act.
+    void Enter();
     // From the end of an attempt to the start of the next.
     void GoOn();
     void GoTo(int level);

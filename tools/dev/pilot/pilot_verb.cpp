@@ -95,7 +95,7 @@ int RunPilot(const Arguments& arguments) {
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
     HoldingsLog holdings(arguments.Text("--holdings"));
-    EnterLevel(driver);
+    pilot.Enter();
     const int last = CurrentLevel() + arguments.Int("--levels") - 1;
     int replays = arguments.Int("--replays");
     int lastFailed = 0;

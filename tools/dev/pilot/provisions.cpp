@@ -8,10 +8,13 @@
 #include "dev/pilot/hands.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "ui/windows/timed_ad_buttons.h"
 
 namespace ember {
 namespace {
@@ -20,6 +23,8 @@ constexpr int kPotionsKept = 10;
 constexpr int kTenPotions = 100;
 constexpr int kFirstHire = 200;  // the common mercenaries, for gold; one of each kind
 constexpr int kMercenaryKinds = 7;
+constexpr int kGearBoxes = 11;        // the three classes' weapons, then the armour and the jewellery
+constexpr float kVideoPatience = 10;  // for a video's button to come out of its wait, and for the video to pay
 
 int Price(int shopId) {
     const ShopDBClass* row = ItemManager::Instance().ShopDB.GetShopDataByID(shopId);
@@ -43,6 +48,30 @@ ItemPtr BestIdle() {
     return best;
 }
 
+// On the run's own clock, as the shop's button reckons it.
+bool IsDue(int64_t lockEnd) {
+    return lockEnd == 0 || lockEnd < Time::LocalTicks();
+}
+
+// The worn gear that a box of this offer would replace, the weaker of two rings; none while a place is free.
+ItemPtr Rival(const ShopOffer& offer) {
+    ItemPtr weakest;
+    int places = 0;
+    for (const ItemPtr& worn : Record().MyEquipedList) {
+        if (worn->ItemType != offer.gear) continue;
+        if (offer.gear == eItemType_Weapon && !isSameWeaponType(worn->weaponType, offer.weapon)) continue;
+        ++places;
+        if (!weakest || worn->nItemLevel < weakest->nItemLevel) weakest = worn;
+    }
+    return places < (offer.gear == eItemType_Ring ? 2 : 1) ? nullptr : weakest;
+}
+
+// A box gives a unique piece some levels above the deepest floor: worth its gold only while it is sure to be worn.
+bool WouldBeWorn(const ShopOffer& offer) {
+    const ItemPtr rival = Rival(offer);
+    return !rival || (rival->nItemLevel < Record().nMaxFloor + offer.least && rival->Rarity <= eRarity_Unique);
+}
+
 }  // namespace
 
 int CarriedPotions() {
@@ -54,6 +83,72 @@ int CarriedPotions() {
 
 int Provisions::Spendable() {
     return Record().nMoney - Gamemanager::Instance()->numDropFortune();
+}
+
+bool Provisions::TakeFreeOffers() {
+    OpenPage("Shop");
+    // The gift beside the shelves goes for good once taken, until the game starts again.
+    if (const Ref<ui::Control> gift = Hands::ControlAt("Side/Shop_FreeGold")) {
+        const int before = Record().nMoney;
+        Watch(gift, [&] { return Record().nMoney > before; });
+    }
+    const auto manager = Gamemanager::Instance();
+    struct TimedBox {
+        const char* shelf;
+        Ref<TimedAdButton> button;
+        int64_t _CharacterInfo::*lockEnd;
+        bool givesGear;
+    };
+    const TimedBox boxes[] = {{"Shop_Equipment", manager->UI_randBox, &_CharacterInfo::randomBoxTime, true},
+                              {"Shop_GBRUBY", manager->UI_goldBox, &_CharacterInfo::goldBoxTime, false},
+                              {"Shop_GBRUBY", manager->UI_rubyBox, &_CharacterInfo::rubyBoxTime, false}};
+    bool gear = false;
+    for (const TimedBox& box : boxes) {
+        if (!IsDue(Record().*box.lockEnd)) continue;
+        if (box.givesGear && Inventory::Instance()->GetRemainingNumNoramlSlot() == 0) continue;
+        hands.MustTap(Hands::ControlAt(std::string("Shelves/") + box.shelf));
+        const bool paid = Watch(box.button->button, [&] { return !IsDue(Record().*box.lockEnd); });
+        CloseDisplays();
+        gear = gear || (paid && box.givesGear);
+    }
+    return gear;
+}
+
+bool Provisions::Watch(const Ref<ui::Control>& button, const std::function<bool()>& paid) {
+    // For a few seconds after a video begins, every other video's button is greyed.
+    const auto ready = [&] {
+        hands.driver.ScrollTo(button->GetEntity());
+        return hands.driver.CanTap(button->GetEntity());
+    };
+    if (!hands.driver.WaitUntil(ready, kVideoPatience)) return false;
+    hands.MustTap(button);
+    return hands.driver.WaitUntil(paid, kVideoPatience);
+}
+
+// What was won shows in a window of its own.
+void Provisions::CloseDisplays() {
+    hands.driver.Wait(0.3f);
+    for (int tries = 0; tries < 5 && hands.Tap(Hands::ControlFor(Key::Confirm)); ++tries) hands.driver.Wait(0.3f);
+}
+
+bool Provisions::BuyGearBoxes() {
+    OpenPage("Shop");  // which sets the boxes' prices by the deepest floor
+    const int reserve = 2 * Price(kTenPotions) + Mercenary::kCurePrice * Record().nNumCanMerc;
+    bool bought = false;
+    for (int id = 0; id < kGearBoxes; ++id) {
+        const ShopDBClass* row = ItemManager::Instance().ShopDB.GetShopDataByID(id);
+        if (!row || row->gives.kind != ShopOffer::Kind::GearBox || !WouldBeWorn(row->gives)) continue;
+        if (row->gives.gear == eItemType_Weapon && !isSameWeaponType(row->gives.weapon, heroClass)) continue;
+        if (Spendable() - reserve < row->nGoldPrice || Inventory::Instance()->GetRemainingNumNoramlSlot() == 0)
+            continue;
+        const int before = Record().nMoney;
+        hands.MustTap(Hands::ControlAt("Shelves/Shop_Equipment"));
+        hands.MustTap(Hands::ControlAt("Offer" + std::to_string(id) + "/BuyButton"));
+        hands.MustTap(Hands::ControlFor(Key::Confirm));
+        CloseDisplays();
+        bought = bought || Record().nMoney < before;
+    }
+    return bought;
 }
 
 void Provisions::BuyPotions() {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+
+#include "items/item_kinds.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/forward.h"
+
 namespace ember {
 
 class Hands;
@@ -10,13 +16,22 @@ int CarriedPotions();
 // Each visit starts and ends with the menu open on some page.
 class Provisions {
 public:
-    explicit Provisions(Hands& hands) : hands(hands) {}
+    // `heroClass` is a class's first weapon type.
+    Provisions(Hands& hands, eWeaponType heroClass) : hands(hands), heroClass(heroClass) {}
 
+    // The shop's gifts that cost nothing but a video's time, each whenever its lock has run out. True when gear came.
+    bool TakeFreeOffers();
     void BuyPotions();
     // Cures the fallen, hires into a free place of the party and fills it from the roster.
     void KeepParty();
+    // The boxes of the class's weapon and of the other gear whose least level is above what is worn, keeping the gold
+    // for potions and the party's cures. True when gear came.
+    bool BuyGearBoxes();
 
 private:
+    // Taps the video's button when its wait is over, and waits for the video to pay.
+    bool Watch(const Ref<ui::Control>& button, const std::function<bool()>& paid);
+    void CloseDisplays();
     void Hire();
     void FillParty();
     void OpenPage(const char* name);
@@ -24,6 +39,7 @@ private:
     static int Spendable();
 
     Hands& hands;
+    eWeaponType heroClass;
 };
 
 }  // namespace ember

@@ -76,6 +76,20 @@ void Steward::VisitMenu() {
         hands.driver.Wait(0.2f);
     }
 
+    WearAndSell();
+    SpendSP();
+    if (habits == Habits::Sensible) {
+        // What a gift brings is worn before the boxes are judged by what is worn.
+        if (provisions.TakeFreeOffers()) WearAndSell();
+        // The boxes give more for their gold than a dearer mercenary, who takes what is left.
+        provisions.BuyPotions();
+        if (provisions.BuyGearBoxes()) WearAndSell();
+        provisions.KeepParty();
+    }
+    hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
+}
+
+void Steward::WearAndSell() {
     OpenPage("Inven");
     for (size_t left = Record().MyItemList.size(); left > 0; --left) {
         const ItemPtr upgrade = BestUpgrade();
@@ -83,12 +97,6 @@ void Steward::VisitMenu() {
         UseCarried(upgrade, Inventory::Instance()->InvenTooltip->EquipButton);
     }
     SellJunk();
-    SpendSP();
-    if (habits == Habits::Sensible) {
-        provisions.BuyPotions();
-        provisions.KeepParty();
-    }
-    hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
 }
 
 // The first item picked up shows how to open the bag a second later, and would come up over the open bag.
