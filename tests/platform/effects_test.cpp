@@ -1,7 +1,12 @@
 // What drawing code must get right without a display, since play depends on it.
+#include <cmath>
+#include <glm/gtc/packing.hpp>
+#include <vector>
+
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_shake.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/fader.h"
 #include "platform/render/formula.h"
 #include "platform/render/mesh_combiner.h"
@@ -15,6 +20,23 @@ namespace ember {
 namespace {
 
 using Effects = WorldTest;
+
+// An effect's corners take each channel to the nearest of 256 steps, as the driver's own packing does, however close
+// to half a step it lies: a step off would show as a band in a soft glow. Shares out of range keep to the ends.
+TEST(Ink, RoundsEachChannelToTheNearestStep) {
+    std::vector<float> shares{-1, -0.0f, 0, 1, 2, INFINITY};
+    for (int step = 0; step < 255; ++step) {
+        float share = (step + 0.5f) / 255;
+        for (int i = 0; i < 8; ++i) share = std::nextafter(share, 0.0f);
+        for (int i = 0; i < 16; ++i) shares.push_back(share = std::nextafter(share, 1.0f));
+    }
+    for (const float share : shares) {
+        const Vec4 color(share, 1 - share, share / 2, 1);
+        EXPECT_EQ(Ink::Cover(color).premultiplied, glm::packUnorm4x8(glm::clamp(color, 0.0f, 1.0f))) << share;
+    }
+    const Vec4 glow(0.2f, 0.4f, 0.6f, 0.5f);
+    EXPECT_EQ(Ink::Glow(glow, 1).premultiplied, glm::packUnorm4x8({0.1f, 0.2f, 0.3f, 0.5f * 0.3f}));
+}
 
 TEST_F(Effects, ABurstIsAliveFromActivationUntilItsLastParticleAndPlaysAgain) {
     Entity& entity = Entity::Create("Hit");

@@ -1,6 +1,6 @@
 #include "platform/render/draw_list.h"
 
-#include <glm/gtc/packing.hpp>
+#include <cstdint>
 
 #include "platform/render/material.h"
 
@@ -10,16 +10,29 @@ namespace {
 // A glow also hides a little of what is behind it; purely added, it would lose its hue on snow and sand.
 constexpr float kGlowCover = 0.3f;
 
+// The nearest of a byte's steps to the share, halves upwards, as glm::packUnorm4x8 takes it, but without its call to
+// the library's round for each channel, which the effects' thousands of corners a frame paid for on the drawing thread.
+// What is cut off below a whole step is exact, and so is its test against a half.
+std::uint32_t Byte(float share) {
+    const float steps = glm::clamp(share, 0.0f, 1.0f) * 255.0f;
+    const auto whole = static_cast<std::uint32_t>(steps);
+    return whole + (steps - static_cast<float>(whole) >= 0.5f ? 1 : 0);
+}
+
+std::uint32_t Packed(Vec4 color) {
+    return Byte(color.r) | Byte(color.g) << 8 | Byte(color.b) << 16 | Byte(color.a) << 24;
+}
+
 }  // namespace
 
 Ink Ink::Glow(Vec4 color, float hot) {
     const float alpha = glm::clamp(color.a, 0.0f, 1.0f);
-    return {glm::packUnorm4x8(Vec4(Vec3(color) * alpha, alpha * kGlowCover)), hot * alpha};
+    return {Packed(Vec4(Vec3(color) * alpha, alpha * kGlowCover)), hot * alpha};
 }
 
 Ink Ink::Cover(Vec4 color) {
     const float alpha = glm::clamp(color.a, 0.0f, 1.0f);
-    return {glm::packUnorm4x8(Vec4(Vec3(color) * alpha, alpha)), 0};
+    return {Packed(Vec4(Vec3(color) * alpha, alpha)), 0};
 }
 
 Ink InkOf(const Material& material, Color color, float hot) {
