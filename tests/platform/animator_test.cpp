@@ -1,6 +1,12 @@
 #include "platform/animation/animator.h"
 
+#include <cstdint>
+#include <memory>
+
+#include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
+#include "platform/animation/rig.h"
+#include "platform/animation/skeleton.h"
 #include "platform/core/log.h"
 #include "platform/modelling/model.h"
 #include "platform/scene/entity.h"
@@ -186,6 +192,38 @@ TEST_F(AnimatorTest, ANewBodyTakesUpThePoseOfTheOld) {
     AttachModel(hero.AddChild("Model"), "hero/woman");
     moves.Rebind();
     EXPECT_LT(Distance(hero.Find("Model/Dummy_LeftHand")->Position(), raised), 1e-4f);
+}
+
+// A corpse's death clip has long run out while the body still lies about: its last pose is not worked out again as
+// the time runs on, while a looping clip's pose is worked out anew each time.
+TEST_F(WorldTest, ARigHoldsAFinishedClipsLastPoseWithoutWorkingItOutAgain) {
+    auto skeleton = std::make_shared<Skeleton>();
+    skeleton->bones.push_back({.name = "root"});
+    const Quat turned = AngleAxis(1.5f, kUp);
+    const auto clipOf = [&](bool loops) {
+        auto clip = std::make_shared<Clip>();
+        clip->loops = loops;
+        clip->bones = {"root"};
+        clip->frames = {BonePose{}, BonePose{.turn = turned}};
+        return clip;
+    };
+    Rig& rig = Entity::Create("Body").Add<Rig>(skeleton);
+    const std::shared_ptr<Clip> death = clipOf(false);
+    rig.Show(death, 1, 1);
+    EXPECT_LT(glm::length(rig.Frames()[0].turn - turned), 1e-6f);
+    const std::uint32_t worked = rig.PosesWorkedOut();
+    for (const float time : {1.5f, 4.0f, 60.0f}) {
+        rig.Show(death, time, 1);
+        EXPECT_LT(glm::length(rig.Frames()[0].turn - turned), 1e-6f) << time;
+    }
+    EXPECT_EQ(rig.PosesWorkedOut(), worked);
+
+    const std::shared_ptr<Clip> walk = clipOf(true);
+    rig.Show(walk, 1.5f, 1);
+    rig.Frames();
+    rig.Show(walk, 4.25f, 1);
+    rig.Frames();
+    EXPECT_EQ(rig.PosesWorkedOut(), worked + 2);
 }
 
 }  // namespace

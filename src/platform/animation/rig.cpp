@@ -1,5 +1,7 @@
 #include "platform/animation/rig.h"
 
+#include <algorithm>
+
 #include "platform/animation/clip.h"
 #include "platform/scene/entity.h"
 
@@ -23,6 +25,9 @@ void Rig::BeginFade() {
 }
 
 void Rig::Show(const std::shared_ptr<Clip>& newClip, float newTime, float newWeight) {
+    // A clip that does not loop holds its last pose, so its time running on past the end changes nothing to work out
+    // again, as with every corpse that lies about.
+    if (newClip && !newClip->loops) newTime = std::min(newTime, newClip->length);
     if (newClip == clip && newTime == time && newWeight == weight) return;
     if (newClip != clip) {
         // A model's first clip has nothing to fade from but the rest pose, which nobody should see.
@@ -45,6 +50,7 @@ void Rig::Show(const std::shared_ptr<Clip>& newClip, float newTime, float newWei
 
 const std::vector<BoneFrame>& Rig::Frames() {
     if (!std::exchange(stale, false)) return frames;
+    ++posesWorkedOut;
     if (clip) clip->Sample(time, sampled);
     for (size_t i = 0; i < frames.size(); ++i) {
         pose[i] = trackOfBone[i] < 0 ? BonePose{} : sampled[trackOfBone[i]];

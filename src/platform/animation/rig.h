@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     // One per bone of the skeleton.
     const std::vector<BoneFrame>& Frames();
+    // Counts the poses that Frames has worked out, each after a change of clip, time or weight.
+    std::uint32_t PosesWorkedOut() const { return posesWorkedOut; }
     void WriteSkinMatrices(std::vector<Mat4>& matrices);
 
 private:
@@ -47,6 +50,7 @@ private:
     float weight = 1;
 
     bool stale = true;
+    std::uint32_t posesWorkedOut = 0;
     std::vector<BonePose> sampled;
     std::vector<BonePose> fadeFrom;
     std::vector<BonePose> pose;
