@@ -92,7 +92,9 @@ void Inventory::Wear(const ItemPtr& item) {
     if (const Ref<Hero> hero = Hero::Instance()) ShowOnHero(*hero, *item);
     if (item->ItemType == eItemType_Weapon) weaponTab.ShowWeapon(*item);
     if (IsHeroClassWeapon(*item)) weaponTab.MarkActive(HeroClass());
-    if (item->ItemType != eItemType_Weapon || IsHeroClassWeapon(*item)) RefreshStats();
+    // The figures sum every worn weapon, the other classes' too, so a weapon of any class sums them again at once:
+    // otherwise they changed only at the next level-up or sale, with nothing worn changed.
+    RefreshStats();
 }
 
 // With both hands ringed, the player chooses the ring to give up by opening it.

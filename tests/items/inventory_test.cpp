@@ -30,6 +30,7 @@ namespace {
 using InventoryTest = QuietLevelTest;
 
 constexpr int kGreatblade = 1200;
+constexpr int kPistol = 1300;
 constexpr int kRing = 10000;
 constexpr int kSetHelm = 12103;
 
@@ -219,6 +220,25 @@ TEST_F(InventoryTest, TheStatPanelShowsAttackSpeedAsABonus) {
     OpenBag();
     const std::string shown = Bag().statText_AttackSpeed->GetText();
     EXPECT_EQ(shown, fmt::format("+{:.1f}%", Record().stat.fAttackSpeed));
+}
+
+// Every worn weapon counts towards the hero's figures, the other classes' too: one put on shows on the panel at once,
+// instead of when some later change happens to sum them again (the critical chance a gunner saw fall after a sale).
+TEST_F(InventoryTest, AWeaponOfAnotherClassCountsAsSoonAsItIsWorn) {
+    ASSERT_FALSE(isSameWeaponType(eWeaponType_Pistol, TheHero().WeaponType));
+    const ItemPtr gun = GiveItem(kPistol, eRarity_Epic, 40);
+    const float before = Record().stat.fCritProb;
+    gun->fCritRatio = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_Pistol)->fCritRatio + 7.5f;
+    OpenBag();
+    Equip(gun);
+    ASSERT_TRUE(gun->bEquip);
+    const float shown = Record().stat.fCritProb;
+    const std::string text = Bag().statText_CritRatio->GetText();
+    EXPECT_FLOAT_EQ(shown, before + 7.5f);
+    MyInfo::Instance().UpdateStat();
+    Bag().UpdateStatInfomation();
+    EXPECT_FLOAT_EQ(Record().stat.fCritProb, shown) << "the figures changed with nothing worn changed";
+    EXPECT_EQ(Bag().statText_CritRatio->GetText(), text);
 }
 
 TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {
