@@ -1,6 +1,9 @@
 #include "items/item_name_disable.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
+#include <vector>
 
 #include "game/text/localized_label.h"
 #include "platform/render/camera.h"
@@ -19,6 +22,8 @@ namespace {
 // Any higher, and the plate no longer seems to belong to the heap.
 constexpr int kMostRises = 40;
 constexpr float kRiseInHeights = 0.25f;
+// How far beside the heap's column the next one stands, in the plate's widths.
+constexpr float kAsideInWidths = 1.05f;
 // How quickly a plate makes way for the hero and comes back, as a share of the way per second.
 constexpr float kMakesWayPerSecond = 12;
 constexpr float kClearAboveHead = 0.2f;  // metres up the screen
@@ -52,22 +57,77 @@ void ItemNameDisable::StandClear() {
     measuredAtZoom = std::max(Zoom(), 0.01f);
     place = Position();
     const auto plates = GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false);
+    const Vec3 start = AtHeapsDepth(Position(), plates);
     const auto covered = [&](const Ref<ItemNameDisable>& other) { return other.Get() != this && Covers(*other); };
     const Vec3 rise = GetEntity().Rotation() * kUp * size.y * kRiseInHeights;
-    for (int i = 0; i < kMostRises && std::ranges::any_of(plates, covered); ++i) *place += rise;
+    const Vec3 aside = GetEntity().Rotation() * kRight * size.x * kAsideInWidths;
+    // A heap too high for one column goes on in a column beside it, to the left and then to the right: a keeper's loot
+    // has as many names as that, and the last of them were left lying on each other at the top.
+    for (const float column : {0.0f, -1.0f, 1.0f}) {
+        for (int i = 0; i <= kMostRises; ++i) {
+            *place = start + aside * column + rise * static_cast<float>(i);
+            if (std::ranges::none_of(plates, covered)) {
+                GetEntity().SetPosition(*place);
+                return;
+            }
+        }
+    }
+    *place = start + rise * static_cast<float>(kMostRises);
     GetEntity().SetPosition(*place);
 }
 
-// The plates of one heap rise together, by as much as the lowest of them needs, so that they stay as they were laid
-// out and every name can still be read above the hero's head.
+// The plates are laid out on the screen, but they stand in the world, and the camera looks in perspective: of two
+// plates laid clear of each other a metre nearer and farther, one drifted onto the other as they rose and as the camera
+// followed the hero. So a plate takes the depth of the heap that it joins, sliding along the line of sight, where it
+// is seen just where it was.
+Vec3 ItemNameDisable::AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisable>>& plates) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return at;
+    const Vec3 eye = camera->GetEntity().Position(), ahead = camera->GetEntity().Forward();
+    const float depth = glm::dot(at - eye, ahead);
+    if (depth <= camera->nearClip) return at;
+    std::optional<float> heapDepth;
+    float nearest = 0;
+    for (const Ref<ItemNameDisable>& other : plates) {
+        if (other.Get() == this || !other->place || !SharesColumn(*other)) continue;
+        const Vec3 there = *other->place;
+        if (heapDepth && SqrDistance(there, at) >= nearest) continue;
+        nearest = SqrDistance(there, at);
+        heapDepth = glm::dot(there - eye, ahead);
+    }
+    return heapDepth ? eye + (at - eye) * (*heapDepth / depth) : at;
+}
+
+// The plates of one heap rise together, by as much as the one of them most in the hero's way needs, so that they stay
+// as they were laid out and every name can still be read above the hero's head. A heap is every plate that shares a
+// column with another of it: a plate lifted alone, or with only the plates just above and below it, landed on the
+// names beside them.
 void ItemNameDisable::OnLateUpdate() {
     if (!place) return;
-    float wanted = 0;
-    for (const Ref<ItemNameDisable>& other : GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false)) {
-        if (other.Get() == this || SharesColumn(*other)) wanted = std::max(wanted, other->LiftToClearHero());
-    }
+    if (wantedAt != Time::Frame()) LiftHeaps(GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false));
     lift += (wanted - lift) * std::min(1.0f, kMakesWayPerSecond * Time::RealDelta());
     GetEntity().SetPosition(*place + GetEntity().Rotation() * kUp * lift);
+}
+
+// Once a frame, for every plate at once.
+void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates) {
+    const size_t count = plates.size();
+    std::vector<size_t> heapOf(count);
+    std::iota(heapOf.begin(), heapOf.end(), size_t{0});
+    const auto root = [&](size_t plate) {
+        while (heapOf[plate] != plate) plate = heapOf[plate] = heapOf[heapOf[plate]];
+        return plate;
+    };
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b)
+            if (plates[a]->SharesColumn(*plates[b])) heapOf[root(a)] = root(b);
+    std::vector<float> heapLift(count, 0);
+    for (size_t plate = 0; plate < count; ++plate)
+        heapLift[root(plate)] = std::max(heapLift[root(plate)], plates[plate]->LiftToClearHero());
+    for (size_t plate = 0; plate < count; ++plate) {
+        plates[plate]->wanted = heapLift[root(plate)];
+        plates[plate]->wantedAt = Time::Frame();
+    }
 }
 
 float ItemNameDisable::LiftToClearHero() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "items/item_widgets.h"
 #include "platform/core/color.h"
@@ -33,6 +34,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+    static void LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates);
+    // Where `at` stands at the depth of the heap that the plate joins, on the same line of sight.
+    Vec3 AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisable>>& plates) const;
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
     // In metres up the screen, to clear the body kept in sight; 0 where the plate does not stand before it.
@@ -43,6 +47,8 @@ private:
     float measuredAtZoom = 1;
     std::optional<Vec3> place;  // once it stands clear
     float lift = 0;             // above its place
+    float wanted = 0;           // the lift that its heap needs, as of frame `wantedAt`
+    int64_t wantedAt = -1;
 };
 
 }  // namespace ember

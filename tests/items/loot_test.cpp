@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/object_pool.h"
 #include "dev/level_tour.h"
@@ -247,6 +250,58 @@ TEST_F(LootTest, ThePlatesOfAHeapCoverNeitherEachOtherNorTheHeroStandingThere) {
     driver.SetStick({0, 0});
     driver.Wait(0.5f);
     EXPECT_LT(plates().front(), standing.front() - 20) << "back over the heap";
+}
+
+// A keeper's loot thrown out round the hero: with the hero standing in it, once he walks off and when he comes back,
+// no two plates cover each other on the screen (the focused one's zoom aside), so that every name can be read.
+TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
+    const auto screenBox = [](const ItemNameDisable& plate) {
+        const float unzoomed = DropItemDisable::fTooltipMinSize / plate.Zoom();
+        const Vec2 half = ui::Rect::Of(*plate.face).Size() * Vec2(plate.face->WorldScale()) * unzoomed / 2.0f;
+        const glm::quat turn = plate.GetEntity().Rotation();
+        Vec2 low(1e9f), high(-1e9f);
+        for (const float x : {-half.x, half.x}) {
+            for (const float y : {-half.y, half.y}) {
+                const Vec2 point(Camera::Main()->WorldToScreen(plate.face->Position() + turn * Vec3(x, y, 0)));
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+        return std::pair(low, high);
+    };
+    const auto covered = [&] {
+        std::vector<std::string> names;
+        std::vector<std::pair<Vec2, Vec2>> boxes;
+        for (const auto& drop : Manager().DropItems) {
+            if (!drop->TooltipOBJ || !drop->TooltipOBJ->face->IsActive()) continue;
+            names.push_back(drop->TooltipOBJ->text->GetText());
+            boxes.push_back(screenBox(*drop->TooltipOBJ));
+        }
+        std::vector<std::string> pairs;
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Vec2 overlap =
+                    glm::min(boxes[a].second, boxes[b].second) - glm::max(boxes[a].first, boxes[b].first);
+                if (overlap.x > 1 && overlap.y > 1) pairs.push_back(names[a] + " / " + names[b]);
+            }
+        }
+        return pairs;
+    };
+    for (const int id : {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}) {
+        const ItemPtr item =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
+        ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 1);
+    }
+    driver.Wait(2.5f);
+    ASSERT_EQ(Manager().DropItems.size(), 10u);
+    EXPECT_THAT(covered(), testing::IsEmpty()) << "the hero standing in the heap";
+    for (const float way : {1.0f, -1.0f}) {
+        driver.SetStick({way, 0});
+        driver.Wait(1.2f);
+        driver.SetStick({0, 0});
+        driver.Wait(0.8f);
+        EXPECT_THAT(covered(), testing::IsEmpty()) << (way > 0 ? "walked off" : "come back");
+    }
 }
 
 TEST_F(LootTest, OverlappingShakesLeaveAChestWhereItStood) {
