@@ -41,6 +41,7 @@ void Toast::OnEnable() {
 }
 
 void Toast::OnUpdate() {
+    if (held) return;
     const float seconds = Time::RealDelta();
     timer += seconds;
     if (!bEndShow) {

@@ -23,6 +23,8 @@ public:
     // What the banner says: kept at its own size while the banner unrolls and folds up about it, so that it is cut off
     // at the banner's edge rather than squeezed.
     Ref<Entity> content;
+    // While held it stands still, opened or folded as far as it was, and goes on once let go.
+    bool held = false;
 
 protected:
     // `axis` is the one that it opens along: 0 width, 1 height.

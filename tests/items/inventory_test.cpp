@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "support/quiet_level_test.h"
 #include "ui/windows/guardian_menu.h"
+#include "ui/windows/level_result_window.h"
 
 namespace ember {
 namespace {
@@ -647,7 +648,12 @@ TEST_F(InventoryTest, TheToastsStandClearOfThePortalsButtonAndTheWindowsThatCove
     }
     Global<Screen>() = normal;
 
-    for (const Ref<Entity>& cover : {Manager().LoadingRoot, Ref<Entity>(Manager().Canvas_Overlay->Find("Die"))}) {
+    LevelResultWindow& window = *Manager().FloorlevelResultWindow;
+    window.GetEntity().SetActive(true);
+    const Ref<Entity> result = window.ParentNode;
+    result->SetActive(false);
+    for (const Ref<Entity>& cover :
+         {Manager().LoadingRoot, Ref<Entity>(Manager().Canvas_Overlay->Find("Die")), result}) {
         cover->SetActive(true);
         Bag().ShowScrollItem(blade);
         driver.Wait(0.5f);
@@ -657,6 +663,21 @@ TEST_F(InventoryTest, TheToastsStandClearOfThePortalsButtonAndTheWindowsThatCove
         EXPECT_TRUE(inSight(*toasts[0].second)) << cover->Name() << " left it hidden";
         driver.Wait(2.5f);
     }
+
+    // A level gained as the keeper falls: its gains wait under the result window and the door after it, longer than
+    // a toast runs, and show once play is back.
+    result->SetActive(true);
+    Manager().ShowScrollStatUp("A", true, 5);
+    driver.Wait(3);
+    result->SetActive(false);
+    Manager().LoadingRoot->SetActive(true);
+    driver.Wait(3);
+    EXPECT_FALSE(inSight(*toasts[2].second));
+    Manager().LoadingRoot->SetActive(false);
+    driver.Wait(0.5f);
+    const std::optional<ui::Box> gain = inSight(*toasts[2].second);
+    EXPECT_TRUE(gain && gain->Size().y > 10) << "it ran its course unseen";
+    EXPECT_EQ(Manager().scrollStatUp->ScrollText->GetText(), "A : <color=#00ff00ff>+5</color>");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 #include "content/game_scene/game_scene.h"
@@ -11,6 +10,8 @@
 #include "items/toasts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/rect.h"
+#include "ui/windows/level_result_window.h"
+#include "ui/windows/level_wave_result_window.h"
 
 namespace ember {
 namespace {
@@ -48,15 +49,17 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
 }
 
 // The menu and the door to the next level cover play and fill the screen, tabs, titles and buttons included, and the
-// defeat window's buttons stand where the toasts do: no toast may lie over them. While one of them shows the toasts
-// run their course unseen, on the real clock as ever, and are back over play once it has gone; what was obtained
-// meanwhile the menu tells itself (the wallet, the bag's new items).
+// defeat window's buttons and the floor's result window stand where the toasts do: no toast may lie over them. While
+// one of them shows the toasts run their course unseen, on the real clock as ever, and are back over play once it has
+// gone; what was obtained meanwhile the menu tells itself (the wallet, the bag's new items). Only the level-up's gains
+// are told nowhere else: a level gained at a keeper's fall folded up under the result window and the door after it,
+// so that toast waits under those two and shows its gain once play is back.
 // The portal's button stands below the toasts at the bottom of the play screen: while it shows, the toasts all rise
 // by the same height, so that they stay in their order and clear of its top by a good finger's width.
 class ClearOfTheControls : public Component {
 public:
-    ClearOfTheControls(GameScene& scene, float height)
-        : manager(scene.manager), menu(scene.menu.window), height(height) {}
+    ClearOfTheControls(GameScene& scene, float height, bool waits)
+        : manager(scene.manager), menu(scene.menu.window), height(height), waits(waits) {}
 
     void OnEnable() override { Place(); }
     void OnLateUpdate() override { Place(); }
@@ -67,9 +70,11 @@ private:
 
     void Place() {
         if (!defeat && manager->Canvas_Overlay) defeat = manager->Canvas_Overlay->Find("Die");
-        const bool covered =
-            std::ranges::any_of(std::initializer_list<const Ref<Entity>*>{&menu, &manager->LoadingRoot, &defeat},
-                                [](const Ref<Entity>* cover) { return *cover && (*cover)->IsActive(); });
+        const auto shows = [](const Ref<Entity>& cover) { return cover && cover->IsActive(); };
+        const auto shown = [](const auto& window) { return window && window->GetEntity().IsActive(); };
+        const bool result = shown(manager->FloorlevelResultWindow) || shown(manager->WavelevelResultWindow);
+        const bool covered = result || shows(menu) || shows(manager->LoadingRoot) || shows(defeat);
+        if (waits) GetEntity().Get<Toast>()->held = result || shows(manager->LoadingRoot);
         if (covered != hiddenByCover) {
             hiddenByCover = covered;
             ui::Rect::Of(GetEntity()).alpha = covered ? 0 : 1;
@@ -85,19 +90,20 @@ private:
     Ref<Gamemanager> manager;
     Ref<Entity> menu, defeat;
     float height;
+    bool waits;  // under the result window and the door, instead of running its course unseen
     std::optional<bool> hiddenByCover;
 };
 
 // A plate as wide as its content, `height` above the bottom of the screen. Its content goes into the toast's row
 // "Content", which the plate cuts off at its edge while it unrolls and folds up.
 template <class ToastType>
-ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds) {
+ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds, bool waits = false) {
     auto& plate = Row(scene.status, std::move(name)).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
     Background(plate, "card");
     plate.GetRect().clips = true;
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.content = Row(plate, "Content").Spacing(10).GetEntity();
-    plate.GetEntity().Add<ClearOfTheControls>(scene, height);
+    plate.GetEntity().Add<ClearOfTheControls>(scene, height, waits);
     toast.DisableTime = seconds;
     toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
     toast.HideScaleCurve = Curve({{0, 1}, {0.3f, 1.1f}, {1, 0}}, Curve::Shape::Smooth);
@@ -127,7 +133,7 @@ void AddToasts(GameScene& scene, Inventory& inventory) {
     Label(*grown.content, "Bag_ItemLevelUp").Face(Typeface::Bold).Tint(kGold).OneLine();
     inventory.scrollLevelUPItem = grown;
 
-    auto& gain = AddToast<ScrollStatUpDisable>(scene, "ScrollStatUp", 244, 1.4f);
+    auto& gain = AddToast<ScrollStatUpDisable>(scene, "ScrollStatUp", 244, 1.4f, true);
     Icon(*gain.content, "upgrade:emerald", 30);
     gain.ScrollText = HudValue(*gain.content, "Text").Font(22).OneLine();
     gain.Score_Up = scene.root.AddChild("Score_Up").Add<SoundSource>("Score_Up");
