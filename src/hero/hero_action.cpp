@@ -8,6 +8,7 @@
 #include "game/record/my_info.h"
 #include "hero/hero_main.h"
 #include "hero/skill_rules.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -18,6 +19,13 @@
 #include "platform/ui/stick.h"
 
 namespace ember {
+namespace {
+
+// How near the held attack's step must come to its place, and how long it may walk there.
+constexpr float kStepArrived = 0.2f;
+constexpr float kStepSeconds = 1.5f;
+
+}  // namespace
 
 std::optional<Vec3> HeroAction::StickDirection(float deadZone) {
     const Vec3 stick(ui::StickAxes(), 0);
@@ -99,6 +107,10 @@ void HeroSkill::StartCountdown() {
 }
 
 void HeroCombo::InitState() {
+    // A step that ended short of its place with the foe still hidden walked into something on the way.
+    if (stepTo && SqrLength(Flat(*stepTo - hero.Position())) > kStepArrived * kStepArrived && !HasTargetInReach())
+        noStepUntil = Time::Now() + kSetAsideSeconds;
+    stepTo.reset();
     Animate(nAniIndex);
     Targeting();
     hero.UniqueMeteoOption();
@@ -109,6 +121,7 @@ void HeroCombo::UpdateState() {
     const int step = hero.AnimatorControl->GetInteger("state") - nAniIndex + 1;
     if (!Ended("Combo" + std::to_string(step))) return;
     if (!hero.bPressed_NormalAttack) return GoIdle();
+    FindStep();
     if (WalksInstead()) return hero.RequestState(*hero.state_Movement);
     Animate(nAniIndex + (step < StepCount() ? step : 0));
     Aim();
@@ -187,13 +200,17 @@ float BodyRadius(const Entity& target) {
 // do: a hero pressed on a wall still strikes a foe along it with the hand on the open side. The balls climb or fall
 // with the ground between their feet, as the shots at a locked target do.
 bool HeroCombo::InSight(const Entity& target) const {
-    const Vec3 line = target.Position() - hero.Position();
+    return InSightFrom(hero.Position(), target);
+}
+
+bool HeroCombo::InSightFrom(Vec3 from, const Entity& target) const {
+    const Vec3 line = target.Position() - from;
     const Vec3 way = Normalized(line);
     const Vec3 level = Flat(line);
     const Vec3 side = SqrLength(level) > 1e-6f ? Normalized(glm::cross(kUp, level)) : hero.GetEntity().Right();
     const LayerMask stops = Stops(Length(line));
     return std::ranges::any_of(Lanes(), [&](const ShotLane& lane) {
-        const Vec3 start = hero.Position() + kUp * lane.up + side * lane.across + way * lane.ahead;
+        const Vec3 start = from + kUp * lane.up + side * lane.across + way * lane.ahead;
         // A hero standing against a wall puts its hands in it, and a ball that starts in a wall's far half may leave
         // it unmet, so the start is asked on its own.
         if (!Physics::OverlapSphere(start, lane.radius, stops).empty()) return false;
@@ -246,7 +263,68 @@ bool HeroCombo::HasTargetInReach() const {
 }
 
 bool HeroCombo::WalksInstead() const {
-    return StickDirection() && !HasTargetInReach();
+    return (StickDirection() || StepDirection()) && !HasTargetInReach();
+}
+
+std::optional<Vec3> HeroCombo::StepDirection() const {
+    if (!stepTo || Time::Now() - stepSince > kStepSeconds) return std::nullopt;
+    const Vec3 way = Flat(*stepTo - hero.Position());
+    if (SqrLength(way) <= kStepArrived * kStepArrived) return std::nullopt;
+    return Normalized(way);
+}
+
+// A heavy gun fires from the right hand a bullet half a metre thick, and with a rock wall along its right the bullets
+// burst on the stones while the foe stands down the corridor in plain view: the hero stood firing for as long as the
+// button was held. A player steps out from the wall, or round the post or the low wall between; so the held attack,
+// with nothing in sight and the stick let go, walks to the nearest place within two metres from which the nearest
+// hidden foe in reach can be struck, and strikes from there. A place it cannot get to, it leaves for a while.
+void HeroCombo::FindStep() {
+    const float now = Time::Now();
+    stepTo.reset();
+    if (now < noStepUntil || StickDirection() || HasTargetInReach()) return;
+
+    const Vec3 here = hero.Position();
+    const Entity* hidden = nullptr;
+    for (const Ref<Entity>& target : hero.PossibleTarget) {
+        if (!target || !target->IsActive() || !target->IsOnLayer("Coll_Enemy") || IsSetAside(*target)) continue;
+        const float distance = SqrDistance(target->Position(), here);
+        if (distance <= Reach() && (!hidden || distance < SqrDistance(hidden->Position(), here))) hidden = target.Get();
+    }
+    if (!hidden) return;
+
+    const Vec3 line = Flat(hidden->Position() - here);
+    if (SqrLength(line) < 1e-4f) return;
+    const Vec3 way = Normalized(line), side = glm::cross(kUp, way);
+    // Metres ahead towards the foe and across to its right, the nearest first.
+    static constexpr std::pair<float, float> kPlaces[] = {{0, 0.5f},    {0, -0.5f},    {0, 1},    {0, -1},    {1, 0},
+                                                          {1, 0.7f},    {1, -0.7f},    {0, 1.5f}, {0, -1.5f}, {2, 0},
+                                                          {1.5f, 1.2f}, {1.5f, -1.2f}, {0, 2},    {0, -2}};
+    const LayerMask walls = MaskOf({"Wall"});
+    // A place on the walkable floor; off it, as on the training ground, any ground will do.
+    const bool onMesh = Navigation::Sample(here, 1).has_value();
+    const auto placeAt = [&](Vec3 point) -> std::optional<Vec3> {
+        if (onMesh) return Navigation::Sample(point, 0.3f);
+        const std::optional<RayHit> ground = Physics::Raycast(point + kUp, -kUp, 2, MaskOf({"Ground"}));
+        return ground ? std::optional(ground->point) : std::nullopt;
+    };
+    for (const auto& [ahead, across] : kPlaces) {
+        const std::optional<Vec3> place = placeAt(here + way * ahead + side * across);
+        if (!place) continue;
+        const Vec3 walk = Flat(*place - here);
+        const float length = Length(walk);
+        if (length < kStepArrived) continue;
+        // The body walks there clear of the walls, low ones included, and on the floor the whole way: in a straight
+        // line over the walkable mesh, with no ledge or lava between.
+        if (Physics::SphereCast(here + kUp * 0.9f, 0.4f, walk / length, length, walls)) continue;
+        if (onMesh) {
+            const NavPath path = Navigation::FindPath(here, *place);
+            if (path.status != PathStatus::Complete || path.corners.size() > 2) continue;
+        }
+        if (!InSightFrom(*place, *hidden)) continue;
+        stepTo = *place;
+        stepSince = now;
+        return;
+    }
 }
 
 bool HeroCombo::FaceWithin(const Ref<Entity>& target, float squaredReach) const {

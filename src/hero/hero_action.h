@@ -90,8 +90,11 @@ public:
     virtual void SetDirection() { FaceStick(); }
     // Whether Targeting would find something to strike. A held attack with nothing to strike lets the stick walk.
     bool HasTargetInReach() const;
-    // Whether the held attack gives way to the stick, which points somewhere while nothing is in reach.
+    // Whether the held attack gives way to the stick, which points somewhere while nothing is in reach, or to a step
+    // to a place a little way off from which a foe in reach that a solid hides can be struck.
     bool WalksInstead() const;
+    // Along the ground towards that place while the step lasts; none once there, or with no step to take.
+    std::optional<Vec3> StepDirection() const;
 
 protected:
     static constexpr int nAniIndex = 10;  // the first step's animation code
@@ -109,6 +112,7 @@ protected:
     // only when no such enemy is listed.
     Ref<Entity> NearestTarget(bool enemiesFirst = true) const;
     bool InSight(const Entity& target) const;
+    bool InSightFrom(Vec3 from, const Entity& target) const;
     bool FaceWithin(const Ref<Entity>& target, float squaredReach) const;
     // The nearest target, noted as the one that the attack turns to; one turned to for too long in vain is set aside
     // and the next taken.
@@ -121,10 +125,15 @@ private:
     };
     void Aimed(const Ref<Entity>& target);
     bool IsSetAside(const Entity& target) const;
+    // Looks for the step at the end of a swing that had nothing in sight.
+    void FindStep();
 
     Ref<Entity> aimedAt;  // what the attack last turned to, since `aimedSince`
     float aimedSince = 0;
     std::vector<SetAside> setAside;
+    std::optional<Vec3> stepTo;  // since `stepSince`
+    float stepSince = 0;
+    float noStepUntil = 0;  // after a step that did not get there
 };
 
 }  // namespace ember

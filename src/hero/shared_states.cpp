@@ -59,11 +59,12 @@ void Hero_State_Movement::EndState() {
 void Hero_State_Movement::FixedUpdate() {
     if (hero.bPause) return;
     if (hero.ReserveWeaponChange != eWeaponType_NONE) return hero.RequestState(*hero.state_ChangeWeapon);
-    const auto direction = StickDirection();
+    const HeroCombo* combo = HeldCombo(hero);
+    std::optional<Vec3> direction = StickDirection();
+    if (!direction && combo) direction = combo->StepDirection();
     if (!direction) return GoIdle();
     // Walking with the attack held, the hero strikes at the first thing that comes in reach.
-    if (const HeroCombo* combo = HeldCombo(hero); combo && combo->HasTargetInReach())
-        return hero.RequestState(*hero.NormalSlot);
+    if (combo && combo->HasTargetInReach()) return hero.RequestState(*hero.NormalSlot);
     hero.Face(*direction);
     Walk(*direction, kRunSpeed * hero.fMoveSpeed);
 }

@@ -310,6 +310,38 @@ TEST_P(Actions, AHeldAttackWithNothingInReachLetsTheHeroWalk) {
     Hold(0, false);
 }
 
+// The only foe in reach hidden by what stands between, down a corridor with a rock wall along the hero's right hand, or
+// behind a post: the held attack, the stick let go, steps out to where it strikes the foe instead of swinging at the
+// stones for as long as the button is held, and it steps no farther than it must.
+TEST_P(Actions, AHeldAttackStepsOutToStrikeAFoeThatAWallBesideOrAPostHides) {
+    const Vec3 right = glm::cross(kUp, TrainingGround::Ahead());
+    struct Hide {
+        Vec3 at, facing;
+        Vec2 size;
+        float foeAt;
+        const char* name;
+    };
+    for (const Hide& hide : {Hide{right * 0.7f + TrainingGround::Ahead(), right, {4, 0.4f}, 8, "wall on the right"},
+                             Hide{TrainingGround::Ahead() * 2.0f, right, {0.6f, 0.6f}, 6, "post"}}) {
+        SCOPED_TRACE(hide.name);
+        ground.Reset();
+        const Vec3 start = hero.Position();
+        Entity& solid = Entity::Create("Prop").SetRotation(LookRotation(hide.facing));
+        solid.SetPosition(start + hide.at);
+        AddSolid(solid, hide.size, Vec2(0), 3);
+        const EnemyBase& foe = ground.AddDummy(hide.foeAt);
+        driver.Step();
+        Hold(0);
+        EXPECT_TRUE(driver.WaitUntil([&] { return foe.currentHP < foe.stat.nMaxHP; }, 4)) << "it never struck the foe";
+        Hold(0, false);
+        WaitFor(hero.state_Idle);
+        const bool blade = WeaponClassOf(GetParam()) == eWeaponType_DoubleHand;
+        EXPECT_TRUE(blade || Distance(Flat(hero.Position()), Flat(start)) < 2.5f)
+            << "it walked on past the place to shoot from";
+        solid.DestroyNow();
+    }
+}
+
 // A target in the sight lines that no blow or shot of the hero's ever reaches, as a foe beyond the lava's rim once was,
 // holds the attack only for a while: the stick then walks the hero on. Here the blows that reach the foe are forgotten
 // as they land.
