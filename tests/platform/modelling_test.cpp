@@ -95,6 +95,40 @@ TEST(MeshGenerator, AFlatPropKeepsItsTrianglesOnFewerVertices) {
     }
 }
 
+// A plain mesh lights each corner by the normal and paint of its face, or by the part's rounded normal. Where faces
+// meet on one plane, as the pieces of a side cut up for the lamps do, or on a rounded part, they share those corners
+// instead of each drawing its own copy; faces of another paint or another normal keep theirs.
+TEST(MeshGenerator, FacesLitTheSameShareTheirCorners) {
+    const std::pair<const char*, bool> parts[] = {
+        {R"({"box": [3, 3.1, 0.7]})", false},
+        {R"({"box": [3, 3.1, 0.7], "rough": 0.03, "mottle": 0.12})", false},
+        {R"({"lathe": [[0.5, 0], [0.6, 1], [0.3, 2]], "sides": 6})", false},
+        {R"({"ball": 0.8, "sides": 8, "smooth": true})", true},
+    };
+    for (const auto& [part, smooth] : parts) {
+        const Mesh mesh = MeshOf(part, R"({"shade": 0, "subdivide": 1.1})");
+        std::set<std::vector<float>> vertices;
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 at = mesh.positions[i], normal = mesh.normals[i];
+            const Color paint = mesh.paint[i];
+            vertices.insert({at.x, at.y, at.z, normal.x, normal.y, normal.z, paint.r, paint.g, paint.b, paint.a});
+        }
+        EXPECT_EQ(vertices.size(), mesh.positions.size()) << "a vertex drawn twice in " << part;
+        if (smooth) continue;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+            const Vec3 face = glm::normalize(
+                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]));
+            // A rough face is not quite plane: its triangles lean a little from the normal that lights it.
+            EXPECT_GT(glm::dot(mesh.normals[c], face), 0.99f) << part << " triangle " << i / 3;
+            for (const uint32_t corner : {a, b}) {
+                EXPECT_EQ(mesh.normals[corner], mesh.normals[c]) << part << " triangle " << i / 3;
+                EXPECT_EQ(mesh.paint[corner], mesh.paint[c]) << part << " triangle " << i / 3;
+            }
+        }
+    }
+}
+
 // A coarse mesh gives up only what lies within its stray of the full one.
 TEST(MeshGenerator, ACoarseMeshLeavesOutOnlyWhatIsSmallerThanItsStray) {
     constexpr float kStray = 0.02f;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "platform/modelling/armature.h"
 #include "platform/modelling/model_source.h"
@@ -23,6 +24,23 @@ constexpr int kDeepestNesting = 24;
 constexpr float kMergeReach = 1.5f;
 // A part counts as thin below this many strays across.
 constexpr float kThinStrays = 2;
+
+// A vertex as a part's faces would make it: a point, the normal and the paint that it takes there.
+struct Corner {
+    const Shape::Point* point;
+    Vec3 normal;
+    Color paint;
+
+    // By exact values, so that only vertices that would be drawn the same are one.
+    bool operator<(const Corner& other) const {
+        const auto key = [](const Corner& c) {
+            const Vec3& at = c.point->position;
+            return std::tie(at.x, at.y, at.z, c.normal.x, c.normal.y, c.normal.z, c.paint.r, c.paint.g, c.paint.b,
+                            c.paint.a, c.point->bone, c.point->atJoint);
+        };
+        return key(*this) < key(other);
+    }
+};
 
 const Mat4 kMirror = glm::mat4(glm::mat3(-1, 0, 0, 0, 1, 0, 0, 0, 1));
 
@@ -227,15 +245,20 @@ private:
         }
     }
 
-    // Each face with vertices of its own, so that light can vary over it.
+    // Light varies over each face from its own corners. Faces that meet on a plane (a large side cut into pieces for
+    // the lamps) or on a rounded part share the corners whose normal and paint agree, which lights and draws them the
+    // same on fewer vertices.
     void AddFaces(const Shape& shape, const Json& part, const Context& context) {
         const std::vector<Vec3> smoothNormals = SmoothNormals(shape, context);
+        std::map<Corner, uint32_t> shared;
         ForEachFace(shape, part, context, [&](const Shape::Face& face, Vec3 normal, Color paint) {
             std::vector<uint32_t> corners;
             corners.reserve(face.corners.size());
             for (const int corner : face.corners) {
-                corners.push_back(
-                    AddVertex(shape.points[corner], NormalAt(smoothNormals, corner, normal), paint, part, context));
+                const Vec3 cornerNormal = NormalAt(smoothNormals, corner, normal);
+                const auto [found, added] = shared.try_emplace({&shape.points[corner], cornerNormal, paint}, 0);
+                if (added) found->second = AddVertex(shape.points[corner], cornerNormal, paint, part, context);
+                corners.push_back(found->second);
             }
             AddFan(corners);
         });
