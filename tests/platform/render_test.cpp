@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -644,6 +645,67 @@ TEST_F(Picture, ACameraWithASubjectDrawsOnlyWhatIsOnItOrBelowIt) {
     EXPECT_EQ(Seen(-1, -1), kBlack);
     onStage.SetEnabled(false);
     EXPECT_EQ(Seen(1, 1), kBlack) << "a renderer switched off";
+}
+
+// The boxes of what stands still are kept between pictures: each way that one out of sight may come into it.
+TEST_F(Picture, WhatStoodOutOfSightIsDrawnOnceItComesIntoIt) {
+    camera.layerMask = 1;
+    // Made before the pictures, as a mesh that play puts in place of another is.
+    const MeshPtr moved = QuadMesh();
+    for (Vec3& position : moved->positions) position.x -= 29;
+    moved->paint.assign(4, kRed);
+    const std::vector<std::pair<const char*, std::function<void(MeshRenderer&)>>> cases = {
+        {"moved",
+         [](MeshRenderer& square) {
+             square.GetEntity().SetPosition({1, 1, 0});
+         }},
+        {"its parent moved",
+         [this](MeshRenderer& square) {
+             Entity& stand = Entity::Create("Stand");
+             square.GetEntity().SetParent(stand);
+             EXPECT_EQ(Seen(1, 1), kBlack);
+             stand.SetPosition({-29, 0, 0});
+         }},
+        {"its mesh swapped", [&](MeshRenderer& square) { square.mesh = moved; }},
+        {"its mesh edited",
+         [](MeshRenderer& square) {
+             for (Vec3& position : square.mesh->positions) position.x -= 29;
+             square.mesh->Changed();
+         }},
+        {"its layer changed",
+         [this](MeshRenderer& square) {
+             square.GetEntity().SetPosition({1, 1, 0}).SetLayer(5);
+             EXPECT_EQ(Seen(1, 1), kBlack);
+             square.GetEntity().SetLayer(0);
+         }},
+        {"switched off and on, another taking its place meanwhile",
+         [this](MeshRenderer& square) {
+             MeshRenderer& other = AddSquare({-1, 1, 0}, kRed);
+             other.material.shader = Shader::Unlit;
+             EXPECT_EQ(Seen(-1, 1), kRed);
+             square.SetEnabled(false);
+             EXPECT_EQ(Seen(-1, 1), kRed) << "the renderer that took its place";
+             other.GetEntity().DestroyNow();
+             square.GetEntity().SetPosition({1, 1, 0});
+             EXPECT_EQ(Seen(1, 1), kBlack);
+             square.SetEnabled(true);
+         }},
+    };
+    for (const auto& [how, bring] : cases) {
+        SCOPED_TRACE(how);
+        MeshRenderer& square = AddSquare({30, 1, 0}, kRed);
+        square.material.shader = Shader::Unlit;
+        // Twice, so that the second picture takes the box kept from the first.
+        EXPECT_EQ(Seen(1, 1), kBlack);
+        EXPECT_EQ(Seen(1, 1), kBlack);
+        bring(square);
+        EXPECT_EQ(Seen(1, 1), kRed);
+        square.GetEntity().Move({-2, -2, 0});
+        EXPECT_EQ(Seen(-1, -1), kRed) << "and follows it on";
+        EXPECT_EQ(Seen(1, 1), kBlack);
+        square.GetEntity().DestroyNow();
+        EXPECT_EQ(Seen(-1, -1), kBlack);
+    }
 }
 
 TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {

@@ -31,6 +31,7 @@ MeshPtr Square(Vec3 up) {
 
 void Mesh::Changed() {
     ++revision;
+    Reshaped();
     measured = false;
     longestEdge = -1;
     bonesMeasured = false;

@@ -51,6 +51,10 @@ public:
     void Changed();
     // Counts the calls of Changed, so that a picture can tell an edited mesh from the one it drew.
     std::uint32_t Revision() const { return revision; }
+    // Counts the calls of Changed on every mesh, and every mesh that a renderer took in place of another, so that
+    // the boxes kept of what stands still are measured again after anything may have changed their shape.
+    static std::uint32_t Reshapes() { return reshapes; }
+    static void Reshaped() { ++reshapes; }
     const Bounds& LocalBounds() const;
     // The longest side of any triangle, in the mesh's own space.
     float LongestEdge() const;
@@ -74,6 +78,7 @@ private:
     mutable std::vector<Bounds> boneBounds;
     mutable bool bonesMeasured = false;
     std::uint32_t revision = 0;
+    static inline std::uint32_t reshapes = 0;
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;
     // Changed since its own buffers were filled: they are filled again rather than made anew, which would hand the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/render/mesh.h"
@@ -11,6 +12,34 @@ namespace ember {
 
 class GroundCover;
 
+// The mesh that a renderer draws, used as the pointer it holds and turned into it where one is wanted. Putting another
+// in its place is counted with the edits of meshes (`Mesh::Reshapes`), since the renderer's box may change with it.
+class ShownMesh {
+public:
+    ShownMesh() = default;
+    ShownMesh(MeshPtr mesh) : mesh(std::move(mesh)) {}
+    ShownMesh(const ShownMesh&) = default;
+    ShownMesh(ShownMesh&&) noexcept = default;
+    ShownMesh& operator=(const ShownMesh& other) { return *this = other.mesh; }
+    ShownMesh& operator=(ShownMesh&& other) noexcept { return *this = std::move(other.mesh); }
+    ShownMesh& operator=(MeshPtr other) {
+        mesh = std::move(other);
+        Mesh::Reshaped();
+        return *this;
+    }
+    ~ShownMesh() = default;
+
+    operator const MeshPtr&() const { return mesh; }
+    Mesh* get() const { return mesh.get(); }
+    Mesh* operator->() const { return mesh.get(); }
+    Mesh& operator*() const { return *mesh; }
+    explicit operator bool() const { return mesh != nullptr; }
+    long use_count() const { return mesh.use_count(); }
+
+private:
+    MeshPtr mesh;
+};
+
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() = default;
@@ -20,9 +49,10 @@ public:
     Mesh& OwnMesh();
 
     Bounds WorldBounds() const override;
+    bool BoundsFollowPose() const override { return true; }
     void Submit(DrawList& list) override;
 
-    MeshPtr mesh;
+    ShownMesh mesh;
     // The meshes that play may put in place of `mesh`, so that the rehearsal hands them to the driver too.
     std::vector<MeshPtr> mayShow;
     // The floor that may hide it, or parts of its mesh, from the camera.

@@ -1,10 +1,12 @@
 #include "platform/render/render_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
 #include "platform/render/kept_in_sight.h"
+#include "platform/render/mesh.h"
 #include "platform/render/noise.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
@@ -79,13 +81,20 @@ RenderScene::RenderScene() {
 void RenderScene::Add(Renderer& renderer) {
     renderer.slot = static_cast<int>(renderers.size());
     renderers.push_back(&renderer);
+    placed.emplace_back();
 }
 
 void RenderScene::Remove(Renderer& renderer) {
     renderers[renderer.slot] = renderers.back();
     renderers[renderer.slot]->slot = renderer.slot;
     renderers.pop_back();
+    placed[renderer.slot] = placed.back();
+    placed.pop_back();
     renderer.slot = -1;
+}
+
+void RenderScene::Moved(Renderer& renderer) {
+    placed[renderer.slot].kept = false;
 }
 
 void RenderScene::Watch(Renderer& renderer) {
@@ -117,7 +126,24 @@ DrawList RenderScene::Collect(const Camera& camera) {
         for (const Ref<Renderer>& renderer : camera.subject->GetAllInChildren<Renderer>())
             if (renderer->slot >= 0) offer(*renderer);
     } else {
-        for (Renderer* renderer : renderers) offer(*renderer);
+        if (std::exchange(reshapes, Mesh::Reshapes()) != reshapes) {
+            for (Placed& place : placed) place.kept = false;
+        }
+        // By index, since drawing code may switch renderers on or off.
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            Placed& place = placed[i];
+            if (!place.kept) {
+                Renderer& renderer = *renderers[i];
+                place.box = renderer.WorldBounds();
+                place.layer = renderer.GetEntity().Layer();
+                // Until the entity moves; a renderer whose box changes by itself is measured every time.
+                if (renderer.BoundsFollowPose()) {
+                    renderer.GetEntity().WatchPose();
+                    place.kept = true;
+                }
+            }
+            if ((camera.layerMask >> place.layer & 1) && frustum.Touches(place.box)) renderers[i]->Submit(list);
+        }
     }
     if (list.coarseHeight > 0) ThinCrowd(list, crowded);
     return list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -20,6 +21,8 @@ public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void Watch(Renderer& renderer);
+    // Its box is worked out again for the next picture.
+    void Moved(Renderer& renderer);
 
     DrawList Collect(const Camera& camera);
 
@@ -30,7 +33,18 @@ public:
 private:
     void ReportVisibility();
 
+    // Where a renderer stands, kept beside it for as long as its entity stays where it is, so that the main
+    // picture's walk over the world reads boxes packed together instead of each renderer, entity and mesh.
+    struct Placed {
+        Bounds box;
+        int layer = 0;
+        bool kept = false;
+    };
+
     std::vector<Renderer*> renderers;
+    std::vector<Placed> placed;
+    // Mesh::Reshapes when the boxes were last checked.
+    std::uint32_t reshapes = 0;
     std::vector<Ref<Renderer>> watched;
     // Whether the main picture held a crowd of characters when it was last drawn.
     bool crowded = false;

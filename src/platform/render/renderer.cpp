@@ -21,6 +21,14 @@ void Renderer::OnEnable() {
     Global<RenderScene>().Add(*this);
 }
 
+void Renderer::OnLayerChanged() {
+    if (slot >= 0) Global<RenderScene>().Moved(*this);
+}
+
+void Renderer::OnMoved() {
+    if (slot >= 0) Global<RenderScene>().Moved(*this);
+}
+
 void Renderer::OnDisable() {
     Global<RenderScene>().Remove(*this);
     // A pooled object that is taken again within the frame must be seen anew.

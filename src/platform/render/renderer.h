@@ -12,6 +12,9 @@ class DrawList;
 class Renderer : public Component {
 public:
     virtual Bounds WorldBounds() const = 0;
+    // True where WorldBounds changes only with the entity's pose, its layer and the shape of a mesh, so that the box
+    // of one that stands still is kept rather than worked out for every picture.
+    virtual bool BoundsFollowPose() const { return false; }
     // True for particles, trails, lines and sprites, which take only the tint and the main texture of their material.
     virtual bool IsEffect() const { return false; }
 
@@ -29,6 +32,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
+    void OnMoved() override;
 
 private:
     friend class RenderScene;

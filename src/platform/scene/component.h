@@ -80,6 +80,8 @@ public:
     // Only after OnCreate.
     virtual void OnDestroy() {}
     virtual void OnLayerChanged() {}
+    // Once after Entity::WatchPose, when the entity's world pose next changes. It must not touch the hierarchy.
+    virtual void OnMoved() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}

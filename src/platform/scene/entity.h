@@ -95,6 +95,8 @@ public:
         if (poseDirty) UpdateWorldPose();
         return poseVersion;
     }
+    // The next change of its world pose, by its own move or a parent's, calls OnMoved on its components, once.
+    void WatchPose() const;
 
     // On an active entity the component's OnCreate and OnEnable run inside the call.
     template <class T, class... Args>
@@ -151,6 +153,7 @@ private:
     void CutTree();
     void MarkPoseDirty();
     void UpdateWorldPose() const;
+    void TellMoved();
 
     std::string name;
     std::string tag;
@@ -168,6 +171,7 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable bool poseDirty = true;
+    mutable bool poseWatched = false;
     mutable uint32_t poseVersion = 0;
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation{1, 0, 0, 0};

@@ -55,9 +55,20 @@ Vec3 Entity::ToLocal(Vec3 worldPoint) const {
     return point;
 }
 
+// A clean entity's ancestors are all clean, so a watched one is reached by every move above it until it is dirty.
+void Entity::WatchPose() const {
+    if (poseDirty) UpdateWorldPose();
+    poseWatched = true;
+}
+
+void Entity::TellMoved() {
+    for (const auto& component : components) component->OnMoved();
+}
+
 // A dirty entity's descendants are all dirty, so the walk can stop there.
 void Entity::MarkPoseDirty() {
     if (std::exchange(poseDirty, true)) return;
+    if (std::exchange(poseWatched, false)) TellMoved();
     for (const auto& child : children) child->MarkPoseDirty();
 }
 
