@@ -1,5 +1,6 @@
 #include "dev/pilot/pilot.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dev/pilot/fighter.h"
@@ -26,18 +27,25 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     Pilot pilot(driver, GetParam());
     EnterLevel(driver);
     int retries = 3;
+    int lowestFromLevelThree = 100;
     for (int level = 1; level <= 6; ++level) {
         Attempt attempt = pilot.PlayLevel();
         for (; !attempt.cleared && retries > 0; --retries) {
+            lowestFromLevelThree = std::min(lowestFromLevelThree, level >= 3 ? attempt.lowestHpPercent : 100);
             pilot.GoTo(level);
             attempt = pilot.PlayLevel();
         }
+        if (level >= 3) lowestFromLevelThree = std::min(lowestFromLevelThree, attempt.lowestHpPercent);
         ASSERT_TRUE(attempt.cleared) << "level " << level;
         // The blows add up to at least the deepest fall of the bar, which a revival does not hide.
         EXPECT_GE(attempt.hurtPercent + 2, static_cast<float>(100 - attempt.lowestHpPercent)) << "level " << level;
         EXPECT_EQ(attempt.arena, level == 5);
         pilot.GoOn();
     }
+    // The shop's gear boxes, which the gift gold buys from the start, dress the hero ten floors or more above the
+    // deepest one; the fights from level 3 on must still take more than a quarter of the bar at least once (in that
+    // gear the hero once kept nine tenths of it through level 6).
+    EXPECT_LT(lowestFromLevelThree, 75);
     EXPECT_EQ(Record().nMaxFloor, 14);
     EXPECT_EQ(Record().WeaponType, GetParam());
     EXPECT_GE(Record().nLevel, 5);
