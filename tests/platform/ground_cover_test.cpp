@@ -1,5 +1,8 @@
 // What a floor hides, left out of real pictures from the off-screen display.
 #include "platform/render/ground_cover.h"
+
+#include <memory>
+
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/gl.h"
@@ -122,6 +125,23 @@ TEST_F(CoveredFloor, ACameraThatDoesNotSeeTheFloorSeesAllOfTheDepths) {
     EXPECT_EQ(open.pixels, covered.pixels);
     EXPECT_EQ(same, all);
     EXPECT_EQ(Seen({3.5f, kDepth, 3.5f}), kRed);
+}
+
+// A mesh of many parts is tested run by run, here all but the first behind the camera; a part added to it later is
+// tested with its run as it is now.
+TEST_F(CoveredFloor, APartAddedToAMeshOfManyIsDrawnWhereItLies) {
+    auto scattered = std::make_shared<Mesh>();
+    scattered->Append(*PlaneMesh(), ComposeMatrix(Vec3(4.5f, 0.5f, 1.5f), Quat(1, 0, 0, 0), kOne));
+    for (int i = 1; i < 40; ++i)
+        scattered->Append(*PlaneMesh(), ComposeMatrix(Vec3(-100 - i, 0.5f, -100), Quat(1, 0, 0, 0), kOne));
+    MeshRenderer& many = Add("Many", kZero, kOne, kRed, scattered);
+    many.cover = cover;
+    const Vec3 middle{3, 0.5f, 3};
+    EXPECT_EQ(Seen(middle), kGrey);
+    scattered->Append(*PlaneMesh(), ComposeMatrix(middle, Quat(1, 0, 0, 0), kOne));
+    scattered->paint.assign(scattered->positions.size(), kRed);
+    scattered->Changed();
+    EXPECT_EQ(Seen(middle), kRed);
 }
 
 // Boxes in the cover's space, seen from above the floor's middle and from one side.

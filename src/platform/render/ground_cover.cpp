@@ -268,8 +268,17 @@ bool GroundCover::Trim(MeshDraw& draw, const DrawList& list) const {
     // In the mesh's own space, so that a part's bounds are tested as they are.
     const Frustum frustum(list.eye.viewProjection * draw.world);
     std::vector<const MeshPart*> shown;
-    for (const MeshPart& part : mesh.parts) {
-        if (frustum.Touches(part.bounds) && !Hides(part.bounds.Transformed(toCover), eye)) shown.push_back(&part);
+    const std::vector<Bounds>& runs = mesh.PartRuns();
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        // A run wholly outside the picture has every part outside it, and one wholly inside every part inside it.
+        if (!frustum.Touches(runs[run])) continue;
+        const bool inside = frustum.Holds(runs[run]);
+        const std::size_t first = run * Mesh::kPartsPerRun;
+        for (std::size_t i = first; i < std::min(first + Mesh::kPartsPerRun, mesh.parts.size()); ++i) {
+            const MeshPart& part = mesh.parts[i];
+            const bool seen = inside ? !part.bounds.IsEmpty() : frustum.Touches(part.bounds);
+            if (seen && !Hides(part.bounds.Transformed(toCover), eye)) shown.push_back(&part);
+        }
     }
     if (shown.size() == mesh.parts.size()) return true;
     if (shown.empty()) return false;

@@ -35,6 +35,7 @@ void Mesh::Changed() {
     measured = false;
     longestEdge = -1;
     bonesMeasured = false;
+    runsMeasured = false;
     if (buffers && buffers.use_count() == 1) {
         stale = true;
     } else {
@@ -50,6 +51,15 @@ const Bounds& Mesh::LocalBounds() const {
         measured = true;
     }
     return bounds;
+}
+
+const std::vector<Bounds>& Mesh::PartRuns() const {
+    if (!runsMeasured) {
+        partRuns.assign((parts.size() + kPartsPerRun - 1) / kPartsPerRun, Bounds{});
+        for (std::size_t i = 0; i < parts.size(); ++i) partRuns[i / kPartsPerRun].Include(parts[i].bounds);
+        runsMeasured = true;
+    }
+    return partRuns;
 }
 
 // A vertex between two bones lies between where each would put it, so it goes into both boxes.

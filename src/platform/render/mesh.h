@@ -59,6 +59,10 @@ public:
     // The longest side of any triangle, in the mesh's own space.
     float LongestEdge() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    // The parts in runs of kPartsPerRun, each run's box around its parts' boxes, so that a test can leave out a run at
+    // once.
+    const std::vector<Bounds>& PartRuns() const;
+    static constexpr std::size_t kPartsPerRun = 32;
     // Per bone, the box of the vertices that it moves, in the mesh's own space; empty for a mesh without bones.
     const std::vector<Bounds>& BoneBounds() const;
 
@@ -77,6 +81,8 @@ private:
     mutable float longestEdge = -1;  // below 0 until measured
     mutable std::vector<Bounds> boneBounds;
     mutable bool bonesMeasured = false;
+    mutable std::vector<Bounds> partRuns;
+    mutable bool runsMeasured = false;
     std::uint32_t revision = 0;
     static inline std::uint32_t reshapes = 0;
     // Shared between copies of a mesh until one of them changes.
