@@ -134,8 +134,10 @@ DrawList RenderScene::Collect(const Camera& camera) {
             Placed& place = placed[i];
             if (!place.kept) {
                 Renderer& renderer = *renderers[i];
-                place.box = renderer.WorldBounds();
                 place.layer = renderer.GetEntity().Layer();
+                // What this camera does not see is measured only for a camera that does.
+                if (!(camera.layerMask >> place.layer & 1)) continue;
+                place.box = renderer.WorldBounds();
                 // Until the entity moves; a renderer whose box changes by itself is measured every time.
                 if (renderer.BoundsFollowPose()) {
                     renderer.GetEntity().WatchPose();
