@@ -1,5 +1,10 @@
 #include "platform/ui/layout.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "platform/render/camera.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/draw_list.h"
@@ -223,44 +228,88 @@ TEST(Sprites, KnowTheirClearEdgesAndMiddle) {
     EXPECT_TRUE(FindClearParts(frame).hollow.Empty());
 }
 
-// The minimap's rim is a thin ring: its middle shows the map, so no quad may cover it, and no drawn texel is lost.
-TEST_F(Layout, ARingIsDrawnWithoutItsClearMiddle) {
-    Add<Image>(canvas, {184, 184}).sprite = "minimap-rim";
-    // A fresh page, which then holds nothing but the rim and the corner of white.
-    Atlas::Shared().Trim(0);
-    DrawList list;
-    Interface::Get().Paint(list);
-    ASSERT_EQ(list.batches.size(), 1u);
-    ASSERT_GT(list.corners.size(), 4u);
-    const auto covers = [&](std::size_t quad, Vec2 uv) {
-        Vec2 low(1), high(0);
-        for (std::size_t i = quad; i < quad + 4; ++i)
-            low = glm::min(low, list.corners[i].uv), high = glm::max(high, list.corners[i].uv);
-        return uv.x >= low.x && uv.x <= high.x && uv.y >= low.y && uv.y <= high.y;
+// Whether a point lies in one of the triangles that the painter draws of a quad.
+bool InQuad(const std::array<Vec2, 4>& quad, Vec2 point) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    for (const auto& [a, b, c] : {std::array{quad[0], quad[1], quad[2]}, std::array{quad[0], quad[2], quad[3]}}) {
+        const float area = cross(b - a, c - a);
+        if (std::abs(area) < 1e-12f) continue;
+        const float u = cross(b - point, c - point) / area, v = cross(c - point, a - point) / area;
+        if (u >= 0 && v >= 0 && u + v <= 1) return true;
+    }
+    return false;
+}
+
+// Round pictures are drawn on their outline less its clear corners, and a ring without its clear middle, which shows
+// the map under the minimap's rim: no drawn texel may be lost, and no pixel covered twice.
+TEST_F(Layout, RoundSpritesCoverTheirInkAndLittleElse) {
+    struct Case {
+        const char* sprite;
+        float side;
+        float most;  // Of the pixels of its square, without the room for its shadow, that it may cover.
     };
-    const Bitmap& page = Atlas::Shared().Pages().at(static_cast<std::size_t>(list.batches[0].surface.page)).bitmap;
-    int drawnTexels = 0, lostTexels = 0;
-    for (int y = 0; y < Atlas::kPageSize; ++y) {
-        for (int x = 0; x < Atlas::kPageSize; ++x) {
-            const Vec2 uv = (Vec2(x, y) + 0.5f) / static_cast<float>(Atlas::kPageSize);
-            if (page.At(x, y).a == 0 || (x < 8 && y < 8)) continue;
-            bool covered = false;
-            for (std::size_t quad = 0; quad < list.corners.size(); quad += 4) covered |= covers(quad, uv);
-            ++drawnTexels;
-            lostTexels += !covered;
+    for (const auto& [sprite, side, most] :
+         {Case{"minimap-rim", 184, 0.36f}, Case{"stick-base", 176, 0.88f}, Case{"round-button", 96, 1.03f}}) {
+        SCOPED_TRACE(sprite);
+        auto& image = Add<Image>(canvas, Vec2(side));
+        image.sprite = sprite;
+        // A fresh page, which then holds nothing but the picture and the corner of white.
+        Atlas::Shared().Trim(0);
+        DrawList list;
+        Interface::Get().Paint(list);
+        ASSERT_EQ(list.batches.size(), 1u);
+        std::vector<std::array<Vec2, 4>> uvs, pixels;
+        for (std::size_t quad = 0; quad < list.corners.size(); quad += 4) {
+            const auto* corner = &list.corners[quad];
+            uvs.push_back({corner[0].uv, corner[1].uv, corner[2].uv, corner[3].uv});
+            pixels.push_back({corner[0].pixel, corner[1].pixel, corner[2].pixel, corner[3].pixel});
         }
+        // Filled to its middle from the left, it keeps what lies left of that of the same quads.
+        image.Drawn(Image::Mode::FillRight).fill = 0.5f;
+        DrawList left;
+        Interface::Get().Paint(left);
+        image.GetEntity().DestroyNow();
+        const auto area = [](const std::vector<DrawList::Corner>& corners) {
+            float sum = 0;
+            for (std::size_t quad = 0; quad < corners.size(); quad += 4) {
+                float twice = 0;
+                for (std::size_t i = quad; i < quad + 4; ++i) {
+                    const Vec2 a = corners[i].pixel, b = corners[i == quad + 3 ? quad : i + 1].pixel;
+                    twice += a.x * b.y - a.y * b.x;
+                }
+                sum += std::abs(twice) / 2;
+            }
+            return sum;
+        };
+        const float leftArea = area(left.corners), wholeArea = area(list.corners);
+        EXPECT_NEAR(leftArea, wholeArea / 2, wholeArea * 0.01f);
+        for (const DrawList::Corner& corner : left.corners) EXPECT_LE(corner.pixel.x, kMiddle.x + 0.01f);
+        const Bitmap& page = Atlas::Shared().Pages().at(static_cast<std::size_t>(list.batches[0].surface.page)).bitmap;
+        int drawnTexels = 0, lostTexels = 0;
+        for (int y = 0; y < Atlas::kPageSize; ++y) {
+            for (int x = 0; x < Atlas::kPageSize; ++x) {
+                if (page.At(x, y) == kClear || (x < 8 && y < 8)) continue;
+                const Vec2 uv = (Vec2(x, y) + 0.5f) / static_cast<float>(Atlas::kPageSize);
+                ++drawnTexels;
+                lostTexels += std::ranges::none_of(uvs, [&](const auto& quad) { return InQuad(quad, uv); });
+            }
+        }
+        EXPECT_GT(drawnTexels, 0);
+        EXPECT_EQ(lostTexels, 0);
+        int covered = 0, twice = 0;
+        const float half = side / 2 + 4;
+        for (float y = kMiddle.y - half; y < kMiddle.y + half; ++y) {
+            for (float x = kMiddle.x - half; x < kMiddle.x + half; ++x) {
+                // Off the middle of the pixel a little, so that it never lies on an edge two quads share.
+                const auto times = std::ranges::count_if(
+                    pixels, [&](const auto& quad) { return InQuad(quad, Vec2(x + 0.51f, y + 0.503f)); });
+                covered += times > 0;
+                twice += times > 1;
+            }
+        }
+        EXPECT_LT(static_cast<float>(covered), most * side * side) << covered;
+        EXPECT_EQ(twice, 0);
     }
-    EXPECT_GT(drawnTexels, 0);
-    EXPECT_EQ(lostTexels, 0);
-    float area = 0;
-    for (std::size_t quad = 0; quad < list.corners.size(); quad += 4) {
-        const Vec2 size = glm::abs(list.corners[quad + 2].pixel - list.corners[quad].pixel);
-        area += size.x * size.y;
-        EXPECT_FALSE(Box(glm::min(list.corners[quad].pixel, list.corners[quad + 2].pixel),
-                         glm::max(list.corners[quad].pixel, list.corners[quad + 2].pixel))
-                         .Contains(kMiddle));
-    }
-    EXPECT_LT(area, 0.65f * 188 * 188);
 }
 
 TEST(Sprites, AreKnownByNameWithAPaletteOrColour) {

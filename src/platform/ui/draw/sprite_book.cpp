@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "platform/core/assets.h"
 #include "platform/render/first_use.h"
 #include "platform/ui/draw/icon_outlines.h"
@@ -112,6 +116,69 @@ std::pair<IVec2, IVec2> ClearMiddle(const AlphaMap& alpha, IVec2 size) {
     return {from, to};
 }
 
+// Cutting corners that take less than this share of the shown part is not worth the two more quads.
+constexpr float kLeastCut = 0.06f;
+
+// Each texel that is not clear, as the square about it that filtering may read it from, in texels.
+std::vector<Box> InkReach(const AlphaMap& alpha, IVec2 size) {
+    std::vector<Box> reach;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (!alpha.Clear(x, y)) reach.push_back({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
+    return reach;
+}
+
+// `shown` less each corner as far as a cut at 45 degrees in texels stays clear of the ink.
+std::optional<Octagon> CutCorners(const std::vector<Box>& ink, const Box& shown, Vec2 texels) {
+    Vec4 cuts(std::numeric_limits<float>::max());
+    for (const Box& reach : ink) {
+        cuts[0] = std::min(cuts[0], reach.min.x - shown.min.x + reach.min.y - shown.min.y);
+        cuts[1] = std::min(cuts[1], shown.max.x - reach.max.x + reach.min.y - shown.min.y);
+        cuts[2] = std::min(cuts[2], shown.max.x - reach.max.x + shown.max.y - reach.max.y);
+        cuts[3] = std::min(cuts[3], reach.min.x - shown.min.x + shown.max.y - reach.max.y);
+    }
+    cuts = glm::max(cuts, Vec4(0));
+    const float cutArea = glm::dot(cuts, cuts) / 2;
+    if (cutArea < kLeastCut * shown.Size().x * shown.Size().y) return std::nullopt;
+    const Vec2 a = shown.min, b = shown.max;
+    const Octagon texelled{{Vec2(a.x + cuts[0], a.y), Vec2(b.x - cuts[1], a.y), Vec2(b.x, a.y + cuts[1]),
+                            Vec2(b.x, b.y - cuts[2]), Vec2(b.x - cuts[2], b.y), Vec2(a.x + cuts[3], b.y),
+                            Vec2(a.x, b.y - cuts[3]), Vec2(a.x, a.y + cuts[0])}};
+    Octagon octagon;
+    for (std::size_t i = 0; i < 8; ++i) octagon.corners[i] = texelled.corners[i] / texels;
+    return octagon;
+}
+
+// The largest clear octagon about the middle of `hollow`, a clear box in texels: the box grown by `s` of its
+// half sides, less the corners past `k` of them counted across and down together.
+Octagon ClearOctagon(const std::vector<Box>& ink, const Box& hollow, const Box& shown, Vec2 texels) {
+    const Vec2 middle = hollow.Center(), half = hollow.Size() / 2.0f;
+    // How far out each piece of ink begins, in half sides across and down.
+    std::vector<Vec2> reaches;
+    reaches.reserve(ink.size());
+    for (const Box& reach : ink) {
+        const Vec2 away = glm::max(glm::max(reach.min - middle, middle - reach.max), Vec2(0));
+        reaches.push_back(away / half);
+    }
+    std::ranges::sort(reaches, {}, [](Vec2 reach) { return std::max(reach.x, reach.y); });
+    const Vec2 room = glm::min(shown.max - middle, middle - shown.min) / half;
+    const float widest = std::min(room.x, room.y);
+    const auto area = [](float s, float k) { return 4 * s * s - 2 * (2 * s - k) * (2 * s - k); };
+    float bestS = 1, bestK = 2, nearest = std::numeric_limits<float>::max();
+    for (const Vec2& reach : reaches) {
+        const float s = std::min(std::max(reach.x, reach.y), widest), k = std::min(nearest, 2 * s);
+        if (k < s) break;
+        if (area(s, k) > area(bestS, bestK)) bestS = s, bestK = k;
+        if (s >= widest) break;
+        nearest = std::min(nearest, reach.x + reach.y);
+    }
+    const Vec2 a = middle - bestS * half, b = middle + bestS * half, cut = (2 * bestS - bestK) * half;
+    Octagon octagon{{Vec2(a.x + cut.x, a.y), Vec2(b.x - cut.x, a.y), Vec2(b.x, a.y + cut.y), Vec2(b.x, b.y - cut.y),
+                     Vec2(b.x - cut.x, b.y), Vec2(a.x + cut.x, b.y), Vec2(a.x, b.y - cut.y), Vec2(a.x, a.y + cut.y)}};
+    for (Vec2& corner : octagon.corners) corner /= texels;
+    return octagon;
+}
+
 }  // namespace
 
 ClearParts FindClearParts(const Bitmap& bitmap) {
@@ -128,13 +195,20 @@ ClearParts FindClearParts(const Bitmap& bitmap) {
     const Vec2 texels(glm::max(size, IVec2(1)));
     if (high.x <= low.x) return {{Vec2(0.5f), Vec2(0.5f)}, {Vec2(0.5f), Vec2(0.5f)}};
     // A texel more on each side, which filtering still reads.
-    const Box shown{Vec2(glm::max(low - 1, IVec2(0))) / texels, Vec2(glm::min(high + 1, size)) / texels};
+    const Box shownTexels{Vec2(glm::max(low - 1, IVec2(0))), Vec2(glm::min(high + 1, size))};
+    const Box shown{shownTexels.min / texels, shownTexels.max / texels};
 
     const auto [from, to] = ClearMiddle(alpha, size);
     const Box hollow{Vec2(from + 1) / texels, Vec2(to - 1) / texels};
     const bool worthIt =
         !hollow.Empty() && hollow.Size().x * hollow.Size().y >= kLeastHollow * shown.Size().x * shown.Size().y;
-    return {shown, worthIt ? hollow : Box{shown.Center(), shown.Center()}};
+    const std::vector<Box> ink = InkReach(alpha, size);
+    const Octagon outline = CutCorners(ink, shownTexels, texels).value_or(Octagon::Of(shown));
+    if (!worthIt) {
+        const Box none{shown.Center(), shown.Center()};
+        return {shown, none, outline, Octagon::Of(none)};
+    }
+    return {shown, hollow, outline, ClearOctagon(ink, {Vec2(from + 1), Vec2(to - 1)}, shownTexels, texels)};
 }
 
 SpriteBook& SpriteBook::Shared() {
@@ -205,7 +279,9 @@ const SpritePicture& SpriteBook::Picture(const Drawing& drawing, float density) 
                          {Unpremultiplied(bitmap.At(from.x, to.y)), Unpremultiplied(bitmap.At(to.x, to.y)),
                           Unpremultiplied(bitmap.At(to.x, from.y)), Unpremultiplied(bitmap.At(from.x, from.y))},
                          clear.shown,
-                         clear.hollow};
+                         clear.hollow,
+                         clear.outline,
+                         clear.inner};
     }
     return entry->second;
 }

@@ -11,6 +11,17 @@
 
 namespace ember::ui {
 
+// A box with its corners cut off square, as shares of a picture from its top left.
+struct Octagon {
+    std::array<Vec2, 8> corners;
+
+    static Octagon Of(const Box& box) {
+        const Vec2 a = box.min, b = box.max;
+        return {{a, {b.x, a.y}, {b.x, a.y}, b, b, {a.x, b.y}, {a.x, b.y}, a}};
+    }
+    bool operator==(const Octagon&) const = default;
+};
+
 // A drawing as it lies in the atlas.
 struct SpritePicture {
     AtlasRegion region;
@@ -21,12 +32,19 @@ struct SpritePicture {
     // since on a software rasteriser every pixel they cover costs, clear or not.
     Box shown{Vec2(0), Vec2(1)};
     Box hollow{Vec2(0.5f), Vec2(0.5f)};
+    // Tighter than those boxes: `outline` within `shown`, less its clear corners, and `inner` within the clear middle,
+    // larger than `hollow`. Both are octagons from the left end of the top, clockwise (as the rows run down), whose
+    // sides run the same eight ways; a side may have no length.
+    Octagon outline = Octagon::Of(shown);
+    Octagon inner = Octagon::Of(hollow);
 };
 
 // The clear parts of a premultiplied picture whose rows run down; `hollow` is empty unless it is worth a quad.
 struct ClearParts {
     Box shown;
     Box hollow;
+    Octagon outline = Octagon::Of(shown);
+    Octagon inner = Octagon::Of(hollow);
 };
 ClearParts FindClearParts(const Bitmap& bitmap);
 

@@ -1,5 +1,8 @@
 #include "platform/ui/draw/sprite_mesh.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -83,24 +86,86 @@ void AppendPolygon(std::vector<Vertex>& quads, const std::vector<Vertex>& polygo
     }
 }
 
-// The picture over `box`, less its clear parts: what lies around the hollow, as up to four quads that share their
-// edges exactly, so that no pixel is covered twice or missed between them.
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+bool Convex(const std::array<Vec2, 4>& quad) {
+    float least = 0, most = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float turn = Cross(quad[(i + 1) % 4] - quad[i], quad[(i + 2) % 4] - quad[(i + 1) % 4]);
+        least = std::min(least, turn), most = std::max(most, turn);
+    }
+    return least >= 0 || most <= 0;
+}
+
+bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const float ab1 = Cross(b - a, c - a), ab2 = Cross(b - a, d - a);
+    const float cd1 = Cross(d - c, a - c), cd2 = Cross(d - c, b - c);
+    return ab1 * ab2 < 0 && cd1 * cd2 < 0;
+}
+
+// The ring between the two octagons as a quad along each of the eight sides, each side of the outline joined to the
+// same side of the inner one. Empty where those quads would not lie side by side.
+std::vector<std::array<Vec2, 4>> Ring(const Octagon& outline, const Octagon& inner) {
+    std::vector<std::array<Vec2, 4>> strips;
+    const auto& out = outline.corners;
+    const auto& in = inner.corners;
+    for (std::size_t i = 0; i < 8; ++i)
+        for (std::size_t j = i + 1; j < 8; ++j)
+            if (Crosses(out[i], in[i], out[j], in[j])) return {};
+    // Each corner of the middle within the outline, which runs clockwise as the rows run down.
+    for (const Vec2& corner : in)
+        for (std::size_t i = 0; i < 8; ++i)
+            if (Cross(out[(i + 1) % 8] - out[i], corner - out[i]) < 0) return {};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::size_t next = (i + 1) % 8;
+        const std::array<Vec2, 4> strip{out[i], out[next], in[next], in[i]};
+        if (!Convex(strip)) return {};
+        if (std::abs(Cross(strip[2] - strip[0], strip[3] - strip[1])) > 1e-9f) strips.push_back(strip);
+    }
+    return strips;
+}
+
+// The picture over `box`, less its clear parts: the outline, or the ring between it and the clear middle, as quads
+// that share their edges exactly, so that no pixel is covered twice or missed between them.
 void AppendShownParts(std::vector<Vertex>& quads, const Box& box, const SpritePicture& picture, Color color) {
     const Box& uv = picture.region.uv;
     // Shares run down from the picture's top; the box's units run up from its bottom.
-    const auto append = [&](Vec2 topLeft, Vec2 bottomRight) {
-        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
-        const Vec2 low(Lerp(box.min.x, box.max.x, topLeft.x), Lerp(box.max.y, box.min.y, bottomRight.y));
-        const Vec2 high(Lerp(box.min.x, box.max.x, bottomRight.x), Lerp(box.max.y, box.min.y, topLeft.y));
-        AppendQuad(quads, {low, high}, {uv.min + uv.Size() * topLeft, uv.min + uv.Size() * bottomRight}, color);
+    const auto corner = [&](Vec2 share) {
+        return Vertex{{Lerp(box.min.x, box.max.x, share.x), Lerp(box.max.y, box.min.y, share.y)},
+                      uv.min + uv.Size() * share,
+                      color};
     };
     const Box& shown = picture.shown;
     const Box& hollow = picture.hollow;
-    if (hollow.Empty()) return append(shown.min, shown.max);
-    append(shown.min, {shown.max.x, hollow.min.y});
-    append({shown.min.x, hollow.min.y}, {hollow.min.x, hollow.max.y});
-    append({hollow.max.x, hollow.min.y}, {shown.max.x, hollow.max.y});
-    append({shown.min.x, hollow.max.y}, shown.max);
+    const auto append = [&](Vec2 topLeft, Vec2 bottomRight) {
+        if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+        const Vertex low = corner({topLeft.x, bottomRight.y}), high = corner({bottomRight.x, topLeft.y});
+        AppendQuad(quads, {low.position, high.position},
+                   {uv.min + uv.Size() * topLeft, uv.min + uv.Size() * bottomRight}, color);
+    };
+    const bool cut = picture.outline != Octagon::Of(shown);
+    if (!hollow.Empty()) {
+        if (const auto strips = Ring(picture.outline, picture.inner);
+            !strips.empty() && (cut || picture.inner != Octagon::Of(hollow))) {
+            for (const auto& strip : strips)
+                for (const Vec2& share : strip) quads.push_back(corner(share));
+            return;
+        }
+        append(shown.min, {shown.max.x, hollow.min.y});
+        append({shown.min.x, hollow.min.y}, {hollow.min.x, hollow.max.y});
+        append({hollow.max.x, hollow.min.y}, {shown.max.x, hollow.max.y});
+        append({shown.min.x, hollow.max.y}, shown.max);
+        return;
+    }
+    if (!cut) return append(shown.min, shown.max);
+    std::vector<Vertex> polygon;
+    for (const Vec2& share : picture.outline.corners)
+        if (polygon.empty() || share != polygon.back().position) polygon.push_back({share});
+    if (polygon.size() > 1 && polygon.front().position == polygon.back().position) polygon.pop_back();
+    for (Vertex& vertex : polygon) vertex = corner(vertex.position);
+    AppendPolygon(quads, polygon);
 }
 
 }  // namespace
@@ -147,6 +212,18 @@ SpriteMesh TileSprite(const Brush& brush, const std::string& sprite, const Box& 
 void Crop(std::vector<Vertex>& quads, const Box& window) {
     std::vector<Vertex> kept;
     for (auto quad = quads.begin(); quad != quads.end(); quad += 4) {
+        const bool upright = quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+                             quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+                             quad[0].position.x < quad[2].position.x && quad[0].position.y < quad[2].position.y;
+        if (!upright) {
+            std::vector<Vertex> polygon(quad, quad + 4);
+            polygon = Cut(polygon, window.min, {1, 0});
+            polygon = Cut(polygon, window.min, {0, 1});
+            polygon = Cut(polygon, window.max, {-1, 0});
+            polygon = Cut(polygon, window.max, {0, -1});
+            if (polygon.size() >= 3) AppendPolygon(kept, polygon);
+            continue;
+        }
         const Box whole{quad[0].position, quad[2].position}, part = whole.Intersection(window);
         if (part.Empty()) continue;
         const Vec2 from = (part.min - whole.min) / whole.Size(), to = (part.max - whole.min) / whole.Size();

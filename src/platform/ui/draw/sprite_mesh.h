@@ -22,9 +22,9 @@ SpriteMesh StretchSprite(const Brush& brush, const std::string& sprite, Box box,
 SpriteMesh TileSprite(const Brush& brush, const std::string& sprite, const Box& box, Color color,
                       Vec2 repeats = Vec2(0), Vec2 shift = Vec2(0));
 
-// Keeps what lies inside `window` of upright quads.
+// Keeps what lies inside `window` of convex quads.
 void Crop(std::vector<Vertex>& quads, const Box& window);
-// Keeps the sector of upright quads that starts at twelve o'clock; a negative `turns` runs anticlockwise.
+// Keeps the sector of convex quads that starts at twelve o'clock; a negative `turns` runs anticlockwise.
 void CropToSector(std::vector<Vertex>& quads, Vec2 center, float turns);
 
 }  // namespace ember::ui
