@@ -17,9 +17,9 @@ Beside those runs, each seed has a beginner play level 1, a hero who never chang
 stand among the monsters of level 3 until they kill him; and on each seed each class starts on a prepared record before
 levels 50, 100, 200 and 1000 and plays that level and the next with up to two replays. Those must log no error, and
 neither the record nor the screen may show a figure that is negative or stuck at a type's limit; each of the arenas 50,
-100 and 200 and the floor after it must be cleared. The deep checks alone take about a minute for three seeds.
+100 and 200 and the floor after it must be cleared. The deep checks alone take about three minutes for three seeds.
 
-    scripts/balance.py --unbroken 100 [--seeds 1] [--out DIR] [--table tools/dev/pilot/played_records.json]
+    scripts/balance.py --unbroken 200 [--seeds 1] [--out DIR] [--table tools/dev/pilot/played_records.json]
 
 plays each class from a new character to that level with up to 60 replays, and prints the replays it took to levels 10
 and 30 and to the end, and what the hero holds on the way.

@@ -27,7 +27,7 @@ TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
     for (const eWeaponType heroClass : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand}) {
         SCOPED_TRACE(static_cast<int>(heroClass));
         int heroLevel = 0;
-        for (const int level : {1, 3, 50, 100}) {
+        for (const int level : {1, 3, 50, 100, 200}) {
             const _CharacterInfo record = Played(level, heroClass);
             EXPECT_EQ(record.nMaxFloor, 2 * level);
             EXPECT_EQ(record.WeaponType, heroClass);
@@ -39,9 +39,9 @@ TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
         EXPECT_FALSE(Played(50, heroClass).MyMercenaryList.empty());
         // Between its levels and past the last, the table holds the row above.
         EXPECT_EQ(Played(55, heroClass).nLevel, Played(50, heroClass).nLevel);
-        const _CharacterInfo deep = Played(200, heroClass);
+        const _CharacterInfo deep = Played(1000, heroClass);
         EXPECT_EQ(deep.nLevel, heroLevel);
-        EXPECT_EQ(deep.nCurrentFloor, 400);
+        EXPECT_EQ(deep.nCurrentFloor, 2000);
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
