@@ -242,6 +242,7 @@ private:
     static int NeededXP();
     void DrawXPBar(int need);
     Routine UnlockSkills();
+    bool AlarmShows() const;
 
     Routine cBuildLevelWithExitPortal();
     Routine cBuildCurrentLevel();

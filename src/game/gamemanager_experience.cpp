@@ -16,6 +16,7 @@
 #include "platform/core/number_format.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
+#include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kXpPerLevel = 1000;
 constexpr int kAttackPerLevel = 10;
+// A new skills' banner shows this long, and the skill buttons change this long after it comes.
+constexpr float kUnlockBannerSeconds = 2.5f;
+constexpr float kUnlockAfterSeconds = 0.5f;
 
 struct SkillTier {
     int level;
@@ -165,17 +169,36 @@ Routine Gamemanager::UnlockSkills() {
         for (const size_t position : tier.skills) skills.at(position).bBuySkill = true;
         MyInfo::Instance().Save_currentCharInfo();
 
-        const Ref<ui::Tween> banner = this->*tier.banner;
         co_await Seconds(1.5f);
-        banner->GetEntity().Parent()->SetActive(true);
-        banner->Open();
-        co_await Seconds(0.5f);
-        Hero::Instance()->LockSkillIcon();
-        co_await Seconds(2);
+        const Ref<ui::Tween> banner = this->*tier.banner;
+        Entity& area = *banner->GetEntity().Parent();
+        area.SetActive(true);
+        float due = 0, shown = 0;
+        for (bool unlocked = false; shown < kUnlockBannerSeconds;) {
+            const bool aside = AlarmShows();
+            if (aside)
+                banner->Snap(false);
+            else if (!banner->IsOpen())
+                banner->Open();
+            co_await NextFrame();
+            due += Time::Delta();
+            if (!aside) shown += Time::Delta();
+            if (!unlocked && due >= kUnlockAfterSeconds) {
+                Hero::Instance()->LockSkillIcon();
+                unlocked = true;
+            }
+        }
         banner->Close();
         co_await Seconds(0.5f);
-        banner->GetEntity().Parent()->SetActive(false);
+        area.SetActive(false);
     }
+}
+
+// The keeper's and the arena's alarms stand where the new skills' banner does, and the two drawn together read as
+// neither. The alarm has the place: the new skills wait for it to have gone, or give way while it shows and then take
+// up the rest of their time. The skill buttons change when they would have all the same.
+bool Gamemanager::AlarmShows() const {
+    return DKAppearText->Shows() || WaveText->Shows();
 }
 
 void Gamemanager::ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber,

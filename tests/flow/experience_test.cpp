@@ -1,10 +1,14 @@
 #include "items/boost_manager.h"
 #include "items/toasts.h"
+#include "platform/scene/time.h"
 #include "platform/ui/text.h"
 #include "support/level_test.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <functional>
+#include <vector>
 
 namespace ember {
 namespace {
@@ -41,6 +45,46 @@ TEST_F(Experience, OneKillRaisesOneLevelAndUnlocksEveryTierThatIsDue) {
          {skillType_Fury, skillType_Grenade, skillType_Orb, skillType_WhirlWind, skillType_Nansa, skillType_FireBird})
         EXPECT_TRUE(MyInfo::Instance().GetSkill(skill)->bBuySkill);
     EXPECT_FALSE(MyInfo::Instance().GetSkill(skillType_Hydra)->bBuySkill);
+}
+
+// The keeper's alarm and the new skills' banner stand in one place at the top: drawn together, neither read. Whichever
+// comes first, they show one after the other, and the new skills still get their whole time.
+TEST_F(Experience, TheNewSkillsBannerGivesWayToAnAlarm) {
+    Begin(1);
+    struct Case {
+        const char* what;
+        int level;
+        const char* banner;
+        const char* alarm;
+        std::function<void()> call;
+        float alarmAfter;  // seconds after the kill, or when the banner has come
+    };
+    const std::vector<Case> cases{
+        {"the keeper wakes before the banner", 4, "Lv5Open/Banner", "KeeperBanner",
+         [] { Manager().DungeonKeeper_Gen(); }, 3},
+        {"a rift opens under the banner", 9, "Lv10Open/Banner", "WaveBanner", [] { Manager().WaveSpawn(); }, -1},
+    };
+    for (const Case& c : cases) {
+        Record().nLevel = c.level;
+        Record().nXp = c.level * 1000;
+        Manager().AddXP(0);
+        float bannerSeconds = 0, alarmSeconds = 0;
+        bool called = false;
+        for (float t = 0; t < 16; t += 1.0f / 60) {
+            if (!called && (c.alarmAfter >= 0 ? t >= c.alarmAfter : driver.IsVisible(c.banner))) {
+                c.call();
+                called = true;
+            }
+            driver.Step();
+            const bool banner = driver.IsVisible(c.banner), alarm = driver.IsVisible(c.alarm);
+            EXPECT_FALSE(banner && alarm) << c.what << " at " << t << " s";
+            if (banner && alarm) break;
+            bannerSeconds += banner ? Time::Delta() : 0;
+            alarmSeconds += alarm ? Time::Delta() : 0;
+        }
+        EXPECT_GT(alarmSeconds, 3.9f) << c.what;
+        EXPECT_NEAR(bannerSeconds, 2.8f, 0.2f) << c.what << ": its time, and the fading out";
+    }
 }
 
 TEST_F(Experience, TheLevelUpToastsGiveTheGainsTheBagShows) {

@@ -14,6 +14,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return open; }
+    // Open, or still fading out.
+    bool Shows() const { return open || progress > 0; }
     // Jumps to either end.
     void Snap(bool opened);
 
