@@ -76,7 +76,9 @@ void DropItemDisable::Drop(ItemPtr itemdata, Ref<Pool> dropsound, bool bTorque, 
     Item = std::move(itemdata);
     orgPostionY = Position().y;
     sound = dropsound;
-    Sibling<MeshRenderer>()->mesh = LoadModel(DropLookOf(*Item).model).mesh;
+    const Model& look = LoadModel(DropLookOf(*Item).model);
+    Sibling<MeshRenderer>()->mesh = look.mesh;
+    Sibling<MeshRenderer>()->coarse = look.coarse;
 
     const float force = 500 * fDropForce;
     const float variation = Random::Range(-0.1f * force, 0.1f * force);

@@ -304,6 +304,20 @@ TEST_F(ModelTest, ACoarseMeshHasTheSameBonesAndAFractionOfTheVertices) {
     EXPECT_FALSE(LoadModel("props/barrel").crowd);
 }
 
+// The coins that lie about an arena by the hundred are drawn small from a model of their own, which keeps their size,
+// faces lit as a whole and the look from above with far fewer triangles; only the underside, hidden as it lies,
+// is plainer.
+TEST_F(ModelTest, ACoinHasACoarseModelOfItsOwnSize) {
+    const Model& coin = LoadModel("loot/coin");
+    ASSERT_TRUE(coin.coarse);
+    EXPECT_TRUE(coin.coarse->flat);
+    EXPECT_LE(coin.coarse->TriangleCount() * 2, coin.mesh->TriangleCount());
+    const Bounds full = coin.mesh->LocalBounds(), coarse = coin.coarse->LocalBounds();
+    EXPECT_LT(glm::distance(Vec2(full.Size().x, full.Size().z), Vec2(coarse.Size().x, coarse.Size().z)), 1e-3f);
+    EXPECT_NEAR(coarse.max.y, full.max.y, 0.01f) << "its face up as high";
+    EXPECT_NEAR(coarse.min.y, full.min.y, 0.021f) << "and its underside about as deep";
+}
+
 // Drawn flat, each triangle takes the light of its last corner: that corner must bear the normal and paint that the
 // full mesh gives the same corner of the same triangle.
 TEST_F(ModelTest, EachTriangleOfAFlatMeshEndsOnACornerLitAsItsFace) {

@@ -125,36 +125,44 @@ TEST_F(Picture, ABodyPosedWhollyOutOfThePictureIsNotDrawn) {
     EXPECT_EQ(display.LastFrame().drawCalls, 1) << "without a pose there is only the box with room for one";
 }
 
-// 64 pixels show 4 metres, 16 a metre: small enough for the coarse mesh, unless a window's picture shows it.
-TEST_F(Picture, ACharacterIsDrawnCoarseOnlyWhereTheMainPictureShowsItSmall) {
+// 64 pixels show 4 metres, 16 a metre: small enough for the coarse mesh, unless a window's picture shows it. A prop
+// that has one, loot that lies about by the hundred, turns coarse as a character does.
+TEST_F(Picture, WhatHasACoarseMeshIsDrawnFromItOnlyWhereTheMainPictureShowsItSmall) {
     constexpr Color kBlue{0, 0, 1, 1};
-    auto& character = AddSquare<SkinnedRenderer>(kZero, kRed);
-    character.material.shader = Shader::Unlit;
-    character.coarse = QuadMesh();
-    character.coarse->paint.assign(4, kBlue);
-    character.pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
-    const auto seenAt = [&](float pixelsPerMetre) {
-        camera.orthographicSize = kSide / 2 / pixelsPerMetre;
-        return Seen();
-    };
-    EXPECT_EQ(seenAt(90), kBlue) << "it starts coarse between the thresholds";
-    EXPECT_EQ(seenAt(16), kBlue);
-    EXPECT_EQ(seenAt(90), kBlue) << "it stays coarse a little above the threshold";
-    EXPECT_EQ(seenAt(200), kRed);
-    EXPECT_EQ(seenAt(90), kRed) << "and full a little below it";
-    EXPECT_EQ(seenAt(16), kBlue);
+    for (const bool character : {true, false}) {
+        SCOPED_TRACE(character ? "a character" : "a prop");
+        MeshRenderer& shown = character ? AddSquare<SkinnedRenderer>(kZero, kRed) : AddSquare(kZero, kRed);
+        if (character) dynamic_cast<SkinnedRenderer&>(shown).pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+        shown.material.shader = Shader::Unlit;
+        shown.coarse = QuadMesh();
+        shown.coarse->paint.assign(4, kBlue);
+        camera.layerMask = ~0;
+        const auto seenAt = [&](float pixelsPerMetre) {
+            camera.orthographicSize = kSide / 2 / pixelsPerMetre;
+            return Seen();
+        };
+        EXPECT_EQ(seenAt(90), kBlue) << "it starts coarse between the thresholds";
+        EXPECT_EQ(seenAt(16), kBlue);
+        EXPECT_EQ(seenAt(90), kBlue) << "it stays coarse a little above the threshold";
+        EXPECT_EQ(seenAt(200), kRed);
+        EXPECT_EQ(seenAt(90), kRed) << "and full a little below it";
+        EXPECT_EQ(seenAt(16), kBlue);
 
-    // The same, seen small in a window.
-    Camera& window = Entity::Create("Window").Add<Camera>();
-    Aim(window);
-    window.target = Texture::Target(16, 16);
-    window.layerMask = 1 << 5;
-    character.GetEntity().SetLayer(5);
-    camera.layerMask = 1;
-    MeshRenderer& screen = AddSquare(kZero, kWhite);
-    screen.GetEntity().SetLocalScale(Vec3(4));
-    screen.material = {.shader = Shader::Unlit, .main = {window.target}};
-    EXPECT_EQ(seenAt(16), kRed);
+        // The same, seen small in a window.
+        Camera& window = Entity::Create("Window").Add<Camera>();
+        Aim(window);
+        window.target = Texture::Target(16, 16);
+        window.layerMask = 1 << 5;
+        shown.GetEntity().SetLayer(5);
+        camera.layerMask = 1;
+        MeshRenderer& screen = AddSquare(kZero, kWhite);
+        screen.GetEntity().SetLocalScale(Vec3(4));
+        screen.material = {.shader = Shader::Unlit, .main = {window.target}};
+        EXPECT_EQ(seenAt(16), kRed);
+        for (Component* gone :
+             {static_cast<Component*>(&window), static_cast<Component*>(&screen), static_cast<Component*>(&shown)})
+            gone->GetEntity().DestroyNow();
+    }
 }
 
 // Among many characters each is drawn from its crowd mesh, one kept in full from its coarse one, and a crowd that

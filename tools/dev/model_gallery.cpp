@@ -79,6 +79,8 @@ public:
         if (auto* skinned = dynamic_cast<SkinnedRenderer*>(&renderer)) {
             if (const MeshPtr& shown = coarseness == 2 ? skinned->crowd : skinned->coarse; coarseness > 0 && shown)
                 skinned->mesh = shown;
+        } else if (coarseness > 0 && renderer.coarse) {
+            renderer.mesh = renderer.coarse;
         }
         const bool isHero = static_cast<bool>(entity.Find("Dummy_LeftHand"));
         if (isHero) {
@@ -238,7 +240,8 @@ const Listed<Verb> kVerb{{"model",
                            {"--clips", "Clips whose name contains one of these, or all", ""},
                            {"--views", "1 to 3: front, as in play, back", 2},
                            {"--coarse",
-                            "1: the coarse meshes that play draws where a character looks small; 2: the coarser ones "
+                            "1: the coarse meshes that play draws where a character, or a prop that has one, looks "
+                            "small; 2: the coarser ones "
                             "of a crowd of monsters",
                             0},
                            {"--cell", "Pixels per picture", 260}},

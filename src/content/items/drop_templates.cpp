@@ -51,7 +51,11 @@ void AssembleDroppedItem(Entity& item) {
     MeshRenderer& look = AttachModel(item, "loot/sword");
     look.ReportVisibility();
     // Each drop takes the look of its item.
-    for (const std::string& model : ListAssets("models/loot")) look.mayShow.push_back(LoadModel("loot/" + model).mesh);
+    for (const std::string& name : ListAssets("models/loot")) {
+        const Model& model = LoadModel("loot/" + name);
+        for (const MeshPtr& mesh : {model.mesh, model.coarse})
+            if (mesh) look.mayShow.push_back(mesh);
+    }
     auto& drop = item.Add<DropItemDisable>();
     drop.effect_NormalRare = AddTintedBeam(item);
     drop.effect_Unique = AddBeam(item, "effect_Unique", "loot_unique");

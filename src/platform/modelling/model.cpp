@@ -35,6 +35,14 @@ Model Generate(std::string_view name) {
     Model model;
     model.mesh = std::make_shared<Mesh>(GenerateMesh(source, armature));
     model.mesh->name = name;
+    // A prop's coarse mesh is a model of its own, made for its size on the screen, and not an heir's: a ruby made
+    // from a gem in other colours would show the gem's colours small.
+    if (const Json coarse = source.settings.Newest()["coarse"]; coarse.Exists() && source.bones.entries.empty()) {
+        const ModelSource far = ModelSource::Load(coarse.AsString());
+        if (!far.bones.entries.empty()) coarse.Fail("names a model with bones");
+        model.coarse = std::make_shared<Mesh>(GenerateMesh(far, Armature(far)));
+        model.coarse->name = fmt::format("{} (coarse)", name);
+    }
     if (!source.bones.entries.empty()) {
         model.skeleton = std::make_shared<Skeleton>(armature.Scaled(source.scale));
         model.coarse = std::make_shared<Mesh>(GenerateMesh(source, armature, kCoarseStray));
@@ -55,7 +63,11 @@ Model Generate(std::string_view name) {
 }
 
 MeshRenderer& AddRenderer(Entity& entity, const Model& model) {
-    if (!model.skeleton) return entity.Add<MeshRenderer>(model.mesh);
+    if (!model.skeleton) {
+        auto& prop = entity.Add<MeshRenderer>(model.mesh);
+        prop.coarse = model.coarse;
+        return prop;
+    }
     auto& renderer = entity.Add<SkinnedRenderer>(model.mesh);
     renderer.coarse = model.coarse;
     renderer.crowd = model.crowd;

@@ -26,7 +26,8 @@ struct AttachmentPoint {
 // What assets/models/<name>.json generates. README.md in this folder describes the format.
 struct Model {
     std::shared_ptr<Mesh> mesh;                    // shared by all users: copy it before changing it
-    std::shared_ptr<Mesh> coarse;                  // with the same bones, for a character seen small; none for a prop
+    std::shared_ptr<Mesh> coarse;                  // for a character seen small, with the same bones; for a prop
+                                                   // only where its file asks for one
     std::shared_ptr<Mesh> crowd;                   // coarser still, for one of many seen small; none for a prop
     std::shared_ptr<const Skeleton> skeleton;      // none for a prop
     std::shared_ptr<const Controller> controller;  // none without clips

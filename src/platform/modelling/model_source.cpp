@@ -11,8 +11,8 @@ namespace {
 void Include(ModelSource& source, const std::string& name, std::set<std::string>& included) {
     if (!included.insert(name).second) return;
     const Json file = LoadAsset("models/" + name + ".json");
-    file.AllowKeys({"base", "scale", "palette", "shade", "flat", "subdivide", "parts", "points", "bones", "poses",
-                    "clips", "waves", "states", "when"});
+    file.AllowKeys({"base", "scale", "palette", "shade", "flat", "coarse", "subdivide", "parts", "points", "bones",
+                    "poses", "clips", "waves", "states", "when"});
 
     const Json bases = file["base"];
     if (bases.IsString()) Include(source, bases.AsString(), included);

@@ -13,7 +13,7 @@ namespace {
 
 // How far a pose may reach beyond the rest pose, as a share of its longest side.
 constexpr float kPoseReach = 0.5f;
-// Pixels per metre at a character below which it turns coarse, and above which it turns back. In a picture 720 pixels
+// Pixels per metre at what is drawn below which it turns coarse, and above which it turns back. In a picture 720 pixels
 // high a metre spans about 30 to 85 of them from the far edge to the near one, a flier's a little more, so there every
 // monster stays coarse and none changes in play. The gap keeps one that walks about a threshold from flickering.
 constexpr float kCoarseBelow = 80;
@@ -56,7 +56,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawList& list) {
     if (material.BurntAway()) return;
-    MeshDraw draw{mesh.get(), &material, GetEntity().WorldMatrix(), WorldBounds(), {}};
+    MeshDraw draw{Shown(list), &material, GetEntity().WorldMatrix(), WorldBounds(), {}};
     if (cover && !cover->Trim(draw, list)) return;
     list.meshes.push_back(std::move(draw));
 }
@@ -89,7 +89,7 @@ void SkinnedRenderer::Submit(DrawList& list) {
     draw.crowd = shownInCrowd;
 }
 
-const Mesh* SkinnedRenderer::Shown(const DrawList& list) {
+const Mesh* MeshRenderer::Shown(const DrawList& list) {
     if (!coarse || list.coarseHeight <= 0) return mesh.get();
     const float pixels = PixelsPerMetre(list, MeshRenderer::WorldBounds().Center());
     showsCoarse = pixels < (showsCoarse ? kFullAbove : kCoarseBelow);

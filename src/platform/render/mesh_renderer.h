@@ -53,10 +53,21 @@ public:
     void Submit(DrawList& list) override;
 
     ShownMesh mesh;
+    // Drawn in place of `mesh` where the main picture shows it small; one who puts another mesh in `mesh`'s place
+    // puts its coarse one here too. For a character it has the same bones.
+    MeshPtr coarse;
     // The meshes that play may put in place of `mesh`, so that the rehearsal hands them to the driver too.
     std::vector<MeshPtr> mayShow;
     // The floor that may hide it, or parts of its mesh, from the camera.
     Ref<GroundCover> cover;
+
+protected:
+    // `mesh`, or `coarse` where the main picture shows it small.
+    const Mesh* Shown(const DrawList& list);
+
+private:
+    // From the start, so that one first seen between the two thresholds looks like those around it.
+    bool showsCoarse = true;
 };
 
 class SkinnedRenderer : public MeshRenderer {
@@ -74,17 +85,9 @@ public:
     std::vector<Mat4> bones;
     // Called only when the renderer is about to be drawn, so that unseen characters need no posing.
     std::function<void(std::vector<Mat4>& bones)> pose;
-    // Drawn in place of `mesh` where the main picture shows the character small. It has the same bones.
-    MeshPtr coarse;
     // Drawn in place of `coarse`, or of `mesh` where there is none, where the main picture holds a crowd. It has the
     // same bones.
     MeshPtr crowd;
-
-private:
-    const Mesh* Shown(const DrawList& list);
-
-    // From the start, so that one first seen between the two thresholds looks like those around it.
-    bool showsCoarse = true;
 };
 
 }  // namespace ember

@@ -51,9 +51,9 @@ void Rehearsal::AddMeshes(DrawList& list) {
         // Tiles that were merged into the level keep a renderer that is never switched on again.
         if (!renderer->mesh || !renderer->IsEnabled()) continue;
         const Ref<SkinnedRenderer> character = renderer.As<SkinnedRenderer>();
-        // A character is drawn coarse when it is small, and coarser still in a crowd, so all of its meshes are
+        // What is small is drawn coarse, and a character coarser still in a crowd, so all of its meshes are
         // rehearsed.
-        std::vector<const Mesh*> meshes{renderer->mesh.get(), character ? character->coarse.get() : nullptr,
+        std::vector<const Mesh*> meshes{renderer->mesh.get(), renderer->coarse.get(),
                                         character ? character->crowd.get() : nullptr};
         for (const MeshPtr& other : renderer->mayShow) meshes.push_back(other.get());
         for (const Mesh* mesh : meshes) {
