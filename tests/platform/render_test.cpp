@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/render/first_use.h"
 #include "platform/render/gl.h"
 #include "platform/render/kept_in_sight.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -75,6 +78,27 @@ TEST_F(Picture, ShowsFrontsWhereTheyAreAndSkipsTheRest) {
     EXPECT_EQ(Seen(-1, -1), kBlack);
     EXPECT_GT(Seen(1, -1).r, 0.2f) << "a mirrored mesh keeps its front";
     EXPECT_EQ(display.LastFrame().drawCalls, 3);
+}
+
+// Indices go to the driver in 16 bits where those can name every vertex of the mesh, and in 32 where they cannot: each
+// mesh draws the square its triangles name, to the right, and not the one at the same index modulo 65,536, to the left.
+TEST_F(Picture, TrianglesAreDrawnFromTheVerticesTheyNameHoweverManyAMeshHas) {
+    const MeshPtr square = QuadMesh();
+    for (const std::uint32_t unnamed : {4u, 65532u, 65536u}) {
+        auto mesh = std::make_shared<Mesh>();
+        for (std::uint32_t i = 0; i < unnamed + 4; ++i) {
+            const bool named = i >= unnamed;
+            mesh->positions.push_back(square->positions[i % 4] + Vec3(named ? 1.0f : -1.0f, 0, 0));
+            mesh->normals.push_back(square->normals[i % 4]);
+            mesh->paint.push_back(named ? kRed : kWhite);
+        }
+        for (const std::uint32_t corner : square->indices) mesh->indices.push_back(unnamed + corner);
+        auto& renderer = Entity::Create("Many").Add<MeshRenderer>(mesh);
+        renderer.material.shader = Shader::Unlit;
+        EXPECT_EQ(Seen(1, 0), kRed) << unnamed;
+        EXPECT_EQ(Seen(-1, 0), kBlack) << unnamed;
+        renderer.GetEntity().DestroyNow();
+    }
 }
 
 TEST_F(Picture, BakedLightMayExceedOneAndFollowsEditsAndTheAmbient) {

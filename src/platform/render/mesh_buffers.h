@@ -26,8 +26,8 @@ public:
     // Sends the mesh again, as it is now, into the same buffers.
     void Refill(const Mesh& mesh);
     void Draw() const;
-    // Only these triangles, by the mesh's vertices.
-    void Draw(std::span<const std::uint32_t> indices);
+    // Only these triangles, by the mesh's vertices. Returns the bytes sent for them.
+    long Draw(std::span<const std::uint32_t> indices);
 
 private:
     GLuint vertexArray = 0;
@@ -35,6 +35,8 @@ private:
     // For the triangles chosen in each frame; made on first use.
     GLuint chosenIndices = 0;
     GLsizei indexCount = 0;
+    GLuint vertexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     int context;
     bool blendsBones = false;
 };

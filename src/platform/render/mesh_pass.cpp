@@ -242,9 +242,8 @@ void MeshPass::DrawJob(const Job& job, unsigned features) {
     }
     int triangles = draw.mesh->TriangleCount();
     if (draw.chosen) {
-        draw.mesh->Buffers().Draw(*draw.chosen);
+        stats.uploadedBytes += draw.mesh->Buffers().Draw(*draw.chosen);
         triangles = static_cast<int>(draw.chosen->size() / 3);
-        stats.uploadedBytes += static_cast<long>(draw.chosen->size() * sizeof(std::uint32_t));
     } else {
         draw.mesh->Buffers().Draw();
     }
