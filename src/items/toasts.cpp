@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kClosingsPerSecond = 4;
 constexpr float kThinnest = 0.02f;  // of the banner's size, below which its content is no longer kept whole
+// Of the banner's size, below which it is not shown at all: a slice of it a pixel or two thick cuts its content across
+// into a dashed line over the whole banner, which reads as a fault in the picture rather than as the banner folding.
+constexpr float kSliver = 0.08f;
 constexpr std::int64_t kMostCountSteps = 7;
 
 // One decimal, or two when one would still read as nothing.
@@ -60,7 +63,7 @@ void Toast::OnUpdate() {
 }
 
 void Toast::Apply() {
-    GetEntity().SetLocalScale(scale);
+    GetEntity().SetLocalScale(std::min(scale.x, scale.y) < kSliver ? Vec3(0, 0, 1) : scale);
     if (!content) return;
     const auto undo = [](float factor) { return 1 / std::max(factor, kThinnest); };
     content->SetLocalScale({undo(scale.x), undo(scale.y), 1});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/layout_node.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -453,6 +456,37 @@ TEST_F(LootTest, AToastUnrollsOverItsNameWithoutSqueezingIt) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_NEAR(names[i].Size().x, open.Size().x, 0.5f) << "frame " << i;
         EXPECT_NEAR(names[i].Size().y, open.Size().y, 0.5f) << "frame " << i;
+    }
+}
+
+// A toast's last frames of folding up showed a slice of its plate a pixel or two high: its name, cut across, made a
+// dashed line over the whole width that a player took for a fault in the floor's drawing. Each toast shows itself
+// either at least a few pixels wide and high, or not at all.
+TEST_F(LootTest, NoToastShowsAsASliverOfItself) {
+    const ItemPtr grown = GiveItem(1200, eRarity_Rare);
+    const std::pair<std::function<void()>, std::function<Entity&()>> toasts[] = {
+        {[] { Bag().ShowScrollItem(std::make_shared<Item_Gold>(1500)); },
+         []() -> Entity& { return Bag().scrollItem->GetEntity(); }},
+        {[&] { Bag().ShowScrollLevelUPItem(grown); }, []() -> Entity& { return Bag().scrollLevelUPItem->GetEntity(); }},
+        {[] { Manager().ShowScrollStatUp("A", true, 12); },
+         []() -> Entity& { return Manager().scrollStatUp->GetEntity(); }},
+    };
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    for (const auto& [show, plate] : toasts) {
+        show();
+        std::vector<Vec2> shown;
+        bool seen = false;
+        for (int frame = 0; frame < 300 && !(seen && !plate().IsActive()); ++frame) {
+            driver.Step();
+            if (!plate().IsActive()) continue;
+            seen = true;
+            const ui::LayoutNode* node = tree.Find(plate());
+            ASSERT_NE(node, nullptr);
+            if (const Vec2 size = node->ScreenBox().Size(); size.x > 0.5f && size.y > 0.5f) shown.push_back(size);
+        }
+        ASSERT_GT(shown.size(), 20u) << plate().Name();
+        for (const Vec2& size : shown)
+            EXPECT_GE(std::min(size.x, size.y), 4.0f) << plate().Name() << ": " << size.x << " x " << size.y;
     }
 }
 
