@@ -666,6 +666,46 @@ TEST_F(Picture, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(Seen(1, 1), kRed) << "the background";
 }
 
+// A picture that shows another one drawn frame after frame, as the map shows the fog's trail, takes it up every third
+// frame, and the last of it as soon as it rests.
+TEST_F(Picture, APictureShowingOneDrawnEveryFrameTakesItUpEveryThirdAndOnceItRests) {
+    camera.layerMask = 1;
+    Camera& inner = Entity::Create("Inner").Add<Camera>();
+    Aim(inner);
+    inner.target = Texture::Target(16, 16);
+    inner.layerMask = 1u << 6;
+    Camera& outer = Entity::Create("Outer").Add<Camera>();
+    Aim(outer);
+    outer.target = Texture::Target(16, 16);
+    outer.layerMask = 1u << 5;
+    MeshRenderer& inside = AddSquare(kZero, kWhite);
+    inside.material.shader = Shader::Unlit;
+    inside.GetEntity().SetLayer(6);
+    MeshRenderer& mark = AddSquare(kZero, kWhite);
+    mark.material = {.shader = Shader::Unlit, .main = {inner.target}};
+    mark.GetEntity().SetLayer(5).SetLocalScale(Vec3(4));
+    MeshRenderer& screen = AddSquare(kZero, kWhite);
+    screen.GetEntity().SetLocalScale(Vec3(4));
+    screen.material = {.shader = Shader::Unlit, .main = {outer.target}};
+    Seen();
+    Seen();
+
+    const std::uint32_t innerBefore = inner.target->Drawings();
+    const std::uint32_t outerBefore = outer.target->Drawings();
+    for (int frame = 1; frame <= 8; ++frame) {
+        inside.GetEntity().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
+        Seen();
+    }
+    EXPECT_EQ(inner.target->Drawings() - innerBefore, 8u);
+    EXPECT_EQ(outer.target->Drawings() - outerBefore, 3u) << "the first change at once, then every third frame";
+    inside.GetEntity().SetPosition({-1.5f, -1.5f, 0});
+    EXPECT_EQ(Seen(0.7f, 0), kWhite) << "the last change waits";
+    EXPECT_EQ(Seen(0.7f, 0), kBlack) << "taken up once the inner picture rests";
+    const std::uint32_t outerAtRest = outer.target->Drawings();
+    Seen();
+    EXPECT_EQ(outer.target->Drawings(), outerAtRest) << "and then kept";
+}
+
 TEST_F(Picture, ACameraWithASubjectDrawsOnlyWhatIsOnItOrBelowIt) {
     Entity& stage = Entity::Create("Stage");
     MeshRenderer& onStage = AddSquare({1, 1, 0}, kRed);

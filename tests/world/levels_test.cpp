@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "content/world/world.h"
@@ -43,6 +45,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
 #include "ui/windows/step_bar.h"
 
@@ -445,6 +448,93 @@ TEST_F(LevelsTest, TheMinimapShowsOnlyWhereTheHeroHasBeenInAFewDraws) {
     camera.GetEntity().SetPosition(eye + (ends.startPosition - ends.endPosition) * Vec3(1, 0, 1));
     EXPECT_TRUE(shownAt(DrawnMapPieces(), ends.startPosition));
     camera.GetEntity().SetPosition(eye);
+}
+
+// While the hero walks, the map's picture is drawn again only when something on it has moved by one of its pixels,
+// or every third frame for the fog's trail that it shows, instead of every frame; and what the player sees of it is
+// at every frame the map drawn anew, within a step of colour and a pixel; but for the trail's leading edge, blended
+// anew frame after frame, which may be a frame or two behind: a few steps of colour along an arc a pixel thin.
+TEST_F(LevelsTest, TheMinimapIsDrawnAgainOnlyWhenItsPictureMovesByAPixel) {
+    Display& display = driver.GetDisplay();
+    Camera& map = *FindEntity("MMCamera")->Get<Camera>();
+    Camera& fog = *FindEntity("FOWCamera")->Get<Camera>();
+    // How many pixels of one picture are more than a step of colour from all the nine about them in the other, and
+    // the farthest of them.
+    struct Apart {
+        int pixels = 0;
+        int most = 0;
+    };
+    const auto apart = [](const Bitmap& shown, const Bitmap& fresh) {
+        Apart found;
+        for (int y = 1; y + 1 < shown.height; ++y) {
+            for (int x = 1; x + 1 < shown.width; ++x) {
+                const std::uint8_t* pixel = &shown.pixels[4 * (y * shown.width + x)];
+                int nearest = 255;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const std::uint8_t* other = &fresh.pixels[4 * ((y + dy) * fresh.width + x + dx)];
+                        int steps = 0;
+                        for (int c = 0; c < 4; ++c) steps = std::max(steps, std::abs(pixel[c] - other[c]));
+                        nearest = std::min(nearest, steps);
+                    }
+                }
+                if (nearest > 1) ++found.pixels;
+                found.most = std::max(found.most, nearest);
+            }
+        }
+        return found;
+    };
+    EnterLevel(driver);
+    driver.Wait(0.5f);
+    display.Capture();
+    // The longest way on from the start, so that the walk does not end on a wall.
+    Vec2 stick;
+    float reach = 0;
+    for (const Vec2& towards : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+        const Vec3 from = Hero::Instance()->Position();
+        driver.SetStick(towards);
+        driver.Wait(0.4f);
+        driver.SetStick({0, 0});
+        driver.Wait(0.3f);
+        const float walked = Length(Flat(Hero::Instance()->Position() - from));
+        MoveHeroTo(driver, from);
+        if (walked > reach) std::tie(stick, reach) = std::tuple(towards, walked);
+    }
+    display.Capture();
+    const Vec3 start = Hero::Instance()->Position();
+    const std::uint32_t drawnBefore = map.target->Drawings();
+    constexpr int kFrames = 60;
+    driver.SetStick(stick);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        driver.Step();
+        display.Capture();
+    }
+    const std::uint32_t draws = map.target->Drawings() - drawnBefore;
+    EXPECT_GT(Length(Flat(Hero::Instance()->Position() - start)), 4.0f);
+    EXPECT_LE(draws, kFrames / 2);
+    EXPECT_GE(draws, kFrames / 6) << "the map moves while the hero walks";
+
+    // Walking on, every fifth frame is drawn again with the map drawn anew: its background changes for the map's
+    // memory of what it drew, not to the eye, and the fog's trail is left as it is.
+    const Color background = map.background;
+    const std::array<Color, 2> backgrounds{background,
+                                           Color(background.r, background.g, background.b, background.a - 1e-4f)};
+    Apart worst;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        driver.Step();
+        const Bitmap shown = display.Capture();
+        if (frame % 5) continue;
+        map.background = backgrounds[frame / 5 % 2];
+        fog.SetEnabled(false);
+        const Apart found = apart(shown, display.Capture());
+        worst = {std::max(worst.pixels, found.pixels), std::max(worst.most, found.most)};
+        fog.SetEnabled(true);
+    }
+    driver.SetStick({0, 0});
+    map.background = background;
+    // No more than the leading half of the trail's rim, a circle of about 200 pixels round the hero.
+    EXPECT_LE(worst.pixels, 100);
+    EXPECT_LE(worst.most, 3);
 }
 
 // Lost on the third floor, a player could not tell from the map which opening of a room he had not taken: the room he

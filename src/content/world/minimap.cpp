@@ -103,7 +103,9 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     Entity& dot = follower.AddChild("MMActorDot_Player").SetLayer("MiniMap");
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
     dot.Add<MiniMapPlayer>().sheets = map.Find("MinimapItems")->Get<MiniMapSheets>();
-    AddIcon(dot, "map/player", Icon(20), kWhite, 2).Add<MiniMapHeading>().tracker = tracker;
+    auto& heading = AddIcon(dot, "map/player", Icon(20), kWhite, 2).Add<MiniMapHeading>();
+    heading.tracker = tracker;
+    heading.lift = heading.GetEntity().LocalPosition();
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
     mask.Add<SpriteRenderer>("map/dot", SpriteFacing::Ground, Vec2(2.4f * kRevealRadius), Shader::Tint);
     manager.minimapPlayerMask = mask;
@@ -113,6 +115,8 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     Camera& camera = AddMapCamera(eye, "MiniMap", kPicturePixels);
     camera.orthographicSize = kViewRadius;
     camera.background = kUnexplored;
+    tracker.eye = Ref<Camera>(&camera);
+    tracker.eyeOffset = eye.LocalPosition();
     return camera;
 }
 

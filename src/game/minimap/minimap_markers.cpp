@@ -1,14 +1,33 @@
 #include "game/minimap/minimap_markers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "enemies/enemy_base.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 
 namespace ember {
+
+MiniMapPixels MiniMapPixels::Of(const Camera& camera) {
+    if (!camera.target || camera.target->Height() <= 0) return {};
+    const Quat turn = camera.GetEntity().Rotation();
+    return {Normalized(Flat(turn * kRight)), Normalized(Flat(turn * kUp)),
+            2 * camera.orthographicSize / static_cast<float>(camera.target->Height())};
+}
+
+Vec3 MiniMapPixels::Snap(Vec3 world) const {
+    if (pixel <= 0) return world;
+    const float sideways = std::round(glm::dot(Flat(world), across) / pixel) * pixel;
+    const float onwards = std::round(glm::dot(Flat(world), up) / pixel) * pixel;
+    const Vec3 flat = across * sideways + up * onwards;
+    return {flat.x, std::round(world.y / kHeightStep) * kHeightStep, flat.z};
+}
 
 void MiniMapSheets::Reveal(const MeshRenderer& piece) {
     if (!piece.mesh) return;
@@ -46,25 +65,34 @@ void MiniMapPlayer::OnTriggerEnter(Collider& other) {
 void MiniMapEnemyDots::OnUpdate() {
     if (!trackingTransform) return;
     GetEntity().SetLocalPosition(trackingTransform->Position());
+    GetEntity().SetPosition(Global<MiniMapPixels>().Snap(GetEntity().Position()));
     if (trackingTransform->IsDead()) GetEntity().SetActive(false);
 }
 
 void MiniMapCameraTracker::OnStart() {
     trackingTransform = FindEntityWithTag("Player");
+    if (eye) Global<MiniMapPixels>() = MiniMapPixels::Of(*eye);
 }
 
+// The marker, its reach and the fog's mask follow the player exactly; only what the map shows keeps to its pixels.
 void MiniMapCameraTracker::OnUpdate() {
     if (trackingTransform) GetEntity().SetLocalPosition(trackingTransform->Position());
+    if (eye) eye->GetEntity().SetPosition(Global<MiniMapPixels>().Snap(Position() + eyeOffset));
 }
 
 void MiniMapRimIcon::OnLateUpdate() {
     const Vec3 marker = GetEntity().Parent()->Position();
     const Vec3 shown = MoveTowards(Flat(centre->Position()), Flat(marker), radius);
-    GetEntity().SetPosition({shown.x, Position().y, shown.z});
+    GetEntity().SetPosition(Global<MiniMapPixels>().Snap({shown.x, Position().y, shown.z}));
 }
 
 void MiniMapHeading::OnLateUpdate() {
-    if (tracker->trackingTransform) GetEntity().SetRotation(LookRotation(Flat(tracker->trackingTransform->Forward())));
+    GetEntity().SetPosition(Global<MiniMapPixels>().Snap(GetEntity().Parent()->Position() + lift));
+    if (!tracker->trackingTransform) return;
+    const Vec3 facing = Flat(tracker->trackingTransform->Forward());
+    if (facing == kZero) return;
+    const float yaw = std::atan2(facing.x, facing.z) * kRadToDeg;
+    GetEntity().SetRotation(Euler(0, std::round(yaw / kStepDegrees) * kStepDegrees, 0));
 }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -10,8 +11,25 @@
 // position of what it stands for.
 namespace ember {
 
+class Camera;
 class EnemyBase;
 class MeshRenderer;
+
+// The map's picture, as a grid of its own pixels laid over the level. What stands on the map moves on it only from
+// pixel to pixel, and the map's camera with it, so that walking a few centimetres leaves the picture as it is and the
+// picture is drawn again only once something on it has moved by a pixel.
+struct MiniMapPixels {
+    Vec3 across{0};
+    Vec3 up{0};
+    float pixel = 0;  // metres; none until the map's camera is known
+
+    // The map's camera looks straight down.
+    static MiniMapPixels Of(const Camera& camera);
+    // The nearest point whose picture falls on a whole pixel, and whose height is a whole step.
+    Vec3 Snap(Vec3 world) const;
+
+    static constexpr float kHeightStep = 0.5f;
+};
 
 // The revealed pieces of the map, merged into one mesh of each colour, so that the map's picture takes a draw a colour
 // instead of one for every piece that the hero has seen.
@@ -45,12 +63,14 @@ private:
     void OnUpdate() override;
 };
 
-// Follows the player.
+// Follows the player; the map's camera, a child, stays on the map's pixels (Global<MiniMapPixels>()).
 class MiniMapCameraTracker : public Component {
 public:
     void OnStart() override;
 
     Ref<Entity> trackingTransform;
+    Ref<Camera> eye;
+    Vec3 eyeOffset{0};
 
 private:
     void OnUpdate() override;
@@ -66,10 +86,13 @@ private:
     void OnLateUpdate() override;
 };
 
-// Turns the player's arrow the way the player faces.
+// Turns the player's arrow the way the player faces, in steps that move its tip by about a pixel of the map.
 class MiniMapHeading : public Component {
 public:
     Ref<MiniMapCameraTracker> tracker;
+    Vec3 lift{0};  // above the marker
+
+    static constexpr float kStepDegrees = 3;
 
 private:
     void OnLateUpdate() override;

@@ -31,9 +31,10 @@ public:
         Add(values.size());
         AddBytes(values.data(), values.size_bytes());
     }
+    // The picture that a texture holds, if a camera draws into it, is counted apart (`shown`).
     void Add(const Texture* texture) {
         Add(reinterpret_cast<std::uintptr_t>(texture));
-        if (texture) Add(texture->Drawings());
+        if (texture) shown += texture->Drawings();
     }
     void Add(const TextureSlot& slot) {
         Add(slot.texture.get());
@@ -45,6 +46,7 @@ public:
     void Add(const Lighting& lighting);
 
     std::uint64_t value = 14695981039346656037ull;
+    std::uint64_t shown = 0;
 
 private:
     void AddBytes(const void* bytes, std::size_t count) {
@@ -111,9 +113,18 @@ bool PictureMemo::Changes(const Camera& camera, const DrawList& list, const Ligh
 
     std::erase_if(kept, [](const auto& entry) { return entry.first.expired(); });
     Kept& last = kept[camera.target];
+    ++last.age;
     const bool same = last.repeats > 0 && last.fingerprint == print.value;
-    if (same && (camera.clears || last.repeats >= kSettlingDraws)) return false;
-    last = {print.value, same ? last.repeats + 1 : 1};
+    const bool shownChanges = print.shown != last.shownLastFrame;
+    const bool shownStreams = shownChanges && last.shownChangedLastFrame;
+    last.shownLastFrame = print.shown;
+    last.shownChangedLastFrame = shownChanges;
+    const bool takesUpShown = print.shown != last.shownWhenDrawn && (!shownStreams || last.age >= kShownEvery);
+    if (same && !takesUpShown && (camera.clears || last.repeats >= kSettlingDraws)) return false;
+    last.fingerprint = print.value;
+    last.repeats = same ? last.repeats + 1 : 1;
+    last.shownWhenDrawn = print.shown;
+    last.age = 0;
     return true;
 }
 

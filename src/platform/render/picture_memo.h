@@ -21,11 +21,20 @@ public:
     // A picture that keeps what was drawn before blends each draw into it, so the same list still changes it for a
     // while: drawn as often as this, it no longer visibly does.
     static constexpr int kSettlingDraws = 30;
+    // A picture that shows another one that is drawn frame after frame, as the map shows the fog's trail while the hero
+    // walks, takes it up at least this often; a single change at once, and the last one once the other rests. The
+    // trail changes so little from one frame to the next that the map, drawn every third, stays within a step of
+    // colour of what it would be.
+    static constexpr int kShownEvery = 3;
 
 private:
     struct Kept {
         std::uint64_t fingerprint = 0;
         int repeats = 0;
+        std::uint64_t shownWhenDrawn = 0;  // the drawings of the pictures that it shows
+        std::uint64_t shownLastFrame = 0;
+        bool shownChangedLastFrame = false;
+        int age = 0;  // frames since it was drawn
     };
     std::map<std::weak_ptr<Texture>, Kept, std::owner_less<>> kept;
 };
