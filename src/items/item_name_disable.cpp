@@ -66,14 +66,21 @@ void ItemNameDisable::StandClear() {
     for (const float column : {0.0f, -1.0f, 1.0f}) {
         for (int i = 0; i <= kMostRises; ++i) {
             *place = start + aside * column + rise * static_cast<float>(i);
-            if (std::ranges::none_of(plates, covered)) {
-                GetEntity().SetPosition(*place);
-                return;
-            }
+            if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
         }
     }
     *place = start + rise * static_cast<float>(kMostRises);
-    GetEntity().SetPosition(*place);
+    JoinHeapsLift(plates);
+}
+
+// A plate laid out among others that stand lifted over the hero is lifted with them at once: rising from its place
+// on its own, it slid up through the names above it.
+void ItemNameDisable::JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates) {
+    lift = 0;
+    for (const Ref<ItemNameDisable>& other : plates)
+        if (other.Get() != this && SharesColumn(*other)) lift = std::max(lift, other->lift);
+    wanted = lift;
+    GetEntity().SetPosition(*place + GetEntity().Rotation() * kUp * lift);
 }
 
 // The plates are laid out on the screen, but they stand in the world, and the camera looks in perspective: of two

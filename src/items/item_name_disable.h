@@ -37,6 +37,7 @@ private:
     static void LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates);
     // Where `at` stands at the depth of the heap that the plate joins, on the same line of sight.
     Vec3 AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisable>>& plates) const;
+    void JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates);
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
     // In metres up the screen, to clear the body kept in sight; 0 where the plate does not stand before it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,6 +41,9 @@ protected:
         driver.Wait(1.5f);
         return item;
     }
+
+    // Throws rare items of these kinds from beside the hero's feet and watches their plates, frame by frame.
+    void ExpectEveryNameReadable(const std::vector<int>& ids, float aside);
 
     static size_t Plates() { return ObjectPool::Instance()->ItemNameToolTip->InUse().size(); }
     static size_t Drops() { return ObjectPool::Instance()->DropItem_Armor->InUse().size(); }
@@ -255,9 +259,10 @@ TEST_F(LootTest, ThePlatesOfAHeapCoverNeitherEachOtherNorTheHeroStandingThere) {
     EXPECT_LT(plates().front(), standing.front() - 20) << "back over the heap";
 }
 
-// A keeper's loot thrown out round the hero: with the hero standing in it, once he walks off and when he comes back,
-// no two plates cover each other on the screen (the focused one's zoom aside), so that every name can be read.
-TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
+// Loot thrown out round the hero: while it lands round him standing in it, as he walks off and when he comes back,
+// no two plates cover each other on the screen in any frame (the focused one's zoom aside), so that every name can be
+// read.
+void LootTest::ExpectEveryNameReadable(const std::vector<int>& ids, float aside) {
     const auto screenBox = [](const ItemNameDisable& plate) {
         const float unzoomed = DropItemDisable::fTooltipMinSize / plate.Zoom();
         const Vec2 half = ui::Rect::Of(*plate.face).Size() * Vec2(plate.face->WorldScale()) * unzoomed / 2.0f;
@@ -290,21 +295,38 @@ TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
         }
         return pairs;
     };
-    for (const int id : {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}) {
+    const auto coveredWhile = [&](float seconds) {
+        std::set<std::string> pairs;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            driver.Step();
+            std::ranges::copy(covered(), std::inserter(pairs, pairs.end()));
+        }
+        return pairs;
+    };
+    for (const int id : ids) {
         const ItemPtr item =
             ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
-        ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 1);
+        ItemManager::Drop(item, TheHero().Position() + kRight * aside, 1);
     }
-    driver.Wait(2.5f);
-    ASSERT_EQ(Manager().DropItems.size(), 10u);
-    EXPECT_THAT(covered(), testing::IsEmpty()) << "the hero standing in the heap";
+    EXPECT_THAT(coveredWhile(2.5f), testing::IsEmpty()) << "landing round the hero standing in the heap";
+    ASSERT_EQ(Manager().DropItems.size(), ids.size());
     for (const float way : {1.0f, -1.0f}) {
         driver.SetStick({way, 0});
-        driver.Wait(1.2f);
+        const auto walking = coveredWhile(1.2f);
         driver.SetStick({0, 0});
-        driver.Wait(0.8f);
-        EXPECT_THAT(covered(), testing::IsEmpty()) << (way > 0 ? "walked off" : "come back");
+        EXPECT_THAT(walking, testing::IsEmpty()) << (way > 0 ? "walking off" : "coming back");
+        EXPECT_THAT(coveredWhile(0.8f), testing::IsEmpty()) << (way > 0 ? "walked off" : "come back");
     }
+}
+
+TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
+    ExpectEveryNameReadable({1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}, 0.4f);
+}
+
+// A plate that landed under a heap already lifted over the hero once rose from its place on its own, sliding up
+// through the names above it.
+TEST_F(LootTest, APlateLandingUnderAHeapLiftedOverTheHeroRisesWithIt) {
+    ExpectEveryNameReadable({7000, 7000, 1404, 3000, 6000}, 0);
 }
 
 TEST_F(LootTest, OverlappingShakesLeaveAChestWhereItStood) {
