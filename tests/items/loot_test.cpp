@@ -47,6 +47,12 @@ protected:
 
     static size_t Plates() { return ObjectPool::Instance()->ItemNameToolTip->InUse().size(); }
     static size_t Drops() { return ObjectPool::Instance()->DropItem_Armor->InUse().size(); }
+    // Coins, gems and rubies lying about or flying to the hero.
+    static size_t Fortune() {
+        const ObjectPool& pools = *ObjectPool::Instance();
+        return pools.DropItem_Coin01->InUse().size() + pools.DropItem_Gem->InUse().size() +
+               pools.DropItem_Ruby->InUse().size();
+    }
 
     static TreasureBox& PlaceEpicChest() {
         Entity& chest =
@@ -205,7 +211,8 @@ TEST_F(LootTest, AChestIsOpenedFromItsSideAndNotWalkedInto) {
     driver.SetStick({0, 0});
     EXPECT_TRUE(chest.Get<TreasureBox>()->isOpen);
     EXPECT_GT(nearest, 0.6f) << "the hero stood inside the chest";
-    EXPECT_TRUE(driver.WaitUntil([] { return Plates() > 0; }, 5)) << "its loot landed";
+    // A chest may hold only gold and gems, which have no plates.
+    EXPECT_TRUE(driver.WaitUntil([] { return Plates() + Fortune() > 0; }, 5)) << "its loot landed";
 }
 
 TEST_F(LootTest, TakingAnItemIsHeard) {
