@@ -1,5 +1,5 @@
 // The first floor's jars where a player's held attack once shot at them without end: in the corners of the room
-// after the start, a barrel and the walls stand just behind them.
+// after the start, a crate and the walls stand just behind them.
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -18,9 +18,9 @@ TEST_F(CornerJars, TheHeldAttackBreaksThemFromWhereThePlayerStood) {
     const struct {
         Vec3 stand;
         const char* where;
-    } spots[] = {{{16.1f, 0, 40.8f}, "in the jar by the banner"},
-                 {{16.2f, 0, 39.2f}, "before the jars by the banner"},
-                 {{15.2f, 0, 27.9f}, "against the jar by the barrel"}};
+    } spots[] = {{{16.6f, 0, 49.4f}, "in the jars of the far corner"},
+                 {{15.9f, 0, 48.9f}, "before the jars of the far corner"},
+                 {{15.2f, 0, 37.2f}, "against the jar by the crate"}};
     for (const Key heroClass : {Key::Gun, Key::Magic}) {
         for (const auto& [stand, where] : spots) {
             Restart();
