@@ -1,5 +1,7 @@
 #include "game/exit_portal.h"
 
+#include <utility>
+
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "platform/scene/entity.h"
@@ -8,6 +10,19 @@ namespace ember {
 
 void ExitPortal::OnCreate() {
     if (CurrentLevel() == 1) Invoke("ShowArrow", 2, [this] { ShowArrow(); });
+}
+
+void ExitPortal::OnTriggerEnter(Collider&) {
+    leaving = false;
+    ShowButton(true);
+}
+
+// The physics steps run before the frame's presses are read, so a press that the last picture showed the button for
+// would find it gone when the hero walks out in this frame. Hidden at the frame's end, it is gone from the same
+// picture.
+void ExitPortal::OnLateUpdate() {
+    if (!std::exchange(leaving, false)) return;
+    ShowButton(false);
 }
 
 void ExitPortal::ShowArrow() {

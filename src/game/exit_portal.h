@@ -8,8 +8,9 @@ namespace ember {
 class ExitPortal : public Component {
 public:
     void OnCreate() override;
-    void OnTriggerEnter(Collider&) override { ShowButton(true); }
-    void OnTriggerExit(Collider&) override { ShowButton(false); }
+    void OnTriggerEnter(Collider&) override;
+    void OnTriggerExit(Collider&) override { leaving = true; }
+    void OnLateUpdate() override;
     void OnDisable() override { ShowButton(false); }
     void OnDestroy() override { ShowButton(false); }
 
@@ -17,6 +18,9 @@ public:
 
 private:
     static void ShowButton(bool shown);
+
+    // The hero stepped out during this frame's physics; the button goes at the frame's end.
+    bool leaving = false;
 };
 
 }  // namespace ember

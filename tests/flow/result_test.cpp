@@ -4,6 +4,7 @@
 #include "game/text/localization_text.h"
 #include "platform/host/faults.h"
 #include "platform/host/games_service.h"
+#include "platform/input/input_frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "services/leaderboards.h"
@@ -119,6 +120,48 @@ TEST_F(LevelEnd, TheTopTenShowsThePlayersOwnRowOrSaysThatItFailed) {
         driver.TapWhenReady("TopTen/Buttons/Menu_Exit");
         driver.TapWhenReady("ChallengeAgain");
         EnterLevel(driver);
+    }
+}
+
+// Enter pressed while the portal's button shows takes the hero through, though he walks on out of the portal before
+// the key comes up, or in the very frame that the press arrives, which the picture drew with the button still shown.
+// Once he has left, Enter opens nothing.
+TEST_F(LevelEnd, EnterPressedWhileThePortalsButtonShowsEntersItAsTheHeroWalksOut) {
+    const auto walkOut = [&] {
+        driver.Restart();
+        Begin(3);
+        Instantiate(LoadTemplate("Dungeons/ExitPortal"), TheHero().Position() - Vec3(1.5f, 0, 0)).SetName("ExitPortal");
+        driver.Wait(0.2f);
+        ASSERT_TRUE(Manager().NextLevelButton->IsActive());
+        driver.SetStick({1, 0});
+    };
+    walkOut();
+    int leftAt = 0;  // the frame at whose end the button is first hidden
+    while (Manager().NextLevelButton->IsActive()) {
+        ASSERT_LT(++leftAt, 60) << "the hero never left the portal";
+        driver.Step();
+    }
+
+    const struct {
+        int walked, held;
+        bool enters;
+        const char* name;
+    } cases[] = {{leftAt - 1, 1, true, "the key goes down in the frame that the hero leaves"},
+                 {leftAt - 2, 1, true, "the key comes up in the frame that he leaves"},
+                 {leftAt - 4, 6, true, "the key is held as he walks out"},
+                 {leftAt + 2, 1, false, "the key goes down after he has left"}};
+    for (const auto& [walked, held, enters, name] : cases) {
+        SCOPED_TRACE(name);
+        walkOut();
+        for (int frame = 0; frame < walked; ++frame) driver.Step();
+        EXPECT_EQ(Manager().NextLevelButton->IsActive(), enters) << "the picture before the press";
+        driver.SetKey(Key::Confirm, true);
+        for (int frame = 0; frame < held; ++frame) driver.Step();
+        driver.SetKey(Key::Confirm, false);
+        driver.SetStick({0, 0});
+        driver.Step();
+        EXPECT_EQ(driver.WaitUntil([&] { return Manager().FloorlevelResultWindow->GetEntity().IsActive(); }, 1),
+                  enters);
     }
 }
 
