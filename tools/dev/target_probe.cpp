@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,13 +24,16 @@
 #include "game/breakable_object.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
+#include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "platform/core/math.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/dungeon/grid_model.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 
 namespace ember {
 namespace {
@@ -60,8 +64,57 @@ std::optional<Floor> FloorInPlay() {
                  manager->dungeon->config.worldScale};
 }
 
+// Watches the normal attack for a target that it stays turned to while none of the hero's blows or shots reaches it,
+// and tells of each once it has been so for `seconds`.
+class VainAim {
+public:
+    explicit VainAim(float seconds) : seconds(seconds) {}
+
+    // Once a frame; true when the target turned to has just been so long in vain. A frozen hero fires nothing.
+    bool Watch() {
+        const auto hero = Hero::Instance();
+        const bool firing = hero && HeroCanAct() && !hero->bPause && hero->currentState == hero->NormalSlot;
+        const Ref<Entity> target = firing ? hero->Target : Ref<Entity>();
+        const Ref<EnemyBase> enemy = target ? target->Get<EnemyBase>() : nullptr;
+        const float now = Time::Now();
+        if (!target || target != locked || (enemy && enemy->fStruckByHeroAt >= since)) {
+            locked = target;
+            since = now;
+            told = false;
+            return false;
+        }
+        if (told || now - since < seconds) return false;
+        told = true;
+        return ++count, true;
+    }
+
+    void Print() const {
+        const auto hero = Hero::Instance();
+        const Vec3 at = locked->Position(), from = hero->Position();
+        const Ref<EnemyBase> enemy = locked->Get<EnemyBase>();
+        const Vec3 pixel = Camera::Main()->WorldToScreen(at + kUp);
+        const auto floor = FloorInPlay();
+        fmt::print(
+            "level {}: turned {:.1f} s in vain to {} at {:.1f},{:.1f},{:.1f} ({:.1f} m off, {:.1f} up), the hero at "
+            "{:.1f},{:.1f},{:.1f}; its pixel {:.0f},{:.0f}, state {}, layer {}{}{}\n",
+            CurrentLevel(), seconds, KindOf(*locked), at.x, at.y, at.z, Distance(at, from), at.y - from.y, from.x,
+            from.y, from.z, pixel.x, pixel.y, enemy ? static_cast<int>(enemy->state) : -1, locked->Layer(),
+            floor && !floor->Holds(at) ? ", off the floor" : "", enemy && enemy->Invincible ? ", invincible" : "");
+        std::fflush(stdout);
+    }
+
+    int count = 0;
+
+private:
+    float seconds;
+    Ref<Entity> locked;
+    float since = 0;
+    bool told = false;
+};
+
 // Plays levels as the pilot does and watches the hero's list of targets: every one listed off the walkable floor,
-// and the seconds that the attack stayed turned to one.
+// the seconds that the attack stayed turned to one, and every target that it turned to
+// for 2 s without one blow of the hero's reaching it.
 int RunPlayed(const Arguments& arguments) {
     const eWeaponType heroClass = ClassNamed(arguments.Text("--play"));
     Driver driver(arguments.options);
@@ -70,7 +123,13 @@ int RunPlayed(const Arguments& arguments) {
     std::map<const Entity*, std::string> seen;
     std::map<std::string, int> offFloor;
     int frames = 0, turnedFrames = 0, looks = 0;
+    VainAim vain(2);
+    const std::string shots = arguments.Text("--shots");
     driver.afterStep = [&] {
+        if (vain.Watch()) {
+            vain.Print();
+            if (!shots.empty()) driver.Shot(fmt::format("{}/vain{:03}.png", shots, vain.count));
+        }
         if (++frames % 6 != 0) return;
         const auto hero = Hero::Instance();
         const auto floor = FloorInPlay();
@@ -112,7 +171,8 @@ int RunPlayed(const Arguments& arguments) {
     }
     fmt::print("{} targets listed off the floor, of {} looks at a listed one; the attack turned to them for {:.1f} s\n",
                off, looks, static_cast<float>(turnedFrames) / 60);
-    return off == 0 ? 0 : 1;
+    fmt::print("{} targets turned to for 2 s in vain\n", vain.count);
+    return off == 0 && vain.count == 0 ? 0 : 1;
 }
 
 int RunTargetProbe(const Arguments& arguments) {
@@ -169,7 +229,43 @@ void PrintTargets(Driver&, const std::string&) {
     }
 }
 
+// "aim-sweep [FOLDER]": stands the hero, kept alive, on every 2 m of the floor's rooms and corridors in turn and holds
+// the attack there for 4 s with the stick let go, telling where it stayed turned for 1.5 s to a target that none of
+// the hero's blows or shots reached, with a picture of each in FOLDER.
+void SweepAim(Driver& driver, const std::string& folder) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel* grid = AsGrid(dungeon.ActiveModel());
+    if (!grid) throw DriverError("the floor is not a grid");
+    const Vec3 cell = grid->CellSize() * dungeon.config.worldScale;
+    VainAim vain(1.5f);
+    int spots = 0;
+    for (const GridCell& room : grid->Cells()) {
+        const Vec3 low(room.bounds.location), size(room.bounds.size);
+        for (float x = 0.5f; x < size.x; x += 2) {
+            for (float z = 0.5f; z < size.z; z += 2) {
+                const Vec3 world = dungeon.Position() + (low + Vec3(x, 0, z)) * cell;
+                const auto spot = Navigation::Sample(world, 1);
+                if (!spot) continue;
+                ++spots;
+                MoveHeroTo(driver, *spot);
+                driver.SetKey(Key::Attack, true);
+                for (int frame = 0; frame < 240; ++frame) {
+                    Record().stat.fCurHP = Record().stat.fDestHP = Record().stat.fMaxHP;
+                    driver.Step();
+                    if (!vain.Watch()) continue;
+                    vain.Print();
+                    if (!folder.empty()) driver.Shot(fmt::format("{}/vain{:03}.png", folder, vain.count));
+                }
+                driver.SetKey(Key::Attack, false);
+                driver.Wait(0.6f);
+            }
+        }
+    }
+    fmt::print("{} spots, {} times the attack stayed turned in vain to a target\n", spots, vain.count);
+}
+
 const Listed<ScriptCommand> kTargets{{"targets", PrintTargets}};
+const Listed<ScriptCommand> kSweep{{"aim-sweep", SweepAim}};
 
 const Listed<Verb> kVerb{
     {"target-probe",
@@ -179,6 +275,7 @@ const Listed<Verb> kVerb{
                                     {"--play",
                                      "paladin, gunner or magician: plays --levels from --from as the pilot does and "
                                      "watches the hero's list of targets instead"},
+                                    {"--shots", "with --play, a folder for a picture of each target turned to in vain"},
                                     {"--levels", "How many levels to play", 12}}),
      RunTargetProbe}};
 
