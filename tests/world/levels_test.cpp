@@ -750,6 +750,40 @@ TEST_F(LevelsTest, AFloorLooksTheSameWithWhatItsFloorAndDepthsHideLeftOut) {
     EXPECT_GT(fewer, 1000);
 }
 
+// Lava or deep water lies under a floor as far as the picture shows around it: from each edge of the floor, the ground
+// in every corner of the picture lies on the depths. A long floor of Ember Forge once ran beyond a sheet of a fixed
+// size, and at its ends the lava stopped in a straight line across a flat orange.
+TEST_F(LevelsTest, TheDepthsReachAsFarAsThePictureShowsFromEveryEdgeOfTheFloor) {
+    constexpr std::array kLongLevels{4, 21, 61};
+    int looked = 0;
+    ForEveryDungeonAt(kLongLevels, [&](std::string_view name, int level, const Dungeon& dungeon, const GridModel&,
+                                       Vec3) {
+        const Ref<Entity> depths = FindEntity("DungeonItems")->Find("depths");
+        if (!depths) return;
+        SCOPED_TRACE(fmt::format("{} at level {}", name, level));
+        ++looked;
+        const Bounds plane = depths->Get<MeshRenderer>()->WorldBounds();
+        // Where the corners of the picture meet the depths, from the point the camera follows.
+        const Camera& camera = *Camera::Main();
+        const Vec3 followed = Hero::Instance()->Position();
+        const Mat4 unproject = glm::inverse(camera.Projection() * camera.View());
+        Vec2 low(0), high(0);
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec4 nearest = unproject * Vec4(corner, -1, 1), farthest = unproject * Vec4(corner, 1, 1);
+            const Vec3 from = Vec3(nearest) / nearest.w, to = Vec3(farthest) / farthest.w;
+            const Vec3 ground = glm::mix(from, to, std::clamp((plane.max.y - from.y) / (to.y - from.y), 0.0f, 1.0f));
+            low = glm::min(low, Vec2(ground.x, ground.z) - Vec2(followed.x, followed.z));
+            high = glm::max(high, Vec2(ground.x, ground.z) - Vec2(followed.x, followed.z));
+        }
+        const Bounds floor = dungeon.WorldBounds();
+        EXPECT_LE(plane.min.x, floor.min.x + low.x);
+        EXPECT_LE(plane.min.z, floor.min.z + low.y);
+        EXPECT_GE(plane.max.x, floor.max.x + high.x);
+        EXPECT_GE(plane.max.z, floor.max.z + high.y);
+    });
+    EXPECT_EQ(looked, 2 * std::ssize(kLongLevels)) << "Ember Forge and Drowned Vaults lie over depths";
+}
+
 // Choosing a floor seeds the game's dice from the local clock; the run's seed must still decide what follows.
 TEST(LevelSeeds, TheRollsAfterAFloorIsChosenFollowTheRunsSeed) {
     std::vector<uint64_t> rolls;
