@@ -12,6 +12,7 @@
 #include "platform/render/mesh_combiner.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/texture.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "support/world_test.h"
@@ -36,6 +37,37 @@ TEST(Ink, RoundsEachChannelToTheNearestStep) {
     }
     const Vec4 glow(0.2f, 0.4f, 0.6f, 0.5f);
     EXPECT_EQ(Ink::Glow(glow, 1).premultiplied, glm::packUnorm4x8({0.1f, 0.2f, 0.3f, 0.5f * 0.3f}));
+}
+
+// A sprite's quad is cut to where its picture is strong enough for its ink, so the boxes must hold every texel at or
+// above their step, with room for filtering, at every level a smaller picture may read.
+TEST(TextureReach, HoldsEachStepOfAlphaAtEveryMipmapLevel) {
+    Bitmap bitmap(16, 16);
+    bitmap.Set(5, 6, Color(1, 1, 1, 200 / 255.0f));
+    bitmap.Set(1, 12, Color(1, 1, 1, 3 / 255.0f));
+    const TextureReach reach = TextureReach::Of(bitmap);
+    EXPECT_EQ(reach.peak, 200);
+    ASSERT_EQ(reach.levels.size(), 5u) << "16, 8, 4, 2 and 1 texels";
+    const auto step = [](int alpha) {
+        return std::ranges::find(TextureReach::kSteps, alpha) - TextureReach::kSteps.begin();
+    };
+    const Vec4 both = Vec4(0.5f, 5.5f, 6.5f, 13.5f) / 16.0f, strong = Vec4(4.5f, 5.5f, 6.5f, 7.5f) / 16.0f;
+    const struct {
+        int step;
+        Vec4 box;
+    } cases[] = {{1, both}, {2, both}, {3, both}, {4, strong}, {192, strong}};
+    for (const auto& [alpha, box] : cases) {
+        const Vec4 found = reach.levels[0][step(alpha)];
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(found[i], box[i]) << "step " << alpha << ", side " << i;
+    }
+    for (std::size_t level = 1; level < reach.levels.size(); ++level) {
+        for (std::size_t i = 0; i < TextureReach::kSteps.size(); ++i) {
+            const Vec4 finer = reach.levels[level - 1][i], coarser = reach.levels[level][i];
+            EXPECT_TRUE(coarser.x <= finer.x && coarser.y <= finer.y && coarser.z >= finer.z && coarser.w >= finer.w)
+                << "level " << level << ", step " << TextureReach::kSteps[i];
+        }
+    }
+    EXPECT_EQ(reach.levels.back()[step(4)], Vec4(0, 0, 1, 1)) << "a single texel is read everywhere";
 }
 
 TEST_F(Effects, ABurstIsAliveFromActivationUntilItsLastParticleAndPlaysAgain) {

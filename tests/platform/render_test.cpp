@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/first_use.h"
 #include "platform/render/gl.h"
 #include "platform/render/kept_in_sight.h"
@@ -21,6 +23,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/rehearsal.h"
+#include "platform/render/render_scene.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/render/texture_recipe.h"
@@ -303,6 +306,53 @@ TEST_F(Picture, ABlobShadowLooksAsItsPictureWithoutReadingIt) {
         }
     }
     EXPECT_LE(worst * 255, 3.5f) << "at " << where.x << ", " << where.y << " from the middle";
+}
+
+// A sprite's quad leaves out what of its picture would change no pixel by a step: the clear half of a slash, the
+// faint rim of a glow that is fading, and all of one too faint to show. Its first picture is drawn whole, as the
+// picture is made only then.
+TEST_F(Picture, ASpriteLeavesOutOnlyWhatChangesNoPixelByAStep) {
+    camera.orthographicSize = 0.5f;
+    // The share of its quad that each keeps at most.
+    const struct {
+        const char* picture;
+        float x, y, alpha, kept;
+    } sprites[] = {{"slash", -0.3f, 0.3f, 1, 0.6f},     {"glow", 0.3f, 0.3f, 1, 1}, {"glow", -0.3f, -0.3f, 0.03f, 0.7f},
+                   {"smoke", 0.3f, -0.3f, 0.4f, 0.95f}, {"glow", 0, 0, 0.001f, 0},  {"slash", 0, 0.3f, 0.002f, 0.5f}};
+    std::vector<SpriteRenderer*> drawn;
+    for (const auto& sprite : sprites) {
+        const bool covers = sprite.picture == std::string("smoke");
+        auto& renderer = Entity::Create("Sprite")
+                             .SetPosition({sprite.x, sprite.y, 0})
+                             .Add<SpriteRenderer>(sprite.picture, SpriteFacing::Camera, Vec2(1.2f),
+                                                  covers ? Shader::Tint : Shader::Additive);
+        renderer.material.tint = Color(1, 0.7f, 0.3f, sprite.alpha);
+        // A picture of its own, so that its first picture is drawn whole whatever ran before.
+        const TextureRecipe recipe(sprite.picture);
+        renderer.material.main.texture = Texture::FromBitmap(recipe.Paint(), recipe.options);
+        drawn.push_back(&renderer);
+    }
+    const Bitmap whole = display.Capture(), cut = display.Capture();
+    int apart = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        apart = std::max(apart, std::abs(whole.pixels[i] - cut.pixels[i]));
+    EXPECT_LE(apart, 1);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        DrawList list = Global<RenderScene>().Collect(camera);
+        list.batches.clear();
+        drawn[i]->Submit(list);
+        ASSERT_EQ(list.batches.size(), 1u);
+        const std::vector<EffectVertex>& corners = list.batches[0].vertices;
+        const float area = corners.size() == 4
+                               ? glm::length(corners[2].position - corners[0].position) *
+                                     glm::length(corners[1].position - corners[0].position) / (1.2f * 1.2f)
+                               : 0;
+        EXPECT_LE(area, sprites[i].kept) << i;
+        if (sprites[i].kept > 0) {
+            EXPECT_GT(area, 0.05f) << i;
+        }
+    }
 }
 
 // A foe seen through walls glows in a colour of its own where a pillar hides it, and the hero's glow shows through

@@ -90,6 +90,11 @@ struct Sight {
 struct EffectBatch {
     // Spans centre +- right and centre +- up; `uvs` is (left, top, right, bottom).
     void AddQuad(Vec3 centre, Vec3 right, Vec3 up, float lift, Ink ink, Vec4 uvs = {0, 0, 1, 1});
+    // As AddQuad, but leaves out what would change no pixel by half a step of a byte: the quad shrinks to where its
+    // texture is strong enough for the ink, while it shows the whole texture across `spanned` pixels (right, up; see
+    // DrawList::PixelsSpanned) and once the texture is made; it goes altogether when even the strongest texel is too
+    // weak. A blended sprite costs a software rasteriser for every pixel it covers, clear or not.
+    void AddSprite(Vec3 centre, Vec3 right, Vec3 up, float lift, Ink ink, Vec2 spanned, Vec4 uvs = {0, 0, 1, 1});
     // Consecutive pairs of `edges` are the rungs of a band.
     void AddBand(std::span<const EffectVertex> edges);
     // A band through the knots that turns its face to the eye.
@@ -114,6 +119,9 @@ struct Viewpoint {
 // What one camera sees in one frame.
 class DrawList {
 public:
+    // The pixels of the main picture that `right` and `up` span from `place`; none in a window's picture or where
+    // either end lies at or behind the eye.
+    Vec2 PixelsSpanned(Vec3 place, Vec3 right, Vec3 up) const;
     // A null texture is plain white. The reference holds until the next call.
     EffectBatch& Batch(EffectStage stage, Texture* texture, bool givesWay = false);
 

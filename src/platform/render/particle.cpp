@@ -89,7 +89,8 @@ EffectStage StageOf(const EffectLayer& layer) {
     return layer.blend == Blend::Add ? EffectStage::Glow : EffectStage::Smoke;
 }
 
-void AddSprite(EffectBatch& batch, const EffectLayer& layer, const Moment& now, const Viewpoint& eye) {
+void AddSprite(EffectBatch& batch, const EffectLayer& layer, const Moment& now, const DrawList& list) {
+    const Viewpoint& eye = list.eye;
     Vec3 centre = now.position, right = eye.right, up = eye.up;
     float angle = now.angle * kDegToRad, lift = now.size.x / 2;
     Vec2 half = Vec2(now.size) / 2.0f;
@@ -107,8 +108,9 @@ void AddSprite(EffectBatch& batch, const EffectLayer& layer, const Moment& now, 
     }
     const float cosine = std::cos(angle), sine = std::sin(angle);
     const Vec2 scrolled = layer.scroll * now.age;
-    batch.AddQuad(centre, (right * cosine - up * sine) * half.x, (up * cosine + right * sine) * half.y, lift,
-                  InkFor(layer, now.color), {scrolled, scrolled + 1.0f});
+    const Vec3 across = (right * cosine - up * sine) * half.x, above = (up * cosine + right * sine) * half.y;
+    batch.AddSprite(centre, across, above, lift, InkFor(layer, now.color), list.PixelsSpanned(centre, across, above),
+                    {scrolled, scrolled + 1.0f});
 }
 
 void AddMesh(EffectBatch& batch, const EffectLayer& layer, const Moment& now, const Viewpoint& eye) {
@@ -154,7 +156,7 @@ void DrawParticles(DrawList& list, const EffectLayer& layer, std::span<const Par
         } else if (layer.draw == Draw::Mesh) {
             AddMesh(batch, layer, now, list.eye);
         } else {
-            AddSprite(batch, layer, now, list.eye);
+            AddSprite(batch, layer, now, list);
         }
     }
     batch.AddRibbon(knots, list.eye.position);

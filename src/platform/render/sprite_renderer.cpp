@@ -59,9 +59,10 @@ void SpriteRenderer::Submit(DrawList& list) {
     const float turn = spin * list.time * kDegToRad, cosine = std::cos(turn), sine = std::sin(turn);
     const Vec2 cell = 1.0f / Vec2(columns, rows);
     const Vec2 corner = Vec2(frame % columns, frame / columns) * cell + material.main.offset;
+    const Vec3 across = (right * cosine - up * sine) * half.x, above = (up * cosine + right * sine) * half.y;
     list.Batch(StageOf(*this), material.main.texture.get())
-        .AddQuad(centre, (right * cosine - up * sine) * half.x, (up * cosine + right * sine) * half.y, lift,
-                 InkOf(material, material.color, kCoreHeat), {corner, corner + cell * material.main.scale});
+        .AddSprite(centre, across, above, lift, InkOf(material, material.color, kCoreHeat),
+                   list.PixelsSpanned(centre, across, above), {corner, corner + cell * material.main.scale});
 }
 
 SpriteRenderer& AddBlobShadow(Entity& parent, float radius) {

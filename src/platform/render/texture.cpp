@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/json.h"
@@ -22,7 +23,91 @@ TexturePtr Generate(std::string_view name) {
     }
 }
 
+// Pictures up to this size are measured for their reach when they are made: sprites are no larger.
+constexpr int kMeasuredTexels = 256 * 256;
+
+// The texel bounds of the texels at or above each step.
+using Found = std::array<glm::ivec4, TextureReach::kSteps.size()>;
+
+Found FindSteps(const std::vector<std::uint8_t>& alphas, int width, int height) {
+    // The highest step each alpha reaches, plus one; 0 below the first.
+    static const std::array<std::uint8_t, 256> kStepOf = [] {
+        std::array<std::uint8_t, 256> steps{};
+        for (int alpha = 0; alpha < 256; ++alpha)
+            steps[alpha] = static_cast<std::uint8_t>(std::ranges::upper_bound(TextureReach::kSteps, alpha) -
+                                                     TextureReach::kSteps.begin());
+        return steps;
+    }();
+    // At first those whose alpha reaches the step and no further one.
+    Found found;
+    found.fill({width, height, -1, -1});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int step = kStepOf[alphas[static_cast<std::size_t>(y) * width + x]];
+            if (step == 0) continue;
+            glm::ivec4& box = found[step - 1];
+            box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
+        }
+    }
+    for (std::size_t i = found.size() - 1; i-- > 0;) {
+        const glm::ivec4 &above = found[i + 1], mine = found[i];
+        found[i] = {std::min(mine.x, above.x), std::min(mine.y, above.y), std::max(mine.z, above.z),
+                    std::max(mine.w, above.w)};
+    }
+    return found;
+}
+
+// The next mipmap level's alphas, each the strongest of those its filter may read: whatever the driver's filter, an
+// average of texels under a step stays under it.
+std::vector<std::uint8_t> Shrunk(const std::vector<std::uint8_t>& alphas, int width, int height) {
+    const int shrunkWidth = std::max(width / 2, 1), shrunkHeight = std::max(height / 2, 1);
+    std::vector<std::uint8_t> shrunk(static_cast<std::size_t>(shrunkWidth) * shrunkHeight);
+    for (int y = 0; y < shrunkHeight; ++y) {
+        for (int x = 0; x < shrunkWidth; ++x) {
+            std::uint8_t most = 0;
+            for (int row = std::max(2 * y - 1, 0); row <= std::min(2 * y + 2, height - 1); ++row)
+                for (int column = std::max(2 * x - 1, 0); column <= std::min(2 * x + 2, width - 1); ++column)
+                    most = std::max(most, alphas[static_cast<std::size_t>(row) * width + column]);
+            shrunk[static_cast<std::size_t>(y) * shrunkWidth + x] = most;
+        }
+    }
+    return shrunk;
+}
+
 }  // namespace
+
+TextureReach TextureReach::Of(const Bitmap& bitmap) {
+    TextureReach reach;
+    int width = bitmap.width, height = bitmap.height;
+    std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < alphas.size(); ++i) alphas[i] = bitmap.pixels[i * 4 + 3];
+    for (const std::uint8_t alpha : alphas) reach.peak = std::max<int>(reach.peak, alpha);
+    while (width > 0 && height > 0) {
+        const Found found = FindSteps(alphas, width, height);
+        const Vec2 size(width, height);
+        Boxes& boxes = reach.levels.emplace_back();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            // A filtered sample reads the two texels whose centres lie on either side of it, so the box reaches the
+            // centres of the texels just beyond the outer ones.
+            const glm::ivec4& box = found[i];
+            boxes[i] = box.z < box.x
+                           ? Vec4(0.5f)
+                           : glm::clamp(Vec4((Vec2(box.x, box.y) - 0.5f) / size, (Vec2(box.z, box.w) + 1.5f) / size),
+                                        0.0f, 1.0f);
+            // Drawn smaller, the picture may read this level or a finer one anywhere.
+            if (reach.levels.size() > 1 && box.z >= box.x) {
+                const Vec4& finer = reach.levels[reach.levels.size() - 2][i];
+                boxes[i] = {std::min(boxes[i].x, finer.x), std::min(boxes[i].y, finer.y), std::max(boxes[i].z, finer.z),
+                            std::max(boxes[i].w, finer.w)};
+            }
+        }
+        if (width == 1 && height == 1) break;
+        alphas = Shrunk(alphas, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return reach;
+}
 
 Texture::Texture(std::string name, int width, int height, std::function<Bitmap()> source, TextureOptions options)
     : name(std::move(name)), width(width), height(height), source(std::move(source)), options(options) {}
@@ -56,6 +141,7 @@ unsigned Texture::GlName() {
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
     const Bitmap bitmap = source ? source() : Bitmap(width, height);
+    if (source && !options.repeats && !reach && width * height <= kMeasuredTexels) reach = TextureReach::Of(bitmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/math.h"
 #include "platform/render/bitmap.h"
 
 namespace ember {
@@ -18,6 +22,19 @@ struct TextureOptions {
     bool mipmaps = false;
     // 0 multiplies a surface's paint; towards 1 the texture hides the paint's hue, as ice does.
     float covers = 0;
+};
+
+// How far a picture's alpha reaches at each of `kSteps`, in the bytes it is stored in: a sample outside
+// `boxes[level][i]` (left, top, right, bottom, in texture coordinates), filtered or not, from that mipmap level or a
+// finer one, reads only texels under `kSteps[i]`.
+struct TextureReach {
+    static constexpr std::array<int, 15> kSteps{1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192};
+    using Boxes = std::array<Vec4, kSteps.size()>;
+
+    static TextureReach Of(const Bitmap& bitmap);
+
+    std::vector<Boxes> levels;  // down to a single texel
+    int peak = 0;               // the strongest texel's alpha
 };
 
 // A picture for drawing; v = 0 is its top row. Nothing is generated or uploaded before the first draw, so textures
@@ -39,6 +56,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureOptions& Options() const { return options; }
+    // Known once the picture is made, on its first draw; never for a camera's picture, one that repeats or one
+    // larger than a sprite is.
+    const TextureReach* Reach() const { return reach ? &*reach : nullptr; }
 
     // The GL texture. Needs a display.
     unsigned GlName();
@@ -55,6 +75,7 @@ private:
     unsigned glName = 0;
     int context = 0;
     std::uint32_t drawings = 0;
+    std::optional<TextureReach> reach;
 };
 
 }  // namespace ember
