@@ -1,6 +1,8 @@
 // What drawing code must get right without a display, since play depends on it.
+#include <gmock/gmock.h>
 #include <cmath>
 #include <glm/gtc/packing.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -9,7 +11,9 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/fader.h"
 #include "platform/render/formula.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_combiner.h"
+#include "platform/render/mesh_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/texture.h"
@@ -174,6 +178,28 @@ TEST_F(Effects, TheCombinerMergesPerCellInPlaceAndCanBeUndone) {
     EXPECT_FALSE(sources[1]->Get<MeshRenderer>()->IsEnabled());
     combiner.Remove(combined);
     EXPECT_TRUE(sources[1]->Get<MeshRenderer>()->IsEnabled());
+}
+
+// A merged mesh is drawn with its screen edge from the corners, and before the floor, only while no side of it is
+// long, so one prop of large faces must not take that from the small ones beside it.
+TEST_F(Effects, TheCombinerKeepsLargeFacesApartFromSmallOnes) {
+    std::vector<Entity*> sources;
+    for (const auto& [x, scale] : {std::pair(1.0f, 1.0f), {3.0f, 3.0f}, {5.0f, 1.0f}}) {
+        Entity& tile = Entity::Create("Tile").SetPosition({x, 0, 1}).SetLocalScale(Vec3(scale));
+        sources.push_back(&tile.Add<MeshRenderer>(PlaneMesh()).GetEntity());
+    }
+    MeshCombiner combiner;
+    combiner.Combine(sources, {.cellSize = 10});
+
+    Entity& combined = *combiner.Parents().at(0);
+    ASSERT_EQ(combined.ChildCount(), 2);
+    std::vector<std::pair<std::size_t, bool>> merged;
+    for (int i = 0; i < 2; ++i) {
+        const Mesh& mesh = *combined.Child(i).Get<MeshRenderer>()->mesh;
+        merged.emplace_back(mesh.parts.size(), mesh.LongestEdge() <= kSmallFace);
+    }
+    EXPECT_THAT(merged,
+                testing::UnorderedElementsAre(std::pair(std::size_t{2}, true), std::pair(std::size_t{1}, false)));
 }
 
 TEST(Formula, FollowsPrecedenceAndRejectsWhatItCannotRead) {

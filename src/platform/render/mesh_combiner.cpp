@@ -1,8 +1,10 @@
 #include "platform/render/mesh_combiner.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
+#include "platform/render/mesh_program.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/entity.h"
 
@@ -15,6 +17,16 @@ public:
     std::vector<Ref<MeshRenderer>> renderers;
 };
 
+// Whether the mesh has no side longer than a small face's as it lies in the world. A merged mesh takes the longest
+// side of all its sources, so one large face among them would cost all the small ones their screen edge from the
+// corners and their place before the floor: in an arena a statue or the circle in the middle did so for the braziers,
+// skulls and candles of three quarters of the ring, and the floor was shaded under them.
+bool HasSmallFaces(const MeshRenderer& renderer) {
+    const glm::mat3 turn(renderer.GetEntity().WorldMatrix());
+    const float stretch = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+    return renderer.mesh->LongestEdge() * stretch <= kSmallFace;
+}
+
 // Renderers with the same key can share a mesh.
 auto GroupKey(const MeshRenderer& renderer, const CombineOptions& options) {
     IVec3 cell = options.byGrid ? IVec3(glm::floor(renderer.WorldBounds().Center() / options.cellSize)) : IVec3(0);
@@ -23,7 +35,7 @@ auto GroupKey(const MeshRenderer& renderer, const CombineOptions& options) {
     return std::tuple(cell.x, cell.y, cell.z, renderer.GetEntity().Layer(), material.shader,
                       material.main.texture.get(), material.main.scale.x, material.control.texture.get(),
                       (material.color * material.tint).ToHex(), renderer.mesh->colors.empty(),
-                      renderer.mesh->uvs.empty(), renderer.cover.Get());
+                      renderer.mesh->uvs.empty(), renderer.cover.Get(), HasSmallFaces(renderer));
 }
 
 std::vector<Ref<MeshRenderer>> StaticRenderers(std::span<Entity* const> sources) {

@@ -24,7 +24,8 @@ struct CombineOptions {
     float cellSize = 16;
 };
 
-// Merges static meshes into one per grid cell, layer, look and cover, each source a part of the merged mesh.
+// Merges static meshes into one per grid cell, layer, look, cover and size of faces (`kSmallFace`), each source a part
+// of the merged mesh.
 class MeshCombiner {
 public:
     // Takes the enabled, unskinned mesh renderers on and below `sources` (none entries are skipped) and puts the result
