@@ -23,6 +23,8 @@ constexpr float kGroundThickness = 1;
 // Even low walls are this high to physics, so that thrown loot stays in and nothing is walked over.
 constexpr float kSolidHeight = 8;
 constexpr float kFloorVertexSpacing = 0.75f;
+// The share of a lamp's "halo" size that its sprite spans: the halo picture holds the glow out to where it fades.
+constexpr float kHaloShare = 0.85f;
 
 struct Catalogue {
     Json rows = LoadAsset("dungeons/props.json");
@@ -104,7 +106,9 @@ void AddLamp(Entity& prop, const Json& lamp, const LevelLook& look) {
 
 void AddHalo(Entity& prop, const Json& halo, const LevelLook& look) {
     Entity& spot = prop.AddChild("Halo").SetLocalPosition(halo["at"].AsVec3());
-    auto& sprite = spot.Add<SpriteRenderer>("glow", SpriteFacing::Camera, halo["size"].AsVec2());
+    // Beyond 85 % of its width the glow adds a step or two to a pixel at most, yet it made up a third of the blended
+    // pixels of a torch-lit floor.
+    auto& sprite = spot.Add<SpriteRenderer>("halo", SpriteFacing::Camera, halo["size"].AsVec2() * kHaloShare);
     sprite.material.tint = halo.Get("color", look.lamp).WithAlpha(0.45f);
 }
 
