@@ -29,9 +29,11 @@
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/mesh_batch_controller.h"
+#include "game/minimap/minimap_markers.h"
 #include "game/record/my_info.h"
 #include "game/waypoint.h"
 #include "hero/hero.h"
+#include "hero/hero_weapon_info.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
@@ -377,6 +379,30 @@ TEST_F(LevelsTest, TheKeeperGlowsThroughWhatHidesItUntilItFalls) {
     keeper.state = EnemyBase::eEnemyState::State_Die;
     driver.Wait(0.1f);
     EXPECT_THAT(glowing(), testing::Each(false));
+}
+
+// A keeper felled out of sight leaves the way on marked on the map: the portal's mark stands where the portal opened,
+// and the keeper's is gone.
+TEST_F(LevelsTest, AFelledKeepersPortalIsMarkedOnTheMap) {
+    BuildLevel(driver, 3);
+    EnterLevel(driver);
+    Manager().DungeonKeeper_Gen();
+    driver.Wait(0.1f);
+    EnemyBase& keeper = *Manager().heroAndDKSpawner->DKEnemy;
+    const Entity& portalMark = Manager().WaveExitPortalMinimap->GetEntity();
+    EXPECT_FALSE(portalMark.IsActive());
+    const Ref<HeroWeaponInfo> hit = Entity::Create("Strike").Add<HeroWeaponInfo>();
+    hit->Attacker = Hero::Instance()->GetEntity();
+    keeper.Invincible = false;
+    keeper.currentHP = Decimal(0.001f);
+    keeper.SetDamage(*hit);
+    ASSERT_TRUE(driver.WaitUntil([] { return static_cast<bool>(FindEntity("ExitPortal")); }, 3));
+    driver.Step();
+    EXPECT_TRUE(portalMark.IsActive());
+    EXPECT_FALSE(Manager().minimapEnemy->GetEntity().IsActive());
+    EXPECT_LT(Distance(portalMark.LocalPosition(), FindEntity("ExitPortal")->Position()), 0.5f);
+    Manager().DestoryLevelData();
+    EXPECT_FALSE(portalMark.IsActive()) << "the next floor starts without it";
 }
 
 TEST_F(LevelsTest, NoEnemyWakesBehindTheLoadingScreen) {

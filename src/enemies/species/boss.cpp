@@ -7,6 +7,7 @@
 #include "enemies/surroundings.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
+#include "game/minimap/minimap_markers.h"
 #include "game/record/my_info.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
@@ -129,6 +130,11 @@ Routine Boss::SpwanExitPortal() {
     // A thrown corpse may have come to lie where the hero cannot walk.
     const Vec3 place = GetValidPointOnNavMesh(Position(), 5).value_or(Position());
     Instantiate(ExitPortal, place + kUp * 0.1f).SetName("ExitPortal");
+    // The keeper's mark went out as it fell; the portal's takes its place, at the map's rim while it is out of the
+    // map's reach, so that a keeper felled out of sight still shows the way on.
+    MiniMapEnemyDots& mark = *Gamemanager::Instance()->WaveExitPortalMinimap;
+    mark.trackingTransform = nullptr;
+    mark.GetEntity().SetLocalPosition(place).SetActive(true);
     co_await Seconds(0.5f);
     PlayVictorySound();
     co_await Seconds(0.5f);
