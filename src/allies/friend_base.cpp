@@ -143,6 +143,7 @@ void FriendBase::ApplyDamage(EnemyWeaponInfo& hit) {
     if (currentHP > 0) return;
 
     hit.enemy->AttackerDie(GetEntity());
+    EnemyBase::ForgetEverywhere(GetEntity(), hit.enemy.Get());
     Disarm();
     state = eFriendState::State_Die;
     Item->bTwoHand = true;

@@ -103,6 +103,10 @@ public:
     void SetTargetByAggro();
     void ApplyAggro(const HeroWeaponInfo& hit);
     void AttackerDie(Entity& attacker);
+    // An ally that fell to someone else, or left: its row goes, and a monster that sought it seeks another.
+    void ForgetAttacker(const Entity& attacker);
+    // Every monster of the level but the one that felled the ally, which keeps its row as the ally's killer.
+    static void ForgetEverywhere(const Entity& attacker, const EnemyBase* felledBy);
 
     // enemy_base_damage.cpp
     void OnTriggerEnter(Collider& other) override;

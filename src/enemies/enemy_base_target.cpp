@@ -70,6 +70,25 @@ void EnemyBase::AttackerDie(Entity& attacker) {
     SetTargetByAggro();
 }
 
+// Only the monster whose blow felled an ally is told so by the ally. Any other that it had hurt most would go on
+// seeking the body: once asleep it wakes only when that body comes near, which it never does, and it stands frozen,
+// collider off, beside a hero who cannot strike it.
+void EnemyBase::ForgetAttacker(const Entity& attacker) {
+    std::erase_if(aggroTable, [&](const AggroTable& row) { return row.Attacker.Get() == &attacker; });
+    if (Target.Get() != &attacker) return;
+    Target = nullptr;
+    SetTargetByAggro();
+}
+
+void EnemyBase::ForgetEverywhere(const Entity& attacker, const EnemyBase* felledBy) {
+    const Ref<Entity> enemies = LevelNode("Enemies");
+    if (!enemies) return;
+    for (const Ref<Entity>& child : enemies->Children()) {
+        const Ref<EnemyBase> enemy = child->Get<EnemyBase>();
+        if (enemy && enemy.Get() != felledBy) enemy->ForgetAttacker(attacker);
+    }
+}
+
 void EnemyBase::JoinCombat() {
     if (bCombating) return;
     bCombating = true;

@@ -1,5 +1,6 @@
 #include "allies/mercenary.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -12,9 +13,11 @@
 #include "enemies/enemy_weapon_info.h"
 #include "game/dungeon_timer.h"
 #include "game/sound/sound_manager.h"
+#include "hero/hero_weapon_info.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/modelling/model.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/services_test.h"
 
@@ -179,6 +182,59 @@ TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
     EXPECT_TRUE(mercenary.Item->bTwoHand);
     EXPECT_EQ(mercenary.Item->nRecoveryHP, 60);
     EXPECT_EQ(taken(2200, false), 0) << "the fallen take no more";
+}
+
+// A monster that a member had hurt most and that fell asleep far from it, while the member fell to another or left
+// the party: when the hero walks up it must wake and take blows, or it stands frozen for the rest of the floor. Its
+// table may hold the hero's row too, or only the member's, as after it had given up a fight.
+TEST_F(Mercenaries, AMonsterAMemberHadHurtWakesForTheHeroAfterTheMemberFellOrLeft) {
+    EnemyYard yard(driver);
+    Mercenary& roster = *Mercenary::Instance();
+    const struct {
+        bool falls;
+        bool heroRow;
+    } cases[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto [falls, heroRow] : cases) {
+        SCOPED_TRACE(testing::Message() << (falls ? "fell" : "left") << (heroRow ? " beside the hero" : " alone"));
+        const ItemPtr merc = HireMercenary(0);
+        roster.EquipMerc(merc);
+        FriendBase& mercenary = *Manager().listFriend.at(0);
+        const Vec3 start = TheHero().Position();
+        EnemyBase& sleeper = yard.Spawn("Enemy_Cow", 40);
+        EnemyBase& felling = yard.SpawnStill("Enemy_Skeleton01", -3);
+        driver.Wait(1);
+        ASSERT_EQ(sleeper.state, EnemyBase::State_NONE);
+        if (!heroRow) sleeper.aggroTable.clear();
+        yard.Hit().Attacker = mercenary.GetEntity();
+        yard.Hit().nDamage = 10;
+        sleeper.ApplyAggro(yard.Hit());
+        sleeper.SetTargetByAggro();
+        felling.ApplyAggro(yard.Hit());
+        ASSERT_EQ(sleeper.Target, Ref(mercenary.GetEntity()));
+
+        if (falls) {
+            EnemyWeaponInfo& blow = felling.GetEntity().AddChild("Blow").Add<EnemyWeaponInfo>();
+            blow.enemy = felling;
+            mercenary.currentHP = 1;
+            mercenary.ApplyDamage(blow);
+            ASSERT_EQ(mercenary.state, State::State_Die);
+            EXPECT_TRUE(std::ranges::any_of(felling.aggroTable, [&](const auto& row) {
+                return row.Attacker == Ref(mercenary.GetEntity()) && row.bDie;
+            })) << "the one that felled it keeps the fallen as fallen";
+        } else {
+            roster.EquipMerc(merc);
+            ASSERT_TRUE(Manager().listFriend.empty());
+        }
+        driver.Wait(1);
+        yard.MoveHero(sleeper.Position() - TrainingGround::Ahead() * 3.0f);
+        EXPECT_TRUE(driver.WaitUntil([&] { return sleeper.state != EnemyBase::State_NONE; }, 5));
+        EXPECT_TRUE(sleeper.collider->IsEnabled());
+        EXPECT_EQ(sleeper.Target, Ref(TheHero().GetEntity()));
+
+        if (falls) roster.EquipMerc(merc);
+        yard.Clear();
+        yard.MoveHero(start);
+    }
 }
 
 // A shot that flies in silence reads as a fault, so these two are heard like every other.
