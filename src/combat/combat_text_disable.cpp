@@ -1,7 +1,10 @@
 #include "combat/combat_text_disable.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "combat/object_pool.h"
@@ -14,6 +17,22 @@
 #include "platform/ui/text.h"
 
 namespace ember {
+
+// The main camera's projection to pixels, worked out once for the many boxes that a new number is checked against.
+class PixelProjector {
+public:
+    explicit PixelProjector(const Camera& camera)
+        : clip(camera.Projection() * camera.View()), pixels(camera.PixelSize()) {}
+    Vec2 operator()(Vec3 point) const {
+        const Vec4 at = clip * Vec4(point, 1);
+        return (at.w != 0 ? Vec2(at) / at.w * 0.5f + 0.5f : Vec2(0.5f)) * pixels;
+    }
+
+private:
+    Mat4 clip;
+    Vec2 pixels;
+};
+
 namespace {
 
 constexpr Color kCritical{1, 0.4f, 0, 1};
@@ -26,20 +45,29 @@ constexpr int kOnTop = std::numeric_limits<int>::max();
 // point, so that each stays readable; in canvas units, before the text's scale.
 constexpr Vec2 kLanes[] = {{0, 0}, {-92, 14}, {92, 6}, {-48, 30}, {48, 22}};
 int nextLane = 0;
-// A red number of damage taken and a white one side by side read as one figure (a red "1" beside a white "45" as
-// "145"), so each steps aside from its lane to the first of these places where it touches none of the other colour; a
-// red one keeps clear of the other red ones too.
+// Two numbers side by side read as one figure (a red "1" beside a white "45" as "145", a "888" beside a "62" as
+// "88862"), so each steps aside from its lane to the first of these places where it touches no other number.
 constexpr Vec2 kAsides[] = {{0, 0}, {0, -72}, {-120, -36}, {120, -36}, {0, 72}, {-150, 36}, {150, 36}};
+// Ages at which a new number is checked against the others, each as old then as it is now plus that: a later number
+// rises fastest while an older one has slowed, and so catches up with it over the first few tenths of a second, and a
+// critical one pops to twice its size within a tenth.
+constexpr float kLookAhead[] = {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.3f, 0.45f, 0.7f};
+// Numbers whose boxes now lie further apart than this, in pixels, cannot meet while they rise.
+constexpr float kFarApart = 250;
 constexpr float kEdge = 8;  // canvas units of outline and line spacing around the figures
 constexpr float kGap = 4;   // pixels kept between two numbers
 
+// Half a number's size in canvas units, with its outline and line spacing.
+Vec2 HalfSizeOf(const ui::Text& text) {
+    return text.PreferredSize() * 0.5f + kEdge;
+}
+
 // Where a number stands on screen now, in pixels, with a gap around it.
-ui::Box ScreenBoxOf(const ui::Text& text, const Camera& camera) {
-    const Vec2 half = text.PreferredSize() * 0.5f + kEdge;
+ui::Box ScreenBoxOf(const ui::Text& text, Vec2 half, const PixelProjector& project) {
     const glm::mat4 world = text.GetEntity().WorldMatrix();
     ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
-        const Vec2 screen(camera.WorldToScreen(Vec3(world * glm::vec4(corner, 0, 1))));
+        const Vec2 screen = project(Vec3(world * glm::vec4(corner, 0, 1)));
         box.min = glm::min(box.min, screen - kGap);
         box.max = glm::max(box.max, screen + kGap);
     }
@@ -95,38 +123,61 @@ void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
     Show(ItemManager::GetCountAlphbat(damage), critical ? kCritical : kWhite);
     bCrit = critical;
     GetEntity().SetSiblingIndex(kOnTop);
-    StandClear(false);
+    StandClear();
 }
 
 void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
     Show(ItemManager::GetCountAlphbat(damage), kHurt);
     CombatText->outlineColor = kLightEdge;  // pure red is too dark to read inside a dark one
-    StandClear(true);
+    StandClear();
 }
 
-void CombatTextDisable::StandClear(bool ofEveryNumber) {
+ui::Box CombatTextDisable::BoxAt(float age, Vec2 half, const PixelProjector& project) {
+    Entity& self = GetEntity();
+    Entity& number = CombatText->GetEntity();
+    const Vec3 position = self.LocalPosition(), scale = self.LocalScale(), offset = number.LocalPosition();
+    Pose(age);
+    const ui::Box box = ScreenBoxOf(*CombatText, half, project);
+    self.SetLocalPosition(position).SetLocalScale(scale);
+    number.SetLocalPosition(offset);
+    return box;
+}
+
+void CombatTextDisable::StandClear() {
     const Camera* camera = Camera::Main();
     if (!camera || &CombatText->GetEntity() == &GetEntity()) return;
-    std::vector<ui::Box> shown;
-    for (const Ref<Entity>& other : ObjectPool::Instance()->CombatTextPool->InUse()) {
-        const Ref<CombatTextDisable> text = other->Get<CombatTextDisable>();
-        if (text && text.Get() != this && (ofEveryNumber || text->CombatText->color == kHurt))
-            shown.push_back(ScreenBoxOf(*text->CombatText, *camera));
+    const PixelProjector project(*camera);
+    constexpr std::size_t kAges = std::size(kLookAhead);
+    // What each other number will cover at each of the ages ahead; none once it has gone.
+    std::vector<std::array<std::optional<ui::Box>, kAges>> others;
+    const Vec2 half = HalfSizeOf(*CombatText);
+    const ui::Box here = BoxAt(0, half, project);
+    for (const Ref<Entity>& entity : ObjectPool::Instance()->CombatTextPool->InUse()) {
+        const Ref<CombatTextDisable> other = entity->Get<CombatTextDisable>();
+        if (!other || other.Get() == this) continue;
+        const Vec2 otherHalf = HalfSizeOf(*other->CombatText);
+        const ui::Box now = ScreenBoxOf(*other->CombatText, otherHalf, project);
+        if (glm::distance(now.Center(), here.Center()) > kFarApart) continue;
+        auto& boxes = others.emplace_back();
+        for (std::size_t age = 0; age < kAges; ++age) {
+            const float at = other->fAccumtime + kLookAhead[age];
+            if (at < other->fEndTime) boxes[age] = other->BoxAt(at, otherHalf, project);
+        }
     }
-    if (shown.empty()) return;
+    if (others.empty()) return;
     const Vec2 own = lane;
     float least = std::numeric_limits<float>::max();
     Vec2 best = own;
     for (const Vec2& aside : kAsides) {
-        const Vec2 place = own + aside;
-        lane = place;
-        PlaceInLane(1);
-        const ui::Box mine = ScreenBoxOf(*CombatText, *camera);
+        lane = own + aside;
         float covered = 0;
-        for (const ui::Box& box : shown) covered += Overlap(mine, box);
+        for (std::size_t age = 0; age < kAges; ++age) {
+            const ui::Box mine = BoxAt(kLookAhead[age], half, project);
+            for (const auto& boxes : others) covered += boxes[age] ? Overlap(mine, *boxes[age]) : 0;
+        }
         if (covered < least) {
             least = covered;
-            best = place;
+            best = lane;
         }
         if (covered == 0) break;
     }
@@ -151,8 +202,12 @@ void CombatTextDisable::OnUpdate() {
         GetEntity().SetActive(false);
         return;
     }
-    float rise = bCrit ? CriticalheightScale.Evaluate(fAccumtime) * 22 : heightScale.Evaluate(fAccumtime) * 17;
-    float size = (bCrit ? CriticalScale : AlphaScale).Evaluate(fAccumtime);
+    Pose(fAccumtime);
+}
+
+void CombatTextDisable::Pose(float age) {
+    float rise = bCrit ? CriticalheightScale.Evaluate(age) * 22 : heightScale.Evaluate(age) * 17;
+    float size = (bCrit ? CriticalScale : AlphaScale).Evaluate(age);
     if (bAvoid) {
         rise -= 1.5f;
         size *= 0.7f;

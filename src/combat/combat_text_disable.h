@@ -7,8 +7,11 @@
 #include "platform/core/decimal.h"
 #include "platform/scene/component.h"
 #include "platform/ui/forward.h"
+#include "platform/ui/geometry.h"
 
 namespace ember {
+
+class PixelProjector;
 
 // A number or word that rises over a struck body. Take one, then call one setter.
 class CombatTextDisable : public Component {
@@ -43,8 +46,12 @@ protected:
 private:
     void Show(std::string text, Color color);
     void PlaceInLane(float size);
-    // Steps aside from its lane where it would touch a number of damage taken, or with `ofEveryNumber` any number.
-    void StandClear(bool ofEveryNumber);
+    // Rises and grows as it does at that many seconds of age.
+    void Pose(float age);
+    // Where it will stand on screen at that age, in pixels; it is left as it stands now.
+    ui::Box BoxAt(float age, Vec2 half, const PixelProjector& project);
+    // Steps aside from its lane where it would touch another number over the time they rise together.
+    void StandClear();
 
     Vec2 lane{0};
 };

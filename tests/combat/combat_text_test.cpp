@@ -163,6 +163,54 @@ TEST_F(CombatText, NumbersAndBarsAreNotDrawnOverTheReadouts) {
     }
 }
 
+// Blows on one body from the hero and a mercenary, in the same moment or a moment apart, with numbers started on other
+// bodies in between: no two of that body's numbers touch at any moment while both show, so that a "888" and a "62" do
+// not read as "88862". A later number rises faster than one already slowing, and a critical one grows.
+TEST_F(CombatText, NumbersOnOneBodyNeverTouchWhileTheyRise) {
+    const Vec3 body = hero.Position() + TrainingGround::Ahead() * 3.0f + kUp * 1.5f;
+    const Vec3 aside = LookRotation(TrainingGround::Ahead()) * Vec3(1, 0, 0);
+    struct Blow {
+        float after;  // seconds after the one before
+        int others;   // numbers on other bodies started just before it
+        bool critical;
+    };
+    const std::vector<std::vector<Blow>> cases{
+        {{0, 0, false}, {0.1f, 0, false}}, {{0, 0, false}, {0.05f, 0, false}, {0.05f, 0, false}},
+        {{0, 0, false}, {0, 2, false}},    {{0, 0, true}, {0, 0, false}},
+        {{0, 0, false}, {0.1f, 2, true}},  {{0, 1, false}, {0.15f, 3, false}, {0.1f, 0, true}},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        std::vector<Ref<CombatTextDisable>> mine;
+        for (const Blow& blow : cases[index]) {
+            driver.Wait(blow.after);
+            for (int other = 0; other < blow.others; ++other) {
+                if (const auto text = CombatTextDisable::Take(body + aside * (6.0f + 3.0f * other)))
+                    text->SetDamage(Decimal(5), false);
+            }
+            mine.push_back(CombatTextDisable::Take(body));
+            ASSERT_TRUE(mine.back());
+            mine.back()->SetDamage(Decimal(blow.critical ? 888 : 62 + std::ssize(mine)), blow.critical);
+        }
+        float worst = 0;
+        const auto allShow = [&] {
+            return std::ranges::all_of(mine, [](auto& text) { return text->GetEntity().IsActive(); });
+        };
+        for (driver.Step(); allShow(); driver.Step()) {
+            for (std::size_t a = 0; a < mine.size(); ++a) {
+                for (std::size_t b = a + 1; b < mine.size(); ++b) {
+                    const auto first = ui::Rect::Of(mine[a]->CombatText->GetEntity()).ScreenBox();
+                    const auto second = ui::Rect::Of(mine[b]->CombatText->GetEntity()).ScreenBox();
+                    ASSERT_TRUE(first && second);
+                    const ui::Box common = first->Intersection(*second);
+                    if (!common.Empty()) worst = std::max(worst, common.Size().x * common.Size().y);
+                }
+            }
+        }
+        EXPECT_EQ(worst, 0) << "case " << index << ": square pixels in common";
+        driver.Wait(1.5f);  // all gone before the next case
+    }
+}
+
 // "LEVEL UP" may come in letter by letter, but it goes as one word: were its letters to fade one after another, the
 // word would look cut off by whatever stands behind it.
 TEST_F(CombatText, TheLevelUpWordFadesAsAWhole) {
