@@ -17,6 +17,7 @@ constexpr Color kExperience = Color::Hex(0xb07cf0);
 
 ui::Text& Counter(Entity& wallet, std::string name, Sprite sprite) {
     auto& plate = Picture(wallet, std::move(name), "pill", {116, 30});
+    plate.GetRect().keptAsPicture = true;
     auto& counter = plate.GetEntity().Add<UI_EatFotuneEffect>();
     counter.icon = Picture(plate, "Icon", std::move(sprite), {26, 26}).At(Anchor::Left, {4, 0});
     counter.text = HudValue(plate, "Text").Font(17).OneLine().Align(Anchor::Right).Fill({32, 0, 12, 0});
@@ -33,7 +34,8 @@ void AddWallet(GameScene& scene) {
 
 void AddExperienceBar(GameScene& scene) {
     ui::Image& fill = Bar(scene.hud, "Experience", kExperience, {0, 16});
-    Frame(fill).Across(Anchor::Bottom, 16, 4).keptClear = true;
+    ui::Rect& trough = Frame(fill).Across(Anchor::Bottom, 16, 4);
+    trough.keptClear = trough.keptAsPicture = true;
     scene.manager.fillXP = fill;
     scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
 }
@@ -66,6 +68,7 @@ ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::st
 void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challengeWindow) {
     Gamemanager& manager = scene.manager;
     auto& row = Row(scene.hud, "ModeButtons").Spacing(20).Align(Anchor::Right).At(Anchor::TopRight, {-20, -218});
+    row.GetRect().keptAsPicture = true;
     manager.RootModeButton = row.GetEntity();
     auto& challenge = ModeButton(row, "Challenge", "laurels:gold", "Game_Challenge", Key::Challenge);
     manager.ChalangeModeButton = challenge.OnClick(challengeWindow, &ChalangeMode::Open).GetEntity();
@@ -100,6 +103,7 @@ void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challen
     AddPortalButton(scene);
 
     auto& menu = RoundButton(scene.hud, "MenuButton", "knapsack:leather", 68).At(Anchor::TopRight, {-204, -12});
+    menu.GetRect().keptAsPicture = true;
     menu.OnClick([] { Inventory::Instance()->ShowNewFinds(); });
     ShowKey(menu.OnClick(scene.manager, &Gamemanager::OpenMenuWindow), Key::Menu);
 }

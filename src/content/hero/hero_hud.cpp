@@ -36,7 +36,7 @@ void AddVitals(Entity& healthBar) {
     corner.GetRect().keptClear = true;  // loot plates pass under the hero's bars
 
     auto& health = Bar(corner, "Health", Color::Hex(0xffb0a0), {280, 28});
-    Frame(health).At(Anchor::TopRight, {0, -6});
+    Frame(health).At(Anchor::TopRight, {0, -6}).keptAsPicture = true;
     bars.DestHealthBar = health.Named("Target");
     Entity& trough = Frame(health).GetEntity();
     bars.HealthBar =
@@ -44,8 +44,9 @@ void AddVitals(Entity& healthBar) {
     bars.HeathText = HudValue(trough, "Text").Font(18).Fill();
 
     bars.ManaBar = Bar(corner, "Mana", kMana, {248, 24});
-    Entity& manaTrough = Frame(*bars.ManaBar).At(Anchor::TopRight, {-32, -38}).GetEntity();
-    bars.ManaText = HudValue(manaTrough, "Text").Font(kSmallFont).Fill();
+    ui::Rect& manaTrough = Frame(*bars.ManaBar).At(Anchor::TopRight, {-32, -38});
+    manaTrough.keptAsPicture = true;
+    bars.ManaText = HudValue(manaTrough.GetEntity(), "Text").Font(kSmallFont).Fill();
 
     auto& frame = Picture(corner, "Portrait", "slot", Vec2(76)).At(Anchor::Left);
     bars.man = Portrait(frame, "Man", "hero/man");
@@ -63,8 +64,11 @@ ui::Button& ActionButton(Entity& plate, Sprite icon, float size, Key key) {
     return button;
 }
 
+// Covers change often, so the plate's picture ends below them.
 ui::Image& Cover(Entity& plate, std::string name, Color color) {
-    return Picture(plate, std::move(name), "disc").Fill(5).Tint(color);
+    auto& cover = Picture(plate, std::move(name), "disc").Fill(5).Tint(color);
+    cover.GetRect().drawnApart = true;
+    return cover;
 }
 
 void AddCooldownCover(Entity& plate, std::string name) {
@@ -75,6 +79,7 @@ ui::Image& Plate(Entity& parent, std::string name, float size, Vec2 centre) {
     auto& plate = Picture(parent, std::move(name), "round-button", Vec2(size)).At(Anchor::BottomRight, centre);
     plate.GetRect().pivot = Vec2(0.5f);
     plate.GetRect().keptClear = true;  // loot plates pass under the whole plate, its lock included
+    plate.GetRect().keptAsPicture = true;
     return plate;
 }
 

@@ -114,6 +114,7 @@ ToastType& AddToast(GameScene& scene, std::string name, float height, float seco
 
 void AddWeaponTabs(GameScene& scene, Inventory& inventory) {
     auto& row = Row(scene.hud, "WeaponTabs").Spacing(6).At(Anchor::TopRight, {-14, -298});
+    row.GetRect().keptAsPicture = true;
     inventory.weaponTab.MeleeTab = AddWeaponTab(row, "Melee", "broadsword", scene.manager, 0, Key::Melee);
     inventory.weaponTab.GunTab = AddWeaponTab(row, "Gun", "revolver", scene.manager, 1, Key::Gun);
     inventory.weaponTab.MagicTab = AddWeaponTab(row, "Magic", "wizard-staff", scene.manager, 2, Key::Magic);

@@ -95,18 +95,36 @@ bool GivesWay(const LayoutNode& node, const std::vector<Box>& keptClear, std::ve
     return false;
 }
 
+bool IsWithin(const LayoutNode& node, const LayoutNode& root) {
+    for (const LayoutNode* above = &node; above; above = above->parent)
+        if (above == &root) return true;
+    return false;
+}
+
 }  // namespace
 
 void Interface::Paint(DrawList& list) {
     const LayoutTree& layout = Layout(true);
     std::vector<const LayoutNode*> given;
+    const LayoutNode* grouped = nullptr;
+    const auto closeGroup = [&] {
+        list.groups.back().endBatch = list.sealed = list.batches.size();
+        grouped = nullptr;
+    };
     for (const LayoutNode* node : layout.Nodes()) {
+        if (grouped && (!IsWithin(*node, *grouped) || (node->rect && node->rect->drawnApart))) closeGroup();
+        if (!grouped && !node->inWorld && node->rect && node->rect->keptAsPicture) {
+            grouped = node;
+            list.sealed = list.batches.size();
+            list.groups.push_back({list.batches.size(), list.batches.size(), node->entity});
+        }
         if (GivesWay(*node, layout.KeptClear(), given)) continue;
         if (node->elements.empty() || !node->IsInSight()) continue;
         Brush brush(list, *node);
         for (const Element* element : node->elements)
             Guarded(element, "painting", [&] { element->Paint(brush, node->box); });
     }
+    if (grouped) closeGroup();
 }
 
 void Interface::PaintHidden(DrawList& list) {

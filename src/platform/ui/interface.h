@@ -60,6 +60,7 @@ public:
 
     float dotsPerInch = 96;
     int dragThreshold = 10;  // Pixels that a finger travels before a scroll view takes it.
+    int keptPictures = 0;    // Groups drawn from a picture of their own in the frame last painted (flat_pictures.h).
     bool backPressed = false;
     std::vector<Ref<Canvas>> canvases;
     Ref<Stick> stick;

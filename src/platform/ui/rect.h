@@ -51,6 +51,12 @@ public:
     // On an overlay that keeps the world clear: what it paints counts as a control for the labels that give way,
     // though it takes no touch (the clock and the bars that a player reads at the top of the screen).
     bool keptClear = false;
+    // On an overlay: drawn with all below it as one picture, made again only when what they paint changes, so that
+    // their overlapping layers cost their pixels once (see draw/flat_pictures.h). For what changes seldom.
+    bool keptAsPicture = false;
+    // Below one kept as a picture: this, and all drawn after it there, are drawn as usual, for the parts that change
+    // often (a cooldown's cover over a button).
+    bool drawnApart = false;
 };
 
 }  // namespace ember::ui

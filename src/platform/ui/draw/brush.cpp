@@ -47,7 +47,7 @@ void Brush::Draw(const Surface& surface, std::span<const Vertex> quads, bool add
     const auto continues = [&](const DrawList::Batch& batch) {
         return batch.surface.DrawsWith(surface) && batch.clip == node.clip && batch.grey == node.look.grey;
     };
-    if (list.batches.empty() || !continues(list.batches.back()))
+    if (list.batches.size() <= list.sealed || !continues(list.batches.back()))
         list.batches.push_back({surface, node.clip, node.look.grey});
     list.batches.back().quads += static_cast<int>(quads.size() / 4);
     const float page = static_cast<float>(std::max(surface.page, 0));

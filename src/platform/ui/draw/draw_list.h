@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,17 @@ struct DrawList {
         int quads = 0;
     };
 
+    // Quads painted by one object and all below it, which may be drawn as one picture (see flat_pictures.h).
+    struct Group {
+        std::size_t firstBatch = 0, endBatch = 0;
+        const void* owner = nullptr;  // The same from frame to frame.
+    };
+
     std::vector<Corner> corners;
     std::vector<Batch> batches;
+    std::vector<Group> groups;
+    // The batches before this one take no more quads: a group begins or ends here.
+    std::size_t sealed = 0;
 };
 
 }  // namespace ember::ui
