@@ -62,9 +62,8 @@ Vec2 HalfSizeOf(const ui::Text& text) {
     return text.PreferredSize() * 0.5f + kEdge;
 }
 
-// Where a number stands on screen now, in pixels, with a gap around it.
-ui::Box ScreenBoxOf(const ui::Text& text, Vec2 half, const PixelProjector& project) {
-    const glm::mat4 world = text.GetEntity().WorldMatrix();
+// Where a number drawn with that matrix stands on screen, in pixels, with a gap around it.
+ui::Box ScreenBoxOf(const Mat4& world, Vec2 half, const PixelProjector& project) {
     ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
         const Vec2 screen = project(Vec3(world * glm::vec4(corner, 0, 1)));
@@ -114,9 +113,12 @@ void CombatTextDisable::Show(std::string text, Color color) {
 }
 
 // A text that grows keeps its distance from the body: a critical pop would otherwise fling it away.
+Vec3 CombatTextDisable::LanePlace(float size) const {
+    return Vec3(lane / std::max(size, 1.0f), 0);
+}
+
 void CombatTextDisable::PlaceInLane(float size) {
-    if (&CombatText->GetEntity() != &GetEntity())
-        CombatText->GetEntity().SetLocalPosition(Vec3(lane / std::max(size, 1.0f), 0));
+    if (&CombatText->GetEntity() != &GetEntity()) CombatText->GetEntity().SetLocalPosition(LanePlace(size));
 }
 
 void CombatTextDisable::SetDamage(const Decimal& damage, bool critical) {
@@ -132,15 +134,16 @@ void CombatTextDisable::SetHeroDamage(const Decimal& damage) {
     StandClear();
 }
 
-ui::Box CombatTextDisable::BoxAt(float age, Vec2 half, const PixelProjector& project) {
-    Entity& self = GetEntity();
-    Entity& number = CombatText->GetEntity();
-    const Vec3 position = self.LocalPosition(), scale = self.LocalScale(), offset = number.LocalPosition();
-    Pose(age);
-    const ui::Box box = ScreenBoxOf(*CombatText, half, project);
-    self.SetLocalPosition(position).SetLocalScale(scale);
-    number.SetLocalPosition(offset);
-    return box;
+// The pose that the frame at that age sets, worked out without moving the text: what its parent's matrix, its own
+// pose at that age and its figures' place in their lane make of the figures' corners.
+ui::Box CombatTextDisable::BoxAt(float age, Vec2 half, const PixelProjector& project) const {
+    const Entity& self = GetEntity();
+    const Entity& number = CombatText->GetEntity();
+    const auto [rise, size] = ShapeAt(age);
+    const Mat4 own = ComposeMatrix(InitPos + kUp * rise, self.LocalRotation(), InitScale * size);
+    const Mat4 figures = ComposeMatrix(LanePlace(size), number.LocalRotation(), number.LocalScale());
+    const Ref<Entity> parent = self.Parent();
+    return ScreenBoxOf((parent ? parent->WorldMatrix() : Mat4(1)) * own * figures, half, project);
 }
 
 void CombatTextDisable::StandClear() {
@@ -156,7 +159,7 @@ void CombatTextDisable::StandClear() {
         const Ref<CombatTextDisable> other = entity->Get<CombatTextDisable>();
         if (!other || other.Get() == this) continue;
         const Vec2 otherHalf = HalfSizeOf(*other->CombatText);
-        const ui::Box now = ScreenBoxOf(*other->CombatText, otherHalf, project);
+        const ui::Box now = ScreenBoxOf(other->CombatText->GetEntity().WorldMatrix(), otherHalf, project);
         if (glm::distance(now.Center(), here.Center()) > kFarApart) continue;
         auto& boxes = others.emplace_back();
         for (std::size_t age = 0; age < kAges; ++age) {
@@ -205,14 +208,19 @@ void CombatTextDisable::OnUpdate() {
     Pose(fAccumtime);
 }
 
-void CombatTextDisable::Pose(float age) {
-    float rise = bCrit ? CriticalheightScale.Evaluate(age) * 22 : heightScale.Evaluate(age) * 17;
-    float size = (bCrit ? CriticalScale : AlphaScale).Evaluate(age);
+CombatTextDisable::Shape CombatTextDisable::ShapeAt(float age) const {
+    Shape shape{bCrit ? CriticalheightScale.Evaluate(age) * 22 : heightScale.Evaluate(age) * 17,
+                (bCrit ? CriticalScale : AlphaScale).Evaluate(age)};
     if (bAvoid) {
-        rise -= 1.5f;
-        size *= 0.7f;
+        shape.rise -= 1.5f;
+        shape.size *= 0.7f;
     }
-    if (bInvincible) size *= 0.45f;
+    if (bInvincible) shape.size *= 0.45f;
+    return shape;
+}
+
+void CombatTextDisable::Pose(float age) {
+    const auto [rise, size] = ShapeAt(age);
     GetEntity().SetLocalPosition(InitPos + kUp * rise).SetLocalScale(InitScale * size);
     PlaceInLane(size);
 }

@@ -44,12 +44,19 @@ protected:
     void OnUpdate() override;
 
 private:
+    // How far it has risen and how large it is at that many seconds of age.
+    struct Shape {
+        float rise, size;
+    };
+
     void Show(std::string text, Color color);
+    // Where its figures stand beside its point at that size.
+    Vec3 LanePlace(float size) const;
     void PlaceInLane(float size);
-    // Rises and grows as it does at that many seconds of age.
+    Shape ShapeAt(float age) const;
     void Pose(float age);
-    // Where it will stand on screen at that age, in pixels; it is left as it stands now.
-    ui::Box BoxAt(float age, Vec2 half, const PixelProjector& project);
+    // Where its figures will stand on screen at that age, in pixels.
+    ui::Box BoxAt(float age, Vec2 half, const PixelProjector& project) const;
     // Steps aside from its lane where it would touch another number over the time they rise together.
     void StandClear();
 
