@@ -5,8 +5,26 @@
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/world.h"
 
 namespace ember {
+
+namespace {
+
+struct OpenPortal {
+    Ref<ExitPortal> portal;
+};
+
+}  // namespace
+
+Ref<ExitPortal> ExitPortal::Opened() {
+    const Ref<ExitPortal>& portal = Global<OpenPortal>().portal;
+    return portal && portal->GetEntity().IsActive() ? portal : nullptr;
+}
+
+void ExitPortal::OnEnable() {
+    Global<OpenPortal>().portal = this;
+}
 
 void ExitPortal::OnCreate() {
     if (CurrentLevel() == 1) Invoke("ShowArrow", 2, [this] { ShowArrow(); });

@@ -7,7 +7,11 @@ namespace ember {
 // The way out of a level: it shows the next-level button while the hero stands in it.
 class ExitPortal : public Component {
 public:
+    // The level's open portal; none while it has none.
+    static Ref<ExitPortal> Opened();
+
     void OnCreate() override;
+    void OnEnable() override;
     void OnTriggerEnter(Collider&) override;
     void OnTriggerExit(Collider&) override { leaving = true; }
     void OnLateUpdate() override;

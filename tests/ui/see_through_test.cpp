@@ -1,6 +1,7 @@
 #include "hero/hero_state.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
 #include "platform/ui/rect.h"
 #include "support/training_test.h"
 #include "ui/windows/see_through_plates.h"
@@ -8,26 +9,34 @@
 namespace ember {
 namespace {
 
-using SeeThrough = TrainingTest;
+class SeeThrough : public TrainingTest {
+protected:
+    static float Alpha(Entity& plate) { return ui::Rect::Of(plate).alpha; }
+    static Entity& Attack() { return *FindEntity(std::string(kActionPlates) + "/" + std::string(kAttackPlate)); }
+
+    // A place on the floor that shows under the attack button.
+    std::optional<Vec3> UnderTheAttackButton() {
+        driver.Wait(0.5f);
+        const ui::Box plate = *ui::Rect::Of(Attack()).ScreenBox();
+        const Camera& camera = *Camera::Main();
+        for (float x = -20; x <= 20; x += 0.25f) {
+            for (float z = -20; z <= 20; z += 0.25f) {
+                const Vec3 point = hero.Position() + Vec3(x, 0, z);
+                const Vec3 screen = camera.WorldToScreen(point + kUp * 0.5f);
+                if (plate.Contains({screen.x, camera.PixelSize().y - screen.y})) return point;
+            }
+        }
+        return std::nullopt;
+    }
+};
 
 // A monster under the attack button makes that button see-through, and no other; once it steps
 // out from under it, the button is solid again.
 TEST_F(SeeThrough, AButtonOverAFoeLetsItBeSeenUntilItStepsAway) {
-    Entity& attack = *FindEntity(std::string(kActionPlates) + "/" + std::string(kAttackPlate));
+    Entity& attack = Attack();
     Entity& menu = *FindEntity("MenuButton");
-    const auto alpha = [](Entity& plate) { return ui::Rect::Of(plate).alpha; };
-    driver.Wait(0.5f);
-    const ui::Box plate = *ui::Rect::Of(attack).ScreenBox();
-
-    const Camera& camera = *Camera::Main();
-    std::optional<Vec3> under;
-    for (float x = -20; x <= 20 && !under; x += 0.25f) {
-        for (float z = -20; z <= 20 && !under; z += 0.25f) {
-            const Vec3 point = hero.Position() + Vec3(x, 0, z);
-            const Vec3 screen = camera.WorldToScreen(point + kUp * 0.5f);
-            if (plate.Contains({screen.x, camera.PixelSize().y - screen.y})) under = point;
-        }
-    }
+    const auto alpha = [](Entity& plate) { return Alpha(plate); };
+    const std::optional<Vec3> under = UnderTheAttackButton();
     ASSERT_TRUE(under);
     EnemyBase& foe = ground.AddDummy(3);
     foe.GetEntity().SetParent(FindEntity("Enemies"));
@@ -42,6 +51,20 @@ TEST_F(SeeThrough, AButtonOverAFoeLetsItBeSeenUntilItStepsAway) {
     foe.GetEntity().SetPosition(hero.Position() + TrainingGround::Ahead() * 3.0f);
     driver.Wait(0.5f);
     EXPECT_EQ(alpha(attack), 1);
+}
+
+// The way out, opened where a keeper fell under the buttons, shows through them as a foe does until it goes with the
+// level.
+TEST_F(SeeThrough, AButtonOverTheExitPortalLetsItBeSeen) {
+    const std::optional<Vec3> under = UnderTheAttackButton();
+    ASSERT_TRUE(under);
+    Entity& portal = Instantiate(LoadTemplate("Dungeons/ExitPortal"), *under).SetName("ExitPortal");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Alpha(Attack()), SeeThroughPlates::kSeeThrough);
+    EXPECT_EQ(Alpha(*FindEntity("MenuButton")), 1);
+    portal.Destroy();
+    driver.Wait(0.5f);
+    EXPECT_EQ(Alpha(Attack()), 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "ui/windows/see_through_plates.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "enemies/enemy_base.h"
+#include "game/exit_portal.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr int kFramesPerLook = 4;            // the fade hides so short a wait
 constexpr float kLowestBody = 1;             // metres, for a foe whose bar sits lower
 constexpr float kHalfWidthPerHeight = 0.4f;  // of a body on screen
+// Metres: the portal's ring and the top of its gate.
+constexpr float kPortalRadius = 1.8f;
+constexpr float kPortalHeight = 3;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ void SeeThroughPlates::Add(Entity& plate) {
 
 void SeeThroughPlates::OnDisable() {
     for (Plate& plate : plates) {
-        plate.overAFoe = false;
+        plate.overASight = false;
         if (plate.entity) ui::Rect::Of(*plate.entity).alpha = 1;
     }
     measuredFor.reset();
@@ -40,17 +45,17 @@ void SeeThroughPlates::OnLateUpdate() {
     for (const Plate& plate : plates) {
         if (!plate.entity) continue;
         float& alpha = ui::Rect::Of(*plate.entity).alpha;
-        alpha = plate.overAFoe ? std::max(alpha - step, kSeeThrough) : std::min(alpha + step, 1.0f);
+        alpha = plate.overASight ? std::max(alpha - step, kSeeThrough) : std::min(alpha + step, 1.0f);
     }
 }
 
 void SeeThroughPlates::LookUnderPlates() {
     const Layout now = CurrentLayout();
     if (now != measuredFor) MeasurePlates(now);
-    const std::vector<ui::Box> foes = FoesOnScreen();
+    const std::vector<ui::Box> sights = SightsOnScreen();
     for (Plate& plate : plates) {
-        plate.overAFoe =
-            std::ranges::any_of(foes, [&](const ui::Box& foe) { return !plate.box.Intersection(foe).Empty(); });
+        plate.overASight =
+            std::ranges::any_of(sights, [&](const ui::Box& sight) { return !plate.box.Intersection(sight).Empty(); });
     }
 }
 
@@ -84,7 +89,7 @@ const std::vector<Ref<EnemyBase>>& SeeThroughPlates::LevelFoes() {
     return levelFoes;
 }
 
-std::vector<ui::Box> SeeThroughPlates::FoesOnScreen() {
+std::vector<ui::Box> SeeThroughPlates::SightsOnScreen() {
     std::vector<ui::Box> boxes;
     const Camera* camera = Camera::Main();
     if (!camera) return boxes;
@@ -92,24 +97,40 @@ std::vector<ui::Box> SeeThroughPlates::FoesOnScreen() {
     for (const Ref<EnemyBase>& foe : LevelFoes()) {
         if (foe && foe->GetEntity().IsActive()) AddBody(boxes, lens, *foe);
     }
+    if (const Ref<ExitPortal> portal = ExitPortal::Opened()) AddPortal(boxes, lens, portal->GetEntity().Position());
     return boxes;
+}
+
+// In pixels from the top left, or none behind the eye.
+std::optional<Vec2> SeeThroughPlates::Lens::ToScreen(Vec3 point) const {
+    const Vec4 clip = toClip * Vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 picture = (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
+    return Vec2(picture.x, pixels.y - picture.y);
 }
 
 void SeeThroughPlates::AddBody(std::vector<ui::Box>& boxes, const Lens& lens, const EnemyBase& foe) {
     if (foe.IsDead()) return;
-    // In pixels from the top left, or none behind the eye.
-    const auto toScreen = [&](Vec3 point) -> std::optional<Vec2> {
-        const Vec4 clip = lens.toClip * Vec4(point, 1);
-        if (clip.w <= 0) return std::nullopt;
-        const Vec2 picture = (Vec2(clip) / clip.w * 0.5f + 0.5f) * lens.pixels;
-        return Vec2(picture.x, lens.pixels.y - picture.y);
-    };
-    const std::optional<Vec2> feet = toScreen(foe.Position());
-    const std::optional<Vec2> head = toScreen(foe.Position() + kUp * std::max(foe.HealthBarOffset.y, kLowestBody));
+    const std::optional<Vec2> feet = lens.ToScreen(foe.Position());
+    const std::optional<Vec2> head = lens.ToScreen(foe.Position() + kUp * std::max(foe.HealthBarOffset.y, kLowestBody));
     if (!feet || !head) return;
     const float halfWidth = std::abs(head->y - feet->y) * kHalfWidthPerHeight;
     boxes.push_back(
         {{feet->x - halfWidth, std::min(feet->y, head->y)}, {feet->x + halfWidth, std::max(feet->y, head->y)}});
+}
+
+// The portal's ring on the ground and the gate over it, as the box round them on screen.
+void SeeThroughPlates::AddPortal(std::vector<ui::Box>& boxes, const Lens& lens, Vec3 place) {
+    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
+        for (const float height : {0.0f, kPortalHeight}) {
+            const std::optional<Vec2> seen = lens.ToScreen(place + side * kPortalRadius + kUp * height);
+            if (!seen) return;
+            box.min = glm::min(box.min, *seen);
+            box.max = glm::max(box.max, *seen);
+        }
+    }
+    boxes.push_back(box);
 }
 
 }  // namespace ember

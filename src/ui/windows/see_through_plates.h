@@ -11,11 +11,11 @@ namespace ember {
 
 class EnemyBase;
 
-// The buttons down the right of the play screen, drawn see-through while a monster stands under one of them, so that
-// the foe stays in view where the layout puts the buttons.
+// The buttons down the right of the play screen, drawn see-through while a monster or the level's exit portal lies
+// under one of them, so that the foe and the way out stay in view where the layout puts the buttons.
 class SeeThroughPlates : public Component {
 public:
-    static constexpr float kSeeThrough = 0.3f;  // the plates' opacity over a foe
+    static constexpr float kSeeThrough = 0.3f;  // the plates' opacity over a foe or the portal
     static constexpr float kFadeSeconds = 0.2f;
 
     void Add(Entity& plate);
@@ -29,8 +29,8 @@ protected:
 private:
     struct Plate {
         Ref<Entity> entity;
-        ui::Box box;  // on screen, in pixels from the top left
-        bool overAFoe = false;
+        ui::Box box;              // on screen, in pixels from the top left
+        bool overASight = false;  // a foe or the portal
     };
 
     // Where the plates lie changes only with the screen's size and with which of them show, so it is asked for then.
@@ -43,12 +43,14 @@ private:
     Layout CurrentLayout() const;
     void MeasurePlates(const Layout& layout);
     const std::vector<Ref<EnemyBase>>& LevelFoes();
-    std::vector<ui::Box> FoesOnScreen();
+    std::vector<ui::Box> SightsOnScreen();
     struct Lens {
         Mat4 toClip;
         Vec2 pixels;
+        std::optional<Vec2> ToScreen(Vec3 point) const;
     };
     static void AddBody(std::vector<ui::Box>& boxes, const Lens& lens, const EnemyBase& foe);
+    static void AddPortal(std::vector<ui::Box>& boxes, const Lens& lens, Vec3 place);
 
     std::vector<Plate> plates;
     std::vector<Ref<EnemyBase>> levelFoes;
