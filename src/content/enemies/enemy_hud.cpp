@@ -42,7 +42,7 @@ void AddWaveProgress(Entity& hud) {
     constexpr float kWidthOnScreen = 480;
     const Vec2 size{WaveProgress::nBarSize, 34};
     Entity& root = kit::Group(hud, "WaveProgress", size).At(Anchor::Top, {0, -20}).Hidden();
-    ui::Rect::Of(root).keptClear = true;
+    ui::Rect::Of(root).keptClear = ui::Rect::Of(root).keptAsPicture = true;
     root.SetLocalScale(Vec3(kWidthOnScreen / size.x));
 
     auto& progress = root.Add<WaveProgress>();
@@ -55,6 +55,7 @@ void AddWaveProgress(Entity& hud) {
 void AddEnemyTopBar(Entity& hud) {
     Entity& holder = kit::Group(hud, "EnemyTopBar", {360, 44}).At(Anchor::Top, {0, -96});
     ui::Rect::Of(holder).keptClear = true;  // loot plates pass under the boss's bar
+    ui::Rect::Of(holder).keptAsPicture = true;
     auto& bar = holder.Add<EnemyTopBar>();
     Entity& panel = kit::Area(holder, "Panel").Hidden();
     bar.root = panel;

@@ -15,6 +15,7 @@ ui::Stack& Ribbon(Entity& parent, std::string name, float width) {
     auto& ribbon = Column(parent, std::move(name)).Spacing(2).Padding({96, 14}).Width(width);
     Background(ribbon, "banner");
     ribbon.GetRect().keptClear = true;  // damage numbers and name plates pass under a banner while it shows
+    ribbon.GetRect().keptAsPicture = true;
     return ribbon.At(Anchor::Top, {0, kBannerTop});
 }
 
@@ -32,7 +33,7 @@ Title& AddTitle(Entity& canvas) {
 
     auto& mark = Row(frame, "Challenge").Padding({20, 6}).At(Anchor::Top, {0, kBannerTop + 48});
     Background(mark, "pill");
-    mark.GetRect().keptClear = true;
+    mark.GetRect().keptClear = mark.GetRect().keptAsPicture = true;
     Icon(mark, "laurels:gold", 32);
     Label(mark, "Game_ChallengeMode").Face(Typeface::Bold).Tint(kAccent);
     title.ChallangeTween = Tweened(mark);

@@ -48,6 +48,7 @@ void AddMessageLog(GameScene& scene) {
     for (int i = 0; i < kLogLines; ++i) {
         Entity& line = log.GetEntity().AddChild("Line");
         ui::Rect::Of(line).At(Anchor::Left).size = {460, 20};
+        ui::Rect::Of(line).keptAsPicture = true;
         Background(line, "card");
         line.Add<ui::Text>().Face(Typeface::Bold).Font(17).Tint(kWhite).Outlined().OneLine().Align(Anchor::Left);
         line.SetActive(false);

@@ -27,6 +27,7 @@ constexpr BoostLook kLooks[] = {
 void AddHudIcon(Entity& row, const BoostLook& look, BoostManager::Display& display) {
     auto& cell = Picture(row, look.tileKey, "slot", Vec2(46)).Hidden();
     cell.GetRect().keptClear = true;  // loot plates and numbers pass under a shown badge and its clock
+    cell.GetRect().keptAsPicture = true;
     Icon(cell, look.icon, 32).At(Anchor::Top, {0, -3});
     display.MainUI_Image = cell.GetEntity();
     display.MainUI_Text = HudValue(cell, "Time").Font(15).OneLine().At(Anchor::Bottom, {0, -3});

@@ -100,7 +100,7 @@ template <class ToastType>
 ToastType& AddToast(GameScene& scene, std::string name, float height, float seconds, bool waits = false) {
     auto& plate = Row(scene.status, std::move(name)).Padding({8, 7, 20, 7}).At(Anchor::Bottom, {0, height}).Hidden();
     Background(plate, "card");
-    plate.GetRect().clips = true;
+    plate.GetRect().clips = plate.GetRect().keptAsPicture = true;
     auto& toast = plate.GetEntity().Add<ToastType>();
     toast.content = Row(plate, "Content").Spacing(10).GetEntity();
     plate.GetEntity().Add<ClearOfTheControls>(scene, height, waits);

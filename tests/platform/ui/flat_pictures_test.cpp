@@ -127,6 +127,11 @@ TEST(FlatPictures, ALargeGroupOrOneReadingAPictureOrAFullTextureDrawsAsUsual) {
     DrawList large = Frame(Vec2(0));
     large.corners[6].pixel = large.corners[5].pixel = Vec2(FlatPictures::kSize);
     for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(DrawnAsUsual(Arrange(flat, large), large));
+    // A banner across the screen is not too large.
+    DrawList banner = Frame(Vec2(0));
+    banner.corners[5].pixel.x = banner.corners[6].pixel.x = 820;
+    for (int frame = 0; frame < FlatPictures::kSettledFrames; ++frame) Arrange(flat, banner);
+    EXPECT_EQ(Arrange(flat, banner).making.size(), 1u);
     // Nor one that shows a camera's picture, which is drawn after the interface is arranged.
     DrawList map = Frame(Vec2(0));
     map.batches[1].surface = {.texture = Texture::Target(64, 64)};

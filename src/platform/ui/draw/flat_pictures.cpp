@@ -6,7 +6,8 @@
 namespace ember::ui {
 namespace {
 
-constexpr int kLargestSide = FlatPictures::kSize / 2;
+// A banner across the screen fits, and the room of a few.
+constexpr glm::ivec2 kLargest{FlatPictures::kSize, FlatPictures::kSize / 4};
 
 // Where the group's quads reach, within their clips, in pixels.
 Box Reach(const DrawList& list, const DrawList::Group& group, const std::vector<std::size_t>& firstCorners) {
@@ -72,7 +73,7 @@ int FlatPictures::Arrange(const DrawList& list, Vec2 screenSize, int atlasGenera
         if (reach.Empty()) continue;
         const Vec2 origin = glm::floor(reach.min);
         const glm::ivec2 size(glm::ceil(reach.max - origin));
-        if (size.x > kLargestSide || size.y > kLargestSide) continue;
+        if (size.x > kLargest.x || size.y > kLargest.y) continue;
         // A camera's picture is drawn after this, and may change in this very frame.
         const auto readsAPicture = [&](const DrawList::Batch& batch) { return batch.surface.texture != nullptr; };
         if (std::any_of(list.batches.begin() + static_cast<std::ptrdiff_t>(group.firstBatch),
