@@ -271,6 +271,33 @@ TEST_F(Picture, ShadowsAndSilhouettesKeepOffWhatCoversACharacter) {
     EXPECT_EQ(at(-0.25f, -0.25f), at(-0.75f, -0.75f));
 }
 
+// A burning body is drawn after the ground marks, where the driver may skip its hidden pixels; the picture is the same.
+TEST_F(Picture, ABurningBodyShowsOverShadowsAndLetsTheHerosGlowThrough) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    const auto pose = [](std::vector<Mat4>& bones) { bones = {Mat4(1)}; };
+    AddSquare({0, 0, 1}, kWhite).GetEntity().SetLocalScale(Vec3(4));
+    auto& hero = AddSquare<SkinnedRenderer>({-1, 0, 0}, kRed);
+    hero.pose = pose;
+    hero.material.seenThroughWalls = true;
+    hero.material.shader = Shader::Unlit;
+    auto& before = AddSquare<SkinnedRenderer>({-1.5f, 0.5f, -0.5f}, kBlue);  // before the hero's upper left corner
+    auto& apart = AddSquare<SkinnedRenderer>({1, -1, -0.5f}, kBlue);
+    for (SkinnedRenderer* body : {&before, &apart}) {
+        body->pose = pose;
+        body->material.shader = Shader::Dissolve;
+        body->material.SetTexture("_DissolveTex", Texture::Load("dissolve"));
+    }
+    // Lifted towards the eye before the body apart, so that its depth alone would put it over that body.
+    Entity& shadow = Entity::Create("Shadow").SetPosition({1, -1, -0.7f}).SetRotation(Euler(-90, 0, 0));
+    shadow.Add<SpriteRenderer>("shadow", SpriteFacing::Ground, Vec2(2), Shader::Tint).material.tint = kBlack;
+
+    const Color plain = Seen(-1.75f, 0.75f);
+    EXPECT_GT(plain.b, plain.r + 0.2f) << "the body before the hero is plain beyond the hero";
+    EXPECT_EQ(Seen(1, -1), plain) << "the shadow stays off the body apart";
+    EXPECT_LT(Seen(0.25f, -1).r, 0.8f) << "and darkens the floor beside";
+    EXPECT_GT(Seen(-1.3f, 0.3f).r, plain.r + 0.2f) << "a warm glow where the burning body hides the hero";
+}
+
 // The blob shadow's program works out the soft spot that its picture holds, so the picture itself is never made; a
 // twin that reads a copy of the picture shows the same spot.
 TEST_F(Picture, ABlobShadowLooksAsItsPictureWithoutReadingIt) {

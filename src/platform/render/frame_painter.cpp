@@ -224,7 +224,8 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     // is seen; scenery in front of one takes the mark back. What lies on the ground keeps to the unmarked pixels, so
     // that no shadow or sign covers a character's feet. The glow of one seen through walls keeps off only its own
     // pixels: it shows through scenery and through the bodies of others, a keeper's too. A foe's glow keeps off the
-    // hero's pixels as well, so that the hero in front of the keeper is never tinted by it.
+    // hero's pixels as well, so that the hero in front of the keeper is never tinted by it. Most bodies that burn away
+    // come after the ground marks, without the stencil, so that the driver skips their hidden pixels.
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     meshes.DrawCharacters(kCharacterSeen, kCharacterSeen | kKeptSeen, kCharacterSeen | kFoeSeen);
@@ -233,6 +234,9 @@ void FramePainter::PaintList(const View& view, DrawList list) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_EQUAL, 0, kCharacterSeen);
     effects.Draw(list, EffectStage::GroundMark, EffectStage::GroundGlow);
+    glDisable(GL_STENCIL_TEST);
+    meshes.Draw(MeshPass::Stage::Burning);
+    glEnable(GL_STENCIL_TEST);
     meshes.DrawSilhouettes(kKeptSeen, kKeptSeen | kFoeSeen);
     glDisable(GL_STENCIL_TEST);
     effects.Draw(list, EffectStage::Solid, EffectStage::Solid);

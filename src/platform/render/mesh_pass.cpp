@@ -1,8 +1,10 @@
 #include "platform/render/mesh_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_buffers.h"
@@ -79,6 +81,19 @@ void Describe(const Material& material, Vec4* values) {
     }
 }
 
+// Where a box may show in the picture, x and y from -1 to 1; everywhere when it reaches behind the eye.
+Bounds ScreenBox(const Bounds& box, const Mat4& viewProjection) {
+    Bounds screen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        if (clip.w <= 0) return {Vec3(-INFINITY, -INFINITY, 0), Vec3(INFINITY, INFINITY, 0)};
+        screen.Include(Vec3(Vec2(clip) / clip.w, 0));
+    }
+    return screen;
+}
+
 void SendBones(const MeshProgram& program, std::span<const Mat4> bones) {
     Vec4 rows[3 * SkinnedRenderer::kMaxBones];
     const int count = std::min(static_cast<int>(bones.size()), SkinnedRenderer::kMaxBones);
@@ -107,6 +122,7 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
 
     jobs.clear();
     for (const MeshDraw& draw : list->meshes) jobs.push_back(Plan(draw));
+    PutOffBurning();
     // Opaque meshes go from near to far, a program at a time, so that hidden pixels are not shaded; blended ones the
     // other way. Meshes of small faces come first: those of large ones are mostly the depths, seen past the rest.
     // Scenery of one program goes a texture at a time, since the driver takes a changed texture dearly on the drawing
@@ -116,6 +132,24 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
         const unsigned kind = blended ? 0 : (job.features & ~kClipped) ^ kSmallFaces;
         return std::tuple(kind, job.features & kClipped, job.surface, blended ? -job.depth : job.depth);
     });
+}
+
+// A program that discards pixels and writes the stencil has the driver shade every pixel before testing its depth;
+// without the stencil it tests first. So a body burning away is drawn after the ground marks with the stencil off:
+// painted over what lies on the ground, it looks as if its mark had kept that off. It could not take back the mark
+// of a body seen through walls drawn before it, so one that may cover such a body keeps its place among the others.
+void MeshPass::PutOffBurning() {
+    std::vector<Bounds> kept;
+    for (const Job& job : jobs)
+        if (job.stage == Stage::Characters && job.draw->material->seenThroughWalls)
+            kept.push_back(ScreenBox(job.draw->bounds, list->eye.viewProjection));
+    for (Job& job : jobs) {
+        if (job.stage != Stage::Characters || !(job.features & kDissolves) || job.draw->material->seenThroughWalls)
+            continue;
+        const Bounds covered = ScreenBox(job.draw->bounds, list->eye.viewProjection);
+        if (std::ranges::none_of(kept, [&](const Bounds& body) { return body.Intersects(covered); }))
+            job.stage = Stage::Burning;
+    }
 }
 
 MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {

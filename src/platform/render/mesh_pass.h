@@ -17,7 +17,8 @@ namespace ember {
 class MeshPass {
 public:
     // Characters, with whatever is seen through walls as they are, are drawn before scenery, blended meshes last.
-    enum class Stage { Scenery, Characters, Blended };
+    // Bodies that burn away are characters drawn after the ground marks (`PutOffBurning`).
+    enum class Stage { Scenery, Characters, Burning, Blended };
 
     MeshPass(Texture& white, DrawStats& stats, FlushPacer& pacer) : white(white), stats(stats), pacer(pacer) {}
 
@@ -42,6 +43,7 @@ private:
     };
 
     Job Plan(const MeshDraw& draw) const;
+    void PutOffBurning();
     bool ChooseLights(Job& job) const;
     static void GatherLights(Job& job);
     void DrawJob(const Job& job, unsigned features);
