@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "dev/enemy_yard.h"
 #include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"
 #include "dev/pilot/steward.h"
-#include "enemies/enemy_base.h"
 #include "enemies/surroundings.h"
 #include "items/boost_manager.h"
 #include "items/inventory.h"
@@ -143,37 +141,6 @@ TEST_F(Housekeeping, ASensiblePilotOpensTheEpicChestForAVideo) {
         EXPECT_EQ(chest->isOpen, habits == Habits::Sensible);
         driver.Restart();
     }
-}
-
-// A monster asleep in the portal that seeks someone far off neither strikes nor can be struck, so it keeps the pilot
-// from nothing; once it seeks the hero it wakes, and the pilot fights it.
-TEST_F(Housekeeping, ASleeperInThePortalIsNoDangerUntilItWakes) {
-    Begin(3);
-    for (const Ref<Entity>& enemy : LevelNode("Enemies")->Children()) enemy->DestroyNow();
-    const Ref<Entity> elsewhere = Entity::Create("Elsewhere").SetPosition(TheHero().Position() + Vec3(0, 0, 40));
-    EnemyBase& sleeper = PlaceEnemy("Enemy_Cow", 4);
-    sleeper.aggroTable.push_back({.Attacker = elsewhere, .fAggro = 10});
-    driver.Wait(1);
-    ASSERT_EQ(sleeper.state, EnemyBase::State_NONE);
-    Instantiate(LoadTemplate("Dungeons/ExitPortal"), sleeper.Position()).SetName("ExitPortal");
-
-    Hands hands(driver);
-    Fighter fighter(hands);
-    const auto framesInDanger = [&](float seconds) {
-        int frames = 0;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (HeroCanAct()) fighter.Act();
-            frames += fighter.IsInDanger() ? 1 : 0;
-            driver.Step();
-        }
-        return frames;
-    };
-    EXPECT_EQ(framesInDanger(5), 0);
-    EXPECT_LT(Distance(TheHero().Position(), sleeper.Position()), 3) << "it walked into the portal";
-
-    sleeper.aggroTable.clear();
-    sleeper.Target = nullptr;
-    EXPECT_GT(framesInDanger(4), 0);
 }
 
 }  // namespace

@@ -56,15 +56,8 @@ bool IsInSight(Vec3 point) {
     return !Physics::Raycast(HeroPosition() + kUp, Normalized(line), Length(line), MaskOf({"Wall"}));
 }
 
-// Only what can fight: a sleeper near the hero wakes within a poll if it seeks him, and one that seeks another
-// neither strikes nor can be struck, so it must not keep the hero from the portal.
-bool CanFight(const EnemyBase& enemy) {
-    return enemy.state != EnemyBase::State_NONE && enemy.state != EnemyBase::State_Init && !enemy.IsDead();
-}
-
 bool IsThreat(const Ref<EnemyBase>& enemy) {
-    return enemy->GetEntity().IsActive() && CanFight(*enemy) && DistanceTo(*enemy) < kDangerRange &&
-           IsInSight(enemy->Position());
+    return enemy->GetEntity().IsActive() && DistanceTo(*enemy) < kDangerRange && IsInSight(enemy->Position());
 }
 
 // A sleeper counts only if walking there wakes it: the keeper must be called, and some escorts never wake.
