@@ -63,6 +63,15 @@ protected:
 
     static Gamemanager& Manager() { return *Gamemanager::Instance(); }
 
+    // Enters `level` and calls its keeper.
+    EnemyBase& CallKeeper(int level) {
+        BuildLevel(driver, level);
+        EnterLevel(driver);
+        Manager().DungeonKeeper_Gen();
+        driver.Wait(0.1f);
+        return *Manager().heroAndDKSpawner->DKEnemy;
+    }
+
     // Builds every dungeon at each of `levels` and hands `look` the dungeon's name, the level, the built dungeon, its
     // grid and the size of one of its tiles in the world.
     template <typename Look>
@@ -360,11 +369,7 @@ TEST_F(LevelsTest, AFloorWithoutEnemiesCallsItsBossWhenPlayStarts) {
 // A keeper behind a brazier, a column or a tall wall still hits the hero: while it lives, every mesh it wears glows
 // through what stands before it, in a foe's colour; once it falls its corpse shows no more than any other.
 TEST_F(LevelsTest, TheKeeperGlowsThroughWhatHidesItUntilItFalls) {
-    BuildLevel(driver, 2);
-    EnterLevel(driver);
-    Manager().DungeonKeeper_Gen();
-    driver.Wait(0.1f);
-    EnemyBase& keeper = *Manager().heroAndDKSpawner->DKEnemy;
+    EnemyBase& keeper = CallKeeper(2);
     const auto glowing = [&] {
         std::vector<bool> seen;
         for (const auto& renderer : keeper.GetEntity().GetAllInChildren<MeshRenderer>()) {
@@ -384,11 +389,7 @@ TEST_F(LevelsTest, TheKeeperGlowsThroughWhatHidesItUntilItFalls) {
 // A keeper felled out of sight leaves the way on marked on the map: the portal's mark stands where the portal opened,
 // and the keeper's is gone.
 TEST_F(LevelsTest, AFelledKeepersPortalIsMarkedOnTheMap) {
-    BuildLevel(driver, 3);
-    EnterLevel(driver);
-    Manager().DungeonKeeper_Gen();
-    driver.Wait(0.1f);
-    EnemyBase& keeper = *Manager().heroAndDKSpawner->DKEnemy;
+    EnemyBase& keeper = CallKeeper(3);
     const Entity& portalMark = Manager().WaveExitPortalMinimap->GetEntity();
     EXPECT_FALSE(portalMark.IsActive());
     const Ref<HeroWeaponInfo> hit = Entity::Create("Strike").Add<HeroWeaponInfo>();
