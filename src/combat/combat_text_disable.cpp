@@ -7,13 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "combat/anim_text_disable.h"
 #include "combat/object_pool.h"
 #include "items/item_manager.h"
+#include "items/item_name_disable.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/time.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -71,6 +74,40 @@ ui::Box ScreenBoxOf(const Mat4& world, Vec2 half, const PixelProjector& project)
         box.max = glm::max(box.max, screen + kGap);
     }
     return box;
+}
+
+// Where a rectangle of the world's canvas stands on screen now, in pixels, with a gap around it.
+ui::Box ScreenBoxOfRect(Entity& entity, const PixelProjector& project) {
+    const ui::Rect& rect = ui::Rect::Of(entity);
+    const Vec2 size = rect.Size();
+    const Vec2 low = -rect.pivot * size, high = (Vec2(1) - rect.pivot) * size;
+    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high}) {
+        const Vec2 screen = project(Vec3(entity.WorldMatrix() * glm::vec4(corner, 0, 1)));
+        box.min = glm::min(box.min, screen - kGap);
+        box.max = glm::max(box.max, screen + kGap);
+    }
+    return box;
+}
+
+// The other words of the world that a number must leave readable: the loot's name plates that show, and the letters
+// of a word that rises over the hero ("LEVEL UP", a pick-up's sum). They move little while a number rises, so where
+// they stand now stands for every age.
+std::vector<ui::Box> WordsInTheWay(const PixelProjector& project) {
+    std::vector<ui::Box> words;
+    const ObjectPool& pools = *ObjectPool::Instance();
+    for (const Ref<Entity>& entity : pools.ItemNameToolTip->InUse()) {
+        const Ref<ItemNameDisable> plate = entity->Get<ItemNameDisable>();
+        if (plate && plate->face && plate->face->IsActive()) words.push_back(ScreenBoxOfRect(*plate->face, project));
+    }
+    for (const Ref<Entity>& entity : pools.AnimTextPool->InUse()) {
+        const Ref<AnimTextDisable> word = entity->Get<AnimTextDisable>();
+        if (!word) continue;
+        for (const Ref<ui::Text>& letter : word->animText)
+            if (letter->GetEntity().IsActive() && !letter->GetText().empty())
+                words.push_back(ScreenBoxOfRect(letter->GetEntity(), project));
+    }
+    return words;
 }
 
 float Overlap(const ui::Box& a, const ui::Box& b) {
@@ -167,7 +204,8 @@ void CombatTextDisable::StandClear() {
             if (at < other->fEndTime) boxes[age] = other->BoxAt(at, otherHalf, project);
         }
     }
-    if (others.empty()) return;
+    const std::vector<ui::Box> words = WordsInTheWay(project);
+    if (others.empty() && words.empty()) return;
     const Vec2 own = lane;
     float least = std::numeric_limits<float>::max();
     Vec2 best = own;
@@ -177,6 +215,7 @@ void CombatTextDisable::StandClear() {
         for (std::size_t age = 0; age < kAges; ++age) {
             const ui::Box mine = BoxAt(kLookAhead[age], half, project);
             for (const auto& boxes : others) covered += boxes[age] ? Overlap(mine, *boxes[age]) : 0;
+            for (const ui::Box& word : words) covered += Overlap(mine, word);
         }
         if (covered < least) {
             least = covered;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "combat/anim_text_disable.h"
 #include "combat/combat_text_disable.h"
 #include "combat/object_pool.h"
@@ -5,6 +7,8 @@
 #include "enemies/enemy_top_bar.h"
 #include "game/gamemanager.h"
 #include "items/boost_manager.h"
+#include "items/item_manager.h"
+#include "items/item_name_disable.h"
 #include "platform/render/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
@@ -209,6 +213,69 @@ TEST_F(CombatText, NumbersOnOneBodyNeverTouchWhileTheyRise) {
         EXPECT_EQ(worst, 0) << "case " << index << ": square pixels in common";
         driver.Wait(1.5f);  // all gone before the next case
     }
+}
+
+// A number that starts where a dropped item's name or the "LEVEL UP" over the hero stands steps aside from it, and
+// touches it at no moment of the first 0.7 s while it rises and grows, so that both stay readable.
+TEST_F(CombatText, NumbersStandClearOfLootNamesAndTheLevelUpWord) {
+    const ItemPtr item =
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 4, eRarity_Rare, false);
+    ItemManager::Drop(item, hero.Position() + TrainingGround::Ahead() * 3.0f, 0);
+    driver.Wait(1.5f);
+    const auto plates = ObjectPool::Instance()->ItemNameToolTip->InUse();
+    ASSERT_EQ(plates.size(), 1u);
+    Entity& plate = *plates.front()->Get<ItemNameDisable>()->face;
+    ASSERT_TRUE(plate.IsActive());
+
+    const auto boxOf = [](Entity& entity) { return ui::Rect::Of(entity).ScreenBox(); };
+    // The square pixels that a number and what it must leave readable have in common, at worst.
+    const auto worstOver = [&](const std::vector<Ref<CombatTextDisable>>& numbers,
+                               const std::function<std::vector<ui::Box>()>& kept) {
+        float worst = 0;
+        for (driver.Step(); numbers.front()->GetEntity().IsActive() && numbers.front()->fAccumtime < 0.7f;
+             driver.Step()) {
+            for (const Ref<CombatTextDisable>& number : numbers) {
+                const auto mine = boxOf(number->CombatText->GetEntity());
+                if (!mine) continue;
+                for (const ui::Box& box : kept()) {
+                    const ui::Box common = mine->Intersection(box);
+                    if (!common.Empty()) worst = std::max(worst, common.Size().x * common.Size().y);
+                }
+            }
+        }
+        return worst;
+    };
+    const auto plateBox = [&]() -> std::vector<ui::Box> { return {*boxOf(plate)}; };
+    for (const bool critical : {false, true}) {
+        for (const float below : {0.0f, -0.4f}) {
+            const Ref<CombatTextDisable> number = CombatTextDisable::Take(plate.Position() + kUp * below);
+            ASSERT_TRUE(number);
+            number->SetDamage(Decimal(critical ? 4770 : 86), critical);
+            EXPECT_EQ(worstOver({number}, plateBox), 0) << "over the loot's name, critical " << critical;
+            driver.Wait(1.5f);
+        }
+    }
+
+    const Ref<AnimTextDisable> word =
+        ObjectPool::Instance()->AnimTextPool->Take(hero.GetEntity())->Get<AnimTextDisable>();
+    word->LevelUp();
+    driver.Wait(0.25f);
+    const auto letters = [&] {
+        std::vector<ui::Box> boxes;
+        for (const Ref<ui::Text>& letter : word->animText)
+            if (letter->GetEntity().IsActive() && !letter->GetText().empty())
+                if (const auto box = boxOf(letter->GetEntity())) boxes.push_back(*box);
+        return boxes;
+    };
+    ASSERT_FALSE(letters().empty());
+    const Ref<ui::Text> middle = word->animText.at(word->animText.size() / 2);
+    const Ref<CombatTextDisable> hurt = CombatTextDisable::Take(middle->GetEntity().Position());
+    ASSERT_TRUE(hurt);
+    hurt->SetHeroDamage(Decimal(61));
+    const Ref<CombatTextDisable> dealt = CombatTextDisable::Take(middle->GetEntity().Position());
+    ASSERT_TRUE(dealt);
+    dealt->SetDamage(Decimal(8600), false);
+    EXPECT_EQ(worstOver({hurt, dealt}, letters), 0) << "blows taken and dealt, over the word";
 }
 
 // "LEVEL UP" may come in letter by letter, but it goes as one word: were its letters to fade one after another, the
