@@ -129,8 +129,8 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
         "", width, height, [bitmap = std::move(bitmap)] { return bitmap; }, options);
 }
 
-TexturePtr Texture::Target(int width, int height) {
-    return std::make_shared<Texture>("", std::max(width, 1), std::max(height, 1), nullptr, TextureOptions{});
+TexturePtr Texture::Target(int width, int height, TextureOptions options) {
+    return std::make_shared<Texture>("", std::max(width, 1), std::max(height, 1), nullptr, options);
 }
 
 unsigned Texture::GlName() {
@@ -144,7 +144,9 @@ unsigned Texture::GlName() {
     if (source && !options.repeats && !reach && width * height <= kMeasuredTexels) reach = TextureReach::Of(bitmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const GLint smallest = options.nearest ? GL_NEAREST : options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smallest);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, options.nearest ? GL_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }

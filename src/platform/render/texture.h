@@ -22,6 +22,9 @@ struct TextureOptions {
     bool mipmaps = false;
     // 0 multiplies a surface's paint; towards 1 the texture hides the paint's hue, as ice does.
     float covers = 0;
+    // The nearest texel, for a picture only ever drawn a texel to a pixel: filtering there changes nothing, and the
+    // software rasteriser reads one texel instead of four.
+    bool nearest = false;
 };
 
 // How far a picture's alpha reaches at each of `kSteps`, in the bytes it is stored in: a sample outside
@@ -50,7 +53,7 @@ public:
     static TexturePtr Load(std::string_view name);
     static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
     // Something for a camera to draw to. Its colours are premultiplied by alpha.
-    static TexturePtr Target(int width, int height);
+    static TexturePtr Target(int width, int height, TextureOptions options = {});
 
     const std::string& Name() const { return name; }
     int Width() const { return width; }

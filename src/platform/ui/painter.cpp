@@ -240,7 +240,7 @@ private:
     DrawList list;
     DrawList shown;  // `list` with the kept pictures in place of their groups.
     FlatPictures flat;
-    const TexturePtr flatPicture = Texture::Target(FlatPictures::kSize, FlatPictures::kSize);
+    const TexturePtr flatPicture = Texture::Target(FlatPictures::kSize, FlatPictures::kSize, {.nearest = true});
     const Framebuffer flatTarget{*flatPicture, 1, false};
     const TexturePtr unevenPicture = Texture::Target(3, 3);
     std::unique_ptr<gl::Program> programs[3][2];
