@@ -592,6 +592,29 @@ TEST_F(Picture, AnEditedMeshIsSentAgainWithoutNewBuffers) {
     LogFirstUses(false);
 }
 
+// Where the world's picture is copied to the output the overlay is prepared after the world is sent, but a frame that
+// rehearses still finds the rehearsal asked for, so that the interface rehearses its windows behind the loading screen.
+TEST_F(Picture, TheOverlayIsPreparedOnceAFrameAndSeesTheRehearsalAsked) {
+    AddSquare(kZero, kRed);
+    const struct {
+        float worldScale;
+        float grey;
+    } cases[] = {{1, 0}, {0.67f, 0}, {1, 1}};
+    for (const auto& [worldScale, grey] : cases) {
+        SCOPED_TRACE(fmt::format("world scale {}, grey {}", worldScale, grey));
+        display.FixWorldScale(worldScale);
+        camera.grey = grey;
+        int prepared = 0;
+        std::vector<bool> asked;
+        display.SetOverlay({[&](Vec2) { ++prepared, asked.push_back(Global<Rehearsal>().IsAsked()); }, nullptr});
+        Rehearsal::Ask({});
+        display.Capture();
+        display.Capture();
+        EXPECT_EQ(prepared, 2);
+        EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    }
+}
+
 // A pooled object whose mesh play swaps for another is drawn with all of them behind the loading screen.
 TEST_F(Picture, TheRehearsalDrawsTheMeshesARendererMayShow) {
     auto& drop = AddSquare<MeshRenderer>(kZero, kRed);

@@ -196,8 +196,9 @@ void Display::Draw() {
     UpdateScreen();
     const Screen screen = Global<Screen>();
     state->resolution.SetCopyCost(CopyCostMs(screen.width, screen.height));
-    if (state->overlay.prepare) state->overlay.prepare(screen.Size());
-    state->painter.Paint(state->offscreenPicture, screen.width, screen.height);
+    state->painter.Paint(state->offscreenPicture, screen.width, screen.height, [&] {
+        if (state->overlay.prepare) state->overlay.prepare(screen.Size());
+    });
     if (state->overlay.paint) state->overlay.paint(screen.Size());
     state->painter.Deliver();
 }

@@ -57,8 +57,10 @@ public:
     static Display* Current();
 
     // `paint` draws over every frame, with the picture's framebuffer and viewport set and depth test and culling off.
-    // `prepare` runs before the world is drawn and sends what the overlay needs: a texture changed after the world's
-    // draws would wait until their pixels are done. Either may leave any other GL state behind.
+    // `prepare` sends what the overlay needs before the world is drawn, since a texture changed or drawn after the
+    // world's draws would wait until their pixels are done; where the world's picture is copied to the window, which
+    // waits for them anyway, it runs after the world is sent and before the copy. Either may leave any other GL state
+    // behind.
     struct Overlay {
         std::function<void(Vec2 pixelSize)> prepare;
         std::function<void(Vec2 pixelSize)> paint;

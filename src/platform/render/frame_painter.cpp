@@ -86,13 +86,24 @@ FramePainter::FramePainter()
     }
 }
 
-void FramePainter::Paint(const TexturePtr& output, int width, int height) {
+void FramePainter::Paint(const TexturePtr& output, int width, int height, const std::function<void()>& prepare) {
+    const Camera* camera = Camera::Main();
+    const Vec2 full(width, height);
+    // Whole pixels, and the same on both sides, so that the world keeps its shape.
+    const Vec2 drawn = glm::max(glm::round(full * glm::clamp(worldScale, 0.1f, 1.0f)), Vec2(1));
+    const bool copied = camera && (samples > 1 || camera->grey > 0 || drawn != full);
+    // A copy of the world's picture waits for its pixels, so where there is one the overlay is prepared just before
+    // it, while they are filled, and the world is sent that much sooner. A rehearsal asks the overlay for its own.
+    const bool preparesAtCopy = copied && !Global<Rehearsal>().IsAsked();
+    if (!preparesAtCopy) prepare();
     stats = {};
+    stats.worldScale = drawn.y / full.y;
     delivery = {};
     ResetState();
     std::erase_if(framebuffers, [](const auto& entry) { return entry.first.expired(); });
+
     // A rehearsal waits for a main camera to draw it.
-    rehearsal = Camera::Main() ? Global<Rehearsal>().TakeLists() : std::vector<DrawList>();
+    rehearsal = camera ? Global<Rehearsal>().TakeLists() : std::vector<DrawList>();
     const bool hadRehearsal = !rehearsal.empty();
     if (!rehearsal.empty()) RehearseInTexture(rehearsal);
 
@@ -107,19 +118,14 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
         camera->target->Drawn();
     }
 
-    const Camera* camera = Camera::Main();
-    const Vec2 full(width, height);
-    // Whole pixels, and the same on both sides, so that the world keeps its shape.
-    const Vec2 drawn = glm::max(glm::round(full * glm::clamp(worldScale, 0.1f, 1.0f)), Vec2(1));
-    stats.worldScale = drawn.y / full.y;
     if (!camera) {
         BindOutput(output, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (samples == 1 && camera->grey <= 0 && drawn == full && outputHasDepth) {
+    } else if (!copied && outputHasDepth) {
         BindOutput(output, width, height);
         PaintView(*camera, full);
-    } else if (samples == 1 && camera->grey <= 0 && drawn == full) {
+    } else if (!copied) {
         // The interface is painted over the world's own picture, which costs it the same, and the whole is copied at
         // the end: a copy waits for the pixels that it reads, and the interface's are then sent while the world's
         // are still being filled.
@@ -132,6 +138,7 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height) {
         framebuffer.Bind();
         glViewport(0, 0, ToInt(drawn.x), ToInt(drawn.y));
         PaintView(*camera, drawn);
+        if (preparesAtCopy) prepare();
         framebuffer.Resolve();
         BindOutput(output, width, height);
         Composite(*camera, drawn);

@@ -20,8 +20,8 @@ public:
     FramePainter();
 
     // Leaves the picture in `output`, or in the window when that is null, and leaves it bound; or leaves bound the
-    // picture that Deliver then copies there.
-    void Paint(const TexturePtr& output, int width, int height);
+    // picture that Deliver then copies there. Calls `prepare` once, before the world or before its copy (see Overlay).
+    void Paint(const TexturePtr& output, int width, int height, const std::function<void()>& prepare);
     // Copies what was painted over the world's own picture to the output, if it went there.
     void Deliver();
     const DrawStats& Stats() const { return stats; }
