@@ -175,8 +175,10 @@ TEST(TheFirstRoom, ShowsItsWayOutClearOfTheControlsOnTheFirstFloors) {
             EXPECT_TRUE(exit.onScreen) << "at " << exit.pixel.x << ", " << exit.pixel.y;
             EXPECT_EQ(exit.under, "") << "at " << exit.pixel.x << ", " << exit.pixel.y;
         }
-        // Only the way is looked at here: the monsters woken on the walk would fell the hero.
-        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
+        // Only the way is looked at here: the first room's monsters, awake from the start, would fell the hero
+        // while he waits. The walk must wake none of the others.
+        for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children())
+            if (enemy->IsActiveSelf()) enemy->DestroyNow();
         // The floor's name has gone by the time a player looks for the way on.
         driver.Wait(4);
         for (const WayOn& way : WaysOn(driver)) {

@@ -16,6 +16,7 @@
 #include "enemies/hero_and_dk_spawn.h"
 #include "game/gamemanager.h"
 #include "game/waypoint.h"
+#include "hero/hero.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
@@ -248,6 +249,16 @@ std::vector<WayOn> WaysOn(Driver& driver) {
         });
         return far == grid.Doors().end() ? 0 : far->room;
     };
+    // Set down in room after room, the hero would wake each one's monsters and fall to them, and the death panel
+    // would then cover every later way on. Off the layer that rooms feel, he wakes none, and the floor stays as it was.
+    struct Unfelt {
+        Entity& hero = Hero::Instance()->GetEntity();
+        const int layer = hero.Layer();
+        Unfelt() { hero.SetLayer("GSW"); }
+        ~Unfelt() { hero.SetLayer(layer); }
+        Unfelt(const Unfelt&) = delete;
+        Unfelt& operator=(const Unfelt&) = delete;
+    } const unfelt;
     std::vector<WayOn> ways;
     std::vector<int> walked{rooms->first->id};
     const GridDoor* cameIn = nullptr;
