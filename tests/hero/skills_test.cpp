@@ -1,9 +1,17 @@
 // What sets, options and interruptions do to the skills.
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "combat/heavy_gun_disable.h"
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
+#include "game/gamemanager.h"
+#include "game/waypoint.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "support/training_test.h"
 
@@ -228,6 +236,101 @@ TEST_P(Sets, EverySkillPlaysWithTheWholeSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Sets, testing::Range(1, 7));
+
+// A room's sleepers wake when the hero comes into its waypoint's reach, which only the layer he walks on can enter.
+// Every skill of every class, cut into at several moments by what a player can do or suffer meanwhile, must leave him
+// there.
+class Interrupted : public TrainingTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr eWeaponType kClasses[] = {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand};
+
+    Interrupted() {
+        for (const eWeaponType weapon : {eWeaponType_Pistol, eWeaponType_Wand, eWeaponType_DoubleHand})
+            ground.Wield(weapon);
+    }
+
+    int Class() const { return GetParam(); }
+    int OtherClass(int steps = 1) const { return (Class() + steps) % 3; }
+    void ChangeClass(int steps = 1) const { Gamemanager::Instance()->ReserveChangeWeapon(OtherClass(steps)); }
+    void DieAndRevive() {
+        Record().nMoney = 1'000'000;  // for the gold revival
+        Kill();
+        driver.Wait(0.5f);
+        driver.TapWhenReady("Die/RStone", 3);
+    }
+    void PressEveryButton(int rounds = 1) {
+        for (int press = 0; press < rounds * Hero::kSkillSlots; ++press) {
+            Press(1 + press % Hero::kSkillSlots);
+            driver.Step();
+        }
+    }
+    void Settle() {
+        const auto settled = [&] {
+            return In(hero.state_Idle) && hero.ReserveWeaponChange == eWeaponType_NONE && !hero.bDie && !hero.bFrost;
+        };
+        driver.WaitUntil(settled, 10);
+    }
+    // A waypoint set down on the hero with one sleeper: the sleeper must wake at once.
+    bool WakesARoom() {
+        Entity& waypoint = Instantiate(LoadTemplate(Waypoint::kTemplatePath), hero.Position());
+        Entity& sleeper = ground.AddDummy(2).GetEntity().SetActive(false);
+        waypoint.Get<Waypoint>()->AddEnemy(sleeper);
+        driver.Wait(0.1f);
+        const bool woke = sleeper.IsActiveSelf();
+        waypoint.DestroyNow();
+        return woke;
+    }
+};
+
+TEST_P(Interrupted, NoSkillCutShortLeavesTheHeroWhereRoomsCannotFeelHim) {
+    const std::pair<const char*, std::function<void()>> kInterruptions[] = {
+        {"a class change", [&] { ChangeClass(); }},
+        {"a class change and a freeze", [&] { ChangeClass(), Strike(1, DeBuffType_Frost); }},
+        {"a class change and a death", [&] { ChangeClass(), DieAndRevive(); }},
+        {"a class change and every button",
+         [&] {
+             driver.PressKey(std::array{Key::Melee, Key::Gun, Key::Magic}[OtherClass()]);
+             PressEveryButton(4);
+         }},
+        {"two class changes", [&] { ChangeClass(), driver.Wait(0.1f), ChangeClass(2), Press(1); }},
+        {"a freeze", [&] { Strike(1, DeBuffType_Frost); }},
+        {"a death, and skills while the revived hero blinks",
+         [&] {
+             DieAndRevive();
+             driver.Wait(0.4f);
+             PressEveryButton();
+         }},
+        {"a time-out, exploring on",
+         [&] { hero.TimeFail(), driver.Wait(0.5f), Gamemanager::Instance()->ContinueExplore(); }},
+        {"the menu", [&] { driver.PressKey(Key::Menu), driver.Wait(0.5f), driver.PressKey(Key::Back); }},
+        {"a level-up", [&] { Gamemanager::Instance()->AddXP(static_cast<float>(Record().nLevel * 10)); }},
+        {"a potion", [&] { driver.PressKey(Key::Potion); }},
+    };
+    for (int button = 1; button <= Hero::kSkillSlots; ++button) {
+        for (const auto& [what, interrupt] : kInterruptions) {
+            for (const int after : {0, 100, 300, 600}) {
+                SCOPED_TRACE(testing::Message() << "button " << button << ", " << what << " after " << after << " ms");
+                ground.Reset();
+                if (hero.WeaponType != kClasses[Class()]) Gamemanager::Instance()->ReserveChangeWeapon(Class());
+                Settle();
+                stat.fCurMP = stat.fMaxMP;
+                Press(button);
+                driver.Wait(static_cast<float>(after) / 1000);
+                interrupt();
+                Settle();
+                ASSERT_TRUE(In(hero.state_Idle));
+                EXPECT_TRUE(hero.GetEntity().IsOnLayer("Player"));
+                EXPECT_TRUE(WakesARoom());
+            }
+        }
+    }
+}
+
+std::string ClassName(const testing::TestParamInfo<int>& info) {
+    return std::array{"Paladin", "Gunner", "Magician"}.at(static_cast<size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, Interrupted, testing::Range(0, 3), ClassName);
 
 }  // namespace
 }  // namespace ember
