@@ -1,10 +1,12 @@
 #include "items/item_name_disable.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <optional>
 #include <vector>
 
+#include "game/exit_portal.h"
 #include "game/text/localized_label.h"
 #include "platform/render/camera.h"
 #include "platform/render/kept_in_sight.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "ui/windows/see_through_plates.h"
 
 namespace ember {
 namespace {
@@ -35,6 +38,7 @@ constexpr float kColumnReach = 3;
 void ItemNameDisable::OnEnable() {
     place.reset();
     lift = 0;
+    if (face) ui::Rect::Of(*face).alpha = 1;
     Billboard();
 }
 
@@ -114,6 +118,9 @@ void ItemNameDisable::OnLateUpdate() {
     if (wantedAt != Time::Frame()) LiftHeaps(GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false));
     lift += (wanted - lift) * std::min(1.0f, kMakesWayPerSecond * Time::RealDelta());
     GetEntity().SetPosition(*place + GetEntity().Rotation() * kUp * lift);
+    const float step = Time::RealDelta() * (1 - SeeThroughPlates::kSeeThrough) / SeeThroughPlates::kFadeSeconds;
+    float& alpha = ui::Rect::Of(*face).alpha;
+    alpha = OverASight() ? std::max(alpha - step, SeeThroughPlates::kSeeThrough) : std::min(alpha + step, 1.0f);
 }
 
 // Once a frame, for every plate at once.
@@ -148,6 +155,27 @@ float ItemNameDisable::LiftToClearHero() const {
     const float bottom = std::min(feet.y, head.y), top = std::max(feet.y, head.y) + kClearAboveHead;
     if (right < -half.x || left > half.x || bottom > half.y || top < -half.y) return 0;
     return top + half.y;
+}
+
+bool ItemNameDisable::OverASight() const {
+    const Camera* camera = Camera::Main();
+    if (!camera || !face->IsActive()) return false;
+    const SeeThroughPlates::Lens lens(*camera);
+    const glm::quat turn = GetEntity().Rotation();
+    const Vec2 half = Size() / 2.0f;
+    const Vec3 across = turn * kRight, up = turn * kUp, middle = face->Position();
+    const std::optional<ui::Box> plate =
+        lens.Round(std::array{middle - across * half.x - up * half.y, middle + across * half.x + up * half.y});
+    if (!plate) return false;
+    const auto under = [&](const std::optional<ui::Box>& sight) {
+        return sight && !plate->Intersection(*sight).Empty();
+    };
+    if (const Ref<KeptInSight>& hero = Global<RenderScene>().sight) {
+        const Vec3 feet = hero->Position(), head = feet + kUp * hero->height, side = across * hero->radius;
+        if (under(lens.Round(std::array{feet - side, feet + side, head - side, head + side}))) return true;
+    }
+    const Ref<ExitPortal> portal = ExitPortal::Opened();
+    return portal && under(SeeThroughPlates::PortalOnScreen(lens, portal->GetEntity().Position()));
 }
 
 bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {

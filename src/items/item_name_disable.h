@@ -42,6 +42,9 @@ private:
     bool SharesColumn(const ItemNameDisable& other) const;
     // In metres up the screen, to clear the body kept in sight; 0 where the plate does not stand before it.
     float LiftToClearHero() const;
+    // Whether the plate, where it stands now, lies over the hero's body or the open exit portal on the screen: then it
+    // fades as the buttons down the right do, so that neither is lost behind a heap's names.
+    bool OverASight() const;
     Vec2 Size() const { return size * Zoom() / measuredAtZoom; }
 
     Vec2 size{0};  // in metres; kept because measuring lays the whole interface out

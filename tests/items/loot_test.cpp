@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
+#include "platform/render/kept_in_sight.h"
+#include "platform/render/render_scene.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_node.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "support/quiet_level_test.h"
+#include "ui/windows/see_through_plates.h"
 
 namespace ember {
 namespace {
@@ -328,6 +332,72 @@ void LootTest::ExpectEveryNameReadable(const std::vector<int>& ids, float aside)
 
 TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
     ExpectEveryNameReadable({1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}, 0.4f);
+}
+
+// Where a name still lies over the hero's body or the open exit portal on the screen, it fades as the buttons down the
+// right do, so that neither is lost behind a keeper's heap of names; every other name stays solid, and a faded one
+// comes back once it covers neither.
+TEST_F(LootTest, NamesOverTheHeroOrThePortalFadeAndTheOthersStaySolid) {
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](std::initializer_list<Vec3> corners) {
+        ui::Box box{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3& corner : corners) {
+            const Vec3 seen = camera.WorldToScreen(corner);
+            box.min = glm::min(box.min, Vec2(seen));
+            box.max = glm::max(box.max, Vec2(seen));
+        }
+        return box;
+    };
+    const auto plateBox = [&](const ItemNameDisable& plate) {
+        const Vec2 half = ui::Rect::Of(*plate.face).Size() * Vec2(plate.face->WorldScale()) / 2.0f;
+        const glm::quat turn = plate.GetEntity().Rotation();
+        const Vec3 middle = plate.face->Position(), across = turn * kRight * half.x, up = turn * kUp * half.y;
+        return onScreen({middle - across - up, middle + across + up, middle - across + up, middle + across - up});
+    };
+    const auto bodyBox = [&](Vec3 feet, float height, float radius) {
+        const Vec3 side = camera.GetEntity().Rotation() * kRight * radius, head = feet + kUp * height;
+        return onScreen({feet - side, feet + side, head - side, head + side});
+    };
+    // Which names lie over the sight, and for each whether it is see-through (or else solid).
+    const auto names = [&](const ui::Box& sight) {
+        std::vector<std::pair<bool, float>> seen;
+        for (const auto& drop : Manager().DropItems) {
+            const ItemNameDisable& plate = *drop->TooltipOBJ;
+            if (!plate.face->IsActive()) continue;
+            seen.emplace_back(!plateBox(plate).Intersection(sight).Empty(), ui::Rect::Of(*plate.face).alpha);
+        }
+        return seen;
+    };
+    const auto expectFadedOnlyOver = [&](const ui::Box& sight, const char* what) {
+        int over = 0, beside = 0;
+        for (const auto& [covers, alpha] : names(sight)) {
+            (covers ? over : beside) += 1;
+            EXPECT_EQ(alpha, covers ? SeeThroughPlates::kSeeThrough : 1.0f) << (covers ? "over " : "beside ") << what;
+        }
+        EXPECT_GT(beside, 0) << what;
+        return over;
+    };
+    for (const int id : {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}) {
+        const ItemPtr item =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
+        ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 1);
+    }
+    driver.Wait(2.5f);
+    const KeptInSight& hero = *Global<RenderScene>().sight;
+    EXPECT_GT(expectFadedOnlyOver(bodyBox(hero.Position(), hero.height, hero.radius), "the hero"), 0);
+
+    // The way out opens where the keeper fell, and its loot lies round it.
+    const Vec3 gate = TheHero().Position() + kRight * 2.0f;
+    Entity& portal = Instantiate(LoadTemplate("Dungeons/ExitPortal"), gate).SetName("ExitPortal");
+    driver.Wait(0.5f);
+    const auto ring = [&](float height) { return gate + kUp * height; };
+    const ui::Box gateBox = onScreen({ring(0) + kRight * 1.8f, ring(0) - kRight * 1.8f, ring(0) + kForward * 1.8f,
+                                      ring(0) - kForward * 1.8f, ring(3) + kRight * 1.8f, ring(3) - kRight * 1.8f,
+                                      ring(3) + kForward * 1.8f, ring(3) - kForward * 1.8f});
+    EXPECT_GT(expectFadedOnlyOver(gateBox, "the portal"), 1);
+    portal.Destroy();
+    driver.Wait(0.5f);
+    expectFadedOnlyOver(bodyBox(hero.Position(), hero.height, hero.radius), "the hero");
 }
 
 // A plate that landed under a heap already lifted over the hero once rose from its place on its own, sliding up

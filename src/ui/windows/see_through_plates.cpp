@@ -93,15 +93,20 @@ std::vector<ui::Box> SeeThroughPlates::SightsOnScreen() {
     std::vector<ui::Box> boxes;
     const Camera* camera = Camera::Main();
     if (!camera) return boxes;
-    const Lens lens{camera->Projection() * camera->View(), camera->PixelSize()};
+    const Lens lens(*camera);
     for (const Ref<EnemyBase>& foe : LevelFoes()) {
         if (foe && foe->GetEntity().IsActive()) AddBody(boxes, lens, *foe);
     }
-    if (const Ref<ExitPortal> portal = ExitPortal::Opened()) AddPortal(boxes, lens, portal->GetEntity().Position());
+    if (const Ref<ExitPortal> portal = ExitPortal::Opened()) {
+        if (const std::optional<ui::Box> box = PortalOnScreen(lens, portal->GetEntity().Position()))
+            boxes.push_back(*box);
+    }
     return boxes;
 }
 
-// In pixels from the top left, or none behind the eye.
+SeeThroughPlates::Lens::Lens(const Camera& camera)
+    : toClip(camera.Projection() * camera.View()), pixels(camera.PixelSize()) {}
+
 std::optional<Vec2> SeeThroughPlates::Lens::ToScreen(Vec3 point) const {
     const Vec4 clip = toClip * Vec4(point, 1);
     if (clip.w <= 0) return std::nullopt;
@@ -119,18 +124,23 @@ void SeeThroughPlates::AddBody(std::vector<ui::Box>& boxes, const Lens& lens, co
         {{feet->x - halfWidth, std::min(feet->y, head->y)}, {feet->x + halfWidth, std::max(feet->y, head->y)}});
 }
 
-// The portal's ring on the ground and the gate over it, as the box round them on screen.
-void SeeThroughPlates::AddPortal(std::vector<ui::Box>& boxes, const Lens& lens, Vec3 place) {
+std::optional<ui::Box> SeeThroughPlates::Lens::Round(std::span<const Vec3> places) const {
     ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
-        for (const float height : {0.0f, kPortalHeight}) {
-            const std::optional<Vec2> seen = lens.ToScreen(place + side * kPortalRadius + kUp * height);
-            if (!seen) return;
-            box.min = glm::min(box.min, *seen);
-            box.max = glm::max(box.max, *seen);
-        }
+    for (const Vec3& place : places) {
+        const std::optional<Vec2> seen = ToScreen(place);
+        if (!seen) return std::nullopt;
+        box.min = glm::min(box.min, *seen);
+        box.max = glm::max(box.max, *seen);
     }
-    boxes.push_back(box);
+    return box;
+}
+
+std::optional<ui::Box> SeeThroughPlates::PortalOnScreen(const Lens& lens, Vec3 place) {
+    std::vector<Vec3> corners;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
+        for (const float height : {0.0f, kPortalHeight}) corners.push_back(place + side * kPortalRadius + kUp * height);
+    }
+    return lens.Round(corners);
 }
 
 }  // namespace ember

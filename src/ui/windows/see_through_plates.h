@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -9,6 +10,7 @@
 
 namespace ember {
 
+class Camera;
 class EnemyBase;
 
 // The buttons down the right of the play screen, drawn see-through while a monster or the level's exit portal lies
@@ -19,6 +21,18 @@ public:
     static constexpr float kFadeSeconds = 0.2f;
 
     void Add(Entity& plate);
+
+    // Turns places in the world into pixels from the screen's top left.
+    struct Lens {
+        explicit Lens(const Camera& camera);
+        Mat4 toClip;
+        Vec2 pixels;
+        std::optional<Vec2> ToScreen(Vec3 point) const;  // none behind the eye
+        // The box round these places on screen; none where one lies behind the eye.
+        std::optional<ui::Box> Round(std::span<const Vec3> places) const;
+    };
+    // The portal's ring on the ground and the gate over it, as the box round them on screen.
+    static std::optional<ui::Box> PortalOnScreen(const Lens& lens, Vec3 place);
 
     Ref<Entity> enemies;  // the monsters of a floor or an arena are its children
 
@@ -44,13 +58,7 @@ private:
     void MeasurePlates(const Layout& layout);
     const std::vector<Ref<EnemyBase>>& LevelFoes();
     std::vector<ui::Box> SightsOnScreen();
-    struct Lens {
-        Mat4 toClip;
-        Vec2 pixels;
-        std::optional<Vec2> ToScreen(Vec3 point) const;
-    };
     static void AddBody(std::vector<ui::Box>& boxes, const Lens& lens, const EnemyBase& foe);
-    static void AddPortal(std::vector<ui::Box>& boxes, const Lens& lens, Vec3 place);
 
     std::vector<Plate> plates;
     std::vector<Ref<EnemyBase>> levelFoes;
