@@ -22,9 +22,16 @@
 namespace ember {
 namespace {
 
-// Any higher, and the plate no longer seems to belong to the heap.
+// Five names a column, with the gaps between them: taller, and the eye no longer takes the column in at once, and a
+// heap lifted over the hero reaches up under the bars along the top of the screen, where its names are not drawn.
+constexpr float kTallestColumnInHeights = 6;
+// A name and its gap, by which all columns grow once every one of them is full.
+constexpr float kLongerInHeights = 1.25f;
+constexpr int kMostLongerColumns = 4;
 constexpr int kMostRises = 40;
 constexpr float kRiseInHeights = 0.25f;
+// Where a column is full, the next stands beside it, to the left and to the right in turn.
+constexpr float kColumns[] = {0, -1, 1, -2, 2, -3, 3};
 // How far beside the heap's column the next one stands, in the plate's widths.
 constexpr float kAsideInWidths = 1.05f;
 // How quickly a plate makes way for the hero and comes back, as a share of the way per second.
@@ -32,6 +39,23 @@ constexpr float kMakesWayPerSecond = 12;
 constexpr float kClearAboveHead = 0.2f;  // metres up the screen
 // Plates above one another within this many metres are taken for one heap's.
 constexpr float kColumnReach = 3;
+
+// The camera looks in perspective, so what stands nearer the eye is seen larger: brought along its line of sight to the
+// depth of `plate`, a point is seen where it was, and offsets in the plate's plane there are offsets on the screen.
+struct SeenAt {
+    Vec3 at;
+    float scale = 1;  // of a size at the point's own depth, at the plate's
+};
+
+SeenAt SeenAtDepthOf(Vec3 point, Vec3 plate) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {point};
+    const Vec3 eye = camera->GetEntity().Position(), ahead = camera->GetEntity().Forward();
+    const float depth = glm::dot(point - eye, ahead), plateDepth = glm::dot(plate - eye, ahead);
+    if (depth <= camera->nearClip || plateDepth <= camera->nearClip) return {point};
+    const float scale = plateDepth / depth;
+    return {eye + (point - eye) * scale, scale};
+}
 
 }  // namespace
 
@@ -65,13 +89,23 @@ void ItemNameDisable::StandClear() {
     const auto covered = [&](const Ref<ItemNameDisable>& other) { return other.Get() != this && Covers(*other); };
     const Vec3 rise = GetEntity().Rotation() * kUp * size.y * kRiseInHeights;
     const Vec3 aside = GetEntity().Rotation() * kRight * size.x * kAsideInWidths;
-    // A heap too high for one column goes on in a column beside it, to the left and then to the right: a keeper's loot
-    // has as many names as that, and the last of them were left lying on each other at the top.
-    for (const float column : {0.0f, -1.0f, 1.0f}) {
-        for (int i = 0; i <= kMostRises; ++i) {
-            *place = start + aside * column + rise * static_cast<float>(i);
-            if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
+    // A heap too high for one column goes on in a column beside it: a keeper's loot has as many names as that. A
+    // column beside it that would reach past the screen's edge is left out, since the plates there would be pushed in
+    // onto the others. Should every column be full, they may all grow by a name, and then by another.
+    for (int longer = 0; longer <= kMostLongerColumns; ++longer) {
+        const float tallest = size.y * (kTallestColumnInHeights + kLongerInHeights * static_cast<float>(longer));
+        for (const float column : kColumns) {
+            for (int i = 0; i <= kMostRises; ++i) {
+                *place = start + aside * column + rise * static_cast<float>(i);
+                if (column != 0 && !WithinTheScreensWidth()) break;
+                if (ColumnHeight(plates) > tallest) break;
+                if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
+            }
         }
+    }
+    for (int i = 0; i <= kMostRises; ++i) {
+        *place = start + rise * static_cast<float>(i);
+        if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
     }
     *place = start + rise * static_cast<float>(kMostRises);
     JoinHeapsLift(plates);
@@ -135,26 +169,42 @@ void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates)
     for (size_t a = 0; a < count; ++a)
         for (size_t b = a + 1; b < count; ++b)
             if (plates[a]->SharesColumn(*plates[b])) heapOf[root(a)] = root(b);
-    std::vector<float> heapLift(count, 0);
+    // The least lift at which no plate of the heap lies before the hero: one that stands below him on the screen,
+    // lifted with the rest, would otherwise come up across him.
+    std::vector<std::vector<ItemNameDisable::Span>> heapsWays(count);
     for (size_t plate = 0; plate < count; ++plate)
-        heapLift[root(plate)] = std::max(heapLift[root(plate)], plates[plate]->LiftToClearHero());
+        if (const auto way = plates[plate]->HerosWay()) heapsWays[root(plate)].push_back(*way);
+    std::vector<float> heapLift(count, 0);
+    for (size_t heap = 0; heap < count; ++heap) {
+        float& least = heapLift[heap];
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Span& way : heapsWays[heap]) {
+                if (least <= way.from || least >= way.to) continue;
+                least = way.to;
+                moved = true;
+            }
+        }
+    }
     for (size_t plate = 0; plate < count; ++plate) {
         plates[plate]->wanted = heapLift[root(plate)];
         plates[plate]->wantedAt = Time::Frame();
     }
 }
 
-float ItemNameDisable::LiftToClearHero() const {
+std::optional<ItemNameDisable::Span> ItemNameDisable::HerosWay() const {
     const Ref<KeptInSight>& hero = Global<RenderScene>().sight;
-    if (!place || !face->IsActive() || !hero) return 0;
+    if (!place || !face->IsActive() || !hero) return std::nullopt;
     const glm::quat toPlate = glm::inverse(GetEntity().Rotation());
-    const Vec3 feet = toPlate * (hero->Position() - *place);
-    const Vec3 head = toPlate * (hero->Position() + kUp * hero->height - *place);
+    const SeenAt seenFeet = SeenAtDepthOf(hero->Position(), *place);
+    const SeenAt seenHead = SeenAtDepthOf(hero->Position() + kUp * hero->height, *place);
+    const Vec3 feet = toPlate * (seenFeet.at - *place), head = toPlate * (seenHead.at - *place);
+    const float radius = hero->radius * std::max(seenFeet.scale, seenHead.scale);
     const Vec2 half = Size() / 2.0f;
-    const float left = std::min(feet.x, head.x) - hero->radius, right = std::max(feet.x, head.x) + hero->radius;
+    const float left = std::min(feet.x, head.x) - radius, right = std::max(feet.x, head.x) + radius;
     const float bottom = std::min(feet.y, head.y), top = std::max(feet.y, head.y) + kClearAboveHead;
-    if (right < -half.x || left > half.x || bottom > half.y || top < -half.y) return 0;
-    return top + half.y;
+    if (right < -half.x || left > half.x) return std::nullopt;
+    return Span{bottom - half.y, top + half.y};
 }
 
 bool ItemNameDisable::OverASight() const {
@@ -178,17 +228,49 @@ bool ItemNameDisable::OverASight() const {
     return portal && under(SeeThroughPlates::PortalOnScreen(lens, portal->GetEntity().Position()));
 }
 
-bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {
-    if (!place || !other.place) return false;
-    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (*other.place - *place)));
-    return apart.x < (Size().x + other.Size().x) / 2 && apart.y < kColumnReach;
+bool ItemNameDisable::WithinTheScreensWidth() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return true;
+    const SeeThroughPlates::Lens lens(*camera);
+    const glm::quat turn = GetEntity().Rotation();
+    const Vec2 half = Size() / 2.0f;
+    const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
+    const std::optional<ui::Box> seen = lens.Round(std::array{*place - across - up, *place + across + up});
+    return !seen || (seen->min.x >= 0 && seen->max.x <= lens.pixels.x);
 }
 
+// From the foot of the lowest plate to the head of the highest of those that share its column, itself among them.
+float ItemNameDisable::ColumnHeight(const std::vector<Ref<ItemNameDisable>>& plates) const {
+    const glm::quat toPlate = glm::inverse(GetEntity().Rotation());
+    float low = -Size().y / 2, high = Size().y / 2;
+    for (const Ref<ItemNameDisable>& other : plates) {
+        if (other.Get() == this || !other->place) continue;
+        const SeenAt there = SeenAtDepthOf(*other->place, *place);
+        const Vec2 apart = toPlate * (there.at - *place);
+        // Far below, a plate belongs to another heap.
+        if (std::abs(apart.x) >= (Size().x + other->Size().x * there.scale) / 2) continue;
+        if (std::abs(apart.y) >= Size().y * kTallestColumnInHeights * 2) continue;
+        const float middle = apart.y, half = other->Size().y * there.scale / 2;
+        low = std::min(low, middle - half);
+        high = std::max(high, middle + half);
+    }
+    return high - low;
+}
+
+bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {
+    if (!place || !other.place) return false;
+    const SeenAt there = SeenAtDepthOf(*other.place, *place);
+    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - *place)));
+    return apart.x < (Size().x + other.Size().x * there.scale) / 2 && apart.y < kColumnReach;
+}
+
+// As the two are seen: two plates clear of each other in the world can lie on each other on the screen.
 bool ItemNameDisable::Covers(const ItemNameDisable& other) const {
     if (!face->IsActive() || !other.face->IsActive()) return false;
-    const Vec3 here = place.value_or(Position()), there = other.place.value_or(other.Position());
-    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there - here)));
-    return glm::all(glm::lessThan(apart, (Size() + other.Size()) / 2.0f));
+    const Vec3 here = place.value_or(Position());
+    const SeenAt there = SeenAtDepthOf(other.place.value_or(other.Position()), here);
+    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - here)));
+    return glm::all(glm::lessThan(apart, (Size() + other.Size() * there.scale) / 2.0f));
 }
 
 float ItemNameDisable::Zoom() const {

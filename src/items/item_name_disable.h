@@ -40,8 +40,14 @@ private:
     void JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates);
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
-    // In metres up the screen, to clear the body kept in sight; 0 where the plate does not stand before it.
-    float LiftToClearHero() const;
+    float ColumnHeight(const std::vector<Ref<ItemNameDisable>>& plates) const;  // in metres up the screen
+    bool WithinTheScreensWidth() const;                                         // standing at its place
+    struct Span {
+        float from, to;
+    };
+    // The lifts, in metres up the screen, at which the plate would lie before the body kept in sight (with room above
+    // its head); none where the plate stands beside it.
+    std::optional<Span> HerosWay() const;
     // Whether the plate, where it stands now, lies over the hero's body or the open exit portal on the screen: then it
     // fades as the buttons down the right do, so that neither is lost behind a heap's names.
     bool OverASight() const;

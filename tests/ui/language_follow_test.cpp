@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/text/localizer.h"
 #include "items/item_tooltip.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/shop_test.h"
 
@@ -36,9 +38,18 @@ void ChooseLanguage(std::string_view code) {
         LocalizationText::SetLanguage(code);
 }
 
+// The paths of labels that stand in the world, such as the loot's name plates: a plate makes way for the others and for
+// the hero by its width, so a longer name can stand under a window where the shorter one stood beside it.
+std::set<std::string>& WorldLabels() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
 std::map<std::string, std::string> Words(Driver& driver) {
     std::map<std::string, std::string> words;
     for (const ScreenItem& item : driver.Texts()) {
+        const Ref<ui::Canvas> canvas = item.entity->GetInParents<ui::Canvas>();
+        if (canvas && canvas->space == ui::Canvas::Space::World) WorldLabels().insert(item.path);
         // A letter of any script: every byte of a character beyond ASCII is 0x80 or more.
         if (std::ranges::any_of(item.label, [](char c) {
                 const auto byte = static_cast<unsigned char>(c);
@@ -62,7 +73,7 @@ Sights TakeTours(Driver& driver, const std::function<std::map<std::string, std::
 // A window writes many of its texts as it opens: an item's kind and options, a skill's figures, a shop row's price.
 // Each stop of each tour is seen in Russian twice, a language that writes even a floor's name its own way: once with
 // the language changed from English while the window shows, and once opened in Russian from the start. Both must read
-// alike, word for word.
+// alike, word for word; a label in the world is compared where it shows both times.
 TEST(LanguageChange, EveryWindowReadsAsIfItHadOpenedInTheNewLanguage) {
     Driver driver;
     const Sights switched = TakeTours(driver, [&] {
@@ -80,11 +91,13 @@ TEST(LanguageChange, EveryWindowReadsAsIfItHadOpenedInTheNewLanguage) {
         const auto& seen = switched.at(stop);
         for (const auto& [path, text] : words) {
             const auto found = seen.find(path);
+            if (found == seen.end() && WorldLabels().contains(path)) continue;
             const std::string shown = found == seen.end() ? "(none)" : found->second;
             if (shown != text) lagging.push_back(stop + ": " + path + ": \"" + shown + "\" for \"" + text + "\"");
         }
         for (const auto& [path, text] : seen) {
-            if (!words.contains(path)) lagging.push_back(stop + ": " + path + ": \"" + text + "\" for (none)");
+            if (!words.contains(path) && !WorldLabels().contains(path))
+                lagging.push_back(stop + ": " + path + ": \"" + text + "\" for (none)");
         }
     }
     std::string report;
