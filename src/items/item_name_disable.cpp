@@ -39,6 +39,8 @@ constexpr float kMakesWayPerSecond = 12;
 constexpr float kClearAboveHead = 0.2f;  // metres up the screen
 // Plates above one another within this many metres are taken for one heap's.
 constexpr float kColumnReach = 3;
+// Plates side by side this near, in their widths, are columns of one heap: half the two widths would be touching.
+constexpr float kBesideInWidths = 0.75f;
 
 // The camera looks in perspective, so what stands nearer the eye is seen larger: brought along its line of sight to the
 // depth of `plate`, a point is seen where it was, and offsets in the plate's plane there are offsets on the screen.
@@ -62,6 +64,7 @@ SeenAt SeenAtDepthOf(Vec3 point, Vec3 plate) {
 void ItemNameDisable::OnEnable() {
     place.reset();
     lift = 0;
+    inFromTheEdge = 0;
     if (face) ui::Rect::Of(*face).alpha = 1;
     Billboard();
 }
@@ -151,7 +154,7 @@ void ItemNameDisable::OnLateUpdate() {
     if (!place) return;
     if (wantedAt != Time::Frame()) LiftHeaps(GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false));
     lift += (wanted - lift) * std::min(1.0f, kMakesWayPerSecond * Time::RealDelta());
-    GetEntity().SetPosition(*place + GetEntity().Rotation() * kUp * lift);
+    GetEntity().SetPosition(*place + GetEntity().Rotation() * (kUp * lift + kRight * inFromTheEdge));
     const float step = Time::RealDelta() * (1 - SeeThroughPlates::kSeeThrough) / SeeThroughPlates::kFadeSeconds;
     float& alpha = ui::Rect::Of(*face).alpha;
     alpha = OverASight() ? std::max(alpha - step, SeeThroughPlates::kSeeThrough) : std::min(alpha + step, 1.0f);
@@ -190,6 +193,59 @@ void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates)
         plates[plate]->wanted = heapLift[root(plate)];
         plates[plate]->wantedAt = Time::Frame();
     }
+    KeepHeapsOnScreen(plates);
+}
+
+// A heap at the screen's edge comes in as a whole: each name pushed in on its own, as the interface keeps a label on
+// the screen, landed on the names of the column beside it. The columns of a heap stand beside one another, so here a
+// heap is every plate within a column's reach of another.
+void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>& plates) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const SeeThroughPlates::Lens lens(*camera);
+    const size_t count = plates.size();
+    std::vector<size_t> heapOf(count);
+    std::iota(heapOf.begin(), heapOf.end(), size_t{0});
+    const auto root = [&](size_t plate) {
+        while (heapOf[plate] != plate) plate = heapOf[plate] = heapOf[heapOf[plate]];
+        return plate;
+    };
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b)
+            if (plates[a]->StandsBeside(*plates[b])) heapOf[root(a)] = root(b);
+    // In pixels, standing at its place lifted as its heap wants; none where it does not show.
+    const auto onScreen = [&](const ItemNameDisable& name) -> std::optional<ui::Box> {
+        if (!name.place || !name.face->IsActive()) return std::nullopt;
+        const glm::quat turn = name.GetEntity().Rotation();
+        const Vec2 half = name.Size() / 2.0f;
+        const Vec3 middle = *name.place + turn * kUp * name.wanted;
+        const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
+        return lens.Round(std::array{middle - across - up, middle + across + up});
+    };
+    std::vector<std::optional<ui::Box>> heapBox(count);
+    std::vector<std::optional<ui::Box>> seen(count);
+    for (size_t plate = 0; plate < count; ++plate) {
+        seen[plate] = onScreen(*plates[plate]);
+        if (!seen[plate]) continue;
+        std::optional<ui::Box>& box = heapBox[root(plate)];
+        box = box ? ui::Box{glm::min(box->min, seen[plate]->min), glm::max(box->max, seen[plate]->max)} : *seen[plate];
+    }
+    for (size_t plate = 0; plate < count; ++plate) {
+        ItemNameDisable& name = *plates[plate];
+        name.inFromTheEdge = 0;
+        const std::optional<ui::Box>& box = heapBox[root(plate)];
+        if (!box || !seen[plate] || box->Size().x > lens.pixels.x) continue;
+        const float pixels = box->min.x < 0 ? -box->min.x : std::min(lens.pixels.x - box->max.x, 0.0f);
+        // Metres across the screen at the plate's depth, from the pixels of its own width there.
+        name.inFromTheEdge = pixels * name.Size().x / std::max(seen[plate]->Size().x, 1.0f);
+    }
+}
+
+bool ItemNameDisable::StandsBeside(const ItemNameDisable& other) const {
+    if (!place || !other.place) return false;
+    const SeenAt there = SeenAtDepthOf(*other.place, *place);
+    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - *place)));
+    return apart.x < (Size().x + other.Size().x * there.scale) * kBesideInWidths && apart.y < kColumnReach;
 }
 
 std::optional<ItemNameDisable::Span> ItemNameDisable::HerosWay() const {
@@ -198,7 +254,9 @@ std::optional<ItemNameDisable::Span> ItemNameDisable::HerosWay() const {
     const glm::quat toPlate = glm::inverse(GetEntity().Rotation());
     const SeenAt seenFeet = SeenAtDepthOf(hero->Position(), *place);
     const SeenAt seenHead = SeenAtDepthOf(hero->Position() + kUp * hero->height, *place);
-    const Vec3 feet = toPlate * (seenFeet.at - *place), head = toPlate * (seenHead.at - *place);
+    // Where the plate stands across the screen now: a heap brought in from the edge can come before the hero.
+    const Vec3 from = *place + GetEntity().Rotation() * kRight * inFromTheEdge;
+    const Vec3 feet = toPlate * (seenFeet.at - from), head = toPlate * (seenHead.at - from);
     const float radius = hero->radius * std::max(seenFeet.scale, seenHead.scale);
     const Vec2 half = Size() / 2.0f;
     const float left = std::min(feet.x, head.x) - radius, right = std::max(feet.x, head.x) + radius;

@@ -35,6 +35,8 @@ public:
 private:
     void OnLateUpdate() override;
     static void LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates);
+    static void KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>& plates);
+    bool StandsBeside(const ItemNameDisable& other) const;
     // Where `at` stands at the depth of the heap that the plate joins, on the same line of sight.
     Vec3 AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisable>>& plates) const;
     void JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates);
@@ -58,6 +60,7 @@ private:
     std::optional<Vec3> place;  // once it stands clear
     float lift = 0;             // above its place
     float wanted = 0;           // the lift that its heap needs, as of frame `wantedAt`
+    float inFromTheEdge = 0;    // metres across the screen that keep its heap on it
     int64_t wantedAt = -1;
 };
 

@@ -407,13 +407,34 @@ TEST_F(LootTest, NamesOverTheHeroOrThePortalFadeAndTheOthersStaySolid) {
 // A keeper's heap of ten and of twenty names thrown round the hero standing in it, as the camera shows them: no name
 // touches another or the hero's body, and no column of names is taller than a quarter of the screen, five or six
 // names: the eye takes such a column in at once, and the heap, lifted over the hero's head, stays clear of the bars
-// along the top of the screen, under which a name is not drawn (a column of ten reached them).
+// along the top of the screen, under which a name is not drawn (a column of ten reached them). Walked off, the hero
+// leaves the heap at the screen's edge, where its names once were pushed in onto one another.
 TEST_F(LootTest, AKeepersHeapStandsInShortColumnsClearOfTheHero) {
     constexpr int kKeepersLoot[] = {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001,
                                     1201, 1301, 1401, 3001, 4001, 5001, 6001, 7001, 8001, 10000};
     const Camera& camera = *Camera::Main();
     const KeptInSight& hero = *Global<RenderScene>().sight;
     const SeeThroughPlates::Lens lens(camera);  // pixels from the top left, as the interface's
+    // Where the names are drawn, each as if it had no focus: the focused one grows over the others, on purpose.
+    const auto shown = [] {
+        std::vector<std::pair<std::string, ui::Box>> names;
+        for (const auto& drop : Manager().DropItems) {
+            const ItemNameDisable& plate = *drop->TooltipOBJ;
+            const std::optional<ui::Box> box = ui::Rect::Of(*plate.face).ScreenBox();
+            if (!box || !plate.face->IsActive()) continue;
+            const Vec2 half = box->Size() * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2.0f;
+            names.emplace_back(plate.text->GetText(), ui::Box{box->Center() - half, box->Center() + half});
+        }
+        return names;
+    };
+    const auto expectApart = [](const std::vector<std::pair<std::string, ui::Box>>& names, const std::string& what) {
+        for (size_t a = 0; a < names.size(); ++a) {
+            for (size_t b = a + 1; b < names.size(); ++b) {
+                const Vec2 common = names[a].second.Intersection(names[b].second).Size();
+                EXPECT_FALSE(common.x > 1 && common.y > 1) << names[a].first << " / " << names[b].first << ", " << what;
+            }
+        }
+    };
     for (const int pieces : {10, 20}) {
         for (int i = 0; i < pieces; ++i) {
             const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(kKeepersLoot[i]),
@@ -421,41 +442,35 @@ TEST_F(LootTest, AKeepersHeapStandsInShortColumnsClearOfTheHero) {
             ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 1);
         }
         driver.Wait(2.5f);
-        ASSERT_EQ(Manager().DropItems.size(), static_cast<size_t>(pieces));
-        std::vector<ui::Box> boxes;
-        std::vector<std::string> names;
-        for (const auto& drop : Manager().DropItems) {
-            const ItemNameDisable& plate = *drop->TooltipOBJ;
-            const std::optional<ui::Box> box = ui::Rect::Of(*plate.face).ScreenBox();
-            ASSERT_TRUE(box && plate.face->IsActive());
-            // The focused name grows and is drawn over the others, on purpose.
-            const Vec2 half = box->Size() * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2.0f;
-            boxes.push_back({box->Center() - half, box->Center() + half});
-            names.push_back(plate.text->GetText());
-        }
+        const auto names = shown();
+        ASSERT_EQ(names.size(), static_cast<size_t>(pieces));
+        const std::string of = "of " + std::to_string(pieces);
+        expectApart(names, of);
         const Vec3 side = camera.GetEntity().Rotation() * kRight * hero.radius, head = kUp * hero.height;
         const Vec3 feet = hero.Position();
         const ui::Box body = *lens.Round(std::array{feet - side, feet + side, feet + head - side, feet + head + side});
-        for (size_t a = 0; a < boxes.size(); ++a) {
-            EXPECT_TRUE(boxes[a].Intersection(body).Empty()) << names[a] << " over the hero, of " << pieces;
-            for (size_t b = a + 1; b < boxes.size(); ++b) {
-                const Vec2 common = boxes[a].Intersection(boxes[b]).Size();
-                EXPECT_FALSE(common.x > 1 && common.y > 1) << names[a] << " / " << names[b] << ", of " << pieces;
-            }
-        }
+        for (const auto& [name, box] : names) EXPECT_TRUE(box.Intersection(body).Empty()) << name << " over the hero";
         // Through the middle of each name, from the foot of the lowest name to the head of the highest on that line.
         float tallest = 0;
-        for (const ui::Box& at : boxes) {
+        for (const auto& [name, at] : names) {
             float low = at.min.y, high = at.max.y;
-            for (const ui::Box& other : boxes) {
-                if (other.min.x > at.Center().x || other.max.x < at.Center().x) continue;
-                low = std::min(low, other.min.y);
-                high = std::max(high, other.max.y);
+            for (const auto& [other, box] : names) {
+                if (box.min.x > at.Center().x || box.max.x < at.Center().x) continue;
+                low = std::min(low, box.min.y);
+                high = std::max(high, box.max.y);
             }
             tallest = std::max(tallest, high - low);
         }
-        EXPECT_LE(tallest, lens.pixels.y / 4) << "the tallest column of " << pieces << ", in pixels";
+        EXPECT_LE(tallest, lens.pixels.y / 4) << "the tallest column " << of << ", in pixels";
+
+        const Vec3 stood = TheHero().Position();
+        driver.SetStick({1, 0});
+        driver.Wait(1.2f);
+        driver.SetStick({0, 0});
+        driver.Wait(0.5f);
+        expectApart(shown(), of + ", walked off");
         for (const auto& drop : std::vector(Manager().DropItems)) drop->SellItem();
+        MoveHeroTo(driver, stood);
         driver.Wait(1);
     }
 }
