@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/world.h"
+#include "platform/ui/draw/atlas.h"
 #include "platform/ui/draw/brush.h"
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/text/text_block.h"
@@ -64,12 +65,37 @@ GlyphQuads Place(const Text& text, const TextBlock& block, const TextBlock::Fitt
     return quads;
 }
 
+// A run of glyphs on one page goes to the brush at once, as glyph by glyph it would join one batch anyway.
 void Draw(Brush& brush, const GlyphQuads& quads) {
-    for (std::size_t i = 0; i < quads.pages.size(); ++i)
-        brush.Draw({quads.pages[i]}, std::span(quads.vertices).subspan(i * 4, 4));
+    for (std::size_t first = 0, end = 0; first < quads.pages.size(); first = end) {
+        while (end < quads.pages.size() && quads.pages[end] == quads.pages[first]) ++end;
+        brush.Draw({quads.pages[first]}, std::span(quads.vertices).subspan(first * 4, (end - first) * 4));
+    }
 }
 
 }  // namespace
+
+// The glyphs as last placed, with all that placed them. Most texts stand still from frame to frame, and looking up
+// each glyph's picture is most of a text's painting. The block is held so that no new one takes its address.
+struct Text::Placed {
+    std::shared_ptr<TextBlock> block;
+    Vec2 room;
+    Vec2 topLeft;
+    float density;
+    int atlasGeneration;
+    Color color;
+    Color outlineColor;
+    float outline;
+    Anchor align;
+    GlyphQuads outlined;
+    GlyphQuads letters;
+
+    bool Places(const Text& text, Vec2 newRoom, Vec2 newTopLeft, float newDensity) const {
+        return block == text.block && room == newRoom && topLeft == newTopLeft && density == newDensity &&
+               atlasGeneration == Atlas::Shared().Generation() && color == text.color &&
+               outlineColor == text.outlineColor && outline == text.outline && align == text.align;
+    }
+};
 
 void SetTextLanguage(std::string_view code) {
     Global<TextLanguage>().code = code;
@@ -110,10 +136,23 @@ void Text::Paint(Brush& brush, const Box& box) const {
     for (const TextBlock::Line& line : fitted.lines) largest = std::max(largest, line.fontSize);
     const float density = std::min(brush.Density(), kLargestGlyph / largest);
 
-    if (outline > 0) Draw(brush, Place(*this, shaped, fitted, topLeft, density, true));
-    GlyphQuads letters = Place(*this, shaped, fitted, topLeft, density, false);
+    const Placed& glyphs = PlacedAt(shaped, box.Size(), topLeft, density);
+    if (outline > 0) Draw(brush, glyphs.outlined);
+    // A copy, since the effects may move the letters differently in every frame.
+    GlyphQuads letters = glyphs.letters;
     brush.ApplyEffects(letters.vertices);
     Draw(brush, letters);
+}
+
+const Text::Placed& Text::PlacedAt(TextBlock& shaped, Vec2 room, Vec2 topLeft, float density) const {
+    if (placed && placed->Places(*this, room, topLeft, density)) return *placed;
+    const TextBlock::Fitted& fitted = shaped.Fit(room);
+    // A new one rather than this one changed, since a copy of this text may share it.
+    placed = std::make_shared<const Placed>(
+        Placed{block, room, topLeft, density, Atlas::Shared().Generation(), color, outlineColor, outline, align,
+               outline > 0 ? Place(*this, shaped, fitted, topLeft, density, true) : GlyphQuads{},
+               Place(*this, shaped, fitted, topLeft, density, false)});
+    return *placed;
 }
 
 void Text::RehearseEverySize() const {

@@ -54,10 +54,14 @@ public:
     std::string mayShow;
 
 private:
+    struct Placed;
+
     TextBlock& Block() const;
+    const Placed& PlacedAt(TextBlock& shaped, Vec2 room, Vec2 topLeft, float density) const;
 
     std::string text;
     mutable std::shared_ptr<TextBlock> block;
+    mutable std::shared_ptr<const Placed> placed;
 };
 
 }  // namespace ember::ui

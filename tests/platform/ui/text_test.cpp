@@ -1,3 +1,10 @@
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
+#include "platform/ui/draw/atlas.h"
+#include "platform/ui/draw/draw_list.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text/font_library.h"
 #include "platform/ui/text/text_block.h"
 #include "support/screen_test.h"
@@ -62,6 +69,59 @@ TEST(Fonts, HoldEveryScriptInEveryLanguage) {
     for (const char* language : {"EN", "TH", "CH2"})
         EXPECT_EQ(MissingGlyphs("Việt Жук ไทย 12 한국어 日本語 简体 ×→", language), "");
     EXPECT_EQ(MissingGlyphs("a\U0010FFFD", "EN"), "\U0010FFFD");
+}
+
+using TextGlyphs = ScreenTest;
+
+// A text keeps its glyphs' quads while nothing that places them changes; after any change it paints what a text made
+// with the new settings paints.
+TEST_F(TextGlyphs, AfterAChangeAreThoseOfANewText) {
+    constexpr Color kGreen{0.2f, 0.9f, 0.3f, 1}, kRed{0.5f, 0, 0, 1};
+    constexpr Vec2 kShift{13, 7}, kNarrow{90, 60};
+    using Change = std::function<void(Text&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](Text&) {}},
+        {"words", [](Text& text) { text.SetText("Gold 1,250"); }},
+        {"colour", [&](Text& text) { text.Tint(kGreen); }},
+        {"see-through", [](Text& text) { text.color.a = 0.4f; }},
+        {"outline", [](Text& text) { text.Outlined(3); }},
+        {"outline's colour", [&](Text& text) { text.outlineColor = kRed; }},
+        {"alignment", [](Text& text) { text.Align(Anchor::Left); }},
+        {"place", [&](Text& text) { text.At(Anchor::Center, kShift); }},
+        {"room", [&](Text& text) { text.Size(kNarrow); }},
+        {"size", [](Text& text) { text.Font(31); }},
+        // With a picture first, so that the glyphs are drawn elsewhere than before.
+        {"atlas started afresh",
+         [](Text&) {
+             Atlas::Shared().Trim(0);
+             Atlas::Shared().Add(Bitmap(64, 64));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto make = [&] { return &Add<Text>(canvas, {300, 60}).Outlined(2).Font(24); };
+        Text* kept = make();
+        kept->SetText("Gold 120");
+        DrawList before;
+        Interface::Get().Paint(before);
+        Interface::Get().Paint(before);
+        change(*kept);
+        Text* fresh = make();
+        fresh->SetText("Gold 120");
+        change(*fresh);
+        DrawList after;
+        Interface::Get().Paint(after);
+        ASSERT_FALSE(after.corners.empty());
+        ASSERT_EQ(after.corners.size() % 2, 0u);
+        const std::size_t half = after.corners.size() / 2;
+        const auto differs = [&](std::size_t i) {
+            const DrawList::Corner &a = after.corners[i], &b = after.corners[half + i];
+            return a.pixel != b.pixel || a.uv != b.uv || a.color != b.color || a.page != b.page;
+        };
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(0u, half), differs), 0);
+        kept->GetEntity().DestroyNow();
+        fresh->GetEntity().DestroyNow();
+    }
 }
 
 }  // namespace
