@@ -226,5 +226,46 @@ TEST_F(WorldTest, ARigHoldsAFinishedClipsLastPoseWithoutWorkingItOutAgain) {
     EXPECT_EQ(rig.PosesWorkedOut(), worked + 2);
 }
 
+// A body's matrices are kept while its pose holds, as a corpse's does, and are always those of the pose it shows: the
+// same as a new rig shown the same writes, into the body's own matrices and into any others.
+TEST_F(WorldTest, ARigsSkinMatricesFollowEveryChangeOfItsPose) {
+    auto skeleton = std::make_shared<Skeleton>();
+    skeleton->bones.push_back({.name = "root"});
+    skeleton->bones.push_back({.name = "arm", .parent = 0, .offset = {0, 1, 0}, .pivot = {0, 1, 0}});
+    const auto clipOf = [&](bool loops, float angle) {
+        auto clip = std::make_shared<Clip>();
+        clip->loops = loops;
+        clip->length = 1;
+        clip->bones = {"root", "arm"};
+        clip->frames = {BonePose{}, BonePose{}, BonePose{.turn = AngleAxis(angle, kUp)},
+                        BonePose{.turn = AngleAxis(angle, kRight)}};
+        return clip;
+    };
+    const std::shared_ptr<Clip> death = clipOf(false, 1.5f), walk = clipOf(true, 0.7f);
+    struct Step {
+        const char* name;
+        std::shared_ptr<Clip> clip;
+        float time, weight;
+    };
+    Rig& rig = Entity::Create("Body").Add<Rig>(skeleton);
+    std::vector<Mat4> own;
+    for (const Step& step : {Step{"falls", death, 0.5f, 1}, Step{"lies", death, 3, 1}, Step{"lies on", death, 9, 1},
+                             Step{"walks", walk, 0.25f, 1}, Step{"walks on", walk, 0.75f, 1},
+                             Step{"fades", walk, 0.75f, 0.5f}, Step{"lies again", death, 9, 1}}) {
+        SCOPED_TRACE(step.name);
+        rig.Show(step.clip, step.time, step.weight);
+        rig.WriteSkinMatrices(own);
+        Rig& fresh = Entity::Create("Fresh").Add<Rig>(skeleton);
+        fresh.Show(step.clip, step.time, step.weight);
+        std::vector<Mat4> expected;
+        fresh.WriteSkinMatrices(expected);
+        EXPECT_EQ(own, expected);
+        fresh.GetEntity().DestroyNow();
+    }
+    std::vector<Mat4> other;
+    rig.WriteSkinMatrices(other);
+    EXPECT_EQ(other, own);
+}
+
 }  // namespace
 }  // namespace ember

@@ -62,7 +62,11 @@ const std::vector<BoneFrame>& Rig::Frames() {
 }
 
 void Rig::WriteSkinMatrices(std::vector<Mat4>& matrices) {
-    matrices.resize(Frames().size());
+    const std::size_t bones = Frames().size();
+    if (written == &matrices && writtenPose == posesWorkedOut && matrices.size() == bones) return;
+    written = &matrices;
+    writtenPose = posesWorkedOut;
+    matrices.resize(bones);
     for (size_t i = 0; i < frames.size(); ++i) {
         const BoneFrame& frame = frames[i];
         const Vec3 origin = frame.position - frame.turn * (skeleton->bones[i].pivot * frame.scale);

@@ -29,6 +29,7 @@ public:
     const std::vector<BoneFrame>& Frames();
     // Counts the poses that Frames has worked out, each after a change of clip, time or weight.
     std::uint32_t PosesWorkedOut() const { return posesWorkedOut; }
+    // Leaves the matrices as they are when it wrote them last and the pose has not changed since, as for a corpse.
     void WriteSkinMatrices(std::vector<Mat4>& matrices);
 
 private:
@@ -51,6 +52,9 @@ private:
 
     bool stale = true;
     std::uint32_t posesWorkedOut = 0;
+    // What WriteSkinMatrices last wrote to, and the pose it wrote.
+    const std::vector<Mat4>* written = nullptr;
+    std::uint32_t writtenPose = 0;
     std::vector<BonePose> sampled;
     std::vector<BonePose> fadeFrom;
     std::vector<BonePose> pose;
