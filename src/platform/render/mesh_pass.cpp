@@ -127,11 +127,24 @@ void MeshPass::Prepare(const DrawList& drawList, const Lighting& lighting, Vec2 
     // other way. Meshes of small faces come first: those of large ones are mostly the depths, seen past the rest.
     // Scenery of one program goes a texture at a time, since the driver takes a changed texture dearly on the drawing
     // thread and the depth test spares as much. A clipped mesh goes beside its unclipped kind, still before the depths.
-    std::ranges::stable_sort(jobs, {}, [](const Job& job) {
+    // Their places are sorted rather than the jobs, which are large; jobs alike keep the list's order.
+    places.clear();
+    for (std::uint32_t i = 0; i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
         const bool blended = job.stage == Stage::Blended;
         const unsigned kind = blended ? 0 : (job.features & ~kClipped) ^ kSmallFaces;
-        return std::tuple(kind, job.features & kClipped, job.surface, blended ? -job.depth : job.depth);
+        places.push_back({kind, job.features & kClipped, job.surface, blended ? -job.depth : job.depth, i});
+    }
+    std::ranges::sort(places, {}, [](const Place& place) {
+        return std::tuple(place.kind, place.clipped, place.surface, place.depth, place.job);
     });
+    for (std::vector<const Job*>& stage : staged) stage.clear();
+    seenThroughWalls.clear();
+    for (const Place& place : places) {
+        const Job& job = jobs[place.job];
+        staged.at(static_cast<std::size_t>(job.stage)).push_back(&job);
+        if (job.stage != Stage::Blended && job.draw->material->seenThroughWalls) seenThroughWalls.push_back(&job);
+    }
 }
 
 // A program that discards pixels and writes the stencil has the driver shade every pixel before testing its depth;
@@ -214,8 +227,9 @@ void MeshPass::Draw(Stage stage) {
     inUse = nullptr;
     bound = {};
     stage == Stage::Blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    for (const Job& job : jobs) {
-        if (job.stage != stage || job.values[kBlending].x <= 0) continue;
+    for (const Job* planned : staged.at(static_cast<std::size_t>(stage))) {
+        const Job& job = *planned;
+        if (job.values[kBlending].x <= 0) continue;
         const bool effect = IsEffectShader(job.draw->material->shader);
         glDepthMask(!effect);
         effect ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
@@ -230,8 +244,9 @@ void MeshPass::DrawCharacters(GLint mark, GLint keptMark, GLint foeMark) {
     glDepthMask(true);
     glEnable(GL_CULL_FACE);
     GLint marking = -1;
-    for (const Job& job : jobs) {
-        if (job.stage != Stage::Characters || job.values[kBlending].x <= 0) continue;
+    for (const Job* planned : staged.at(static_cast<std::size_t>(Stage::Characters))) {
+        const Job& job = *planned;
+        if (job.values[kBlending].x <= 0) continue;
         const Material& material = *job.draw->material;
         const GLint wanted = !material.seenThroughWalls ? mark : material.foe ? foeMark : keptMark;
         if (wanted != marking) glStencilFunc(GL_ALWAYS, marking = wanted, 0xff);
@@ -249,9 +264,10 @@ void MeshPass::DrawSilhouettes(GLuint keptBits, GLuint foeBits) {
     glDepthFunc(GL_GREATER);
     for (const bool foes : {false, true}) {
         glStencilFunc(GL_EQUAL, 0, foes ? foeBits : keptBits);
-        for (const Job& job : jobs) {
+        for (const Job* seenJob : seenThroughWalls) {
+            const Job& job = *seenJob;
             const Material& material = *job.draw->material;
-            if (job.stage == Stage::Blended || !material.seenThroughWalls || material.foe != foes) continue;
+            if (material.foe != foes) continue;
             Job seen = job;
             seen.values[kEdgeGlow] = {material.silhouette.Rgb(), 1};
             DrawJob(seen, (job.features & (kSkinned | kBlendsBones)) | kUnlit | kSilhouette);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     // Characters, with whatever is seen through walls as they are, are drawn before scenery, blended meshes last.
     // Bodies that burn away are characters drawn after the ground marks (`PutOffBurning`).
     enum class Stage { Scenery, Characters, Burning, Blended };
+    static constexpr std::size_t kStageCount = 4;
 
     MeshPass(Texture& white, DrawStats& stats, FlushPacer& pacer) : white(white), stats(stats), pacer(pacer) {}
 
@@ -59,7 +61,17 @@ private:
     // What each texture unit holds since the stage began drawing: 0 when not known.
     std::array<unsigned, 5> bound{};
     const DrawList* list = nullptr;
+    // In the list's order; the drawing order is each stage's list.
     std::vector<Job> jobs;
+    struct Place {
+        unsigned kind, clipped, surface;
+        float depth;
+        std::uint32_t job;
+    };
+    std::vector<Place> places;
+    std::array<std::vector<const Job*>, kStageCount> staged;
+    // The meshes seen through walls, of every stage but the blended one, in drawing order.
+    std::vector<const Job*> seenThroughWalls;
     Vec4 frame[kFrameValueCount] = {};
     Vec3 vignette{0};
 };
