@@ -75,7 +75,11 @@ std::map<std::string, std::string> TextsOverALevel(Driver& driver) {
     const ItemPtr item =
         ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 4, eRarity_Rare, false);
     ItemManager::Drop(item, Hero::Instance()->Position() + kRight * 3.0f, 0);
-    EnemyTopBar::Instance()->SetEnemy(FindEntity("Enemies")->GetAllInChildren<EnemyBase>(false).at(0));
+    // Every pack sleeps while the hero stands at the start, so one is woken for the bar.
+    const Ref<EnemyBase> foe = FindEntity("Enemies")->GetAllInChildren<EnemyBase>(true).at(0);
+    foe->GetEntity().SetActive(true);
+    driver.Wait(0.1f);
+    EnemyTopBar::Instance()->SetEnemy(foe);
     driver.Wait(1.5f);
     driver.PressKey(Key::Menu);
     driver.Tap("Menu/Setting");
