@@ -59,6 +59,23 @@ SeenAt SeenAtDepthOf(Vec3 point, Vec3 plate) {
     return {eye + (point - eye) * scale, scale};
 }
 
+// For each plate, the one that stands for its heap: plates that `joined` pairs, directly or through others, share it.
+template <typename Joined>
+std::vector<size_t> HeapsOf(const std::vector<Ref<ItemNameDisable>>& plates, Joined joined) {
+    const size_t count = plates.size();
+    std::vector<size_t> heapOf(count);
+    std::iota(heapOf.begin(), heapOf.end(), size_t{0});
+    const auto root = [&](size_t plate) {
+        while (heapOf[plate] != plate) plate = heapOf[plate] = heapOf[heapOf[plate]];
+        return plate;
+    };
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b)
+            if (joined(*plates[a], *plates[b])) heapOf[root(a)] = root(b);
+    for (size_t plate = 0; plate < count; ++plate) heapOf[plate] = root(plate);
+    return heapOf;
+}
+
 }  // namespace
 
 void ItemNameDisable::OnEnable() {
@@ -163,20 +180,13 @@ void ItemNameDisable::OnLateUpdate() {
 // Once a frame, for every plate at once.
 void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates) {
     const size_t count = plates.size();
-    std::vector<size_t> heapOf(count);
-    std::iota(heapOf.begin(), heapOf.end(), size_t{0});
-    const auto root = [&](size_t plate) {
-        while (heapOf[plate] != plate) plate = heapOf[plate] = heapOf[heapOf[plate]];
-        return plate;
-    };
-    for (size_t a = 0; a < count; ++a)
-        for (size_t b = a + 1; b < count; ++b)
-            if (plates[a]->SharesColumn(*plates[b])) heapOf[root(a)] = root(b);
+    const std::vector<size_t> heapOf =
+        HeapsOf(plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.SharesColumn(b); });
     // The least lift at which no plate of the heap lies before the hero: one that stands below him on the screen,
     // lifted with the rest, would otherwise come up across him.
     std::vector<std::vector<ItemNameDisable::Span>> heapsWays(count);
     for (size_t plate = 0; plate < count; ++plate)
-        if (const auto way = plates[plate]->HerosWay()) heapsWays[root(plate)].push_back(*way);
+        if (const auto way = plates[plate]->HerosWay()) heapsWays[heapOf[plate]].push_back(*way);
     std::vector<float> heapLift(count, 0);
     for (size_t heap = 0; heap < count; ++heap) {
         float& least = heapLift[heap];
@@ -190,7 +200,7 @@ void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates)
         }
     }
     for (size_t plate = 0; plate < count; ++plate) {
-        plates[plate]->wanted = heapLift[root(plate)];
+        plates[plate]->wanted = heapLift[heapOf[plate]];
         plates[plate]->wantedAt = Time::Frame();
     }
     KeepHeapsOnScreen(plates);
@@ -204,15 +214,8 @@ void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>&
     if (!camera) return;
     const SeeThroughPlates::Lens lens(*camera);
     const size_t count = plates.size();
-    std::vector<size_t> heapOf(count);
-    std::iota(heapOf.begin(), heapOf.end(), size_t{0});
-    const auto root = [&](size_t plate) {
-        while (heapOf[plate] != plate) plate = heapOf[plate] = heapOf[heapOf[plate]];
-        return plate;
-    };
-    for (size_t a = 0; a < count; ++a)
-        for (size_t b = a + 1; b < count; ++b)
-            if (plates[a]->StandsBeside(*plates[b])) heapOf[root(a)] = root(b);
+    const std::vector<size_t> heapOf =
+        HeapsOf(plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.StandsBeside(b); });
     // In pixels, standing at its place lifted as its heap wants; none where it does not show.
     const auto onScreen = [&](const ItemNameDisable& name) -> std::optional<ui::Box> {
         if (!name.place || !name.face->IsActive()) return std::nullopt;
@@ -227,13 +230,13 @@ void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>&
     for (size_t plate = 0; plate < count; ++plate) {
         seen[plate] = onScreen(*plates[plate]);
         if (!seen[plate]) continue;
-        std::optional<ui::Box>& box = heapBox[root(plate)];
+        std::optional<ui::Box>& box = heapBox[heapOf[plate]];
         box = box ? ui::Box{glm::min(box->min, seen[plate]->min), glm::max(box->max, seen[plate]->max)} : *seen[plate];
     }
     for (size_t plate = 0; plate < count; ++plate) {
         ItemNameDisable& name = *plates[plate];
         name.inFromTheEdge = 0;
-        const std::optional<ui::Box>& box = heapBox[root(plate)];
+        const std::optional<ui::Box>& box = heapBox[heapOf[plate]];
         if (!box || !seen[plate] || box->Size().x > lens.pixels.x) continue;
         const float pixels = box->min.x < 0 ? -box->min.x : std::min(lens.pixels.x - box->max.x, 0.0f);
         // Metres across the screen at the plate's depth, from the pixels of its own width there.
