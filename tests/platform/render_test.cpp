@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -888,6 +890,51 @@ TEST_F(Picture, GreyingAndSmoothingKeepThePicture) {
     const Color grey = Seen(1, 1);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_NEAR(grey.r, 0.3f, 0.01f);
+}
+
+// The game sends a frame, takes the next step while the rasteriser fills it, and only then shows it: the window shows
+// the state the frame was drawn from, and a picture taken after the step shows the step.
+TEST_F(Picture, AFrameSentShowsTheStateItWasSentFromAndACaptureAfterwardsTheNextStep) {
+    MeshRenderer& square = AddSquare({1, 1, 0}, kRed);
+    square.material.shader = Shader::Unlit;
+    const auto at = [&](const Bitmap& picture, float x, float y) {
+        const Vec3 pixel = camera.WorldToScreen({x, y, 0});
+        return picture.At(ToInt(pixel.x), kSide - 1 - ToInt(pixel.y));
+    };
+    display.Send();
+    square.GetEntity().SetPosition({-1, -1, 0});
+    display.Present();
+    const Bitmap shown = display.Shown();
+    EXPECT_EQ(at(shown, 1, 1), kRed);
+    EXPECT_EQ(at(shown, -1, -1), kBlack) << "the step after the frame was sent is not in it";
+    const Bitmap captured = display.Capture();
+    EXPECT_EQ(at(captured, 1, 1), kBlack);
+    EXPECT_EQ(at(captured, -1, -1), kRed);
+}
+
+// What the game does between sending a frame and showing it does not count as drawing where the frame's pixels were
+// done by then, or slow play would blur the world of a quick frame. The same wait after a frame drawn whole does count.
+TEST_F(Picture, TheResolutionIsJudgedOnTheDrawingAndNotOnWhatIsDoneWhileItIsFilled) {
+    AddSquare({1, 1, 0}, kRed);
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (driver.find("llvmpipe") == driver.npos) GTEST_SKIP() << "only a software rasteriser scales its world";
+    display.SetResolutionScaling(true);
+    constexpr auto kPlay = std::chrono::milliseconds(25);
+    for (int frame = 0; frame < 20; ++frame) {
+        display.Send();
+        std::this_thread::sleep_for(kPlay);
+        display.Present();
+        display.Finish();
+    }
+    display.Draw();
+    EXPECT_EQ(display.LastFrame().worldScale, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        display.Draw();
+        std::this_thread::sleep_for(kPlay);
+        display.Finish();
+    }
+    display.Draw();
+    EXPECT_LT(display.LastFrame().worldScale, 1) << "a slow frame draws the world smaller";
 }
 
 TEST_F(Picture, AWorldDrawnSmallerIsScaledUpToFillThePicture) {

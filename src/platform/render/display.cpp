@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/render/camera.h"
 #include "platform/render/frame_painter.h"
@@ -151,6 +152,25 @@ struct Display::State {
     ResolutionScale resolution;
     // When the frame being drawn was begun; unset once it is shown or finished.
     std::optional<Clock::time_point> drawing;
+    // A frame drawn or sent that the window has not shown.
+    bool unshown = false;
+    // A frame sent and not yet copied to the window: when, and a fence behind its last command.
+    struct Sent {
+        Clock::time_point at;
+        GLsync fence;
+    };
+    std::optional<Sent> sent;
+
+    // What the game did between sending a frame and showing it is no part of the drawing. Where the pixels were done
+    // by then, that time is left out of the frame's; where they were not, the wait for them tells how long they took.
+    void TakeSent() {
+        if (!sent) return;
+        const GLenum status = glClientWaitSync(sent->fence, 0, 0);
+        glDeleteSync(sent->fence);
+        const bool done = status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+        if (drawing && done) *drawing += Clock::now() - sent->at;
+        sent.reset();
+    }
 
     void Drawn() {
         if (!drawing) return;
@@ -188,8 +208,10 @@ void Display::UpdateScreen() {
     Global<Screen>() = {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
-void Display::Draw() {
+void Display::Paint() {
+    state->TakeSent();
     state->drawing = Clock::now();
+    state->unshown = true;
     state->painter.worldScale = state->fixedScale > 0     ? state->fixedScale
                                 : state->scalesResolution ? state->resolution.Scale()
                                                           : 1;
@@ -200,10 +222,24 @@ void Display::Draw() {
         if (state->overlay.prepare) state->overlay.prepare(screen.Size());
     });
     if (state->overlay.paint) state->overlay.paint(screen.Size());
+}
+
+void Display::Draw() {
+    Paint();
     state->painter.Deliver();
 }
 
+void Display::Send() {
+    Paint();
+    state->sent = State::Sent{Clock::now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
+    // What the pacer has not flushed yet goes to the rasteriser's threads now, not at the copy.
+    glFlush();
+}
+
 void Display::Present() {
+    if (!std::exchange(state->unshown, false)) return;
+    state->TakeSent();
+    state->painter.Deliver();
     if (state->offscreenPicture) return;
     // A software rasteriser waits for its pixels at the swap anyway; timed before it, no wait for the screen counts.
     if (state->scalesResolution) Finish();
@@ -225,6 +261,10 @@ void Display::Finish() {
 
 Bitmap Display::Capture() {
     Draw();
+    return Shown();
+}
+
+Bitmap Display::Shown() {
     const Screen screen = Global<Screen>();
     Bitmap picture(screen.width, screen.height);
     glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());

@@ -71,13 +71,19 @@ public:
     void UpdateScreen();
     // Draws the running world's cameras and the overlay.
     void Draw();
-    // Shows the frame and waits for the next one's turn.
+    // Draws as Draw does but leaves the copy to the window, which waits for the frame's pixels, to Present, so that
+    // the game may do other work while the rasteriser fills them. Only what reads no texture or buffer that the frame
+    // uses may come between, or the driver waits as the copy would.
+    void Send();
+    // Shows the frame drawn or sent last, if it has not been shown, and waits for the next one's turn.
     void Present();
     // Waits until the frame has really been drawn, for timing.
     void Finish();
 
     // Draws a frame and reads it back.
     Bitmap Capture();
+    // Reads back the frame drawn or shown last.
+    Bitmap Shown();
     bool SaveScreenshot(const std::filesystem::path& file);
 
     Vec2 PixelSize() const;
@@ -94,6 +100,8 @@ public:
     DrawStats LastFrame() const;
 
 private:
+    void Paint();
+
     struct State;
     std::unique_ptr<State> state;
 };
