@@ -56,6 +56,12 @@ struct Frame {
     std::vector<FirstUse> firstUses;
 };
 
+// The game shows it by itself too, as when the hero falls and the defeat window's Enter plays the level again.
+bool LoadingScreenShows() {
+    const auto manager = Gamemanager::Instance();
+    return manager && manager->LoadingRoot && manager->LoadingRoot->IsActive();
+}
+
 // Draws at the end of every frame, as the game's loop does after each step, and keeps the frames of play.
 class Watch {
 public:
@@ -65,7 +71,7 @@ public:
     }
 
     Display* display = nullptr;
-    // Frames of play from now on belong to this scene; empty for the loading screen.
+    // Frames of play from now on belong to this scene; empty while the probe waits for a level it asked for.
     std::string scene;
     std::vector<Frame> frames;
 
@@ -79,7 +85,7 @@ private:
         frame.drawing = MillisecondsSince(drawn);
         frame.processor = ProcessorMilliseconds() - processorStart;
         frame.firstUses = TakeFirstUses();
-        if (!scene.empty()) frames.push_back(std::move(frame));
+        if (!scene.empty() && !LoadingScreenShows()) frames.push_back(std::move(frame));
     }
 
     Clock::time_point start;
@@ -90,12 +96,8 @@ private:
 // watched too.
 void EnterAfterLoading(Driver& driver, std::string& scene, const char* name) {
     Hands hands(driver);
-    const auto loading = [] {
-        const auto manager = Gamemanager::Instance();
-        return manager && manager->LoadingRoot && manager->LoadingRoot->IsActive();
-    };
     for (const bool shown : {true, false}) {
-        for (int taps = 0; loading() != shown; ++taps) {
+        for (int taps = 0; LoadingScreenShows() != shown; ++taps) {
             if (taps > 600) throw DriverError(shown ? "no loading screen came" : "the loading screen stayed");
             hands.Tap(Hands::ControlFor(Key::Confirm));
             driver.Wait(0.1f);
