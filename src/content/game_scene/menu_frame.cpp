@@ -12,12 +12,20 @@ using Screen = LabelScreen::Name;
 constexpr float kMargin = 32;
 constexpr float kHeaderHeight = 88;
 
+// The sums change in play, after the loading screen has painted the shut menu.
+constexpr const char* kSumCharacters = "0123456789, ";
+
 void AddWallet(Entity& header, Gamemanager& manager) {
     auto& wallet = Row(header, "Fortune").Spacing(12).Padding({16, 0}).Height(44);
     Background(wallet, "pill");
-    manager.TextFotune_Gold.emplace_back(Amount(wallet, "Gold", "gold").Font(18));
-    manager.TextFotune_SpGem.emplace_back(Amount(wallet, "Gem", "gem").Font(18));
-    manager.TextFotune_Ruby.emplace_back(Amount(wallet, "Ruby", "ruby").Font(18));
+    const auto sum = [&](const char* name, const char* icon) -> ui::Text& {
+        ui::Text& text = Amount(wallet, name, icon).Font(18);
+        text.mayShow = kSumCharacters;
+        return text;
+    };
+    manager.TextFotune_Gold.emplace_back(sum("Gold", "gold"));
+    manager.TextFotune_SpGem.emplace_back(sum("Gem", "gem"));
+    manager.TextFotune_Ruby.emplace_back(sum("Ruby", "ruby"));
 }
 
 }  // namespace

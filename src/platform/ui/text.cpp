@@ -127,6 +127,7 @@ Vec2 Text::Measure(float width) const {
 }
 
 void Text::Paint(Brush& brush, const Box& box) const {
+    if (brush.rehearsing && !mayShow.empty()) MakeGlyphs(std::min(brush.Density(), kLargestGlyph / fontSize));
     if (text.empty() || color.a <= 0) return;
     TextBlock& shaped = Block();
     const TextBlock::Fitted& fitted = shaped.Fit(box.Size());
@@ -157,18 +158,22 @@ const Text::Placed& Text::PlacedAt(TextBlock& shaped, Vec2 room, Vec2 topLeft, f
 
 void Text::RehearseEverySize() const {
     if (mayShow.empty()) return;
-    TextBlock shaped({mayShow, fontSize, face, language.empty() ? Global<TextLanguage>().code : language, false});
     const float largest = kLargestGlyph / fontSize;
     for (float step = kSmallestWorldDensity;; step *= 2) {
-        const float density = std::min(step, largest);
-        for (const TextBlock::Glyph& glyph : shaped.glyphs) {
-            const float em = glyph.size * density;
-            for (int subpixel = 0; subpixel < Font::kSubpixels; subpixel += Font::kSubpixels / Subpixels(em)) {
-                if (outline > 0) glyph.font->Picture(glyph.id, em, subpixel, outline * density);
-                glyph.font->Picture(glyph.id, em, subpixel, 0);
-            }
-        }
+        MakeGlyphs(std::min(step, largest));
         if (step >= largest) break;
+    }
+}
+
+// At every place within a pixel, since where a glyph falls depends on the characters before it.
+void Text::MakeGlyphs(float density) const {
+    const TextBlock shaped({mayShow, fontSize, face, language.empty() ? Global<TextLanguage>().code : language, false});
+    for (const TextBlock::Glyph& glyph : shaped.glyphs) {
+        const float em = glyph.size * density;
+        for (int subpixel = 0; subpixel < Font::kSubpixels; subpixel += Font::kSubpixels / Subpixels(em)) {
+            if (outline > 0) glyph.font->Picture(glyph.id, em, subpixel, outline * density);
+            glyph.font->Picture(glyph.id, em, subpixel, 0);
+        }
     }
 }
 

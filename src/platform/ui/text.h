@@ -49,14 +49,15 @@ public:
     float outline = 0;
     Color outlineColor{0.04f, 0.03f, 0.03f, 0.9f};
     std::string language;  // Overrides the game's, for a list of languages.
-    // What a text in the world may show later. Its size there follows the camera and its scale, so the rehearsal makes
-    // these characters at each size it can reach, and its first showing draws no glyph.
+    // What it may show later, made by the interface's rehearsal so that its first showing draws no glyph. A text in
+    // the world takes a size that follows the camera and its scale, so there they are made at each size it can reach.
     std::string mayShow;
 
 private:
     struct Placed;
 
     TextBlock& Block() const;
+    void MakeGlyphs(float density) const;
     const Placed& PlacedAt(TextBlock& shaped, Vec2 room, Vec2 topLeft, float density) const;
 
     std::string text;

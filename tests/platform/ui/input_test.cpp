@@ -230,6 +230,29 @@ TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatTheirPicturesMayShowLater) {
     LogFirstUses(false);
 }
 
+// A purse shut at 0 may open on any sum; wherever its digits fall within a pixel, the rehearsal drew them.
+TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatAWindowsTextMayShow) {
+    Entity& window = canvas.AddChild("Window");
+    auto& purse = Add<Text>(window, {300, 60}).Font(18).Outlined(1.5f).Align(Anchor::Right);
+    purse.SetText("0");
+    purse.mayShow = "0123456789,";
+    window.SetActive(false);
+
+    LogFirstUses(true);
+    DrawList scratch;
+    Interface::Get().PaintHidden(scratch);
+    EXPECT_GT(std::ranges::count(TakeFirstUses(), std::string("glyph"), &FirstUse::what), 20);
+
+    window.SetActive(true);
+    for (const char* sum : {"7", "48,215", "1,390,627", "9,999,999,999"}) {
+        purse.SetText(sum);
+        world.Step();
+        Interface::Get().Paint(scratch);
+        EXPECT_TRUE(TakeFirstUses().empty()) << sum;
+    }
+    LogFirstUses(false);
+}
+
 // A number in the world grows and shrinks as it floats away; whatever its size, the rehearsal drew its digits.
 TEST_F(Input, PaintingTheHiddenWindowsDrawsWhatAWorldTextMayShowAtEverySize) {
     Entity& camera = Entity::Create("Camera");
