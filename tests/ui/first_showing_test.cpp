@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/record/my_info.h"
 #include "platform/render/first_use.h"
@@ -13,15 +15,19 @@ namespace {
 
 using FirstShowing = ShopTest;
 
-int GlyphsMadeBy(const std::function<void()>& action) {
+// What painting the interface made for the first time.
+std::vector<std::string> MadeByPainting(ui::DrawList& scratch) {
     TakeFirstUses();
-    action();
-    return static_cast<int>(std::ranges::count(TakeFirstUses(), std::string("glyph"), &FirstUse::what));
+    ui::Interface::Get().Paint(scratch);
+    std::vector<std::string> made;
+    for (const FirstUse& use : TakeFirstUses()) made.push_back(use.what);
+    return made;
 }
 
-// The loading screen paints every shut window. The purse in the menu's header shows what play has brought in by the
-// time the menu first opens, and its digits were drawn then too.
-TEST_F(FirstShowing, TheMenusPurseOpensOnANewSumWithoutNewGlyphs) {
+// The loading screen paints every shut window. By the time the bag first opens, play has brought in gold, levels and
+// stacks of loot, and the figures they show were drawn then too: the purse in the menu's header, the hero's stats and
+// the slots' corners.
+TEST_F(FirstShowing, TheBagOpensAfterPlayWithoutNewGlyphs) {
     Begin(10);
     LogFirstUses(true);
     ui::DrawList scratch;
@@ -32,9 +38,34 @@ TEST_F(FirstShowing, TheMenusPurseOpensOnANewSumWithoutNewGlyphs) {
     Record().nSP = 2'048;
     Record().nRuby = 71;
     Manager().UpdateFotuneText();
+    Record().nLevel += 37;
+    MyInfo::Instance().UpdateStat();
+    Inventory::Instance()->UpdateStatInfomation();
+    ASSERT_TRUE(Carry(2, 68));
     driver.PressKey(Key::Menu);
     driver.Tap("Menu/Inven");
-    EXPECT_EQ(GlyphsMadeBy([&] { ui::Interface::Get().Paint(scratch); }), 0);
+    EXPECT_THAT(MadeByPainting(scratch), testing::IsEmpty());
+    LogFirstUses(false);
+}
+
+// The purse and the experience bar stand over play, and count up to every new sum: the rehearsal drew their figures.
+TEST_F(FirstShowing, ThePlayScreensFiguresChangeWithoutNewGlyphs) {
+    Begin(10);
+    LogFirstUses(true);
+    ui::DrawList scratch;
+    ui::Interface::Get().PaintHidden(scratch);
+    ui::Interface::Get().Paint(scratch);
+
+    // Within what the plates hold at full size: a longer sum is shrunk to fit, at a size of its own.
+    Record().nMoney = 48'215;
+    Record().nSP = 2'048;
+    Record().nRuby = 71;
+    Manager().UpdateFotuneText();
+    Manager().AddXP(3.7f);
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        EXPECT_THAT(MadeByPainting(scratch), testing::IsEmpty()) << frame;
+    }
     LogFirstUses(false);
 }
 

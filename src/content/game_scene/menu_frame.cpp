@@ -12,9 +12,6 @@ using Screen = LabelScreen::Name;
 constexpr float kMargin = 32;
 constexpr float kHeaderHeight = 88;
 
-// The sums change in play, after the loading screen has painted the shut menu.
-constexpr const char* kSumCharacters = "0123456789, ";
-
 void AddWallet(Entity& header, Gamemanager& manager) {
     auto& wallet = Row(header, "Fortune").Spacing(12).Padding({16, 0}).Height(44);
     Background(wallet, "pill");

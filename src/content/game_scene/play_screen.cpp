@@ -21,6 +21,7 @@ ui::Text& Counter(Entity& wallet, std::string name, Sprite sprite) {
     auto& counter = plate.GetEntity().Add<UI_EatFotuneEffect>();
     counter.icon = Picture(plate, "Icon", std::move(sprite), {26, 26}).At(Anchor::Left, {4, 0});
     counter.text = HudValue(plate, "Text").Font(17).OneLine().Align(Anchor::Right).Fill({32, 0, 12, 0});
+    counter.text->mayShow = kSumCharacters;
     return *counter.text;
 }
 
@@ -38,6 +39,7 @@ void AddExperienceBar(GameScene& scene) {
     trough.keptClear = trough.keptAsPicture = true;
     scene.manager.fillXP = fill;
     scene.manager.stringXP = HudValue(Frame(fill).GetEntity(), "Text").Font(kSmallFont).At(Anchor::Center);
+    scene.manager.stringXP->mayShow = "xp 0123456789.%";
 }
 
 // Each line carries a plate under its text, which it shows only over a page that covers the play screen. The log

@@ -63,7 +63,11 @@ void AddStats(Entity& panel, Inventory& inventory) {
     const auto stat = [&](const char* key) -> ui::Text& {
         auto& cell = Column(grid, key).Spacing(0);
         Caption(cell, key).OneLine().Align(Anchor::Left).Height(19);
-        return Value(cell, "Value").Face(Typeface::Bold).Font(19).Tint(kInk).OneLine().Align(Anchor::Left).Height(23);
+        ui::Text& value =
+            Value(cell, "Value").Face(Typeface::Bold).Font(19).Tint(kInk).OneLine().Align(Anchor::Left).Height(23);
+        // The figures change as the hero levels and changes gear, after the loading screen painted them.
+        value.mayShow = "0123456789.,%+-KMBT";
+        return value;
     };
     inventory.statText_DPS = stat("Bag_DPS").Tint(kGold);
     inventory.statText_AttackPower = stat("Bag_AP");

@@ -46,9 +46,12 @@ ui::Image& AddProtectMark(Entity& parent) {
     return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::BottomRight, {-3, 3}).Hidden();
 }
 
+// An item's level ("Lv 12", a set's "+3") or its stack, set as play fills the slot.
 ui::Text& AddCornerText(Entity& slot, std::string name, Anchor corner) {
     const float inward = corner == Anchor::BottomLeft ? 6 : -6;
-    return HudValue(slot, std::move(name)).Font(15).OneLine().At(corner, {inward, 2}).Hidden();
+    ui::Text& text = HudValue(slot, std::move(name)).Font(15).OneLine().At(corner, {inward, 2}).Hidden();
+    text.mayShow = "0123456789+Lv ";
+    return text;
 }
 
 void AddItemMarks(UIItemSlot& slot) {

@@ -17,6 +17,10 @@ inline constexpr Color kHealth{0.88f, 0.19f, 0.17f, 1};
 inline constexpr Color kMana{0.22f, 0.50f, 0.98f, 1};
 inline constexpr Color kGem{0.45f, 0.78f, 1.0f, 1};
 
+// What a sum of gold, gems or rubies is written with, in thousands by commas; a text that shows one lists them in its
+// `mayShow`, since the sum changes in play, after the loading screen painted it.
+inline constexpr const char* kSumCharacters = "0123456789, ";
+
 inline constexpr float kSmallFont = 16;
 inline constexpr float kBodyFont = 20;
 inline constexpr float kHeadingFont = 32;
