@@ -88,9 +88,9 @@ void RunApplication(const ApplicationSetup& setup) {
         ui::Interface::Get().Feed(std::move(frame));
         const auto now = std::chrono::steady_clock::now();
         PlayFrame(world, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
-        // The frame sent last is shown only now: its copy to the window waits for its pixels, and a software
-        // rasteriser fills them on its own threads while this frame's input and step are taken. Its picture is that of
-        // the step before.
+        // On a software rasteriser the frame sent last is shown only now: its copy to the window waits for its pixels,
+        // which the rasteriser's threads fill while this frame's input and step are taken. Its picture is that of the
+        // step before. A graphics card's frame was shown as it was sent.
         display.Present();
         Guarded(nullptr, "Drawing", [&display] { display.Send(); });
     }

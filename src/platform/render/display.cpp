@@ -231,6 +231,9 @@ void Display::Draw() {
 
 void Display::Send() {
     Paint();
+    // A graphics card fills the pixels while the copy and the swap wait for the screen: there the frame is shown at
+    // once, since showing it after the next step would only add that step to what the player sees late.
+    if (!state->surface.software) return Present();
     state->sent = State::Sent{Clock::now(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
     // What the pacer has not flushed yet goes to the rasteriser's threads now, not at the copy.
     glFlush();

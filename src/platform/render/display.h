@@ -71,9 +71,10 @@ public:
     void UpdateScreen();
     // Draws the running world's cameras and the overlay.
     void Draw();
-    // Draws as Draw does but leaves the copy to the window, which waits for the frame's pixels, to Present, so that
-    // the game may do other work while the rasteriser fills them. Only what reads no texture or buffer that the frame
-    // uses may come between, or the driver waits as the copy would.
+    // Draws as Draw does but, on a software rasteriser, leaves the copy to the window, which waits for the frame's
+    // pixels, to Present, so that the game may do other work while the rasteriser fills them. Only what reads no
+    // texture or buffer that the frame uses may come between, or the driver waits as the copy would. A graphics card's
+    // frame is shown at once.
     void Send();
     // Shows the frame drawn or sent last, if it has not been shown, and waits for the next one's turn.
     void Present();
