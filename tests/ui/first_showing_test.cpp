@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/record/my_info.h"
+#include "game/text/localization_text.h"
 #include "platform/render/first_use.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/interface.h"
 #include "support/shop_test.h"
+#include "ui/windows/message_line.h"
 
 namespace ember {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(FirstShowing, ThePlayScreensFiguresChangeWithoutNewGlyphs) {
         driver.Step();
         EXPECT_THAT(MadeByPainting(scratch), testing::IsEmpty()) << frame;
     }
+    LogFirstUses(false);
+}
+
+// A fall drops gold and gems and the log says so: its words were drawn by the loading screen, not in the frame of the
+// fall.
+TEST_F(FirstShowing, TheLogSaysAFallsLossesWithoutNewGlyphs) {
+    Begin(10);
+    LogFirstUses(true);
+    ui::DrawList scratch;
+    ui::Interface::Get().PaintHidden(scratch);
+    ui::Interface::Get().Paint(scratch);
+
+    MessageLine::Instance()->AddMessage([] { return "4821" + LocalizationText::GetText("Message_DropGold"); }, 1);
+    MessageLine::Instance()->AddMessage([] { return "37" + LocalizationText::GetText("Message_DropGem"); }, 1);
+    driver.Step();
+    EXPECT_THAT(MadeByPainting(scratch), testing::IsEmpty());
     LogFirstUses(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -48,7 +49,22 @@ void MessageLine::OnCreate() {
     playAnchor = rect.anchor;
     playPivot = rect.pivot;
     playOffset = GetEntity().LocalPosition();
-    LocalizedWindow::Follow(GetEntity(), [this] { RewriteLines(); });
+    ListWhatLinesMayShow();
+    LocalizedWindow::Follow(GetEntity(), [this] {
+        ListWhatLinesMayShow();
+        RewriteLines();
+    });
+}
+
+// The lines are said in play, after the loading screen has drawn the shut log, and making a line's new glyphs in the
+// frame that says it took milliseconds (a fall's losses, 5 ms). Every line has the same size and face, so the glyphs of
+// one serve all.
+void MessageLine::ListWhatLinesMayShow() {
+    if (textElem.empty()) return;
+    std::string characters = "0123456789 ,.+-%×";
+    for (const auto& [key, text] : LocalizationText::GetContent())
+        if (key.starts_with("Message_")) characters += text;
+    textElem.front().message->mayShow = std::move(characters);
 }
 
 void MessageLine::OnUpdate() {

@@ -48,6 +48,7 @@ public:
     Vec3 coveredOffset{0, 336, 0};
 
 private:
+    void ListWhatLinesMayShow();
     bool Covered() const;
     void PlaceLog();
     void PlaceLine(textElement& line) const;
