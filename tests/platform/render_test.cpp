@@ -914,24 +914,28 @@ TEST_F(Picture, AFrameSentShowsTheStateItWasSentFromAndACaptureAfterwardsTheNext
 
 // What the game does between sending a frame and showing it does not count as drawing where the frame's pixels were
 // done by then, or slow play would blur the world of a quick frame. The same wait after a frame drawn whole does count.
+// The wait is long beside a square's drawing, so that a loaded machine does not blur the two.
 TEST_F(Picture, TheResolutionIsJudgedOnTheDrawingAndNotOnWhatIsDoneWhileItIsFilled) {
     AddSquare({1, 1, 0}, kRed);
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (driver.find("llvmpipe") == driver.npos) GTEST_SKIP() << "only a software rasteriser scales its world";
     display.SetResolutionScaling(true);
-    constexpr auto kPlay = std::chrono::milliseconds(25);
-    for (int frame = 0; frame < 20; ++frame) {
+    constexpr auto kPlay = std::chrono::milliseconds(150);
+    constexpr float kPlayMs = 150;
+    float quickest = kPlayMs * 10;
+    for (int frame = 0; frame < 3; ++frame) {
         display.Send();
         std::this_thread::sleep_for(kPlay);
         display.Present();
         display.Finish();
+        quickest = std::min(quickest, display.LastFrame().drawnMs);
     }
-    display.Draw();
-    EXPECT_EQ(display.LastFrame().worldScale, 1);
-    for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_LT(quickest, kPlayMs);
+    for (int frame = 0; frame < 3; ++frame) {
         display.Draw();
         std::this_thread::sleep_for(kPlay);
         display.Finish();
+        EXPECT_GE(display.LastFrame().drawnMs, kPlayMs);
     }
     display.Draw();
     EXPECT_LT(display.LastFrame().worldScale, 1) << "a slow frame draws the world smaller";

@@ -160,6 +160,7 @@ struct Display::State {
         GLsync fence;
     };
     std::optional<Sent> sent;
+    float drawnMs = 0;
 
     // What the game did between sending a frame and showing it is no part of the drawing. Where the pixels were done
     // by then, that time is left out of the frame's; where they were not, the wait for them tells how long they took.
@@ -174,7 +175,8 @@ struct Display::State {
 
     void Drawn() {
         if (!drawing) return;
-        resolution.Drew(std::chrono::duration<float, std::milli>(Clock::now() - *drawing).count());
+        drawnMs = std::chrono::duration<float, std::milli>(Clock::now() - *drawing).count();
+        resolution.Drew(drawnMs);
         drawing.reset();
     }
 };
@@ -317,7 +319,9 @@ void Display::FixWorldScale(float scale) {
 }
 
 DrawStats Display::LastFrame() const {
-    return state->painter.Stats();
+    DrawStats stats = state->painter.Stats();
+    stats.drawnMs = state->drawnMs;
+    return stats;
 }
 
 }  // namespace ember

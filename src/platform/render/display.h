@@ -44,6 +44,8 @@ struct DrawStats {
     int textureChanges = 0;
     // Of the window's resolution, at which the world was drawn.
     float worldScale = 1;
+    // How long the last frame finished took to draw, as the resolution's scale judged it.
+    float drawnMs = 0;
 };
 
 // The window, or its off-screen stand-in, and its OpenGL ES 3 context. One at a time; it may outlive worlds.
