@@ -664,5 +664,44 @@ TEST_F(LootTest, NoToastShowsAsASliverOfItself) {
     }
 }
 
+// A toast unrolls over the whole of its opening, as a window eases in, rather than reaching its full size within its
+// first few frames and spending the rest on a settle too slight to see, which read as a toast popping in at a game's
+// lower frame rate. It is well short of its size a third of the way through, and has its size once the opening ends.
+TEST_F(LootTest, AToastUnrollsOverTheWholeOfItsOpening) {
+    const ItemPtr grown = GiveItem(1200, eRarity_Rare);
+    struct Case {
+        std::function<void()> show;
+        std::function<Entity&()> plate;
+        int axis;       // that it unrolls along
+        float opening;  // seconds
+    };
+    const Case toasts[] = {
+        {[] { Bag().ShowScrollItem(std::make_shared<Item_Gold>(1500)); },
+         []() -> Entity& { return Bag().scrollItem->GetEntity(); }, 0, 0.5f},
+        {[&] { Bag().ShowScrollLevelUPItem(grown); }, []() -> Entity& { return Bag().scrollLevelUPItem->GetEntity(); },
+         0, 0.5f},
+        {[] { Manager().ShowScrollStatUp("A", true, 12); },
+         []() -> Entity& { return Manager().scrollStatUp->GetEntity(); }, 1, 0.25f},
+    };
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    for (const Case& toast : toasts) {
+        toast.show();
+        std::vector<float> sizes;  // from the frame it was shown, a frame each
+        for (int frame = 0; frame < 60; ++frame) {
+            driver.Step();
+            if (!toast.plate().IsActive()) break;
+            sizes.push_back(tree.Find(toast.plate())->ScreenBox().Size()[toast.axis]);
+        }
+        ASSERT_EQ(sizes.size(), 60u) << toast.plate().Name();
+        const float open = sizes.back();
+        const auto frames = [](float seconds) { return static_cast<size_t>(seconds * 60); };
+        const size_t nearlyOpen = static_cast<size_t>(
+            std::ranges::find_if(sizes, [&](float size) { return size >= 0.9f * open; }) - sizes.begin());
+        EXPECT_GE(nearlyOpen, frames(toast.opening / 3)) << toast.plate().Name() << " popped in";
+        EXPECT_NEAR(sizes[frames(toast.opening) + 1], open, 0.01f * open) << toast.plate().Name() << " opened";
+        EXPECT_TRUE(driver.WaitUntil([&] { return !toast.plate().IsActive(); }, 5));
+    }
+}
+
 }  // namespace
 }  // namespace ember

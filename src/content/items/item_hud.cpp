@@ -105,7 +105,9 @@ ToastType& AddToast(GameScene& scene, std::string name, float height, float seco
     toast.content = Row(plate, "Content").Spacing(10).GetEntity();
     plate.GetEntity().Add<ClearOfTheControls>(scene, height, waits);
     toast.DisableTime = seconds;
-    toast.ShowScaleCurve = Curve({{0, 0}, {0.3f, 1.1f}, {0.55f, 0.98f}, {1, 1}}, Curve::Shape::Smooth);
+    // Unrolls over the whole of its opening, quickly at first and settling past its size near the end: a plate that is
+    // full a few frames in reads as popping up at a low frame rate, beside windows that ease in.
+    toast.ShowScaleCurve = Curve({{0, 0}, {0.15f, 0.3f}, {0.45f, 0.82f}, {0.8f, 1.03f}, {1, 1}}, Curve::Shape::Smooth);
     toast.HideScaleCurve = Curve({{0, 1}, {0.3f, 1.1f}, {1, 0}}, Curve::Shape::Smooth);
     return toast;
 }
