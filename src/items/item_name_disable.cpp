@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "ui/windows/see_through_plates.h"
@@ -30,8 +33,8 @@ constexpr float kLongerInHeights = 1.25f;
 constexpr int kMostLongerColumns = 4;
 constexpr int kMostRises = 40;
 constexpr float kRiseInHeights = 0.25f;
-// Where a column is full, the next stands beside it, to the left and to the right in turn.
-constexpr float kColumns[] = {0, -1, 1, -2, 2, -3, 3};
+// Where a column is full, the next stands beside it; at most this many on either side of the heap's first.
+constexpr int kMostColumnsASide = 3;
 // How far beside the heap's column the next one stands, in the plate's widths.
 constexpr float kAsideInWidths = 1.05f;
 // How quickly a plate makes way for the hero and comes back, as a share of the way per second.
@@ -39,6 +42,9 @@ constexpr float kMakesWayPerSecond = 12;
 constexpr float kClearAboveHead = 0.2f;  // metres up the screen
 // Plates above one another within this many metres are taken for one heap's.
 constexpr float kColumnReach = 3;
+// An item lying within this many metres of another of a heap on the ground is of that heap: a kill throws its loot
+// up to a metre and a half or so round where it fell, on every side.
+constexpr float kHeapReach = 3.5f;
 // Plates side by side this near, in their widths, are columns of one heap: half the two widths would be touching.
 constexpr float kBesideInWidths = 0.75f;
 
@@ -80,6 +86,9 @@ std::vector<size_t> HeapsOf(const std::vector<Ref<ItemNameDisable>>& plates, Joi
 
 void ItemNameDisable::OnEnable() {
     place.reset();
+    ownItem.reset();
+    column = 0;
+    heap.reset();
     lift = 0;
     inFromTheEdge = 0;
     if (face) ui::Rect::Of(*face).alpha = 1;
@@ -103,26 +112,62 @@ void ItemNameDisable::SetVisible(bool visible) {
 void ItemNameDisable::StandClear() {
     size = ui::Rect::Of(*face).Size() * Vec2(face->WorldScale());
     measuredAtZoom = std::max(Zoom(), 0.01f);
-    place = Position();
+    place = ownItem = Position();
     const auto plates = GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false);
-    const Vec3 start = AtHeapsDepth(Position(), plates);
+    // A heap's columns are laid out from its first plate and stand side by side: laid out from each name's own item,
+    // a plate's width beside it, they stood ragged and far apart, and which name was whose could not be told.
+    const ItemNameDisable* mate = HeapMate(plates);
+    const Vec3 start = mate ? *mate->heap : AtHeapsDepth(Position(), plates);
+    heap = start;
+    const glm::quat turn = GetEntity().Rotation(), toPlate = glm::inverse(turn);
+    // The middles of the columns that the heap has begun, in metres across the screen from its first plate's.
+    std::map<int, float> columns{{0, 0.0f}};
+    float widest = size.x;
+    for (const Ref<ItemNameDisable>& other : plates) {
+        if (other.Get() == this || !other->place || !SameHeap(*other)) continue;
+        const SeenAt there = SeenAtDepthOf(*other->place, start);
+        columns.try_emplace(other->column, (toPlate * (there.at - start)).x);
+        widest = std::max(widest, other->SizeAt(Zoom()).x * there.scale);
+    }
     const auto covered = [&](const Ref<ItemNameDisable>& other) { return other.Get() != this && Covers(*other); };
-    const Vec3 rise = GetEntity().Rotation() * kUp * size.y * kRiseInHeights;
-    const Vec3 aside = GetEntity().Rotation() * kRight * size.x * kAsideInWidths;
-    // A heap too high for one column goes on in a column beside it: a keeper's loot has as many names as that. A
-    // column beside it that would reach past the screen's edge is left out, since the plates there would be pushed in
-    // onto the others. Should every column be full, they may all grow by a name, and then by another.
-    for (int longer = 0; longer <= kMostLongerColumns; ++longer) {
-        const float tallest = size.y * (kTallestColumnInHeights + kLongerInHeights * static_cast<float>(longer));
-        for (const float column : kColumns) {
-            for (int i = 0; i <= kMostRises; ++i) {
-                *place = start + aside * column + rise * static_cast<float>(i);
-                if (column != 0 && !WithinTheScreensWidth()) break;
-                if (ColumnHeight(plates) > tallest) break;
-                if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
+    const Vec3 rise = turn * kUp * size.y * kRiseInHeights;
+    const auto standsIn = [&](int at, float across, float tallest) {
+        for (int i = 0; i <= kMostRises; ++i) {
+            *place = start + turn * kRight * across + rise * static_cast<float>(i);
+            if (at != 0 && !ShowsBesideTheHeap()) return false;
+            if (ColumnHeight(plates) > tallest) return false;
+            if (std::ranges::none_of(plates, covered)) {
+                column = at;
+                return true;
             }
         }
+        return false;
+    };
+    // Begun columns are filled first, nearest the heap's first, and then one is begun beside the outermost, on the side
+    // of the plate's own item first, so that the heap has no more columns than it needs and a name stays near its item.
+    // A place beside the heap's first column that lies past the screen's edge is left out, since the plates there
+    // would be pushed in onto the others, and so is one under a control, where a name is not drawn. Should every
+    // column be full, they may all grow by a name, and then by another.
+    const int side = (toPlate * (SeenAtDepthOf(*ownItem, start).at - start)).x < 0 ? -1 : 1;
+    std::vector<std::pair<int, float>> begun(columns.begin(), columns.end());
+    std::ranges::stable_sort(begun, {}, [&](const auto& c) { return std::abs(c.first) * 2 + (c.first * side < 0); });
+    const float pitch = widest * kAsideInWidths;
+    std::vector<std::pair<int, float>> added;
+    // A new column goes on the side that has fewer, so that the heap's names stay centred over it.
+    const int fewer = columns.rbegin()->first + columns.begin()->first;
+    const int first = fewer > 0 ? -1 : fewer < 0 ? 1 : side;
+    for (const int way : {first, -first}) {
+        const auto outermost = way < 0 ? columns.begin() : std::prev(columns.end());
+        if (std::abs(outermost->first) < kMostColumnsASide)
+            added.emplace_back(outermost->first + way, outermost->second + pitch * static_cast<float>(way));
     }
+    for (int longer = 0; longer <= kMostLongerColumns; ++longer) {
+        const float tallest = size.y * (kTallestColumnInHeights + kLongerInHeights * static_cast<float>(longer));
+        for (const auto& choices : {begun, added})
+            for (const auto& [at, across] : choices)
+                if (standsIn(at, across, tallest)) return JoinHeapsLift(plates);
+    }
+    column = 0;
     for (int i = 0; i <= kMostRises; ++i) {
         *place = start + rise * static_cast<float>(i);
         if (std::ranges::none_of(plates, covered)) return JoinHeapsLift(plates);
@@ -131,12 +176,25 @@ void ItemNameDisable::StandClear() {
     JoinHeapsLift(plates);
 }
 
+const ItemNameDisable* ItemNameDisable::HeapMate(const std::vector<Ref<ItemNameDisable>>& plates) const {
+    const ItemNameDisable* nearest = nullptr;
+    float nearestDistance = kHeapReach * kHeapReach;
+    for (const Ref<ItemNameDisable>& other : plates) {
+        if (other.Get() == this || !other->heap || !other->ownItem) continue;
+        const float distance = SqrDistance(Flat(*other->ownItem), Flat(*ownItem));
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = other.Get();
+    }
+    return nearest;
+}
+
 // A plate laid out among others that stand lifted over the hero is lifted with them at once: rising from its place
 // on its own, it slid up through the names above it.
 void ItemNameDisable::JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates) {
     lift = 0;
     for (const Ref<ItemNameDisable>& other : plates)
-        if (other.Get() != this && SharesColumn(*other)) lift = std::max(lift, other->lift);
+        if (other.Get() != this && (SameHeap(*other) || SharesColumn(*other))) lift = std::max(lift, other->lift);
     wanted = lift;
     GetEntity().SetPosition(*place + GetEntity().Rotation() * kUp * lift);
 }
@@ -164,9 +222,9 @@ Vec3 ItemNameDisable::AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisabl
 }
 
 // The plates of one heap rise together, by as much as the one of them most in the hero's way needs, so that they stay
-// as they were laid out and every name can still be read above the hero's head. A heap is every plate that shares a
-// column with another of it: a plate lifted alone, or with only the plates just above and below it, landed on the
-// names beside them.
+// as they were laid out and every name can still be read above the hero's head. A heap is every plate laid out with
+// it, and every plate that shares a column with one of it: a plate lifted alone, or with only the plates just above
+// and below it, landed on the names beside them.
 void ItemNameDisable::OnLateUpdate() {
     if (!place) return;
     if (wantedAt != Time::Frame()) LiftHeaps(GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false));
@@ -180,8 +238,8 @@ void ItemNameDisable::OnLateUpdate() {
 // Once a frame, for every plate at once.
 void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates) {
     const size_t count = plates.size();
-    const std::vector<size_t> heapOf =
-        HeapsOf(plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.SharesColumn(b); });
+    const std::vector<size_t> heapOf = HeapsOf(
+        plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.SameHeap(b) || a.SharesColumn(b); });
     // The least lift at which no plate of the heap lies before the hero: one that stands below him on the screen,
     // lifted with the rest, would otherwise come up across him.
     std::vector<std::vector<ItemNameDisable::Span>> heapsWays(count);
@@ -207,15 +265,15 @@ void ItemNameDisable::LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates)
 }
 
 // A heap at the screen's edge comes in as a whole: each name pushed in on its own, as the interface keeps a label on
-// the screen, landed on the names of the column beside it. The columns of a heap stand beside one another, so here a
-// heap is every plate within a column's reach of another.
+// the screen, landed on the names of the column beside it. So here a heap is every plate laid out with it, and every
+// plate within a column's reach of one of it.
 void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>& plates) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const SeeThroughPlates::Lens lens(*camera);
     const size_t count = plates.size();
-    const std::vector<size_t> heapOf =
-        HeapsOf(plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.StandsBeside(b); });
+    const std::vector<size_t> heapOf = HeapsOf(
+        plates, [](const ItemNameDisable& a, const ItemNameDisable& b) { return a.SameHeap(b) || a.StandsBeside(b); });
     // In pixels, standing at its place lifted as its heap wants; none where it does not show.
     const auto onScreen = [&](const ItemNameDisable& name) -> std::optional<ui::Box> {
         if (!name.place || !name.face->IsActive()) return std::nullopt;
@@ -289,7 +347,7 @@ bool ItemNameDisable::OverASight() const {
     return portal && under(SeeThroughPlates::PortalOnScreen(lens, portal->GetEntity().Position()));
 }
 
-bool ItemNameDisable::WithinTheScreensWidth() const {
+bool ItemNameDisable::ShowsBesideTheHeap() const {
     const Camera* camera = Camera::Main();
     if (!camera) return true;
     const SeeThroughPlates::Lens lens(*camera);
@@ -297,7 +355,10 @@ bool ItemNameDisable::WithinTheScreensWidth() const {
     const Vec2 half = Size() / 2.0f;
     const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
     const std::optional<ui::Box> seen = lens.Round(std::array{*place - across - up, *place + across + up});
-    return !seen || (seen->min.x >= 0 && seen->max.x <= lens.pixels.x);
+    if (!seen) return true;
+    if (seen->min.x < 0 || seen->max.x > lens.pixels.x) return false;
+    return std::ranges::none_of(ui::Interface::Get().Layout().KeptClear(),
+                                [&](const ui::Box& control) { return !seen->Intersection(control).Empty(); });
 }
 
 // From the foot of the lowest plate to the head of the highest of those that share its column, itself among them.
@@ -325,13 +386,14 @@ bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {
     return apart.x < (Size().x + other.Size().x * there.scale) / 2 && apart.y < kColumnReach;
 }
 
-// As the two are seen: two plates clear of each other in the world can lie on each other on the screen.
+// As the two are seen: two plates clear of each other in the world can lie on each other on the screen. The other is
+// taken at this one's zoom, since the focused name grows over the others for as long as it has the focus.
 bool ItemNameDisable::Covers(const ItemNameDisable& other) const {
     if (!face->IsActive() || !other.face->IsActive()) return false;
     const Vec3 here = place.value_or(Position());
     const SeenAt there = SeenAtDepthOf(other.place.value_or(other.Position()), here);
     const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - here)));
-    return glm::all(glm::lessThan(apart, (Size() + other.Size() * there.scale) / 2.0f));
+    return glm::all(glm::lessThan(apart, (Size() + other.SizeAt(Zoom()) * there.scale) / 2.0f));
 }
 
 float ItemNameDisable::Zoom() const {

@@ -37,13 +37,17 @@ private:
     static void LiftHeaps(const std::vector<Ref<ItemNameDisable>>& plates);
     static void KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>& plates);
     bool StandsBeside(const ItemNameDisable& other) const;
+    bool SameHeap(const ItemNameDisable& other) const { return heap && other.heap && *heap == *other.heap; }
+    // The plate whose own item lies nearest its own, within a heap's reach; none where it begins a heap.
+    const ItemNameDisable* HeapMate(const std::vector<Ref<ItemNameDisable>>& plates) const;
     // Where `at` stands at the depth of the heap that the plate joins, on the same line of sight.
     Vec3 AtHeapsDepth(Vec3 at, const std::vector<Ref<ItemNameDisable>>& plates) const;
     void JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates);
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
     float ColumnHeight(const std::vector<Ref<ItemNameDisable>>& plates) const;  // in metres up the screen
-    bool WithinTheScreensWidth() const;                                         // standing at its place
+    // Standing at its place, within the screen's width and over none of the controls to which a name gives way.
+    bool ShowsBesideTheHeap() const;
     struct Span {
         float from, to;
     };
@@ -54,13 +58,17 @@ private:
     // fades as the buttons down the right do, so that neither is lost behind a heap's names.
     bool OverASight() const;
     Vec2 Size() const { return size * Zoom() / measuredAtZoom; }
+    Vec2 SizeAt(float zoom) const { return size * zoom / measuredAtZoom; }
 
     Vec2 size{0};  // in metres; kept because measuring lays the whole interface out
     float measuredAtZoom = 1;
-    std::optional<Vec3> place;  // once it stands clear
-    float lift = 0;             // above its place
-    float wanted = 0;           // the lift that its heap needs, as of frame `wantedAt`
-    float inFromTheEdge = 0;    // metres across the screen that keep its heap on it
+    std::optional<Vec3> place;    // once it stands clear
+    std::optional<Vec3> ownItem;  // where it stood over its own item before it was laid out
+    std::optional<Vec3> heap;     // the place of the heap's first plate, from which its columns are laid out
+    int column = 0;               // of the heap's, counted across the screen from its first plate's
+    float lift = 0;               // above its place
+    float wanted = 0;             // the lift that its heap needs, as of frame `wantedAt`
+    float inFromTheEdge = 0;      // metres across the screen that keep its heap on it
     int64_t wantedAt = -1;
 };
 
