@@ -42,7 +42,7 @@ bool Escort::CanAttack(const Entity& target) const {
 }
 
 Vec3 Escort::FormationPoint() const {
-    return Hero::Instance()->GetAroundPoint(nPostion);
+    return FreePlace(Hero::Instance()->GetAroundPoint(nPostion));
 }
 
 Routine Escort::DecideWhileIn(State held, void (Escort::*decide)()) {
@@ -62,7 +62,10 @@ Routine Escort::State_Idle() {
 
 void Escort::Process_Idle() {
     const float toPlace = SqrDistanceTo(FormationPoint());
-    if (toPlace > fMaxFollowRange || (!Engage() && toPlace > fMinFollowRange)) state = State::State_Follow;
+    const auto unsettled = [&] {
+        return toPlace > fMinFollowRange || ShouldStepAside(Hero::Instance()->GetAroundPoint(nPostion));
+    };
+    if (toPlace > fMaxFollowRange || (!Engage() && unsettled())) state = State::State_Follow;
 }
 
 bool Escort::Engage() {
@@ -97,7 +100,7 @@ Routine Escort::State_Follow() {
 
 void Escort::Process_Follow() {
     const float toPlace = SqrDistanceTo(FormationPoint());
-    if (toPlace <= fMinFollowRange && std::exchange(bDestination, false)) {
+    if (toPlace <= fMinFollowRange && HasStepped() && std::exchange(bDestination, false)) {
         state = State::State_Idle;
     } else if (toPlace < fMaxFollowRange && Engage()) {
         if (state == State::State_Attack) bDestination = false;

@@ -1,10 +1,16 @@
 #include "allies/follower.h"
 
+#include "allies/drone_base.h"
+#include "allies/friend_base.h"
+#include "allies/porter_base.h"
+#include "allies/summon_base.h"
 #include "enemies/enemy_base.h"
+#include "game/gamemanager.h"
 #include "hero/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -17,6 +23,44 @@ float Varied(float range) {
 }
 float RollWait() {
     return Random::Range(0.1f, 0.2f);
+}
+
+// A body's half width and a little: nearer than this, two bodies or a body and the hero show through each other.
+constexpr float kSqrBodySpace = 1.4f * 1.4f;
+// Off the floor by more than this, a point lies in a wall or past the floor's edge.
+constexpr float kOffFloor = 0.6f;
+constexpr float kTurnDegrees[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+// Where a corner leaves no room at the point's own distance from the hero, a ring half as far again.
+constexpr float kReaches[] = {1, 1.5f};
+// The height of a body's middle, at which walls and props are met.
+const Vec3 kWaist = kUp * 0.5f;
+
+// The hero's other company: the party, the porter, the summons and the drone, where they stand.
+std::vector<Vec3> CompanyBesides(const Follower& self) {
+    std::vector<Vec3> places;
+    const auto add = [&](const Follower* other) {
+        if (other && other != &self && other->GetEntity().IsActive()) places.push_back(other->Position());
+    };
+    if (const auto manager = Gamemanager::Instance()) {
+        for (const Ref<FriendBase>& member : manager->listFriend) add(member.Get());
+        add(manager->porter.Get());
+    }
+    for (const Ref<SummonBase>& summon : Hero::Instance()->summons_Omni) add(summon.Get());
+    add(Hero::Instance()->drone.Get());
+    return places;
+}
+
+enum class Spot { Open, Taken, Blocked };
+
+Spot Judge(Vec3 hero, Vec3 point, const std::vector<Vec3>& company) {
+    static const LayerMask walls = MaskOf({"Wall"});
+    const Vec3 way = Flat(point - hero);
+    if (Physics::Raycast(hero + kWaist, way, Length(way) + kOffFloor, walls)) return Spot::Blocked;
+    const auto floor = Navigation::Sample(point, kOffFloor);
+    if (!floor || SqrDistance(Flat(*floor), Flat(point)) > kOffFloor * kOffFloor) return Spot::Blocked;
+    const bool taken =
+        std::ranges::any_of(company, [&](Vec3 other) { return SqrDistance(Flat(other), Flat(point)) < kSqrBodySpace; });
+    return taken ? Spot::Taken : Spot::Open;
 }
 
 }  // namespace
@@ -62,6 +106,42 @@ bool Follower::HeroRests() {
 
 bool Follower::IsWallBetween(Vec3 from, Vec3 towards, float length) {
     return Physics::Raycast(from, towards - from, length, MaskOf({"Cover"})).has_value();
+}
+
+Follower::Places Follower::PlacesFor(Vec3 point) const {
+    const Vec3 hero = Hero::Instance()->Position();
+    const Vec3 offset = Flat(point - hero);
+    if (SqrLength(offset) < kSqrBodySpace) return {};  // the hero's own place, asked for as such
+    const std::vector<Vec3> company = CompanyBesides(*this);
+    Places places;
+    for (const float reach : kReaches) {
+        for (const float degrees : kTurnDegrees) {
+            const Vec3 place = hero + AngleAxis(degrees, kUp) * offset * reach;
+            const Spot spot = Judge(hero, place, company);
+            if (spot == Spot::Open) return {place, place};
+            if (spot == Spot::Taken && !places.beside) places.beside = place;
+        }
+    }
+    return places;
+}
+
+Vec3 Follower::FreePlace(Vec3 point) const {
+    const Places places = PlacesFor(point);
+    return places.open.value_or(places.beside.value_or(point));
+}
+
+bool Follower::ShouldStepAside(Vec3 point) const {
+    return InTheWay() && PlacesFor(point).open;
+}
+
+bool Follower::InTheWay() const {
+    const Vec3 here = Flat(Position());
+    const auto near = [&](Vec3 other) { return SqrDistance(here, Flat(other)) < kSqrBodySpace; };
+    return near(Hero::Instance()->Position()) || std::ranges::any_of(CompanyBesides(*this), near);
+}
+
+bool Follower::HasStepped() const {
+    return !InTheWay() || !agent->HasPath();
 }
 
 bool Follower::TargetIsGone() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/scene/component.h"
 
@@ -32,6 +33,17 @@ public:
 protected:
     static bool HeroRests();
     static bool IsWallBetween(Vec3 from, Vec3 towards, float length);
+    // Where to stand for a point of the hero's formation. A point behind a wall or off the floor, as beside a hero at a
+    // wall or in a corner, would put the companion inside the hero, and so would one where another companion stands:
+    // then the first open point as far from the hero, turning from it by 30 degrees at a time to either side, and
+    // failing that half as far again. With none open, one where another stands, and with none at all the point.
+    Vec3 FreePlace(Vec3 point) const;
+    // So near the hero or another companion that one shows through the other.
+    bool InTheWay() const;
+    // In the way, with an open place to go to for that formation point.
+    bool ShouldStepAside(Vec3 point) const;
+    // A follow may end: it is out of the way, or has come as near to its place as the floor lets it.
+    bool HasStepped() const;
     float SqrDistanceTo(Vec3 point) const { return SqrDistance(Position(), point); }
     bool TargetIsGone() const;
     bool AttackClipEnded() const;
@@ -49,6 +61,10 @@ protected:
                         std::function<void()> eachFrame = {});
 
 private:
+    struct Places {
+        std::optional<Vec3> open, beside;
+    };
+    Places PlacesFor(Vec3 point) const;
     void RollFollowRanges();
 
     float fInitAttackRange = 0, fInitMaxFollowRange = 0, fInitMinFollowRange = 0;

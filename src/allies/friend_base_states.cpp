@@ -61,7 +61,7 @@ Routine FriendBase::Process_Idle() {
                 state = SqrDistanceTo(Target->Position()) > fAttackRange ? State::State_Chase
                         : CanAttack(*Target)                             ? State::State_Attack
                                                                          : State::State_Follow;
-            } else if (toHero > fMinFollowRange) {
+            } else if (toHero > fMinFollowRange || ShouldStepAside(Hero::Instance()->GetAroundPoint(nPosition))) {
                 state = State::State_Follow;
             }
         }
@@ -77,7 +77,7 @@ Routine FriendBase::State_Follow() {
 
 void FriendBase::Process_Follow() {
     const float toHero = SqrDistanceTo(Hero::Instance()->Position());
-    if (toHero <= fMinFollowRange && std::exchange(bDestination, false)) {
+    if (toHero <= fMinFollowRange && HasStepped() && std::exchange(bDestination, false)) {
         state = State::State_Idle;
         return;
     }
@@ -95,7 +95,7 @@ void FriendBase::Process_Follow() {
         }
     }
     SetMoveSpeed(1 + std::min(toHero / 210, 4.0f));
-    agent->SetDestination(Hero::Instance()->GetAroundPoint(nPosition));
+    agent->SetDestination(FreePlace(Hero::Instance()->GetAroundPoint(nPosition)));
     bDestination = true;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using State = PorterBase::ePorterState;
 constexpr float kSqrReach = 1.5f;
+constexpr int kFollowPoint = 0;  // 2 m to the hero's side
 
 bool CanBeFetched(const Ref<FotuneEffectDisable>& fortune) {
     return fortune && fortune->GetEntity().IsActive() && fortune->isHeroColl();
@@ -78,7 +79,9 @@ void PorterBase::Begin_Idle() {
 }
 
 void PorterBase::Process_Idle() {
-    if (SqrDistanceTo(Hero::Instance()->Position()) > fMaxFollowRange) state = State::State_Follow;
+    const Hero& hero = *Hero::Instance();
+    if (SqrDistanceTo(hero.Position()) > fMaxFollowRange || ShouldStepAside(hero.GetAroundPoint(kFollowPoint)))
+        state = State::State_Follow;
 }
 
 Routine PorterBase::State_Follow() {
@@ -93,12 +96,12 @@ Routine PorterBase::FollowSteps() {
 
 void PorterBase::Process_Follow() {
     const float toHero = SqrDistanceTo(Hero::Instance()->Position());
-    if (toHero <= fMinFollowRange && std::exchange(bDestination, false)) {
+    if (toHero <= fMinFollowRange && HasStepped() && std::exchange(bDestination, false)) {
         state = State::State_Idle;
         return;
     }
     SetMoveSpeed(1 + std::min(toHero / 210, 4.0f));
-    agent->SetDestination(Hero::Instance()->GetAroundPoint(0));
+    agent->SetDestination(FreePlace(Hero::Instance()->GetAroundPoint(kFollowPoint)));
     bDestination = true;
 }
 

@@ -140,8 +140,7 @@ TEST_F(Escorts, TheDroneAndTheSkeletonMageEachShootWithTheirOwnFigures) {
 TEST_F(Escorts, ThePorterStaysUntilTheHeroIsAboutTenMetresAwayAndThenComesAlongside) {
     EnemyYard yard(driver);
     PorterBase& porter = *Manager().porter;
-    const Vec3 hero = TheHero().Position();
-    porter.Warp(hero);
+    porter.Warp(TheHero().GetAroundPoint(0));  // beside him: one on his spot steps aside
     driver.Wait(0.5f);
     const Vec3 rest = porter.Position();
 

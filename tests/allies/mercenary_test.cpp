@@ -6,6 +6,7 @@
 
 #include "allies/drone_base.h"
 #include "allies/friend_base.h"
+#include "allies/porter_base.h"
 #include "allies/ranged_friends.h"
 #include "dev/ally_tools.h"
 #include "dev/enemy_yard.h"
@@ -17,8 +18,10 @@
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/modelling/model.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
 #include "support/services_test.h"
 
 namespace ember {
@@ -273,6 +276,65 @@ TEST_F(Mercenaries, EachMemberStartsALevelOnItsOwnPointAfterAnotherLeft) {
     for (const Ref<FriendBase>& member : Manager().listFriend) {
         const Vec3 point = TheHero().GetAroundPoint(member->GetPostion());
         EXPECT_LT(Distance(member->Position(), point), 1) << member->GetEntity().Name();
+    }
+}
+
+// Walls at the hero's left and back, as in a room's corner, so that his left-hand points of the formation, which the
+// first member and the porter go to, lie inside the wall. Coming up, every one stands on the open floor before him,
+// clear of him and of each other; and one that he steps onto while it waits moves aside.
+TEST_F(Mercenaries, InACornerThePartyStandsBesideTheHeroAndClearOfEachOther) {
+    EnemyYard yard(driver);
+    Hero& hero = TheHero();
+    const Vec3 at = hero.Position(), ahead = Flat(hero.GetEntity().Forward());
+    const Vec3 left = Normalized(Flat(hero.GetAroundPoint(0) - at));
+    Entity& ground = *FindEntity("TrainingGround");
+    const auto wall = [&](Vec3 middle, Vec3 size) {
+        ground.AddChild("Wall")
+            .SetLayer("Wall")
+            .SetPosition(middle)
+            .SetRotation(LookRotation(ahead))
+            .Add<BoxCollider>(size);
+    };
+    wall(at + left * 1.1f + ahead * 4.9f, {1, 3, 12});
+    wall(at - ahead * 1.1f - left * 4.9f, {12, 3, 1});
+    ground.Get<NavSurface>()->SetEnabled(false);
+    ground.Get<NavSurface>()->SetEnabled(true);
+
+    Record().nNumCanMerc = 2;
+    for (const int kind : {0, 4}) Mercenary::Instance()->EquipMerc(HireMercenary(kind));
+    std::vector<Follower*> party{Manager().listFriend.at(0).Get(), Manager().listFriend.at(1).Get(),
+                                 Manager().porter.Get()};
+    const auto apart = [&](const Follower& one) {
+        float nearest = Distance(Flat(one.Position()), Flat(hero.Position()));
+        for (const Follower* other : party)
+            if (other != &one) nearest = std::min(nearest, Distance(Flat(one.Position()), Flat(other->Position())));
+        return nearest;
+    };
+    const auto expectClear = [&] {
+        for (const Follower* one : party) {
+            const Vec3 from = one->Position() - at;
+            EXPECT_GT(apart(*one), 1.2f) << one->GetEntity().Name();
+            EXPECT_LT(glm::dot(from, left), 0.6f) << one->GetEntity().Name() << " is not past the wall";
+            EXPECT_GT(glm::dot(from, ahead), -0.6f) << one->GetEntity().Name() << " is not past the wall";
+        }
+    };
+
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        const Vec3 far = at + ahead * (7.0f + static_cast<float>(i)) - left * 7.0f;
+        if (auto* member = dynamic_cast<FriendBase*>(party[i])) member->Warp(far);
+        if (auto* porter = dynamic_cast<PorterBase*>(party[i])) porter->Warp(far);
+    }
+    driver.Wait(6);
+    {
+        SCOPED_TRACE("come up to the corner");
+        expectClear();
+    }
+
+    yard.MoveHero(party[0]->Position());
+    driver.Wait(3);
+    {
+        SCOPED_TRACE("stepped onto");
+        EXPECT_GT(Distance(Flat(party[0]->Position()), Flat(hero.Position())), 1.2f);
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
+#include "allies/porter_base.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
@@ -74,6 +77,24 @@ const Listed<ScriptCommand> kWoundCommand{{"wound", [](Driver&, const std::strin
                                                    ally->HealthBarUpdate();
                                                }
                                            }}};
+
+// "party": where each member and the porter stand, in metres from the hero and from the nearest other one.
+const Listed<ScriptCommand> kPartyCommand{
+    {"party", [](Driver&, const std::string&) {
+         std::vector<std::pair<std::string, Vec3>> party;
+         for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend)
+             party.emplace_back(ally->GetEntity().Name(), ally->Position());
+         if (const auto& porter = Gamemanager::Instance()->porter) party.emplace_back("porter", porter->Position());
+         const Vec3 hero = Hero::Instance()->Position();
+         fmt::print("hero at {:.2f},{:.2f}\n", hero.x, hero.z);
+         for (const auto& [name, at] : party) {
+             float nearest = 1e9f;
+             for (const auto& [other, there] : party)
+                 if (other != name) nearest = std::min(nearest, Distance(Flat(at), Flat(there)));
+             fmt::print("{} at {:.2f},{:.2f}: {:.2f} from the hero, {:.2f} from the nearest\n", name, at.x, at.z,
+                        Distance(Flat(at), Flat(hero)), nearest);
+         }
+     }}};
 
 // Before `enter`, while the logo shows: a character ready for that level, who has seen every tutorial.
 // "fall" lets the hero die where it stands, to reach the defeat window without a fight.
