@@ -114,7 +114,8 @@ void AddActionButtons(GameScene& scene) {
     scene.root.GetInChildren<Inventory>(true)->textHealingPosionCount = count;
 }
 
-// The column of buttons on the right, from the menu's down to the attack's, clears the view of a foe under it.
+// The column of buttons on the right, from the menu's down to the attack's, and the map in the corner above them
+// clear the view of a foe under them.
 void AddSeeThroughPlates(GameScene& scene) {
     auto& plates = scene.hud.Add<SeeThroughPlates>();
     plates.enemies = scene.root.Find("Enemies");
@@ -123,6 +124,7 @@ void AddSeeThroughPlates(GameScene& scene) {
         for (const Ref<Entity>& plate : scene.hud.Find(group)->Children()) plates.Add(*plate);
     }
     plates.Add(*scene.hud.Find("MenuButton"));
+    plates.Add(*scene.hud.Find("MiniMapPanel"));
 }
 
 }  // namespace
@@ -130,7 +132,7 @@ void AddSeeThroughPlates(GameScene& scene) {
 void AddHeroHud(GameScene& scene) {
     AddVitals(scene.healthBar);
     AddActionButtons(scene);
-    AddSeeThroughPlates(scene);  // after the class tabs and the mode buttons
+    AddSeeThroughPlates(scene);  // after the class tabs, the mode buttons and the map
 }
 
 }  // namespace ember

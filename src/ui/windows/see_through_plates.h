@@ -13,8 +13,8 @@ namespace ember {
 class Camera;
 class EnemyBase;
 
-// The buttons down the right of the play screen, drawn see-through while a monster or the level's exit portal lies
-// under one of them, so that the foe and the way out stay in view where the layout puts the buttons.
+// The buttons down the right of the play screen and the map above them, drawn see-through while a monster or the
+// level's exit portal lies under one of them, so that the foe and the way out stay in view where the layout puts them.
 class SeeThroughPlates : public Component {
 public:
     static constexpr float kSeeThrough = 0.3f;  // the plates' opacity over a foe or the portal
