@@ -235,6 +235,7 @@ private:
     Routine AnimFlash();
 
     RoutineHandle frostRoutine;
+    float flashBegan = -1e9f;  // scaled seconds
     int movePercentage = 0;
     float pickUpPressedAt = -1;  // when the attack button's last press took up an item
 };

@@ -3,8 +3,18 @@
 #include "hero/hero.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/time.h"
 
 namespace ember {
+namespace {
+
+constexpr float kFlashSeconds = 0.08f;
+// Struck bodies flash red as well, so that under a pack's blows a hero washed red on each of them turns into one of the
+// pack: a blow this soon after the last washes him with only that share, and one after a pause in full, as for them.
+constexpr float kFlashRecoverSeconds = 0.5f;
+constexpr float kFaintestFlash = 0.3f;
+
+}  // namespace
 
 void Hero::PlayEffect(Entity& effect) {
     effect.SetActive(false).SetActive(true);
@@ -42,8 +52,14 @@ void Hero::ApplyFlash() {
 }
 
 Routine Hero::AnimFlash() {
-    EachMaterial([this](Material& material) { material.shader = flashShader; });
-    co_await Seconds(0.08f);
+    const float now = Time::Now();
+    const float share = std::clamp((now - flashBegan) / kFlashRecoverSeconds, kFaintestFlash, 1.0f);
+    flashBegan = now;
+    EachMaterial([&](Material& material) {
+        material.shader = flashShader;
+        material.hitStrength = share;
+    });
+    co_await Seconds(kFlashSeconds);
     if (bBersekShader)
         StartBersekShader();
     else

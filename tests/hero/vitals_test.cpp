@@ -4,6 +4,7 @@
 #include "dev/pilot/enter.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "support/training_test.h"
@@ -80,6 +81,40 @@ TEST_F(Vitals, AChangeOfDressInMidFlashKeepsWeaponAndWing) {
     driver.Wait(3.1f);
     EXPECT_TRUE(hero.Dummy_Wing->Find("Wing_Root"));
     EXPECT_EQ(hero.Dummy_RightHand->ChildCount(), 1);
+}
+
+// Struck monsters flash red too: under a pack's blows the hero keeps his own colours, with only a flicker of red on
+// each blow, and one blow after a pause washes him in full.
+TEST_F(Vitals, AStreamOfBlowsOnlyFlickersOverTheHero) {
+    stat.fMaxHP = stat.fCurHP = stat.fDestHP = 1e9f;
+    const auto wash = [&] {
+        const Material& material = hero.renderers.front()->material;
+        return material.shader == hero.flashShader ? material.hitStrength : 0.0f;
+    };
+    Strike(1);
+    driver.Step();
+    EXPECT_FLOAT_EQ(wash(), 1) << "a single blow shows in full";
+    driver.Wait(0.1f);
+    EXPECT_EQ(wash(), 0);
+
+    driver.Wait(1);
+    float sum = 0, strongest = 0;
+    int frames = 0;
+    for (int blow = 0; blow < 30; ++blow) {
+        Strike(1);
+        for (int frame = 0; frame < 6; ++frame, ++frames) {
+            driver.Step();
+            sum += wash();
+            if (blow >= 10) strongest = std::max(strongest, wash());
+        }
+    }
+    EXPECT_LT(sum / frames, 0.35f) << "on average";
+    EXPECT_LT(strongest, 0.4f) << "a blow among many";
+    EXPECT_GT(strongest, 0) << "each blow still shows";
+    driver.Wait(1);
+    Strike(1);
+    driver.Step();
+    EXPECT_FLOAT_EQ(wash(), 1) << "after a pause";
 }
 
 using Pools = TrainingTest;

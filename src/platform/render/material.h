@@ -73,7 +73,7 @@ struct Material {
     float alpha = 1;                        // "_TexAlpha"
     float dissolvePower = 0.65f;            // "_DissolvePower"
     float dissolveThickness = -0.05f;       // "_DissolveEmissionThickness"
-    float hitStrength = 1;                  // how much of "_HitColor" a flash washes over, 0 to 1
+    float hitStrength = 1;                  // how much a flash washes over, 0 to 1: of "_HitColor", or the hero's red
     // Shown as a faint glow where scenery stands in front of it, so that walls never hide it.
     bool seenThroughWalls = false;
     // That glow's colour.

@@ -69,7 +69,9 @@ void Describe(const Material& material, Vec4* values) {
             values[kWash] = {material.hitColor.Rgb() * kFlashGain,
                              kFlashStrength * glm::clamp(material.hitStrength, 0.0f, 1.0f)};
             break;
-        case Shader::HeroFlash: values[kWash] = kHeroFlashWash; break;
+        case Shader::HeroFlash:
+            values[kWash] = kHeroFlashWash * Vec4(1, 1, 1, glm::clamp(material.hitStrength, 0.0f, 1.0f));
+            break;
         case Shader::Cold: values[kWash] = kColdWash; break;
         case Shader::Fade: values[kBlending].x = glm::clamp(material.alpha, 0.0f, 1.0f); break;
         case Shader::Tint:
