@@ -949,8 +949,23 @@ TEST_F(Picture, AWorldDrawnSmallerIsScaledUpToFillThePicture) {
     EXPECT_EQ(Seen(1, 1), kRed);
     EXPECT_EQ(Seen(-1, -1), kBlack);
     EXPECT_NEAR(display.LastFrame().worldScale, 2.0f / 3, 0.02f);
+    // The interface is painted in full over it: a line a pixel wide stays one, the world's black on either side.
+    constexpr int kLine = 5;
+    display.SetOverlay({{}, [](Vec2) {
+                            glEnable(GL_SCISSOR_TEST);
+                            glScissor(kLine, 0, 1, kSide);
+                            glClearColor(1, 1, 1, 1);
+                            glClear(GL_COLOR_BUFFER_BIT);
+                            glDisable(GL_SCISSOR_TEST);
+                        }});
     const Bitmap picture = display.Capture();
     EXPECT_EQ(picture.At(kSide - 1, 0), kRed) << "the far corner reads nothing beyond what was drawn";
+    for (const int y : {0, kSide / 2, kSide - 1}) {
+        EXPECT_EQ(picture.At(kLine, y), kWhite) << y;
+        EXPECT_EQ(picture.At(kLine - 1, y), kBlack) << y;
+        EXPECT_EQ(picture.At(kLine + 1, y), kBlack) << y;
+    }
+    display.SetOverlay({});
     camera.grey = 1;
     const Color grey = Seen(1, 1);
     EXPECT_EQ(grey.r, grey.g) << "greyed while drawn smaller";

@@ -28,15 +28,21 @@ constexpr int kSmoothSamples = 4;
 constexpr int kSoftwareTrianglesPerFlush = 10000;
 constexpr int kUsualRefreshRate = 60;
 
-// The copy of a world drawn smaller to the window, which has no depth and stencil on a software rasteriser: one
-// filtered read a pixel by the rasteriser's quick path, about 2 ms of its processor time at 1280 x 720, shared among
-// its threads, one a core unless it is told otherwise. The plain copy at full size costs next to nothing.
-float CopyCostMs(int width, int height) {
-    constexpr float kMsPerPixel = 2.0f / (1280 * 720);
+// The software rasteriser's, one a core unless it is told otherwise.
+int RasteriserThreads() {
     long threads = std::thread::hardware_concurrency();
     if (const char* told = std::getenv("LP_NUM_THREADS")) threads = std::strtol(told, nullptr, 10);
+    return static_cast<int>(std::clamp(threads, 1L, 64L));
+}
+
+// Scaling a world drawn smaller up to the window on a software rasteriser, reckoned as 2 ms of processor time at
+// 1280 x 720 shared among the rasteriser's threads. The game's own filter costs about that in all: its read and
+// sending back take the drawing thread 0.3 to 0.8 ms, the filtering is shared. The plain copy at full size costs next
+// to nothing.
+float CopyCostMs(int width, int height) {
+    constexpr float kMsPerPixel = 2.0f / (1280 * 720);
     return kMsPerPixel * static_cast<float>(width) * static_cast<float>(height) /
-           static_cast<float>(std::max(threads, 1L));
+           static_cast<float>(RasteriserThreads());
 }
 
 // Process-wide because a GL context is.
@@ -138,6 +144,7 @@ struct Surface {
 struct Display::State {
     explicit State(const DisplaySettings& settings) : video(settings.offscreen), surface(settings) {
         painter.outputHasDepth = !surface.software;
+        if (surface.software) painter.ScaleUpOnProcessor(RasteriserThreads());
     }
 
     VideoSystem video;

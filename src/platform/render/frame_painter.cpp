@@ -140,8 +140,14 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height, const 
         PaintView(*camera, drawn);
         if (preparesAtCopy) prepare();
         framebuffer.Resolve();
-        BindOutput(output, width, height);
-        Composite(*camera, drawn);
+        if (scaler && samples == 1 && camera->grey <= 0 && drawn != full) {
+            // Then the interface is painted over the world's own picture, as over a world drawn in full.
+            ScaleUp(framebuffer, drawn);
+            delivery = {&framebuffer, output};
+        } else {
+            BindOutput(output, width, height);
+            Composite(*camera, drawn);
+        }
     }
     // The driver prepares the scaling at its first use; the loading screen is the time for that.
     if (camera && hadRehearsal) RehearseUpscale(*camera, output, full);
@@ -284,6 +290,23 @@ void FramePainter::Copy(const gl::Program& program, const Camera& camera, Vec2 d
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void FramePainter::ScaleUpOnProcessor(int threads) {
+    scaler = std::make_unique<PictureScaler>(threads);
+}
+
+// The read waits for the world's pixels, as the driver's copy would.
+void FramePainter::ScaleUp(const Framebuffer& world, Vec2 drawn) {
+    const int width = world.Width(), height = world.Height();
+    const int drawnWidth = ToInt(drawn.x), drawnHeight = ToInt(drawn.y);
+    drawnPixels.resize(static_cast<std::size_t>(drawnWidth) * static_cast<std::size_t>(drawnHeight) * 4);
+    scaledPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    world.Bind();
+    glReadPixels(0, 0, drawnWidth, drawnHeight, GL_RGBA, GL_UNSIGNED_BYTE, drawnPixels.data());
+    scaler->Scale(drawnPixels.data(), drawnWidth, drawnHeight, scaledPixels.data(), width, height);
+    glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, scaledPixels.data());
 }
 
 void FramePainter::RehearseUpscale(const Camera& camera, const TexturePtr& output, Vec2 full) {

@@ -9,6 +9,7 @@
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_pass.h"
 #include "platform/render/picture_memo.h"
+#include "platform/render/picture_scaler.h"
 
 namespace ember {
 
@@ -25,6 +26,9 @@ public:
     // Copies what was painted over the world's own picture to the output, if it went there.
     void Deliver();
     const DrawStats& Stats() const { return stats; }
+    // A world drawn smaller is then scaled up by the game on this many threads rather than by the driver's filtered
+    // copy, unless it is smoothed or greyed: a software rasteriser's copy costs about 13 ns a pixel.
+    void ScaleUpOnProcessor(int threads);
 
     int samples = 1;
     // Of the window's resolution, for the main camera's world; the interface is always drawn in full.
@@ -55,6 +59,8 @@ private:
     // Copies the main camera's picture, of which `drawn` pixels were drawn, to the output.
     void Composite(const Camera& camera, Vec2 drawn);
     void Copy(const gl::Program& program, const Camera& camera, Vec2 drawn);
+    // Leaves the world's picture, of which `drawn` pixels were drawn, scaled up to the whole of it, and bound.
+    void ScaleUp(const Framebuffer& world, Vec2 drawn);
 
     struct Delivery {
         const Framebuffer* picture = nullptr;
@@ -73,6 +79,9 @@ private:
     // output has no depth and stencil. The world
     // drawn smaller takes its lower left corner, so that a change of scale needs no new texture.
     TexturePtr intermediate;
+    std::unique_ptr<PictureScaler> scaler;
+    std::vector<std::uint8_t> drawnPixels;
+    std::vector<std::uint8_t> scaledPixels;
     // What a rehearsal draws unseen; the first for cameras that draw into a texture, which the driver sets up apart.
     TexturePtr rehearsalTarget;
     std::vector<DrawList> rehearsal;
