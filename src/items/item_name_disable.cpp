@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
@@ -63,6 +65,25 @@ SeenAt SeenAtDepthOf(Vec3 point, Vec3 plate) {
     if (depth <= camera->nearClip || plateDepth <= camera->nearClip) return {point};
     const float scale = plateDepth / depth;
     return {eye + (point - eye) * scale, scale};
+}
+
+// The controls and readouts that a name gives way to, in pixels, but for a banner across play, wider than half the
+// screen as the interface is drawn, and what lies on it: it comes and goes, and a heap's names laid out clear of it
+// stood in a column of seven beside columns begun at the screen's edge.
+std::vector<ui::Box> ControlsThatStay() {
+    std::vector<ui::Box> controls = ui::Interface::Get().Layout().KeptClear();
+    const Vec2 screen = Camera::Main() ? Camera::Main()->PixelSize() : ui::Canvas::kDesignSize;
+    const Vec2 scale = screen / ui::Canvas::kDesignSize;
+    const float banner = ui::Canvas::kDesignSize.x / 2 * std::min(scale.x, scale.y);
+    std::vector<ui::Box> banners;
+    std::ranges::copy_if(controls, std::back_inserter(banners),
+                         [&](const ui::Box& control) { return control.Size().x > banner; });
+    // What a banner shows, its words and picture, goes with it.
+    std::erase_if(controls, [&](const ui::Box& control) {
+        return std::ranges::any_of(
+            banners, [&](const ui::Box& across) { return across.Intersection(control).Size() == control.Size(); });
+    });
+    return controls;
 }
 
 // For each plate, the one that stands for its heap: plates that `joined` pairs, directly or through others, share it.
@@ -122,19 +143,21 @@ void ItemNameDisable::StandClear() {
     const glm::quat turn = GetEntity().Rotation(), toPlate = glm::inverse(turn);
     // The middles of the columns that the heap has begun, in metres across the screen from its first plate's.
     std::map<int, float> columns{{0, 0.0f}};
-    float widest = size.x;
+    float widest = size.x, heapsLift = 0;
     for (const Ref<ItemNameDisable>& other : plates) {
         if (other.Get() == this || !other->place || !SameHeap(*other)) continue;
         const SeenAt there = SeenAtDepthOf(*other->place, start);
         columns.try_emplace(other->column, (toPlate * (there.at - start)).x);
         widest = std::max(widest, other->SizeAt(Zoom()).x * there.scale);
+        heapsLift = std::max(heapsLift, other->wanted);
     }
     const auto covered = [&](const Ref<ItemNameDisable>& other) { return other.Get() != this && Covers(*other); };
     const Vec3 rise = turn * kUp * size.y * kRiseInHeights;
+    const std::vector<ui::Box> controls = ControlsThatStay();
     const auto standsIn = [&](int at, float across, float tallest) {
         for (int i = 0; i <= kMostRises; ++i) {
             *place = start + turn * kRight * across + rise * static_cast<float>(i);
-            if (at != 0 && !ShowsBesideTheHeap()) return false;
+            if (at != 0 && (!WithinTheScreensWidth() || OverAControl(controls, heapsLift))) return false;
             if (ColumnHeight(plates) > tallest) return false;
             if (std::ranges::none_of(plates, covered)) {
                 column = at;
@@ -347,18 +370,28 @@ bool ItemNameDisable::OverASight() const {
     return portal && under(SeeThroughPlates::PortalOnScreen(lens, portal->GetEntity().Position()));
 }
 
-bool ItemNameDisable::ShowsBesideTheHeap() const {
+std::optional<ui::Box> ItemNameDisable::SeenAtItsPlace(float lifted) const {
     const Camera* camera = Camera::Main();
-    if (!camera) return true;
+    if (!camera) return std::nullopt;
     const SeeThroughPlates::Lens lens(*camera);
     const glm::quat turn = GetEntity().Rotation();
     const Vec2 half = Size() / 2.0f;
     const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
-    const std::optional<ui::Box> seen = lens.Round(std::array{*place - across - up, *place + across + up});
-    if (!seen) return true;
-    if (seen->min.x < 0 || seen->max.x > lens.pixels.x) return false;
-    return std::ranges::none_of(ui::Interface::Get().Layout().KeptClear(),
-                                [&](const ui::Box& control) { return !seen->Intersection(control).Empty(); });
+    const Vec3 middle = *place + turn * kUp * lifted;
+    return lens.Round(std::array{middle - across - up, middle + across + up});
+}
+
+bool ItemNameDisable::WithinTheScreensWidth() const {
+    const std::optional<ui::Box> seen = SeenAtItsPlace();
+    return !seen || (seen->min.x >= 0 && seen->max.x <= Camera::Main()->PixelSize().x);
+}
+
+bool ItemNameDisable::OverAControl(const std::vector<ui::Box>& controls, float lifted) const {
+    return std::ranges::any_of(std::array{0.0f, lifted}, [&](float lift) {
+        const std::optional<ui::Box> seen = SeenAtItsPlace(lift);
+        return seen && std::ranges::any_of(
+                           controls, [&](const ui::Box& control) { return !seen->Intersection(control).Empty(); });
+    });
 }
 
 // From the foot of the lowest plate to the head of the highest of those that share its column, itself among them.

@@ -8,6 +8,7 @@
 #include "items/item_widgets.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/ui/geometry.h"
 
 namespace ember {
 
@@ -46,8 +47,11 @@ private:
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
     float ColumnHeight(const std::vector<Ref<ItemNameDisable>>& plates) const;  // in metres up the screen
-    // Standing at its place, within the screen's width and over none of the controls to which a name gives way.
-    bool ShowsBesideTheHeap() const;
+    // In pixels, standing at its place lifted by that many metres; none without a camera or behind it.
+    std::optional<ui::Box> SeenAtItsPlace(float lifted = 0) const;
+    bool WithinTheScreensWidth() const;  // standing at its place
+    // Standing at its place, or lifted as its heap is.
+    bool OverAControl(const std::vector<ui::Box>& controls, float lifted) const;
     struct Span {
         float from, to;
     };

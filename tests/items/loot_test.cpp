@@ -31,6 +31,7 @@
 #include "platform/ui/layout_tree.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/tween.h"
 #include "support/quiet_level_test.h"
 #include "ui/windows/see_through_plates.h"
 
@@ -476,38 +477,52 @@ TEST_F(LootTest, AKeepersHeapStandsInShortColumnsClearOfTheHero) {
 }
 
 // A keeper's ten and twenty names stand together over the heap as a block of as few columns as five names a column
-// need, side by side, and the block stands over the heap: a column began over each name's own item and the next one a
-// plate's width beside that, so that ten names took four ragged columns and twenty reached across most of the screen,
-// far from the loot, and which name was whose could not be told.
+// need, side by side, and the block stands over the heap, every name drawn: a column began over each name's own item
+// and the next one a plate's width beside that, so that ten names took four ragged columns and twenty reached across
+// most of the screen, far from the loot, and which name was whose could not be told. A banner up while the loot lands
+// comes and goes, and the heap's columns are laid out as without it: where it kept them from going on up, a column
+// grew to seven names and others were begun at the screen's edge.
 TEST_F(LootTest, AHeapsNamesStandInAFewColumnsOverIt) {
     constexpr int kKeepersLoot[] = {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001,
                                     1201, 1301, 1401, 3001, 4001, 5001, 6001, 7001, 8001, 10000};
     const SeeThroughPlates::Lens lens(*Camera::Main());
-    for (const int pieces : {10, 20}) {
-        for (int i = 0; i < pieces; ++i) {
+    struct Case {
+        int pieces;
+        bool underABanner;
+    };
+    for (const Case c : {Case{10, false}, Case{20, false}, Case{20, true}}) {
+        if (c.underABanner) Manager().DKAppearText->Open();
+        for (int i = 0; i < c.pieces; ++i) {
             const ItemPtr item = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(kKeepersLoot[i]),
                                                            4, eRarity_Rare, false);
             ItemManager::Drop(item, TheHero().Position() + kRight * 0.4f, 1);
         }
         driver.Wait(2.5f);
+        if (c.underABanner) Manager().DKAppearText->Close();
+        driver.Wait(0.5f);
+        const std::vector<ui::Box>& controls = ui::Interface::Get().Layout().KeptClear();
+        const std::string of = std::to_string(c.pieces) + (c.underABanner ? " under a banner" : "");
         // In pixels across the screen: the names as drawn without their zoom, and the items they name.
         float left = 1e9f, right = -1e9f, widest = 0, items = 0;
         for (const auto& drop : Manager().DropItems) {
             const ItemNameDisable& plate = *drop->TooltipOBJ;
             const ui::Box box = ui::Rect::Of(*plate.face).ScreenBox().value();
-            const float half = box.Size().x * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2;
-            left = std::min(left, box.Center().x - half);
-            right = std::max(right, box.Center().x + half);
-            widest = std::max(widest, 2 * half);
+            const Vec2 half = box.Size() * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2.0f;
+            const ui::Box name{box.Center() - half, box.Center() + half};
+            EXPECT_TRUE(std::ranges::none_of(
+                controls, [&](const ui::Box& control) { return !control.Intersection(name).Empty(); }))
+                << plate.text->GetText() << " under a control, of " << of;
+            left = std::min(left, name.min.x);
+            right = std::max(right, name.max.x);
+            widest = std::max(widest, name.Size().x);
             const Vec3 at = drop->GetEntity().Position();
             items += lens.Round(std::array{at, at})->Center().x;
         }
-        ASSERT_EQ(Manager().DropItems.size(), static_cast<size_t>(pieces));
-        items /= static_cast<float>(pieces);
-        const float columns = std::ceil(static_cast<float>(pieces) / 5);
-        const std::string of = "of " + std::to_string(pieces);
-        EXPECT_LE(right - left, columns * widest * 1.1f) << "the block " << of << ", in pixels";
-        EXPECT_NEAR((left + right) / 2, items, widest * 0.75f) << "the block's middle " << of << ", in pixels";
+        ASSERT_EQ(Manager().DropItems.size(), static_cast<size_t>(c.pieces));
+        items /= static_cast<float>(c.pieces);
+        const float columns = std::ceil(static_cast<float>(c.pieces) / 5);
+        EXPECT_LE(right - left, columns * widest * 1.1f) << "the block of " << of << ", in pixels";
+        EXPECT_NEAR((left + right) / 2, items, widest * 0.75f) << "the block's middle of " << of << ", in pixels";
         for (const auto& drop : std::vector(Manager().DropItems)) drop->SellItem();
         driver.Wait(1);
     }
