@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-
 #include <csignal>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 
 #include "build_settings.h"
@@ -115,17 +115,29 @@ TEST_F(SaveFileTest, ARecordWithAnAbsurdFigureIsNotPlayable) {
     EXPECT_TRUE(IsPlayable(Record()));
 }
 
+// The bytes that this process has read from files, by every thread and whatever the files are. A sparse file's bytes
+// count too, though no disk is read for them.
+std::int64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    for (std::int64_t count = 0; io >> key >> count;)
+        if (key == "rchar:") return count;
+    return -1;
+}
+
 TEST_F(SaveFileTest, AHugeSaveIsRefusedUnreadAndKeptAtNoCost) {
     info.Save_currentCharInfo();
     // Sparse, so that the test takes no room.
     ASSERT_EQ(truncate(SavePath().c_str(), 600 << 20), 0);
     info.currentCharInfo.reset();
-    const auto started = std::chrono::steady_clock::now();
+    // Counted in bytes, not in time: reading the first 21 MB takes a few milliseconds, and a busy machine can take
+    // longer over refusing it unread.
+    const std::int64_t before = BytesRead();
+    ASSERT_GE(before, 0) << "the kernel keeps no count of the bytes read";
     EXPECT_THAT([&] { info.Load_CharacterInfo(); },
                 ThrowsMessage<UnreadableSave>(HasSubstr("more than the 21 MB of the largest save")));
     const auto copy = KeepDamagedCopy(SavePath());
-    const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(seconds.count(), 0.5f);
+    EXPECT_LT(BytesRead() - before, 64 << 10) << "a save is refused by its size, and kept without copying its bytes";
     ASSERT_TRUE(copy);
     struct stat kept {};
     ASSERT_EQ(stat(copy->c_str(), &kept), 0);
