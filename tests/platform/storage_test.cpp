@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/core/assets.h"
@@ -53,6 +53,13 @@ TEST(JsonTest, ErrorsNameTheFileAndTheKey) {
     EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+// This thread's processor time, which a machine busy with other work stretches far less than the clock's.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 TEST(JsonTest, ReadsAsTheStandardSaysWhateverTheSizeOfAnObject) {
     const Json json = Json::Parse(R"({"a": 1, "b": [true], "a": 3, "c": {"d": 4}} // last)", "small");
     EXPECT_EQ(json.Dump(), R"({"a":3,"b":[true],"c":{"d":4}})");
@@ -63,14 +70,13 @@ TEST(JsonTest, ReadsAsTheStandardSaysWhateverTheSizeOfAnObject) {
     int members = 0;
     while (text.size() < (4 << 20)) fmt::format_to(std::back_inserter(text), "\"member{0}\":{0},", members++);
     text.back() = '}';
-    const auto started = std::chrono::steady_clock::now();
+    const double started = ProcessorSeconds();
     const Json large = Json::Parse(text, "large");
     for (int i = 0; i < members; ++i) ASSERT_EQ(large[fmt::format("member{}", i)].AsInt(), i);
     EXPECT_EQ(Json::Merge(large, large)["member7"].AsInt(), 7);
     // A document of four megabytes once took a minute: every member was compared with all before it. It takes a
-    // fraction of a second now, and a few on a machine that is busy with other work.
-    const std::chrono::duration<float> seconds = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(seconds.count(), kSanitized ? 30 : 10);
+    // fraction of a second now.
+    EXPECT_LT(ProcessorSeconds() - started, kSanitized ? 30 : 10);
 
     text.resize(kLargestJsonText + 1, ' ');
     EXPECT_THAT([&] { Json::Parse(text, "huge.json"); },
