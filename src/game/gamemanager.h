@@ -80,6 +80,7 @@ public:
     void ShowRivivalADCall(bool result);
     void RevivalHero();
     void closeDiePanel();
+    bool DefeatShows() const;
     void ContinueExplore();
     int numDropFortune() const;
 

@@ -175,7 +175,7 @@ Routine Gamemanager::UnlockSkills() {
         area.SetActive(true);
         float due = 0, shown = 0;
         for (bool unlocked = false; shown < kUnlockBannerSeconds;) {
-            const bool aside = AlarmShows();
+            const bool aside = AlarmShows() || DefeatShows();
             if (aside)
                 banner->Snap(false);
             else if (!banner->IsOpen())

@@ -38,10 +38,13 @@ Routine RunDueTutorials(bool challenge) {
     if (!Record().bTutorial_Cloud && CurrentLevel() >= kCloudTutorialLevel) co_await tutorials->_Start_Tuto_CloudSave();
 }
 
+// An alarm is news of its moment: it goes as the defeat window comes, which it would stand over, and stays away.
 Routine ShowBanner(Ref<ui::Tween> banner) {
+    const Gamemanager& game = *Gamemanager::Instance();
+    if (game.DefeatShows()) co_return;
     banner->Open();
     PlayUISound("Boss_Apear");
-    co_await Seconds(kBannerSeconds);
+    for (float shown = 0; shown < kBannerSeconds && !game.DefeatShows(); shown += Time::Delta()) co_await NextFrame();
     banner->Close();
 }
 

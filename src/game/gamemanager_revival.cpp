@@ -70,6 +70,12 @@ void Gamemanager::closeDiePanel() {
     Canvas_Overlay->Find("DiePanel")->SetActive(false);
 }
 
+// From the fall or the time-out until the hero is back or the level is left. The banners stand above the play screen,
+// and so above the defeat window, whose heading and first button they would hide.
+bool Gamemanager::DefeatShows() const {
+    return Canvas_Overlay->Find("DiePanel")->IsActiveSelf();
+}
+
 // The hero's time-out flag stays set, so this level's result pays nothing.
 void Gamemanager::ContinueExplore() {
     closeDiePanel();

@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/tween.h"
 #include "support/level_test.h"
 #include "ui/windows/level_result_window.h"
 
@@ -36,6 +37,47 @@ TEST_F(Defeat, BothRevivalsLeadBackToPlayAndTheCountdownWaits) {
     ExpectPlay();
     EXPECT_EQ(TheHero().nCanNumImmRevival, 2);
     EXPECT_LT(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
+}
+
+// A banner that comes up as the hero falls, or after, must not stand over the defeat window's heading and buttons.
+// The alarms are news of their moment and go; the new skills wait and show once the hero is back.
+TEST_F(Defeat, NoBannerStandsOverTheDefeatWindow) {
+    const struct {
+        const char* what;
+        int level;
+        Ref<ui::Tween> Gamemanager::*banner;
+        bool comesBack;
+    } cases[] = {
+        {"the keeper's alarm", 2, &Gamemanager::DKAppearText, false},
+        {"the arena's alarm", 5, &Gamemanager::WaveText, false},
+        {"the new skills", 2, &Gamemanager::Lv5Open, true},
+    };
+    for (const auto& [what, level, banner, comesBack] : cases) {
+        Begin(level);
+        const ui::Tween& shown = *(Manager().*banner);
+        if (banner == &Gamemanager::DKAppearText) Manager().DungeonKeeper_Gen();
+        if (banner == &Gamemanager::WaveText) {
+            ASSERT_TRUE(driver.WaitUntil([&] { return shown.Shows(); }, 10));
+        }
+        if (banner == &Gamemanager::Lv5Open) {
+            Record().nLevel = 4;
+            Record().nXp = Record().nLevel * 1000 - 1;
+            Manager().AddXP(1);
+        }
+        driver.Wait(0.3f);
+        KillHero();
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Video"); }, 5)) << what;
+        bool covered = false;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            covered = covered || shown.Shows();
+            driver.Step();
+        }
+        EXPECT_FALSE(covered) << what;
+
+        driver.PressKey(Key::Video);
+        EXPECT_EQ(driver.WaitUntil([&] { return shown.Shows(); }, 5), comesBack) << what;
+        driver.Restart();
+    }
 }
 
 // Both revivals by keys alone: each has its own key, shown as a chip, and the arrows reach them for Enter too.
