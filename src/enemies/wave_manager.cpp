@@ -85,8 +85,11 @@ void WaveManager::EndWaveMode() {
         LevelNode(dots)->Get<Pool>()->DisableAll();
 }
 
+// A pause is waited out as the level's countdown waits it out, discarding the second that was running, so that the
+// two keep the same seconds: ahead of the countdown, the timeline would end the fight while time was still left.
 Routine WaveManager::processWave() {
     for (;;) {
+        while (bPause) co_await NextFrame();
         co_await Seconds(1);
         if (bPause) continue;
         ++currentTimeSec;

@@ -1,4 +1,5 @@
 #include "combat/post_effect_grayscale.h"
+#include "enemies/wave_manager.h"
 #include "game/dungeon_timer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -77,6 +78,27 @@ TEST_F(Defeat, NoBannerStandsOverTheDefeatWindow) {
         driver.PressKey(Key::Video);
         EXPECT_EQ(driver.WaitUntil([&] { return shown.Shows(); }, 5), comesBack) << what;
         driver.Restart();
+    }
+}
+
+// The arena's timeline and the hidden countdown must keep the same seconds through every fall and revival: the
+// timeline ends at its 300th and the countdown times out at its own, so a timeline ahead ended the fight while the
+// countdown still ran, and the last foe felled then cleared nothing.
+TEST_F(Defeat, AnArenasTimelineKeepsTheCountdownsSecondsThroughRevivals) {
+    Begin(5);
+    ASSERT_EQ(Manager().currentGameMode, GameMode_Wave);
+    const DungeonTimer& countdown = *Manager().dungeonTimer;
+    const auto played = [&] { return countdown.CanClearTime_Sec - countdown.TimeLeft_Sec; };
+    for (const float before : {0.5f, 0.8f, 1.1f}) {
+        driver.Wait(before);
+        KillHero();
+        driver.TapWhenReady("Video");
+        ASSERT_TRUE(driver.WaitUntil([&] { return !TheHero().bDie; }, 20));
+        driver.Wait(0.27f);
+        const int seconds = played();
+        ASSERT_TRUE(driver.WaitUntil([&] { return played() != seconds; }, 2));
+        driver.Wait(0.1f);
+        EXPECT_EQ(WaveManager::Instance()->currentTimeSec, played()) << "after a fall " << before << " s into play";
     }
 }
 
