@@ -133,6 +133,29 @@ TEST_F(Defeat, TheRevivalsAnswerTheirKeysAndTheArrows) {
     EXPECT_EQ(TheHero().nCanNumImmRevival, 1);
 }
 
+// The mark that chose a video at one fall is not waiting on the video at the next: that window comes up as any other,
+// with Enter on the retry, as its cap says, until an arrow is pressed there.
+TEST_F(Defeat, AMarkLeftFromTheLastFallDoesNotTurnEnterIntoAVideo) {
+    Begin(2);
+    KillHero();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Video"); }, 5));
+    driver.PressKey(Key::Down);
+    driver.PressKey(Key::Confirm);
+    ExpectPlay();
+    ASSERT_EQ(TheHero().nCanNumImmRevival, 2);
+
+    driver.Wait(3);
+    KillHero();
+    driver.Until("Retry");
+    driver.Wait(0.1f);
+    EXPECT_TRUE(driver.IsVisible("Retry/Key"));
+    driver.PressKey(Key::Confirm);
+    EnterLevel(driver);
+    EXPECT_EQ(CurrentLevel(), 2);
+    EXPECT_EQ(TheHero().nCanNumImmRevival, 3);
+    EXPECT_FALSE(TheHero().bDie);
+}
+
 // Enter means the retry, even while the revivals are offered.
 TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     Begin(3);

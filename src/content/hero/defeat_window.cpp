@@ -43,8 +43,9 @@ void AddDefeatWindow(GameScene& scene) {
         .Named("GiveUp")
         .OnClick(game, &Gamemanager::closeDiePanel)
         .OnClick(game, &Gamemanager::BuildCurrentLevel);
-    // The arrows choose among the shown buttons, and Enter presses the one they chose.
-    KeyChoice(window).Add(window);
+    // The arrows choose among the shown buttons, and Enter presses the one they chose. The window comes up of itself,
+    // so a mark left on from the last fall would turn an Enter meant for the retry into a video.
+    KeyChoice(window).Add(window).comesUpUnmarked = true;
 }
 
 }  // namespace ember

@@ -92,6 +92,7 @@ ScrollView* ScrollerAround(const LayoutNode& node) {
 
 void FocusGroup::OnEnable() {
     chosen = nullptr;
+    unmarked = comesUpUnmarked;
     EnabledGroups().emplace_back(*this);
 }
 
@@ -107,7 +108,8 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     FocusGroup* group = Foremost(tree);
     if (!group) return false;
     const LayoutNode* from = Chosen(tree, *group);
-    if (!std::exchange(shown, true) || !from) return true;
+    const bool wasUnmarked = std::exchange(group->unmarked, false);
+    if (!std::exchange(shown, true) || wasUnmarked || !from) return true;
     if (from->control->Step(arrow)) return true;
 
     const Box start = from->ScreenBox();
@@ -150,6 +152,7 @@ bool KeyFocus::Show(const LayoutTree& tree) {
     FocusGroup* group = Foremost(tree);
     if (!group) return false;
     shown = true;
+    group->unmarked = false;
     Chosen(tree, *group);
     return true;
 }
@@ -182,7 +185,7 @@ const LayoutNode* KeyFocus::BackTarget(const LayoutTree& tree) {
 
 const LayoutNode* KeyFocus::Marked(const LayoutTree& tree) {
     FocusGroup* group = shown ? Foremost(tree) : nullptr;
-    const LayoutNode* node = group ? Chosen(tree, *group) : nullptr;
+    const LayoutNode* node = group && !group->unmarked ? Chosen(tree, *group) : nullptr;
     return node && tree.CanReach(*node) ? node : nullptr;
 }
 

@@ -41,6 +41,11 @@ public:
     // Where the group comes up, when it names a control that can be reached (the bag's first new item); else on the
     // first member, or the open tab.
     std::function<Control*()> start;
+    // For a window that comes up of itself, as the one after a fall: it shows no mark, even where the window before
+    // showed one, until a key that shows the mark is pressed on it. Enter there keeps the meaning its cap gives.
+    bool comesUpUnmarked = false;
+    // Set on each coming up of such a group, cleared by the first arrow or Enter that shows its mark.
+    bool unmarked = false;
 
 protected:
     void OnEnable() override;
