@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "game/record/record_json.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/storage/data_folder.h"
 #include "support/record_test.h"
 
 namespace ember {
@@ -182,6 +184,19 @@ TEST_F(SaveFileTest, AWriteCutShortKeepsTheLastSaveAndIsReportedOnce) {
     EXPECT_EQ(reports, 1);
     Reload();
     EXPECT_EQ(Record().nMoney, 1);
+}
+
+TEST_F(SaveFileTest, AFolderRemovedInPlayIsMadeAgainWithTheHeroInIt) {
+    int reports = 0;
+    info.onSaveFailed = [&] { ++reports; };
+    std::filesystem::remove_all(folder.Path());
+    Record().nMoney = 7;
+
+    EXPECT_TRUE(info.Save_currentCharInfo());
+    EXPECT_EQ(reports, 0);
+    EXPECT_THROW(DataFolderLock{folder.Path()}, std::runtime_error) << "another copy may not start on it";
+    Reload();
+    EXPECT_EQ(Record().nMoney, 7);
 }
 
 }  // namespace

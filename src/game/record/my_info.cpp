@@ -8,6 +8,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
+#include "platform/storage/data_folder.h"
 
 namespace ember {
 
@@ -64,7 +65,12 @@ bool MyInfo::Save_CharacterInfo(const _CharacterInfo& record) {
 }
 
 bool MyInfo::Save_CharacterInfoString(const std::string& text) {
-    const std::error_code failure = ReplaceFile(SavePath(), text);
+    std::error_code failure = ReplaceFile(SavePath(), text);
+    // The record in memory is all that is left of a folder removed in play: keep it rather than lose the hero.
+    if (failure == std::errc::no_such_file_or_directory && RemakeDataFolder()) {
+        Log::Warning("The data folder was removed while the game ran; it is made again");
+        failure = ReplaceFile(SavePath(), text);
+    }
     if (!failure) {
         saveFailureReported = false;
         return true;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "platform/scene/world.h"
 
@@ -19,6 +20,27 @@ std::string DataPath(std::string_view fileName) {
     const std::string& folder = World::Current().Setup().dataFolder;
     if (folder.empty()) throw std::logic_error("this world has no data folder");
     return fs::path(folder) / fileName;
+}
+
+namespace {
+
+// The lock of a folder made again, since the first lock went with the folder.
+struct RemadeFolderLock {
+    std::unique_ptr<DataFolderLock> lock;
+};
+
+}  // namespace
+
+bool RemakeDataFolder() {
+    const std::string& folder = World::Current().Setup().dataFolder;
+    std::error_code error;
+    if (fs::exists(folder, error)) return false;
+    try {
+        Global<RemadeFolderLock>().lock = std::make_unique<DataFolderLock>(folder);
+    } catch (const std::runtime_error&) {
+        return false;  // made and taken by another copy meanwhile, whose save is not ours to replace
+    }
+    return true;
 }
 
 std::string DefaultDataFolder() {

@@ -8,6 +8,10 @@ namespace ember {
 // A file in the running world's data folder. Read and write it with platform/core/files.h.
 std::string DataPath(std::string_view fileName);
 
+// Makes the running world's data folder again when it has been removed under the game, and keeps other copies of the
+// game out of it as before; true when it did.
+bool RemakeDataFolder();
+
 // $XDG_DATA_HOME/emberdelve, or its usual place below the home folder.
 std::string DefaultDataFolder();
 
