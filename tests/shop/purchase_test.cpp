@@ -183,6 +183,24 @@ TEST_F(Shop, StoreProductsAreCreditedOnlyWhenConfirmed) {
     EXPECT_FALSE(driver.CanTap("Offer104/BuyButton"));
 }
 
+TEST_F(Shop, AFreeBoxTakenBeforeTheClockWasSetBackWaitsNoLongerThanItsLock) {
+    OpenMenuAt("Menu/Shop");
+    const int64_t now = Time::LocalTicks();
+    constexpr int64_t kDay = 24 * 3600 * Time::kTicksPerSecond;
+    Record().goldBoxTime = Record().rubyBoxTime = Record().randomBoxTime = now + kDay;
+    driver.Tap("Shelves/Shop_GBRUBY");
+    driver.Tap("Shelves/Shop_Equipment");
+    driver.Wait(0.2f);
+    const std::tuple<const char*, int64_t, int> boxes[] = {
+        {"gold", Record().goldBoxTime, 5}, {"ruby", Record().rubyBoxTime, 30}, {"mystery", Record().randomBoxTime, 30}};
+    for (const auto& [box, lockEnd, minutes] : boxes) {
+        SCOPED_TRACE(box);
+        EXPECT_GT(lockEnd, now);
+        EXPECT_LE(lockEnd, Time::LocalTicks() + minutes * 60 * Time::kTicksPerSecond);
+    }
+    EXPECT_FALSE(driver.CanTap("Offer-1/BuyButton"));
+}
+
 TEST_F(Shop, AFreeBoxPaysForAWatchedVideoAndThenWaitsEvenAcrossARestart) {
     const std::tuple<const char*, const char*, std::function<int()>, int> boxes[] = {
         {"Shop_Equipment", "Offer-1/BuyButton", [] { return static_cast<int>(Record().MyItemList.size()); }, 1},

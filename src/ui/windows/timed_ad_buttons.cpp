@@ -20,6 +20,12 @@ void TimedAdButton::GetRemainTime() {
 
 void TimedAdButton::_GetRemainTime() {
     const int64_t now = Time::LocalTicks();
+    // A lock that ends later than a whole lock from now was taken before the clock was set back: it ends a whole lock
+    // from now instead, not once the clock has come round to that moment again.
+    if (const int64_t longest = now + lockMinutes * kTicksPerMinute; Record().*lockEnd > longest) {
+        Record().*lockEnd = longest;
+        MyInfo::Instance().Save_currentCharInfo();
+    }
     if (Record().*lockEnd >= now) return ShowLocked(std::max<int64_t>((Record().*lockEnd - now) / kTicksPerMinute, 1));
     Record().*lockEnd = 0;
     MyInfo::Instance().Save_currentCharInfo();
