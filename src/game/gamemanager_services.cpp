@@ -74,9 +74,10 @@ void Gamemanager::LoadSaveDelegate() {
     ShowLoadingAnimation(false);
 }
 
+// A copy that was not made keeps the game open under its notice, rather than quitting as if it had been.
 void Gamemanager::SaveQuitDelegate() {
     ShowLoadingAnimation(false);
-    World::Current().Quit();
+    if (GPGSUtil::Instance()->uploaded) World::Current().Quit();
 }
 
 void Gamemanager::GetLeatherList() {

@@ -44,6 +44,7 @@ void Upload(const GPGSUtil::delegateCloud& done, bool tellSuccess) {
     host::SavedGame copy{"Saved game at " + DateTimeText(now), SecondsSinceMidnight(now),
                          MyInfo::Instance().EncryptedText()};
     Games().Commit(kSlot, std::move(copy), [=](bool committed) {
+        if (const Ref<GPGSUtil> util = GPGSUtil::Instance()) util->uploaded = committed;
         if (!committed || tellSuccess) Tell(committed ? "Message_SaveSuccess" : "Message_SaveFail");
         if (committed && MyInfo::Instance().currentCharInfo) {
             Record().loadTime = Time::LocalTicks();
@@ -111,6 +112,7 @@ void GPGSUtil::GetLeaderboardData() {
 }
 
 void GPGSUtil::SaveRestore(bool restore, delegateCloud del, bool bSuccesmessge) {
+    uploaded = false;
     if (!IsAuthenticated) {
         del();
         return Tell("Message_GoogleFail");

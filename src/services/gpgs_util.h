@@ -27,6 +27,8 @@ public:
     void OnStart() override;
 
     bool IsAuthenticated = false;
+    // Whether the last cloud save reached the slot; save-and-quit leaves the game only then.
+    bool uploaded = false;
 
 private:
     void WhenSignedIn(std::function<void()> then);

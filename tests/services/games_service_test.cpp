@@ -94,6 +94,24 @@ TEST_F(GamesServiceTest, SaveAndQuitUploadsFirst) {
     EXPECT_TRUE(FileExists(SlotPath()));
 }
 
+TEST_F(GamesServiceTest, SaveAndQuitStaysWithANoticeWhenTheCopyIsNotMade) {
+    for (Fault host::FaultPlan::*step : {&host::FaultPlan::cloudOpen, &host::FaultPlan::cloudTransfer}) {
+        Faults() = {};
+        Faults().*step = Fault::Fail;
+        driver.PressKey(Key::Back);
+        driver.TapWhenReady("QuitGame_SaveQuit", 5);
+        ExpectNotice("Message_SaveFail");
+        EXPECT_FALSE(World::Current().IsQuitting());
+        EXPECT_FALSE(FileExists(SlotPath()));
+        driver.TapWhenReady("Common_Cancel", 5);
+    }
+    Faults() = {};
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("QuitGame_SaveQuit", 5);
+    EXPECT_TRUE(driver.WaitUntil([] { return World::Current().IsQuitting(); }, 2));
+    EXPECT_TRUE(FileExists(SlotPath()));
+}
+
 TEST_F(GamesServiceTest, ABoardKeepsThePlayersBestAmongRivals) {
     const std::string board = leaderboards::DeepestFloor();
     ASSERT_FALSE(ReplaceFile(DataPath("leaderboards.json"), "{\"" + board + R"(": [
