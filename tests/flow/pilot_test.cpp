@@ -13,6 +13,7 @@
 #include "items/treasure_box.h"
 #include "platform/scene/time.h"
 #include "support/level_test.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/tutorials.h"
 
 namespace ember {
@@ -124,6 +125,14 @@ TEST_F(Housekeeping, ASensiblePilotWatchesTheLoadingScreensBoostVideo) {
         EXPECT_EQ(boosted, habits == Habits::Sensible);
         driver.Restart();
     }
+}
+
+// A save that fails in play opens a notice over the controls, while the game goes on under it.
+TEST_F(Housekeeping, APilotClosesANoticeThatComesUpInPlayAndPlaysOn) {
+    Begin(1);
+    Manager().MessageBox->Open_Notice("Notice", "Message_SaveFail");
+    Pilot pilot(driver, eWeaponType_DoubleHand);
+    EXPECT_TRUE(pilot.PlayLevel().cleared);
 }
 
 // The floor's epic chest asks for a video before it opens.

@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "ui/windows/level_result_window.h"
 #include "ui/windows/level_wave_result_window.h"
+#include "ui/windows/message_box.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {
@@ -100,7 +101,8 @@ Attempt Pilot::PlayLevel() {
             ++attempt.deaths;
             if (!TryRevival()) break;
             health = Record().stat.fDestHP;
-        } else if (!HeroCanAct()) {
+        } else if (!HeroCanAct() || manager->MessageBox->notice_Root->IsActive()) {
+            // A notice in play, such as that of a save that failed, covers the controls without stopping the game.
             hands.LetGo();
             DismissWindow(hands);
         } else if (manager->NextLevelButton->IsActive() && !fighter.IsBusy()) {
