@@ -91,5 +91,35 @@ TEST(PictureScaler, ScalesAgainWithTheSameThreads) {
     }
 }
 
+// The rows are told finished from the first, each once, and hold then what they hold at the end; a scaler used again
+// at other sizes gives what a fresh one on a single thread gives.
+TEST(PictureScaler, TellsOfFinishedRowsInOrderAsTheyAreDone) {
+    PictureScaler scaler(4);
+    for (const auto& [source, target] :
+         {std::pair{Size{85, 48}, Size{128, 72}}, std::pair{Size{7, 3}, Size{10, 5}},
+          std::pair{Size{43, 24}, Size{64, 36}}, std::pair{Size{85, 48}, Size{128, 72}}}) {
+        SCOPED_TRACE(::testing::Message() << target.width << "x" << target.height);
+        const std::vector<std::uint8_t> from = Noise(source);
+        const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
+        std::vector<std::uint8_t> to(rowBytes * static_cast<std::size_t>(target.height), 0);
+        std::vector<std::uint8_t> told(to.size(), 0);
+        int next = 0;
+        scaler.Scale(from.data(), source.width, source.height, to.data(), target.width, target.height,
+                     [&](int first, int end) {
+                         EXPECT_EQ(first, next);
+                         EXPECT_GT(end, first);
+                         std::copy_n(to.begin() + static_cast<std::ptrdiff_t>(rowBytes) * first,
+                                     rowBytes * static_cast<std::size_t>(end - first),
+                                     told.begin() + static_cast<std::ptrdiff_t>(rowBytes) * first);
+                         next = end;
+                     });
+        EXPECT_EQ(next, target.height);
+        EXPECT_EQ(told, to);
+        std::vector<std::uint8_t> alone(to.size(), 0);
+        PictureScaler(1).Scale(from.data(), source.width, source.height, alone.data(), target.width, target.height);
+        EXPECT_EQ(to, alone);
+    }
+}
+
 }  // namespace
 }  // namespace ember

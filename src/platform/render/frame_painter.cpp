@@ -296,17 +296,22 @@ void FramePainter::ScaleUpOnProcessor(int threads) {
     scaler = std::make_unique<PictureScaler>(threads);
 }
 
-// The read waits for the world's pixels, as the driver's copy would.
+// The read waits for the world's pixels, as the driver's copy would. The scaled rows are sent back in runs as they are
+// done, while the scaler's threads go on with the rest.
 void FramePainter::ScaleUp(const Framebuffer& world, Vec2 drawn) {
     const int width = world.Width(), height = world.Height();
     const int drawnWidth = ToInt(drawn.x), drawnHeight = ToInt(drawn.y);
+    const auto row = static_cast<std::size_t>(width) * 4;
     drawnPixels.resize(static_cast<std::size_t>(drawnWidth) * static_cast<std::size_t>(drawnHeight) * 4);
-    scaledPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    scaledPixels.resize(row * static_cast<std::size_t>(height));
     world.Bind();
     glReadPixels(0, 0, drawnWidth, drawnHeight, GL_RGBA, GL_UNSIGNED_BYTE, drawnPixels.data());
-    scaler->Scale(drawnPixels.data(), drawnWidth, drawnHeight, scaledPixels.data(), width, height);
     glBindTexture(GL_TEXTURE_2D, intermediate->GlName());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, scaledPixels.data());
+    scaler->Scale(drawnPixels.data(), drawnWidth, drawnHeight, scaledPixels.data(), width, height,
+                  [&](int first, int end) {
+                      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                                      scaledPixels.data() + row * static_cast<std::size_t>(first));
+                  });
 }
 
 void FramePainter::RehearseUpscale(const Camera& camera, const TexturePtr& output, Vec2 full) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kWhole = 256;
 constexpr int kChannels = 4;
+// Bands small enough that a helper woken late holds up the picture little, large enough that the source rows scaled
+// across twice, at their edges, are few.
+constexpr int kBandsPerThread = 4;
+constexpr int kFewestBandRows = 8;
 
 std::size_t Size(int count) {
     return static_cast<std::size_t>(count);
@@ -51,7 +55,10 @@ void PictureScaler::PlaceTaps(std::vector<Tap>& taps, int from, int to) {
 }
 
 void PictureScaler::Scale(const std::uint8_t* source, int sourceWidth, int sourceHeight, std::uint8_t* target,
-                          int targetWidth, int targetHeight) {
+                          int targetWidth, int targetHeight, const Rows& done) {
+    std::unique_lock guard(lock);
+    // A helper woken late for the last picture may still be looking at its bands.
+    finished.wait(guard, [&] { return busy == 0; });
     from = source;
     to = target;
     fromWidth = sourceWidth;
@@ -65,40 +72,62 @@ void PictureScaler::Scale(const std::uint8_t* source, int sourceWidth, int sourc
         const auto own = static_cast<std::int16_t>(kWhole - columns[x].weight);
         columnWeights[x] = {own, own, own, own, next, next, next, next};
     }
-    {
-        const std::lock_guard guard(lock);
-        ++round;
-        busy = Threads() - 1;
-    }
+    bandRows = std::max(targetHeight / (Threads() * kBandsPerThread), kFewestBandRows);
+    bands = (targetHeight + bandRows - 1) / bandRows;
+    ++round;
+    busy = Threads() - 1;
+    nextBand = 0;
+    bandDone.assign(Size(bands), false);
+    guard.unlock();
     started.notify_all();
-    ScaleRows(0);
-    std::unique_lock guard(lock);
-    finished.wait(guard, [&] { return busy == 0; });
+    guard.lock();
+    // Finished rows are handed on first, since only this thread can send them; then this thread scales as a helper.
+    int handed = 0;
+    while (handed < bands) {
+        int ready = handed;
+        while (ready < bands && bandDone[Size(ready)]) ++ready;
+        if (ready > handed) {
+            if (done) {
+                guard.unlock();
+                done(handed * bandRows, std::min(ready * bandRows, targetHeight));
+                guard.lock();
+            }
+            handed = ready;
+        } else if (nextBand < bands) {
+            const int band = nextBand++;
+            guard.unlock();
+            ScaleBand(0, band);
+            guard.lock();
+            bandDone[Size(band)] = true;
+        } else {
+            finished.wait(guard);
+        }
+    }
 }
 
 void PictureScaler::Work(int worker) {
-    int done = 0;
+    int seen = 0;
     for (;;) {
-        {
-            std::unique_lock guard(lock);
-            started.wait(guard, [&] { return stopping || round != done; });
-            if (stopping) return;
-            done = round;
+        std::unique_lock guard(lock);
+        started.wait(guard, [&] { return stopping || round != seen; });
+        if (stopping) return;
+        seen = round;
+        while (nextBand < bands) {
+            const int band = nextBand++;
+            guard.unlock();
+            ScaleBand(worker, band);
+            guard.lock();
+            bandDone[Size(band)] = true;
+            finished.notify_one();
         }
-        ScaleRows(worker);
-        {
-            const std::lock_guard guard(lock);
-            --busy;
-        }
+        --busy;
         finished.notify_one();
     }
 }
 
-// Each thread takes a band of the result's rows and scales across only the source rows that its band reads, each
-// once, keeping the two it reads from.
-void PictureScaler::ScaleRows(int worker) {
-    const int height = static_cast<int>(rows.size());
-    const int first = height * worker / Threads(), end = height * (worker + 1) / Threads();
+// Only the source rows that a band reads are scaled across, each once, keeping the two it reads from.
+void PictureScaler::ScaleBand(int worker, int band) {
+    const int first = band * bandRows, end = std::min(first + bandRows, static_cast<int>(rows.size()));
     const std::size_t width = Size(toWidth) * kChannels;
     std::vector<std::uint16_t>& line = lines[Size(worker)];
     // Room for the last pixels' reads of eight channels at a time.
