@@ -1,5 +1,6 @@
 #include "enemies/spawn_enemy_portal.h"
 
+#include "enemies/enemy_top_bar.h"
 #include "enemies/escort_leaders.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
@@ -17,6 +18,12 @@ constexpr int kChampionJuniors = 4;
 
 bool IsChampion(int phase, int index) {
     return (phase == 2 && (index == 5 || index == 10)) || (phase == 4 && index % 7 == 0);
+}
+
+// A frame later, once the keeper has started and its HP is filled. The arena runs it, since the portal closes now.
+Routine ShowKeeperBar(Ref<EnemyBase> keeper) {
+    co_await NextFrame();
+    if (keeper) EnemyTopBar::Instance()->ShowKeeper(keeper);
 }
 
 }  // namespace
@@ -48,7 +55,8 @@ Routine SpawnEnemyPortal::_Spawn() {
         }
         co_await Seconds(Random::Range(0.6f, lastPhase ? 1.0f : 1.3f));
     }
-    if (lastPhase) Release(EnemyTemplate(DrawFrom(wave->DKNameList)));
+    // The keeper holds the bar from its arrival, as a floor's does from its call.
+    if (lastPhase) wave->Start(ShowKeeperBar(&Release(EnemyTemplate(DrawFrom(wave->DKNameList)))));
     GetEntity().SetActive(false);
 }
 

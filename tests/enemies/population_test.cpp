@@ -114,6 +114,29 @@ TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
     EXPECT_EQ(skilled, (std::array{0, 0, 2, 1, 3, 1}));
 }
 
+// An arena's keeper, the last of its last phase, shows its name and bar from its arrival, as a floor's does, before
+// any blow of the hero's; the champions struck before it gave the bar up as they died.
+TEST_F(PopulationTest, AnArenasKeeperShowsItsBarFromItsArrival) {
+    Begin(5);
+    MakeHeroMighty();
+    WaveManager& wave = *WaveManager::Instance();
+    auto& strike = Entity::Create("Strike").Add<HeroWeaponInfo>();
+    strike.Attacker = TheHero().GetEntity();
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            for (const Ref<EnemyBase>& enemy : wave.spawnEnemies)
+                if (enemy->wave_phase < WaveManager::kPhases) enemy->SetDamage(strike);
+            return wave.currentPhase == WaveManager::kPhases && wave.GetEndSpawn(WaveManager::kPhases);
+        },
+        200));
+    const Ref<EnemyBase> keeper = wave.spawnEnemies.back();
+    ASSERT_EQ(keeper->wave_phase, WaveManager::kPhases);
+    driver.Wait(2);
+    EXPECT_EQ(EnemyTopBar::Instance()->enemy, keeper);
+    EXPECT_TRUE(driver.IsVisible("EnemyTopBar/Panel"));
+    EXPECT_EQ(EnemyTopBar::Instance()->HealthBar->fill, 1);
+}
+
 // Bosses keep their relics back in an arena, where the drops would be lost in the fight, until it is cleared.
 TEST_F(PopulationTest, TheRelicsOfAnArenasBossesFallWhenItIsCleared) {
     Begin(10);
