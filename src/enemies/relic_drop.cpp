@@ -4,6 +4,7 @@
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
+#include "hero/hero.h"
 #include "items/item_manager.h"
 #include "platform/core/random.h"
 #include "platform/scene/entity.h"
@@ -56,6 +57,8 @@ Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate) {
 }
 
 void RecordChallengeFloor() {
+    // A run whose time is up was told "not cleared", though a blow or a burn already on its way fells the last foe.
+    if (const auto hero = Hero::Instance(); hero && hero->bTimeFail) return;
     Record().nMaxFloor = Record().nCurrentFloor;
     MyInfo::Instance().Save_currentCharInfo();
 }

@@ -23,7 +23,7 @@ Routine RollRelics(GuardedRelic relic, int cap, bool holdBack, Ref<Entity> sourc
 // later falls at once: at `spot` too with `gatherLate`, otherwise at its source.
 Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate);
 
-// A won challenge makes its floor the deepest reached, and saves.
+// A won challenge makes its floor the deepest reached, and saves; one won after its time ran out is not won.
 void RecordChallengeFloor();
 
 }  // namespace ember

@@ -1,4 +1,7 @@
 #include "dev/pilot/pilot.h"
+#include "enemies/enemy_base.h"
+#include "enemies/hero_and_dk_spawn.h"
+#include "hero/hero_weapon_info.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
 #include "services/leaderboards.h"
@@ -85,6 +88,42 @@ TEST_F(Runs, AChallengeBegunDeadStartsAliveAndGivingUpReturnsToTheDeepestLevel) 
     EnterLevel(driver);
     EXPECT_EQ(CurrentLevel(), 2);
     EXPECT_FALSE(Manager().bChalangeMode);
+}
+
+// The keeper felled in the step that ends the run otherwise: after the time is up the run was lost, and giving up
+// returns to the deepest level as before; a hero who falls as his blow lands has won it, and the save says so.
+TEST_F(Runs, AChallengesKeeperFelledAsItsTimeRunsOutWinsNothing) {
+    const struct {
+        const char* what;
+        bool timeUp;
+        int deepestAfter;
+    } cases[] = {{"the time ran out", true, 2}, {"the hero fell", false, 7}};
+    for (const auto& [what, timeUp, deepestAfter] : cases) {
+        Begin(2);
+        Manager().BuildChallenge(7);
+        EnterLevel(driver);
+        Manager().DungeonKeeper_Gen();
+        driver.Wait(1);
+        EnemyBase& keeper = *Manager().heroAndDKSpawner->DKEnemy;
+        keeper.GetEntity().SetPosition(TheHero().Position());
+        if (timeUp) Manager().TimeFail();
+        Ref<HeroWeaponInfo> blow = Entity::Create("Blow").SetPosition(keeper.Position()).Add<HeroWeaponInfo>();
+        blow->Attacker = TheHero().GetEntity();
+        keeper.currentHP = Decimal(0.001f);
+        keeper.SetDamage(*blow);
+        if (!timeUp) {
+            Record().stat.fCurHP = Record().stat.fDestHP = 0;
+            TheHero().Die();
+        }
+        ASSERT_TRUE(driver.WaitUntil([] { return bool(FindEntity("ExitPortal")); }, 3)) << what;
+        driver.Wait(0.2f);  // the record is taken in the same second as the portal comes
+        driver.TapWhenReady("GiveUp");
+        driver.Restart();
+        EnterLevel(driver);
+        EXPECT_EQ(CurrentLevel(), deepestAfter) << what;
+        EXPECT_EQ(Record().nMaxFloor, 2 * deepestAfter) << what;
+        driver.Restart();
+    }
 }
 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
