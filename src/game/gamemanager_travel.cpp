@@ -50,6 +50,10 @@ void Gamemanager::reBuildCurrentLevel() {
 }
 
 void Gamemanager::BuildWaveMode() {
+    // An arena run begun in a challenge ends the challenge, as the level selector does: its clear must not count as
+    // the challenge's, and its loot is that of the deepest level reached.
+    if (bChalangeMode) Record().nCurrentFloor = Record().nMaxFloor;
+    bChalangeMode = false;
     currentGameMode = GameMode_Wave;
     Start(cBuildWaveMode());
 }

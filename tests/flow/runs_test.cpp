@@ -1,6 +1,7 @@
 #include "dev/pilot/pilot.h"
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
+#include "enemies/wave_manager.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
@@ -16,6 +17,10 @@ protected:
     // From level 3, through the wave window, a mighty paladin clears the chosen wave.
     bool ClearAWave(int wave) {
         Begin(3);
+        return ClearAWaveFromHere(wave);
+    }
+
+    bool ClearAWaveFromHere(int wave) {
         Record().nMaxWave = Record().nCurrentWave = wave;
         driver.Tap("ModeButtons/Wave");
         driver.TapWhenReady("Go");
@@ -124,6 +129,19 @@ TEST_F(Runs, AChallengesKeeperFelledAsItsTimeRunsOutWinsNothing) {
         EXPECT_EQ(Record().nMaxFloor, 2 * deepestAfter) << what;
         driver.Restart();
     }
+}
+
+// The arena's button stays on the play screen through a challenge run.
+TEST_F(Runs, AnArenaRunBegunInAChallengeEndsItAndCountsOnlyItsWave) {
+    Begin(2);
+    Manager().BuildChallenge(7);
+    EnterLevel(driver);
+    ASSERT_TRUE(ClearAWaveFromHere(1));
+    EXPECT_TRUE(WaveManager::Instance()->BomulBox->IsActive()) << "the arena's own chest";
+    EXPECT_FALSE(Manager().bChalangeMode);
+    driver.Restart();
+    EnterLevel(driver);
+    EXPECT_EQ(Record().nMaxFloor, 4);
 }
 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
