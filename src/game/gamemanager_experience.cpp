@@ -175,7 +175,8 @@ Routine Gamemanager::UnlockSkills() {
         area.SetActive(true);
         float due = 0, shown = 0;
         for (bool unlocked = false; shown < kUnlockBannerSeconds;) {
-            const bool aside = AlarmShows() || DefeatShows();
+            // Nor does it show to a hero out of play, under a result window or a level being built.
+            const bool aside = AlarmShows() || DefeatShows() || Hero::Instance()->bNonAttacking;
             if (aside)
                 banner->Snap(false);
             else if (!banner->IsOpen())

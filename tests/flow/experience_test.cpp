@@ -87,6 +87,26 @@ TEST_F(Experience, TheNewSkillsBannerGivesWayToAnAlarm) {
     }
 }
 
+// Won by the last kill before the portal, they would play out unseen under the result window.
+TEST_F(Experience, NewSkillsWonAsTheFloorEndsAreShownOnTheNextFloor) {
+    Begin(2);
+    Record().nLevel = 4;
+    Record().nXp = 4 * 1000;
+    Manager().AddXP(0);
+    bool underTheResult = false;
+    driver.afterStep = [&] {
+        underTheResult =
+            underTheResult || (driver.IsVisible("Lv5Open/Banner") && driver.IsVisible("LevelResult/Window"));
+    };
+    EnterPortal();
+    driver.Wait(8);  // past the toasts of the level's gains and the wait before the banner
+    driver.TapWhenReady("Game_Result_Next");
+    EnterLevel(driver);
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.IsVisible("Lv5Open/Banner"); }, 5));
+    driver.afterStep = nullptr;
+    EXPECT_FALSE(underTheResult);
+}
+
 TEST_F(Experience, TheLevelUpToastsGiveTheGainsTheBagShows) {
     Begin(1);
     Record().nLevel = 7;
