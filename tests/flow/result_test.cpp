@@ -101,10 +101,19 @@ TEST_F(LevelEnd, TheLeaderboardButtonReportsOnlyTheDeepestLevelAndTellsOfFailure
     EXPECT_EQ(ownScore(), 12);
 }
 
+// A row reads in the player's language: floor and minutes as the result window writes them.
 TEST_F(LevelEnd, TheTopTenShowsThePlayersOwnRowOrSaysThatItFailed) {
     Begin(12);
-    for (const host::Fault fault : {host::Fault::Fail, host::Fault::None}) {
+    const struct {
+        host::Fault fault;
+        const char *language, *floor, *time;
+    } cases[] = {{host::Fault::Fail, "EN", "", ""},
+                 {host::Fault::None, "EN", "12F", "04m 15s"},
+                 {host::Fault::None, "KR", "12층", "04분 15초"},
+                 {host::Fault::None, "RU", "12 эт.", "04м 15с"}};
+    for (const auto& [fault, language, floor, time] : cases) {
         host::Faults().scores = fault;
+        LocalizationText::SetLanguage(language);
         Manager().dungeonTimer->TimeLeft_Sec = 45;
         Manager().dungeonTimer->StopTimer();
         EnterPortal();
@@ -114,13 +123,14 @@ TEST_F(LevelEnd, TheTopTenShowsThePlayersOwnRowOrSaysThatItFailed) {
         EXPECT_FALSE(driver.IsVisible("Game_Leader_Loading"));
         if (fault == host::Fault::None) {
             const Entity& row = *driver.FindVisible("MySelect")->Parent();
-            EXPECT_EQ(row.Find("Floor")->Get<ui::Text>()->GetText(), "12층");
-            EXPECT_EQ(row.Find("ClearTime")->Get<ui::Text>()->GetText(), "04분 15초");
+            EXPECT_EQ(row.Find("Floor")->Get<ui::Text>()->GetText(), floor) << language;
+            EXPECT_EQ(row.Find("ClearTime")->Get<ui::Text>()->GetText(), time) << language;
         }
         driver.TapWhenReady("TopTen/Buttons/Menu_Exit");
         driver.TapWhenReady("ChallengeAgain");
         EnterLevel(driver);
     }
+    LocalizationText::SetLanguage("EN");
 }
 
 // Enter pressed while the portal's button shows takes the hero through, though he walks on out of the portal before

@@ -8,6 +8,8 @@
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/text/floor_name.h"
+#include "game/text/localized_label.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
@@ -45,8 +47,15 @@ void ShowRow(Entity& row, const LeaderBoardWindow::_UserElement& user, bool isMi
     const auto seconds = Gamemanager::kLevelSeconds - user.score % kScorePerLevel;
     write("Rank", std::to_string(user.nRank));
     write("ID", user.strName);
-    write("Floor", fmt::format("{}층", user.score / kScorePerLevel));
-    write("ClearTime", fmt::format("{:02}분 {:02}초", seconds / 60, seconds % 60));
+    // The floor and the time follow a change of language, as the result window's do.
+    const auto follow = [&](const char* child, std::function<std::string()> compose) {
+        LocalizedLabel::Follow(*row.Find(child)->Get<ui::Text>(), std::move(compose));
+    };
+    follow("Floor", [level = user.score / kScorePerLevel] { return FloorName(level); });
+    follow("ClearTime", [seconds] {
+        return fmt::format("{:02}{} {:02}{}", seconds / 60, LocalizationText::GetText("Game_Result_Min"), seconds % 60,
+                           LocalizationText::GetText("Game_Result_Sec"));
+    });
     row.Find("MySelect")->SetActive(isMine);
     row.SetActive(true);
 }
