@@ -112,6 +112,29 @@ void WalkTheMarkTo(Driver& driver, Entity& cell) {
     FAIL() << "the arrows never reach " << cell.Path();
 }
 
+// Up from the shelf comes to its open tab, and the arrows then go along the tabs, not down to the shelf's cells that
+// lie nearer.
+TEST_F(InventoryTest, TheArrowsGoAlongTheShelvesTabs) {
+    driver.PressKey(Key::Menu);
+    driver.Wait(0.5f);
+    const auto marked = [] {
+        const ui::Control* control = ui::Interface::Get().KeyMarked();
+        return control ? control->GetEntity().Name() : std::string();
+    };
+    driver.PressKey(Key::Down);  // the first arrow only shows the mark
+    for (int presses = 0; presses < 8 && marked() != "Bag_Equipment"; ++presses) driver.PressKey(Key::Up);
+    const struct {
+        Key arrow;
+        const char* tab;
+    } steps[] = {
+        {Key::Right, "Bag_Costume"}, {Key::Right, "Relic"}, {Key::Left, "Bag_Costume"}, {Key::Left, "Bag_Equipment"}};
+    ASSERT_EQ(marked(), "Bag_Equipment");
+    for (const auto& [arrow, tab] : steps) {
+        driver.PressKey(arrow);
+        EXPECT_EQ(marked(), tab);
+    }
+}
+
 // The doll shows the weapon as soon as it is worn, though the hero takes it in hand only once play goes on; by a
 // finger, and by the keys alone: the menu's key, the arrows to the blade, Enter to open it and Enter to put it on.
 TEST_F(InventoryTest, TheDollHoldsAGreatbladePutOnOverTheTwinBlades) {

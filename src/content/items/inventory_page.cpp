@@ -71,10 +71,16 @@ void AddInventoryPage(GameScene& scene, Inventory& inventory) {
     FillRelics(relics, inventory);
     // The keys start on what the bag holds, on the first new item where there is one, so that Enter opens what was
     // just picked up rather than a worn piece whose window offers "Take off"; the side pages for selling and the
-    // porter come up over the doll.
-    KeyChoice(page).AddRows(bag).AddRows(*inventory.AvatarGrid).AddRows(relics).Add(page).start = [grid = Ref(bag)]() {
-        return grid ? FirstNewItem(*grid) : nullptr;
-    };
+    // porter come up over the doll. The shelves' tabs are a row of their own, so that Right goes on to the next tab
+    // rather than down to a nearer cell of the shelf.
+    KeyChoice(page)
+        .AddRows(bag)
+        .AddRows(*inventory.AvatarGrid)
+        .AddRows(relics)
+        .AddTabs(tabs)
+        .AddRows(tabs)
+        .Add(page)
+        .start = [grid = Ref(bag)]() { return grid ? FirstNewItem(*grid) : nullptr; };
 
     Entity& disassembly = AddDisassemblyPage(scene, inventory);
     auto& actions = ButtonRow(panel);
