@@ -320,6 +320,33 @@ TEST_F(LevelsTest, EveryDungeonIsConnectedAtTheFirstTryAndHasBakedLight) {
     }
 }
 
+// The hero who runs out to the glacier's rim stops at the foot of a snow bank rather than wading into it, as he
+// stops at the low wall of the other arenas.
+TEST_F(LevelsTest, TheGlaciersSnowBanksStopTheHeroAtTheirFoot) {
+    constexpr float kBankFoot = 0.9f;
+    for (int level = 5; Manager().currentWaveSceneNamae != "GlacierShelf"; level += 5) {
+        ASSERT_LT(level, 100) << "no level is the glacier";
+        BuildLevel(driver, level);
+    }
+    EnterLevel(driver);
+    Hero::Instance()->GetEntity().SetLayer("GSW");
+    std::vector<Vec3> banks;
+    for (const Ref<Entity>& prop : FindEntity("WaveItems")->Children()) {
+        if (prop->Name().starts_with("snow")) banks.push_back(prop->Position());
+    }
+    ASSERT_GE(banks.size(), 12u);
+    const Vec3 centre = Hero::Instance()->Position();
+    for (int way = 0; way < 24; ++way) {
+        const float angle = glm::radians(15.0f * static_cast<float>(way) + 4);
+        MoveHeroTo(driver, centre);
+        driver.SetStick({std::cos(angle), std::sin(angle)});
+        driver.Wait(5);
+        const Vec3 hero = Hero::Instance()->Position();
+        for (const Vec3& bank : banks) EXPECT_GT(Distance(Flat(hero), Flat(bank)), kBankFoot) << "running way " << way;
+    }
+    driver.SetStick({0, 0});
+}
+
 TEST_F(LevelsTest, ALevelAlwaysGetsItsOwnSeedAndPlace) {
     for (const auto& [level, seed] : {std::pair(1, 830143872u), {6, 269869088u}, {34, 989000u}, {69, 690000u}}) {
         BuildLevel(driver, level);
