@@ -11,7 +11,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
+#include <tuple>
 
 namespace ember {
 namespace {
@@ -64,6 +66,42 @@ TEST_F(AudioTest, HoweverManySoundsMeetTheMixStaysBelowFullScale) {
     const Samples mix = output.Render(1);
     EXPECT_LE(mix.Peak(), Limiter::kCeiling + 1e-6f);
     EXPECT_GT(mix.Loudness(0.1f), -12);
+}
+
+// The largest step from one sample to the next in a channel.
+float LargestStep(const Samples& mix) {
+    float largest = 0;
+    for (size_t i = static_cast<size_t>(mix.channels); i < mix.values.size(); ++i)
+        largest = std::max(largest, std::abs(mix.values[i] - mix.values[i - static_cast<size_t>(mix.channels)]));
+    return largest;
+}
+
+// Music cut off where its wave stands high, as a floor's track is at the keeper's call, clicks: the step from the last
+// sample heard to silence is larger than any step in the music itself.
+TEST_F(AudioTest, AStoppedOrMutedTrackFadesOutWithoutAClick) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    Entity& music = AddMusic(Entity::Create("Owner"), "Music", ListAssets("music").front());
+    const auto cases = {
+        std::tuple<const char*, std::function<void()>, std::function<void()>>{
+            "stopped", [&] { music.SetActive(false); }, [&] { music.SetActive(true); }},
+        {"muted", [] { Mixer::SetVolume("MusicVolume", -80); }, [] { Mixer::SetVolume("MusicVolume", 0); }},
+    };
+    for (const auto& [what, change, undo] : cases) {
+        SCOPED_TRACE(what);
+        Samples heard = output.Render(0.5f);
+        const float usual = LargestStep(heard);
+        change();
+        const Samples after = output.Render(0.1f);
+        heard.values.insert(heard.values.end(), after.values.begin(), after.values.end());
+        heard.values.erase(heard.values.begin(), heard.values.end() - static_cast<long>(after.values.size()) - 64);
+        EXPECT_GT(usual, 0.002f);
+        EXPECT_LE(LargestStep(heard), usual);
+        // Gone within a tenth of a second.
+        heard.values.erase(heard.values.begin(), heard.values.end() - after.channels * kSampleRate / 50);
+        EXPECT_LT(heard.Peak(), 1e-4f);
+        undo();
+        output.Render(0.3f);
+    }
 }
 
 // A quiet tone, a burst far above full scale, then the tone again.

@@ -8,7 +8,9 @@
 #include <alsa/asoundlib.h>
 
 #include <array>
+#include <atomic>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -55,11 +57,30 @@ struct AudioOutput::State {
         int number = 0;
         bool loop = false;
         Playing how;
+        // A stopped voice is first turned down, which the mixer does smoothly over its next stretch, and let go only
+        // when that has been heard: cut off where its wave stood high, it would click.
+        std::optional<unsigned> fadingSince;
     };
 
     Voice* Find(int number) {
         const auto found = std::ranges::find(voices, number, &Voice::number);
         return number == 0 || found == voices.end() ? nullptr : &*found;
+    }
+
+    void FadeOut(Voice& voice) {
+        voice.number = 0;
+        voice.how.gain = 0;
+        voice.fadingSince = stretchesMixed.load();
+        ++fading;
+        Apply(voice);
+    }
+
+    // The stretch being mixed as the fade began may have missed it; the one after holds it whole.
+    void ReleaseFaded() {
+        if (fading == 0) return;
+        for (Voice& voice : voices) {
+            if (voice.fadingSince && stretchesMixed.load() - *voice.fadingSince >= 2) Release(voice);
+        }
     }
 
     // One that has ended, or else the oldest that does not loop.
@@ -78,10 +99,11 @@ struct AudioOutput::State {
         alSource3f(voice.source, AL_POSITION, position.x, position.y, -position.z);  // OpenAL looks down -Z.
     }
 
-    static void Release(Voice& voice) {
+    void Release(Voice& voice) {
         alSourceStop(voice.source);
         alSourcei(voice.source, AL_BUFFER, 0);
         if (voice.ownBuffer) alDeleteBuffers(1, &voice.ownBuffer);
+        if (voice.fadingSince) --fading;
         voice = {.source = voice.source};
     }
 
@@ -97,6 +119,9 @@ struct AudioOutput::State {
     ALuint prepared = 0;
     std::array<float, 3> channelGains{1, 1, 1};
     int lastNumber = 0;
+    int fading = 0;
+    // Counted by whichever thread mixes.
+    std::atomic<unsigned> stretchesMixed = 0;
 };
 
 namespace {
@@ -110,6 +135,7 @@ void AudioOutput::FillCard(void* userdata, unsigned char* stream, int bytes) {
     State& state = *static_cast<State*>(userdata);
     const std::span samples(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
     alcRenderSamplesSOFT(state.device, samples.data(), static_cast<ALCsizei>(samples.size() / kChannels));
+    ++state.stretchesMixed;
     state.limiter.Process(samples);
 }
 
@@ -161,7 +187,7 @@ AudioOutput::~AudioOutput() {
     }
     if (state->context) {
         for (State::Voice& voice : state->voices) {
-            State::Release(voice);
+            state->Release(voice);
             alDeleteSources(1, &voice.source);
         }
         for (const auto& entry : state->effects) alDeleteBuffers(1, &entry.second);
@@ -196,17 +222,20 @@ int AudioOutput::Play(const std::string& clip, bool loop, const Playing& how) {
         buffer = LoadBuffer(clip);
     }
     if (buffer == 0) return 0;
+    state->ReleaseFaded();
     State::Voice& voice = state->Spare();
-    State::Release(voice);
+    state->Release(voice);
     voice = {voice.source, isEffect ? 0 : buffer, ++state->lastNumber, loop, how};
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice.source, AL_LOOPING, loop);
     state->Apply(voice);
     alSourcePlay(voice.source);
+    if (onVoice) onVoice(voice.number, clip);
     return voice.number;
 }
 
 void AudioOutput::Adjust(int number, const Playing& how) {
+    state->ReleaseFaded();
     State::Voice* voice = state->Find(number);
     if (!voice) return;
     voice->how = how;
@@ -214,7 +243,11 @@ void AudioOutput::Adjust(int number, const Playing& how) {
 }
 
 void AudioOutput::Stop(int number) {
-    if (State::Voice* voice = state->Find(number)) State::Release(*voice);
+    state->ReleaseFaded();
+    State::Voice* voice = state->Find(number);
+    if (!voice) return;
+    state->FadeOut(*voice);
+    if (onVoice) onVoice(number, {});
 }
 
 void AudioOutput::SetChannelGain(Channel channel, float gain) {
@@ -225,7 +258,9 @@ void AudioOutput::SetChannelGain(Channel channel, float gain) {
 Samples AudioOutput::Render(float seconds) {
     const int frames = RoundToInt(seconds * kSampleRate);
     Samples mix{.channels = kChannels, .values = std::vector<float>(kChannels * frames)};
+    state->ReleaseFaded();
     alcRenderSamplesSOFT(state->device, mix.values.data(), frames);
+    ++state->stretchesMixed;
     state->limiter.Process(mix.values);
     return mix;
 }

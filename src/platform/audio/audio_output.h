@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
 
     // The next stretch of the mix, in stereo.
     Samples Render(float seconds);
+
+    // Told of every voice as it starts, with its clip, and as it is stopped, with none, so that what is heard can be
+    // matched to what played; empty: nobody.
+    std::function<void(int voice, const std::string& clip)> onVoice;
 
 private:
     struct State;

@@ -1,0 +1,64 @@
+// "listen FILE" hears the mix from then on, as the speakers would; "listened" keeps it in FILE.wav, with FILE.txt
+// giving the second at which each voice started, with its clip and number, or was stopped.
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "dev/registry.h"
+#include "platform/audio/audio_output.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+
+namespace ember {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+struct Ears {
+    std::unique_ptr<AudioOutput> output;
+    std::string file;
+    Samples heard{.channels = 2};
+    std::string starts;
+    long frame = 0;
+};
+
+Ears& TheEars() {
+    static Ears ears;
+    return ears;
+}
+
+void Listen(Driver&, const std::string& file) {
+    Ears& ears = TheEars();
+    if (ears.output) throw DriverError("already listening");
+    if (file.empty()) throw DriverError("expected a file");
+    ears.output = std::make_unique<AudioOutput>(AudioOutput::Kind::Loopback);
+    ears.file = file;
+    ears.output->onVoice = [&ears](int voice, const std::string& clip) {
+        ears.starts += fmt::format("{:.3f} {} {}\n", static_cast<double>(ears.frame) / kFramesPerSecond,
+                                   clip.empty() ? "stop" : clip, voice);
+    };
+    // Rendered frame by frame, so that what is heard keeps pace with play.
+    World::Attach(Phase::FrameEnd, [&ears] {
+        if (!ears.output) return;
+        const long rendered = ears.frame * kSampleRate / kFramesPerSecond;
+        const long due = ++ears.frame * kSampleRate / kFramesPerSecond;
+        const Samples mix = ears.output->Render(static_cast<float>(due - rendered) / kSampleRate);
+        ears.heard.values.insert(ears.heard.values.end(), mix.values.begin(), mix.values.end());
+    });
+}
+
+void Listened(Driver&, const std::string&) {
+    Ears& ears = TheEars();
+    if (!ears.output) throw DriverError("not listening");
+    for (const auto& [name, text] : {std::pair{".wav", EncodeWav(ears.heard)}, std::pair{".txt", ears.starts}})
+        if (const std::error_code failed = ReplaceFile(ears.file + name, text))
+            throw DriverError(fmt::format("cannot write {}{}: {}", ears.file, name, failed.message()));
+    ears = {};
+}
+
+const Listed<ScriptCommand> kListen{{"listen", Listen}};
+const Listed<ScriptCommand> kListened{{"listened", Listened}};
+
+}  // namespace
+}  // namespace ember
