@@ -11,9 +11,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <numbers>
-#include <tuple>
 
 namespace ember {
 namespace {
@@ -76,31 +74,45 @@ float LargestStep(const Samples& mix) {
     return largest;
 }
 
-// Music cut off where its wave stands high, as a floor's track is at the keeper's call, clicks: the step from the last
-// sample heard to silence is larger than any step in the music itself.
-TEST_F(AudioTest, AStoppedOrMutedTrackFadesOutWithoutAClick) {
+// In stretches of a frame, as the dev tool hears the game.
+Samples Hear(AudioOutput& output, float seconds) {
+    Samples heard{.channels = 2};
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        const Samples stretch = output.Render(1.0f / 60);
+        heard.values.insert(heard.values.end(), stretch.values.begin(), stretch.values.end());
+    }
+    return heard;
+}
+
+// Music begun or cut off where its wave stands high clicks: the step between silence and the sample beside it is larger
+// than any step within the music. A loop seldom begins at silence, since its end rings on over its start, and a floor's
+// track is cut off at the keeper's call.
+TEST_F(AudioTest, MusicStartsStopsAndMutesWithoutAClick) {
     AudioOutput output(AudioOutput::Kind::Loopback);
-    Entity& music = AddMusic(Entity::Create("Owner"), "Music", ListAssets("music").front());
-    const auto cases = {
-        std::tuple<const char*, std::function<void()>, std::function<void()>>{
-            "stopped", [&] { music.SetActive(false); }, [&] { music.SetActive(true); }},
-        {"muted", [] { Mixer::SetVolume("MusicVolume", -80); }, [] { Mixer::SetVolume("MusicVolume", 0); }},
-    };
-    for (const auto& [what, change, undo] : cases) {
-        SCOPED_TRACE(what);
-        Samples heard = output.Render(0.5f);
-        const float usual = LargestStep(heard);
-        change();
-        const Samples after = output.Render(0.1f);
+    const auto expectGlideToSilence = [&](const Samples& before, const Samples& after, float usual) {
+        Samples heard{.channels = 2, .values = {before.values.end() - 64, before.values.end()}};
         heard.values.insert(heard.values.end(), after.values.begin(), after.values.end());
-        heard.values.erase(heard.values.begin(), heard.values.end() - static_cast<long>(after.values.size()) - 64);
-        EXPECT_GT(usual, 0.002f);
         EXPECT_LE(LargestStep(heard), usual);
         // Gone within a tenth of a second.
-        heard.values.erase(heard.values.begin(), heard.values.end() - after.channels * kSampleRate / 50);
+        heard.values.erase(heard.values.begin(), heard.values.end() - heard.channels * kSampleRate / 50);
         EXPECT_LT(heard.Peak(), 1e-4f);
-        undo();
-        output.Render(0.3f);
+    };
+    for (const std::string& track : ListAssets("music")) {
+        SCOPED_TRACE(track);
+        Entity& music = AddMusic(Entity::Create("Owner"), "Music", track);
+        Samples start = Hear(output, 0.05f);
+        Samples playing = Hear(output, 0.5f);
+        const float usual = LargestStep(playing);
+        EXPECT_GT(usual, 0.002f);
+        start.values.insert(start.values.begin(), {0, 0});
+        EXPECT_LE(LargestStep(start), usual) << "as it starts";
+
+        Mixer::SetVolume("MusicVolume", -80);
+        expectGlideToSilence(playing, Hear(output, 0.1f), usual);
+        Mixer::SetVolume("MusicVolume", 0);
+        playing = Hear(output, 0.3f);
+        music.SetActive(false);
+        expectGlideToSilence(playing, Hear(output, 0.1f), usual);
     }
 }
 
@@ -146,7 +158,7 @@ TEST_F(AudioTest, APreparedTrackStartsWithoutReadingItsFileAndIsHeard) {
 
     music.GetEntity().SetActive(true);
     EXPECT_TRUE(TakeFirstUses().empty());
-    EXPECT_GT(output.Render(1).Loudness(0.5f), -40);
+    EXPECT_GT(Hear(output, 1).Loudness(0.5f), -40);
     LogFirstUses(false);
 }
 

@@ -10,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <map>
-#include <optional>
 #include <span>
 #include <utility>
 
@@ -57,9 +56,10 @@ struct AudioOutput::State {
         int number = 0;
         bool loop = false;
         Playing how;
-        // A stopped voice is first turned down, which the mixer does smoothly over its next stretch, and let go only
-        // when that has been heard: cut off where its wave stood high, it would click.
-        std::optional<unsigned> fadingSince;
+        // A voice that would otherwise begin or end where its wave stands high, and click, is heard at no gain for a
+        // stretch of the mix; the mixer glides to the next gain over the stretch after.
+        enum class Stage { Rising, Sounding, Fading } stage = Stage::Sounding;
+        unsigned stageSince = 0;  // In stretches mixed.
     };
 
     Voice* Find(int number) {
@@ -67,19 +67,25 @@ struct AudioOutput::State {
         return number == 0 || found == voices.end() ? nullptr : &*found;
     }
 
-    void FadeOut(Voice& voice) {
-        voice.number = 0;
-        voice.how.gain = 0;
-        voice.fadingSince = stretchesMixed.load();
-        ++fading;
+    void Begin(Voice& voice, Voice::Stage stage) {
+        if (voice.stage == Voice::Stage::Sounding) ++gliding;
+        voice.stage = stage;
+        voice.stageSince = stretchesMixed.load();
         Apply(voice);
     }
 
-    // The stretch being mixed as the fade began may have missed it; the one after holds it whole.
-    void ReleaseFaded() {
-        if (fading == 0) return;
+    // A stretch being mixed as a stage began may have missed it; the one after holds it whole.
+    void Glide() {
+        if (gliding == 0) return;
         for (Voice& voice : voices) {
-            if (voice.fadingSince && stretchesMixed.load() - *voice.fadingSince >= 2) Release(voice);
+            if (voice.stage == Voice::Stage::Sounding || stretchesMixed.load() - voice.stageSince < 2) continue;
+            if (voice.stage == Voice::Stage::Fading) {
+                Release(voice);
+            } else {
+                voice.stage = Voice::Stage::Sounding;
+                --gliding;
+                Apply(voice);
+            }
         }
     }
 
@@ -94,7 +100,10 @@ struct AudioOutput::State {
 
     void Apply(const Voice& voice) const {
         const Vec3 position = voice.how.position.value_or(kZero);
-        alSourcef(voice.source, AL_GAIN, voice.how.gain * channelGains[static_cast<size_t>(voice.how.channel)]);
+        const float gain = voice.stage == Voice::Stage::Sounding
+                               ? voice.how.gain * channelGains[static_cast<size_t>(voice.how.channel)]
+                               : 0;
+        alSourcef(voice.source, AL_GAIN, gain);
         alSourcef(voice.source, AL_PITCH, std::max(voice.how.pitch, 0.01f));
         alSource3f(voice.source, AL_POSITION, position.x, position.y, -position.z);  // OpenAL looks down -Z.
     }
@@ -103,7 +112,7 @@ struct AudioOutput::State {
         alSourceStop(voice.source);
         alSourcei(voice.source, AL_BUFFER, 0);
         if (voice.ownBuffer) alDeleteBuffers(1, &voice.ownBuffer);
-        if (voice.fadingSince) --fading;
+        if (voice.stage != Voice::Stage::Sounding) --gliding;
         voice = {.source = voice.source};
     }
 
@@ -119,7 +128,7 @@ struct AudioOutput::State {
     ALuint prepared = 0;
     std::array<float, 3> channelGains{1, 1, 1};
     int lastNumber = 0;
-    int fading = 0;
+    int gliding = 0;  // Voices not yet or no longer sounding.
     // Counted by whichever thread mixes.
     std::atomic<unsigned> stretchesMixed = 0;
 };
@@ -222,20 +231,24 @@ int AudioOutput::Play(const std::string& clip, bool loop, const Playing& how) {
         buffer = LoadBuffer(clip);
     }
     if (buffer == 0) return 0;
-    state->ReleaseFaded();
+    state->Glide();
     State::Voice& voice = state->Spare();
     state->Release(voice);
     voice = {voice.source, isEffect ? 0 : buffer, ++state->lastNumber, loop, how};
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice.source, AL_LOOPING, loop);
-    state->Apply(voice);
+    // A loop goes round seamlessly, so its first sample is seldom silent; an effect's is.
+    if (loop)
+        state->Begin(voice, State::Voice::Stage::Rising);
+    else
+        state->Apply(voice);
     alSourcePlay(voice.source);
     if (onVoice) onVoice(voice.number, clip);
     return voice.number;
 }
 
 void AudioOutput::Adjust(int number, const Playing& how) {
-    state->ReleaseFaded();
+    state->Glide();
     State::Voice* voice = state->Find(number);
     if (!voice) return;
     voice->how = how;
@@ -243,10 +256,11 @@ void AudioOutput::Adjust(int number, const Playing& how) {
 }
 
 void AudioOutput::Stop(int number) {
-    state->ReleaseFaded();
+    state->Glide();
     State::Voice* voice = state->Find(number);
     if (!voice) return;
-    state->FadeOut(*voice);
+    voice->number = 0;
+    state->Begin(*voice, State::Voice::Stage::Fading);
     if (onVoice) onVoice(number, {});
 }
 
@@ -258,7 +272,7 @@ void AudioOutput::SetChannelGain(Channel channel, float gain) {
 Samples AudioOutput::Render(float seconds) {
     const int frames = RoundToInt(seconds * kSampleRate);
     Samples mix{.channels = kChannels, .values = std::vector<float>(kChannels * frames)};
-    state->ReleaseFaded();
+    state->Glide();
     alcRenderSamplesSOFT(state->device, mix.values.data(), frames);
     ++state->stretchesMixed;
     state->limiter.Process(mix.values);
