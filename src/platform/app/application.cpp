@@ -55,6 +55,9 @@ void PlayFrame(World& world, float seconds) {
     for (int i = 0; i < steps; ++i) world.Step(seconds / static_cast<float>(steps));
 }
 
+// Out of sight, the game waits for the window's next event, but never longer than this.
+constexpr int kUnseenWaitMs = 200;
+
 }  // namespace
 
 void RunApplication(const ApplicationSetup& setup) {
@@ -70,7 +73,7 @@ void RunApplication(const ApplicationSetup& setup) {
     display.SetResolutionScaling(true);
     ui::PaintInterfaceOn(display);
     TreatHangUpAsTerminate();
-    const AudioOutput speakers;
+    AudioOutput speakers;
     display.UpdateScreen();
     ui::Interface::Get().dotsPerInch *= display.PixelDensity();
     setup.begin();
@@ -78,6 +81,7 @@ void RunApplication(const ApplicationSetup& setup) {
 
     InputReader input;
     auto lastFrame = std::chrono::steady_clock::now();
+    bool outOfSight = false;
     while (!world.IsQuitting()) {
         display.UpdateScreen();
         InputFrame frame = input.Read(display.PixelSize());
@@ -86,6 +90,15 @@ void RunApplication(const ApplicationSetup& setup) {
             return Guarded(nullptr, "Closing", setup.interrupted);
         }
         ui::Interface::Get().Feed(std::move(frame));
+        // A phone stops a game that goes out of sight, and so does a window minimised here: the countdown, the fight
+        // and the sound wait, and the time away is not played when it comes back.
+        const bool unseen = display.Unseen();
+        if (std::exchange(outOfSight, unseen) != unseen) speakers.Hold(unseen);
+        if (unseen) {
+            SDL_WaitEventTimeout(nullptr, kUnseenWaitMs);
+            lastFrame = std::chrono::steady_clock::now();
+            continue;
+        }
         const auto now = std::chrono::steady_clock::now();
         PlayFrame(world, std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         // On a software rasteriser the frame sent last is shown only now: its copy to the window waits for its pixels,

@@ -207,6 +207,10 @@ AudioOutput::~AudioOutput() {
     if (state->device) alcCloseDevice(state->device);
 }
 
+void AudioOutput::Hold(bool held) {
+    if (state->card) SDL_PauseAudioDevice(state->card, held ? 1 : 0);
+}
+
 AudioOutput* AudioOutput::Current() {
     return current;
 }

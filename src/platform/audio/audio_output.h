@@ -39,6 +39,8 @@ public:
     void Adjust(int voice, const Playing& how);
     void Stop(int voice);
     void SetChannelGain(Channel channel, float gain);
+    // Stops the speakers where the mix stands, and lets them go on from there.
+    void Hold(bool held);
 
     // The next stretch of the mix, in stereo.
     Samples Render(float seconds);

@@ -297,6 +297,11 @@ Vec2 Display::PixelSize() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
+bool Display::Unseen() const {
+    if (state->offscreenPicture) return false;
+    return (SDL_GetWindowFlags(state->window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 float Display::PixelDensity() const {
     if (state->offscreenPicture) return 1;
     int width = 0;

@@ -90,6 +90,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
 
     Vec2 PixelSize() const;
+    // Minimised, or hidden by the desktop: nothing drawn would be seen. Never so off-screen.
+    bool Unseen() const;
     // Pixels per unit of the window's coordinates, in which the mouse reports: above 1 on dense screens.
     float PixelDensity() const;
     // Off-screen only.

@@ -74,5 +74,25 @@ TEST_F(RealWindow, ARealClickAndARealKeyReachAButton) {
     EXPECT_EQ(runUntilClicks(2), 2);
 }
 
+// The game stops while its window is minimised or hidden, as a phone stops one that goes to the background.
+TEST_F(RealWindow, AWindowOutOfSightSaysSo) {
+    VirtualDesktop desktop;
+    ASSERT_TRUE(desktop.running) << "install the packages xvfb and xdotool";
+    Display display({.title = "Out of sight", .icon = "", .width = 320, .height = 200});
+    InputReader reader;
+    // The server's word reaches the window a little after xdotool's.
+    const auto unseenAfter = [&](const char* command, bool expected) {
+        if (std::system(command) != 0) return std::optional<bool>();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            reader.Read(display.PixelSize());
+        } while (display.Unseen() != expected && std::chrono::steady_clock::now() < deadline);
+        return std::optional(display.Unseen());
+    };
+    EXPECT_EQ(unseenAfter("true", false), false);
+    EXPECT_EQ(unseenAfter("xdotool search --sync --name '^Out of sight$' windowunmap --sync", true), true);
+    EXPECT_EQ(unseenAfter("xdotool search --name '^Out of sight$' windowmap --sync", false), false);
+}
+
 }  // namespace
 }  // namespace ember::ui
