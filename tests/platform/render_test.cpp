@@ -1024,6 +1024,31 @@ TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
     EXPECT_EQ(display.LastFrame().drawCalls, 1);
 }
 
+// The world's half width and half height seen a metre ahead, by a camera of 40 degrees on screens of every shape:
+// from 4:3 to the widest the height holds, and taller than 4:3 the width of 4:3 holds.
+TEST_F(WorldTest, AScreenTallerThanFourByThreeSeesAsMuchAcrossAsFourByThree) {
+    const Camera& eye = Entity::Create("Camera").Add<Camera>();
+    const float up = std::tan(20 * kDegToRad);
+    const float across = up * 4 / 3;
+    const struct {
+        Screen screen;
+        Vec2 seen;
+    } cases[] = {
+        {{1280, 720}, {up * 16 / 9, up}},
+        {{2560, 1080}, {up * 64 / 27, up}},
+        {{1024, 768}, {across, up}},
+        {{960, 960}, {across, across}},
+        {{720, 1280}, {across, across * 16 / 9}},
+        {{360, 1280}, {across, across * 32 / 9}},
+    };
+    for (const auto& [screen, seen] : cases) {
+        Global<Screen>() = screen;
+        const Vec2 corner(eye.WorldToScreen({seen.x, seen.y, 1}));
+        EXPECT_NEAR(corner.x, static_cast<float>(screen.width), 0.5f) << screen.width << "x" << screen.height;
+        EXPECT_NEAR(corner.y, static_cast<float>(screen.height), 0.5f) << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_F(WorldTest, MeshesAndTexturesOutliveADisplay) {
     Entity::Create("Camera").SetPosition({0, 0, -1}).Add<Camera>();
     Entity::Create("Square").Add<MeshRenderer>(QuadMesh()).material.main.texture = Texture::Load("stone");

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 #include "platform/render/camera_shake.h"
 #include "platform/render/frustum.h"
 #include "platform/render/render_scene.h"
@@ -10,6 +12,11 @@
 #include "platform/scene/world.h"
 
 namespace ember {
+namespace {
+
+constexpr float kNarrowestScreen = 4.0f / 3;
+
+}  // namespace
 
 Camera* Camera::Main() {
     Camera* best = nullptr;
@@ -34,10 +41,17 @@ Mat4 Camera::View() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
+float Camera::VerticalFieldOfView() const {
+    const Vec2 size = PixelSize();
+    const float aspect = size.x / size.y;
+    if (target || aspect >= kNarrowestScreen) return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * kNarrowestScreen / aspect) / kDegToRad;
+}
+
 Mat4 Camera::Projection() const {
     const Vec2 size = PixelSize();
     const float aspect = size.x / size.y;
-    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClip, farClip);
+    if (!orthographic) return glm::perspectiveLH_NO(VerticalFieldOfView() * kDegToRad, aspect, nearClip, farClip);
     const Vec2 half(orthographicSize * aspect, orthographicSize);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
@@ -58,7 +72,7 @@ void Camera::Frame(const Bounds& bounds, float pitch, float yaw) {
     const Vec3 half = bounds.Transformed(glm::mat4_cast(glm::conjugate(rotation))).Size() * 0.5f;
     const Vec2 size = PixelSize();
     orthographicSize = std::max({half.y, half.x * size.y / size.x, 0.01f});
-    const float distance = orthographicSize / std::tan(fieldOfView * kDegToRad / 2) + half.z / 2;
+    const float distance = orthographicSize / std::tan(VerticalFieldOfView() * kDegToRad / 2) + half.z / 2;
     GetEntity().SetRotation(rotation).SetPosition(bounds.Center() - rotation * kForward * distance);
     nearClip = distance / 20;
     farClip = distance * 4;

@@ -37,6 +37,9 @@ public:
 
     // Moves the camera, from the direction that `pitch` and `yaw` give, to where `bounds` fill the picture.
     void Frame(const Bounds& bounds, float pitch, float yaw);
+    // Degrees. A window taller than 4:3 keeps that shape's width of the world and shows more above and below it, so
+    // that a tall window does not narrow the fight, or the hero on the title, to a slice. A target keeps its own.
+    float VerticalFieldOfView() const;
 
     float fieldOfView = 40;  // vertical, degrees
     bool orthographic = false;
