@@ -2,6 +2,7 @@
 
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
+#include "enemies/surroundings.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera_shake.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kSpacing = 2.2f;
 constexpr float kStrikeSeconds = 0.1f;
+// Low enough to meet a ledge, which the spikes no more rise beyond than a wall.
+constexpr float kGroundHeight = 0.5f;
 
 }  // namespace
 
@@ -28,13 +31,21 @@ void LinearSpike::OnDestroy() {
     }
 }
 
+// The line runs along the ground and ends at the first wall in its way, measured from the boss, whose line starts a
+// little ahead of it: a spike beyond the wall would rise out of the stones and strike a hero whom the boss cannot see.
 void LinearSpike::Boom() {
     const Vec3 dir = enemy->GetEntity().Forward();
+    const Vec3 from = enemy->Position();
+    const float start = glm::dot(Flat(Position() - from), dir);
+    const float length = start + kSpacing * static_cast<float>(nNumSpike);
+    const auto wall = FindWall(from + kUp * kGroundHeight, dir, length);
+    const float open = wall ? glm::dot(Flat(*wall - from), dir) : length;
     float index = 0;
     for (const Ref<Entity>& spike : spikeList) {
         spike->SetActive(false).SetPosition(Position() + dir * index * kSpacing);
-        spike->Get<Collider>()->SetEnabled(true);
-        Start(Rise(spike, fGapTime * index));
+        const bool rises = start + index * kSpacing < open;
+        spike->Get<Collider>()->SetEnabled(rises);
+        if (rises) Start(Rise(spike, fGapTime * index));
         ++index;
     }
     Sibling<SoundSource>()->Play();

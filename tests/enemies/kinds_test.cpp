@@ -5,6 +5,7 @@
 #include <set>
 
 #include "combat/fragmenet.h"
+#include "combat/linear_spike.h"
 #include "content/enemies/enemy_row.h"
 #include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
@@ -15,6 +16,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "support/yard_test.h"
 #include "ui/windows/step_bar.h"
 
@@ -169,6 +171,25 @@ TEST_F(KindsTest, EveryBossPassesThroughItsPhasesAndUsesEverySpecialAttack) {
         }
         EXPECT_EQ(used, specials.at(kind));
         EXPECT_TRUE(Reaches(boss, State_Idle));
+    }
+}
+
+// A wall 4 m ahead of the boss, which stands 9 m from the hero and faces him: without it the line reaches him.
+TEST_F(KindsTest, ASpikeLineEndsAtTheFirstWallInItsWay) {
+    for (const char* kind : {"Demon_Cyclops", "Demon_Evil", "Demon_FrozenMage"}) {
+        for (const bool walled : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", kind, walled ? " behind a wall" : ""));
+            yard.Clear();
+            EnemyBase& boss = yard.SpawnStill(kind, 9);
+            Entity& wall = Entity::Create("Wall").SetLayer("Wall");
+            wall.SetPosition(HeroPosition() + TrainingGround::Ahead() * 5.0f)
+                .SetRotation(LookRotation(TrainingGround::Ahead()))
+                .SetActive(walled);
+            wall.Add<BoxCollider>(Vec3(10, 3, 1), Vec3(0, 1.5f, 0));
+            boss.GetEntity().Find("Spike")->Get<LinearSpike>()->Boom();
+            EXPECT_EQ(HeroGetsHurt(1.5f), !walled);
+            wall.DestroyNow();
+        }
     }
 }
 
