@@ -84,6 +84,7 @@ Attempt Pilot::PlayLevel() {
         const heroStat& stat = Record().stat;
         // The bar climbs after a heal, and fills the gap first.
         unfilled += stat.fMaxHP - std::exchange(greatest, stat.fMaxHP);
+        const float lost = std::max(shownHealth - stat.fCurHP, 0.0f);
         unfilled -= std::max(stat.fCurHP - std::exchange(shownHealth, stat.fCurHP), 0.0f);
         unfilled = hero->bDie ? 0 : std::max(unfilled, 0.0f);
         const float shown = std::min(stat.fCurHP + unfilled, stat.fMaxHP);
@@ -95,7 +96,9 @@ Attempt Pilot::PlayLevel() {
         potions = carried;
         // Life from hits, regeneration and levelling up.
         const float change = 100 * (stat.fDestHP - std::exchange(health, stat.fDestHP)) / stat.fMaxHP;
-        if (change < 0) attempt.hurtPercent -= change;
+        // A blow in the frame of a draught is hidden in the life that the draught gives, but not in what is left.
+        if (drank) attempt.hurtPercent += 100 * lost / stat.fMaxHP;
+        if (change < 0 && !drank) attempt.hurtPercent -= change;
         if (change > 0 && !drank && !hero->bDie) attempt.regainedPercent += change;
         if (hero->bDie) {
             ++attempt.deaths;
