@@ -69,6 +69,18 @@ struct VideoSystem {
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// On a screen smaller than the window asked for, the window would open past its edges, with the corners of the picture
+// out of sight; there it opens as large as fits, of the same shape.
+SDL_Point WindowSize(const DisplaySettings& settings) {
+    SDL_Rect screen{};
+    if (settings.offscreen || SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0)
+        return {settings.width, settings.height};
+    const float fit = std::min({1.0f, static_cast<float>(screen.w) / static_cast<float>(settings.width),
+                                static_cast<float>(screen.h) / static_cast<float>(settings.height)});
+    return {std::max(1, static_cast<int>(static_cast<float>(settings.width) * fit)),
+            std::max(1, static_cast<int>(static_cast<float>(settings.height) * fit))};
+}
+
 SDL_Window* OpenWindow(const DisplaySettings& settings, bool depthAndStencil, bool shown) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -78,10 +90,11 @@ SDL_Window* OpenWindow(const DisplaySettings& settings, bool depthAndStencil, bo
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!shown) flags |= SDL_WINDOW_HIDDEN;
+    const SDL_Point size = WindowSize(settings);
     const auto open = [&](int stencilBits) {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
-        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                settings.height, flags);
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags);
     };
     // The stencil keeps shadows off the characters' feet; a screen that has none still shows the game.
     SDL_Window* window = open(depthAndStencil ? 8 : 0);

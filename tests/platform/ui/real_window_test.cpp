@@ -74,6 +74,18 @@ TEST_F(RealWindow, ARealClickAndARealKeyReachAButton) {
     EXPECT_EQ(runUntilClicks(2), 2);
 }
 
+TEST_F(RealWindow, AWindowLargerThanTheScreenOpensAsLargeAsFitsOfTheSameShape) {
+    VirtualDesktop desktop;
+    ASSERT_TRUE(desktop.running) << "install the packages xvfb and xdotool";
+    for (const auto& [asked, opened] : {std::pair(Vec2(1280, 720), Vec2(640, 360)),
+                                        {Vec2(800, 800), Vec2(360, 360)},
+                                        {Vec2(320, 200), Vec2(320, 200)}}) {
+        const Display display(
+            {.title = "Fitted", .icon = "", .width = static_cast<int>(asked.x), .height = static_cast<int>(asked.y)});
+        EXPECT_EQ(display.PixelSize(), opened) << asked.x << "x" << asked.y;
+    }
+}
+
 // The game stops while its window is minimised or hidden, as a phone stops one that goes to the background.
 TEST_F(RealWindow, AWindowOutOfSightSaysSo) {
     VirtualDesktop desktop;
