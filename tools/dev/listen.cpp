@@ -1,5 +1,6 @@
-// "listen FILE" hears the mix from then on, as the speakers would; "listened" keeps it in FILE.wav, with FILE.txt
-// giving the second at which each voice started, with its clip and number, or was stopped.
+// The script's "listen FILE" and "listened", and the pilot's --listen.
+#include "dev/listen.h"
+
 #include <fmt/format.h>
 
 #include <memory>
@@ -7,7 +8,6 @@
 #include "dev/registry.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/files.h"
-#include "platform/core/log.h"
 #include "platform/scene/world.h"
 
 namespace ember {
@@ -19,7 +19,7 @@ struct Ears {
     std::unique_ptr<AudioOutput> output;
     std::string file;
     Samples heard{.channels = 2};
-    std::string starts;
+    std::string voices;
     long frame = 0;
 };
 
@@ -28,17 +28,21 @@ Ears& TheEars() {
     return ears;
 }
 
-void Listen(Driver&, const std::string& file) {
+const Listed<ScriptCommand> kListen{{"listen", [](Driver&, const std::string& file) { StartListening(file); }}};
+const Listed<ScriptCommand> kListened{{"listened", [](Driver&, const std::string&) { StopListening(); }}};
+
+}  // namespace
+
+void StartListening(const std::string& file) {
     Ears& ears = TheEars();
     if (ears.output) throw DriverError("already listening");
     if (file.empty()) throw DriverError("expected a file");
     ears.output = std::make_unique<AudioOutput>(AudioOutput::Kind::Loopback);
     ears.file = file;
     ears.output->onVoice = [&ears](int voice, const std::string& clip) {
-        ears.starts += fmt::format("{:.3f} {} {}\n", static_cast<double>(ears.frame) / kFramesPerSecond,
+        ears.voices += fmt::format("{:.3f} {} {}\n", static_cast<double>(ears.frame) / kFramesPerSecond,
                                    clip.empty() ? "stop" : clip, voice);
     };
-    // Rendered frame by frame, so that what is heard keeps pace with play.
     World::Attach(Phase::FrameEnd, [&ears] {
         if (!ears.output) return;
         const long rendered = ears.frame * kSampleRate / kFramesPerSecond;
@@ -48,17 +52,13 @@ void Listen(Driver&, const std::string& file) {
     });
 }
 
-void Listened(Driver&, const std::string&) {
+void StopListening() {
     Ears& ears = TheEars();
     if (!ears.output) throw DriverError("not listening");
-    for (const auto& [name, text] : {std::pair{".wav", EncodeWav(ears.heard)}, std::pair{".txt", ears.starts}})
+    for (const auto& [name, text] : {std::pair{".wav", EncodeWav(ears.heard)}, std::pair{".txt", ears.voices}})
         if (const std::error_code failed = ReplaceFile(ears.file + name, text))
             throw DriverError(fmt::format("cannot write {}{}: {}", ears.file, name, failed.message()));
     ears = {};
 }
 
-const Listed<ScriptCommand> kListen{{"listen", Listen}};
-const Listed<ScriptCommand> kListened{{"listened", Listened}};
-
-}  // namespace
 }  // namespace ember

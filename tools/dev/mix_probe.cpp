@@ -23,6 +23,7 @@ constexpr int kChannels = 2;
 struct Heard {
     Samples all{.channels = kChannels};
     long atFullScale = 0;  // what a sound card would clip
+    std::string voices;    // when each voice started or was stopped
 };
 
 int RunMixProbe(const Arguments& arguments) {
@@ -31,6 +32,12 @@ int RunMixProbe(const Arguments& arguments) {
     Heard heard;
     bool counting = false;
     long frame = 0;
+    sound.onVoice = [&](int voice, const std::string& clip) {
+        if (counting)
+            heard.voices +=
+                fmt::format("{:.3f} {} {}\n", static_cast<double>(heard.all.values.size()) / kChannels / kSampleRate,
+                            clip.empty() ? "stop" : clip, voice);
+    };
     // Heard frame by frame from the start, as the speakers would, so that what is heard keeps pace with play.
     World::Attach(Phase::FrameEnd, [&] {
         const long rendered = frame * kSampleRate / kFramesPerSecond;
@@ -57,9 +64,10 @@ int RunMixProbe(const Arguments& arguments) {
         heardSeconds, heard.all.values.size(), heard.atFullScale, heard.all.Peak(), 20 * std::log10(heard.all.Peak()),
         heard.all.Loudness(1));
     const std::string& wav = arguments.Text("--wav");
-    if (!wav.empty())
-        if (const std::error_code failed = ReplaceFile(wav, EncodeWav(heard.all)))
-            Log::Error("Cannot write {}: {}", wav, failed.message());
+    if (wav.empty()) return 0;
+    for (const auto& [file, text] : {std::pair{wav, EncodeWav(heard.all)}, std::pair{wav + ".txt", heard.voices}})
+        if (const std::error_code failed = ReplaceFile(file, text))
+            Log::Error("Cannot write {}: {}", file, failed.message());
     return 0;
 }
 
@@ -68,7 +76,7 @@ const Listed<Verb> kVerb{
      "Plays an arena with the whole party, hearing the mix, and reports its peak and clipped samples",
      {{"--level", "The prepared record's level", 12},
       {"--seconds", "Seconds of fighting", 120.0},
-      {"--wav", "Where to keep what was heard, as a WAV file", ""}},
+      {"--wav", "Where to keep what was heard, as a WAV file, with the start and stop of each voice in WAV.txt", ""}},
      RunMixProbe}};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dev/driver.h"
+#include "dev/listen.h"
 #include "dev/memory_use.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
@@ -95,6 +96,8 @@ int RunPilot(const Arguments& arguments) {
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
 
     HoldingsLog holdings(arguments.Text("--holdings"));
+    const std::string& listen = arguments.Text("--listen");
+    if (!listen.empty()) StartListening(listen);
     pilot.Enter();
     const int last = CurrentLevel() + arguments.Int("--levels") - 1;
     int replays = arguments.Int("--replays");
@@ -107,12 +110,13 @@ int RunPilot(const Arguments& arguments) {
             pilot.GoOn();
             continue;
         }
-        if (replays-- == 0) return 1;
+        if (replays-- == 0) break;
         // A level that has failed twice needs better gear, which the one before it drops.
         const bool again = std::exchange(lastFailed, attempt.level) == attempt.level;
         pilot.GoTo(again ? std::max(attempt.level - 1, 1) : attempt.level);
     }
-    return 0;
+    if (!listen.empty()) StopListening();
+    return CurrentLevel() > last ? 0 : 1;
 }
 
 const Listed<Verb> kPilot{
@@ -127,6 +131,7 @@ const Listed<Verb> kPilot{
        "sensible"},
       {"--holdings", "A file to add what the hero holds to, before levels 3, 5 and every tenth", ""},
       {"--shots", "A folder for pictures of the play", ""},
+      {"--listen", "Keeps what was heard in FILE.wav, and when each voice started or stopped in FILE.txt", ""},
       {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0}},
      RunPilot}};
 
