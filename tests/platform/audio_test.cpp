@@ -84,19 +84,21 @@ Samples Hear(AudioOutput& output, float seconds) {
     return heard;
 }
 
+// What was heard last before a change, and after it, glides to silence within a tenth of a second, with no step larger
+// than `usual`.
+void ExpectGlideToSilence(const Samples& before, const Samples& after, float usual) {
+    Samples heard{.channels = 2, .values = {before.values.end() - 64, before.values.end()}};
+    heard.values.insert(heard.values.end(), after.values.begin(), after.values.end());
+    EXPECT_LE(LargestStep(heard), usual);
+    heard.values.erase(heard.values.begin(), heard.values.end() - heard.channels * kSampleRate / 50);
+    EXPECT_LT(heard.Peak(), 1e-4f);
+}
+
 // Music begun or cut off where its wave stands high clicks: the step between silence and the sample beside it is larger
 // than any step within the music. A loop seldom begins at silence, since its end rings on over its start, and a floor's
 // track is cut off at the keeper's call.
 TEST_F(AudioTest, MusicStartsStopsAndMutesWithoutAClick) {
     AudioOutput output(AudioOutput::Kind::Loopback);
-    const auto expectGlideToSilence = [&](const Samples& before, const Samples& after, float usual) {
-        Samples heard{.channels = 2, .values = {before.values.end() - 64, before.values.end()}};
-        heard.values.insert(heard.values.end(), after.values.begin(), after.values.end());
-        EXPECT_LE(LargestStep(heard), usual);
-        // Gone within a tenth of a second.
-        heard.values.erase(heard.values.begin(), heard.values.end() - heard.channels * kSampleRate / 50);
-        EXPECT_LT(heard.Peak(), 1e-4f);
-    };
     for (const std::string& track : ListAssets("music")) {
         SCOPED_TRACE(track);
         Entity& music = AddMusic(Entity::Create("Owner"), "Music", track);
@@ -108,12 +110,34 @@ TEST_F(AudioTest, MusicStartsStopsAndMutesWithoutAClick) {
         EXPECT_LE(LargestStep(start), usual) << "as it starts";
 
         Mixer::SetVolume("MusicVolume", -80);
-        expectGlideToSilence(playing, Hear(output, 0.1f), usual);
+        ExpectGlideToSilence(playing, Hear(output, 0.1f), usual);
         Mixer::SetVolume("MusicVolume", 0);
         playing = Hear(output, 0.3f);
         music.SetActive(false);
-        expectGlideToSilence(playing, Hear(output, 0.1f), usual);
+        ExpectGlideToSilence(playing, Hear(output, 0.1f), usual);
     }
+}
+
+// Speakers held while the window is out of sight fall silent and come back where the music stood, without a click.
+TEST_F(AudioTest, HeldSpeakersFallSilentAndComeBackWithoutAClick) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    AddMusic(Entity::Create("Owner"), "Music", ListAssets("music").front());
+    const Samples playing = Hear(output, 0.5f);
+    const float usual = LargestStep(playing);
+    output.Hold(true);
+    Samples held = Hear(output, 0.3f);
+    ExpectGlideToSilence(playing, held, usual);
+    held.values.erase(held.values.begin(), held.values.begin() + held.channels * kSampleRate / 30);
+    EXPECT_LT(held.Peak(), 1e-4f) << "silent after its first stretch";
+
+    output.Hold(false);
+    const Samples back = Hear(output, 0.3f);
+    const auto firstStretch = back.values.begin() + back.channels * kSampleRate / 60;
+    Samples rising{.channels = 2, .values = {0, 0}};
+    rising.values.insert(rising.values.end(), back.values.begin(), firstStretch);
+    const float usualAfter = LargestStep(Samples{.channels = 2, .values = {firstStretch, back.values.end()}});
+    EXPECT_LE(LargestStep(rising), std::max(usual, usualAfter));
+    EXPECT_GT(back.Loudness(0.1f), -40);
 }
 
 // A quiet tone, a burst far above full scale, then the tone again.

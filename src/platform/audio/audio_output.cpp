@@ -131,6 +131,30 @@ struct AudioOutput::State {
     int gliding = 0;  // Voices not yet or no longer sounding.
     // Counted by whichever thread mixes.
     std::atomic<unsigned> stretchesMixed = 0;
+    std::atomic<bool> held = false;
+    bool silent = false;  // Seen only by the thread that mixes.
+
+    // While held, the mix stands still and silence is heard. Stopping or going on where the wave stands high would
+    // click, so the stretch before is turned down to nothing and the stretch after up from it.
+    void Mix(std::span<float> samples) {
+        const bool holding = held.load();
+        if (holding && silent) {
+            std::ranges::fill(samples, 0.0f);
+            return;
+        }
+        alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / kChannels));
+        ++stretchesMixed;
+        limiter.Process(samples);
+        if (holding != silent) {
+            const auto width = static_cast<size_t>(kChannels);
+            const size_t frames = samples.size() / width;
+            for (size_t frame = 0; frame < frames; ++frame) {
+                const float rising = static_cast<float>(frame + 1) / static_cast<float>(frames);
+                for (size_t c = 0; c < width; ++c) samples[frame * width + c] *= holding ? 1 - rising : rising;
+            }
+        }
+        silent = holding;
+    }
 };
 
 namespace {
@@ -142,10 +166,7 @@ void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
 
 void AudioOutput::FillCard(void* userdata, unsigned char* stream, int bytes) {
     State& state = *static_cast<State*>(userdata);
-    const std::span samples(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
-    alcRenderSamplesSOFT(state.device, samples.data(), static_cast<ALCsizei>(samples.size() / kChannels));
-    ++state.stretchesMixed;
-    state.limiter.Process(samples);
+    state.Mix({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
 }
 
 AudioOutput::AudioOutput(Kind kind) : state(std::make_unique<State>()) {
@@ -208,7 +229,7 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::Hold(bool held) {
-    if (state->card) SDL_PauseAudioDevice(state->card, held ? 1 : 0);
+    state->held = held;
 }
 
 AudioOutput* AudioOutput::Current() {
@@ -277,9 +298,7 @@ Samples AudioOutput::Render(float seconds) {
     const int frames = RoundToInt(seconds * kSampleRate);
     Samples mix{.channels = kChannels, .values = std::vector<float>(kChannels * frames)};
     state->Glide();
-    alcRenderSamplesSOFT(state->device, mix.values.data(), frames);
-    ++state->stretchesMixed;
-    state->limiter.Process(mix.values);
+    state->Mix(mix.values);
     return mix;
 }
 
