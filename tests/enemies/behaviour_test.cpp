@@ -165,6 +165,26 @@ TEST_F(BehaviourTest, AKnockBackShovesVisiblyUnlessItIsImmune) {
     EXPECT_FLOAT_EQ(DistanceToHero(orc), shovedTo);
 }
 
+// Two and a half times the game's hardest blow, and a pull towards a point behind the wall.
+TEST_F(BehaviourTest, AThrowOrAPullStopsAtTheFaceOfAWall) {
+    constexpr float kWallFace = 4;
+    for (const DeBuffType debuff : {DeBuffType_NuckbackConstat, DeBuffType_Magnet}) {
+        SCOPED_TRACE(debuff == DeBuffType_Magnet ? "pull" : "throw");
+        yard.Clear();
+        const Vec3 ahead = TrainingGround::Ahead();
+        Entity& wall = Entity::Create("Wall").SetLayer("Wall");
+        wall.SetPosition(HeroPosition() + ahead * (kWallFace + 0.5f)).SetRotation(LookRotation(ahead));
+        wall.Add<BoxCollider>(Vec3(10, 3, 1), Vec3(0, 1.5f, 0));
+        EnemyBase& orc = yard.SpawnStill("Enemy_MaskedOrc", 3);
+        yard.Hit().fNuckBackForce = 1250;
+        yard.Hit().GetEntity().SetPosition(HeroPosition() + ahead * 8.0f);
+        Debuff(orc, debuff);
+        driver.Wait(1);
+        EXPECT_LT(DistanceToHero(orc), kWallFace);
+        wall.DestroyNow();
+    }
+}
+
 TEST_F(BehaviourTest, APullWhoseReactionIsLostStillEnds) {
     EnemyBase& orc = yard.Spawn("Enemy_MaskedOrc", 1.8f);
     orc.fAttackDelay = 3;
