@@ -1,6 +1,7 @@
 #include "platform/dungeon/dungeon.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -216,6 +217,87 @@ TEST_F(DungeonTest, TerrainChunksMeetWithoutSeamsAndFaceUp) {
     EXPECT_EQ(chunks[1]->normals[5], left.normals[9]);
     const auto corner = [&](int i) { return left.positions[left.indices[i]]; };
     EXPECT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
+}
+
+// Layer 0 on the left, 1 in a noisy band, 2 on the right; none weighs on the fourth.
+Terrain& LayeredTerrain() {
+    auto& terrain = Entity::Create("Terrain").Add<Terrain>();
+    terrain.Reset(16, 17);
+    for (int z = 0; z < 17; ++z) {
+        for (int x = 0; x < 17; ++x) {
+            const float across = static_cast<float>(x) + (z % 3 == 0 ? 0.6f : 0.0f);
+            const float second = glm::clamp(across - 5, 0.0f, 1.0f), third = glm::clamp(across - 11, 0.0f, 1.0f);
+            terrain.At(x, z).weights = Vec4(1 - second, second - third, third, 0);
+        }
+    }
+    return terrain;
+}
+
+// What filtering between texel centres reads at `uv`, as the sampler does at the nearest level with clamped edges.
+Vec4 FilteredWeights(const Bitmap& weights, Vec2 uv, bool& anyPartial) {
+    const Vec2 point = uv * Vec2(weights.width, weights.height) - 0.5f;
+    const glm::ivec2 low(glm::floor(point));
+    Vec4 sum(0);
+    for (int corner = 0; corner < 4; ++corner) {
+        const glm::ivec2 at = glm::clamp(low + glm::ivec2(corner & 1, corner >> 1), glm::ivec2(0),
+                                         glm::ivec2(weights.width - 1, weights.height - 1));
+        const Color texel = weights.At(at.x, at.y);
+        const Vec4 value(texel.r, texel.g, texel.b, texel.a);
+        for (int layer = 0; layer < 4; ++layer) anyPartial |= value[layer] > 0 && value[layer] < 1;
+        sum = glm::max(sum, value);
+    }
+    return sum;
+}
+
+TEST_F(DungeonTest, TerrainPiecesReadEveryLayerThatWeighsOnThemAndNoOther) {
+    const Terrain& terrain = LayeredTerrain();
+    const Bitmap weights = LayerWeights(terrain);
+    const MeshPtr chunk = ConvertTerrain(terrain, {.chunks = {1, 1}, .vertices = {13, 9}}).front();
+    const std::vector<TerrainPiece> pieces = SplitByLayers(*chunk, weights);
+
+    std::multiset<std::array<float, 9>> kept, split;
+    const auto corners = [](const Mesh& mesh, std::size_t first) {
+        std::array<float, 9> three{};
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 at = mesh.positions[mesh.indices[first + i]];
+            std::copy_n(&at.x, 3, three.begin() + 3 * i);
+        }
+        return three;
+    };
+    for (std::size_t first = 0; first < chunk->indices.size(); first += 3) kept.insert(corners(*chunk, first));
+    std::set<std::pair<unsigned, bool>> kinds;
+    for (const TerrainPiece& piece : pieces) {
+        const Mesh& mesh = *piece.mesh;
+        kinds.insert({piece.layers, piece.whole});
+        EXPECT_EQ(mesh.uvs.size(), mesh.positions.size());
+        EXPECT_EQ(mesh.normals.size(), mesh.positions.size());
+        for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+            split.insert(corners(mesh, first));
+            // Across the triangle, its edges and corners included.
+            for (int a = 0; a <= 8; ++a) {
+                for (int b = 0; a + b <= 8; ++b) {
+                    const Vec2 uv = (mesh.uvs[mesh.indices[first]] * static_cast<float>(8 - a - b) +
+                                     mesh.uvs[mesh.indices[first + 1]] * static_cast<float>(a) +
+                                     mesh.uvs[mesh.indices[first + 2]] * static_cast<float>(b)) /
+                                    8.0f;
+                    bool partial = false;
+                    const Vec4 read = FilteredWeights(weights, uv, partial);
+                    for (unsigned layer = 0; layer < 4; ++layer) {
+                        EXPECT_TRUE(read[layer] == 0 || (piece.layers >> layer & 1)) << mesh.name << " at " << uv.x;
+                    }
+                    if (piece.whole) {
+                        EXPECT_FALSE(partial) << mesh.name << " at " << uv.x;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(split, kept) << "every triangle in one piece, with its own corners";
+    // The left and right ends read one layer each without the weights, the band's borders two with them.
+    for (const std::pair<unsigned, bool>& kind :
+         {std::pair(1u, true), {3u, false}, {2u, true}, {6u, false}, {4u, true}})
+        EXPECT_TRUE(kinds.contains(kind)) << kind.first;
+    EXPECT_FALSE(std::ranges::any_of(kinds, [](const auto& kind) { return kind.first & 8; }));
 }
 
 }  // namespace

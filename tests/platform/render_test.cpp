@@ -702,6 +702,36 @@ TEST_F(Picture, TheSplatMapWeighsTheLayers) {
     EXPECT_GT(Seen().g, Seen().r + 0.3f);
 }
 
+// A piece of terrain reads only the layers that weigh on it, and a piece that one layer covers wholly not even the
+// weights: the picture stays the same to the byte.
+TEST_F(Picture, ASplatMapReadsOnlyTheLayersItHasAndALoneLayerCoversItAll) {
+    Bitmap control(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        const float share = 0.25f * static_cast<float>(i);
+        control.Set(i & 1, i >> 1, {0, share, 1 - share, 0});
+    }
+    Bitmap layer(4, 4);
+    for (int i = 0; i < 16; ++i) layer.Set(i % 4, i / 4, {0.2f + 0.05f * static_cast<float>(i), 0.7f, 0.1f, 1});
+    const TexturePtr weights = Texture::FromBitmap(control), first = Texture::FromBitmap(layer);
+    const TexturePtr second = Texture::FromBitmap(Bitmap(1, 1, {0.1f, 0.3f, 0.9f, 1}));
+    const TexturePtr unused = Texture::FromBitmap(Bitmap(1, 1, kRed));
+    Material& material = AddSquare(kZero, kWhite).material;
+    material.shader = Shader::Splat;
+    const auto drawn = [&](const TexturePtr& shares, std::array<TexturePtr, 4> layers) {
+        material.control.texture = shares;
+        for (int i = 0; i < 4; ++i) material.splats[i].texture = layers[i];
+        display.Draw();
+        return display.Capture().pixels;
+    };
+    const auto mixed = drawn(weights, {unused, first, second, unused});
+    EXPECT_EQ(drawn(weights, {nullptr, first, second, nullptr}), mixed) << "the layers that weigh nothing left out";
+    EXPECT_NE(drawn(weights, {nullptr, first, nullptr, nullptr}), mixed) << "a layer that weighs something is read";
+
+    const auto whole = drawn(Texture::FromBitmap(Bitmap(1, 1, {0, 0, 1, 0})), {unused, unused, first, unused});
+    EXPECT_EQ(drawn(nullptr, {nullptr, nullptr, first, nullptr}), whole);
+    EXPECT_NE(drawn(nullptr, {nullptr, nullptr, second, nullptr}), whole);
+}
+
 TEST_F(Picture, ATargetIsUprightAndKeepsItsPictureWhenNotCleared) {
     Camera& second = Entity::Create("Second").Add<Camera>();
     Aim(second);

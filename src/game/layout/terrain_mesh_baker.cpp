@@ -8,31 +8,50 @@
 
 namespace ember {
 
+// Each chunk goes in pieces by the layers that weigh something on them, each with a material that reads only those;
+// without a splat map the chunks stay whole.
 void TerrainMeshBaker::OnPostDungeonBuild(Dungeon&, const DungeonModel&) {
     if (!sourceTerrain) return;
     BuildStopwatch watch;
     const std::vector<MeshPtr> meshes = ConvertTerrain(*sourceTerrain, convertInfo);
-    if (!meshes.empty()) GenerateMaterial_Splatmap_Legacy();
-    if (meshes.size() == 1) {
-        Show(GetEntity(), meshes.front());
+    const bool splat = !meshes.empty() && GenerateMaterial_Splatmap_Legacy();
+    std::vector<std::pair<MeshPtr, Material>> shown;
+    const Bitmap weights = splat ? LayerWeights(*sourceTerrain) : Bitmap();
+    for (const MeshPtr& mesh : meshes) {
+        if (!splat) {
+            shown.emplace_back(mesh, _2TexMaterial);
+            continue;
+        }
+        for (TerrainPiece& piece : SplitByLayers(*mesh, weights)) shown.emplace_back(piece.mesh, PieceMaterial(piece));
+    }
+    if (shown.size() == 1) {
+        Show(GetEntity(), shown.front().first, shown.front().second);
     } else {
         const Ref<Entity> parent = FindEntity("TerrainMesh");
-        for (const MeshPtr& mesh : meshes) AddChunk(*parent, mesh);
+        for (const auto& [mesh, material] : shown) AddChunk(*parent, mesh, material);
     }
     sourceTerrain->GetEntity().SetActive(false);
     watch.Lap("terrain");
 }
 
-void TerrainMeshBaker::Show(Entity& object, const MeshPtr& mesh) const {
+Material TerrainMeshBaker::PieceMaterial(const TerrainPiece& piece) const {
+    Material material = _2TexMaterial;
+    for (std::size_t i = 0; i < material.splats.size(); ++i)
+        if (!(piece.layers >> i & 1)) material.splats[i].texture = nullptr;
+    if (piece.whole) material.control.texture = nullptr;
+    return material;
+}
+
+void TerrainMeshBaker::Show(Entity& object, const MeshPtr& mesh, const Material& material) const {
     Ref<MeshRenderer> renderer = object.Get<MeshRenderer>();
     if (!renderer) renderer = object.Add<MeshRenderer>();
     renderer->mesh = mesh;
-    renderer->material = _2TexMaterial;
+    renderer->material = material;
 }
 
-void TerrainMeshBaker::AddChunk(Entity& parent, const MeshPtr& mesh) const {
+void TerrainMeshBaker::AddChunk(Entity& parent, const MeshPtr& mesh, const Material& material) const {
     Entity& chunk = parent.AddChild(mesh->name).SetLayer("Ground").SetLocalPosition(sourceTerrain->Position());
-    Show(chunk, mesh);
+    Show(chunk, mesh, material);
     AddLightCatcher(chunk, mesh->LocalBounds());
 }
 

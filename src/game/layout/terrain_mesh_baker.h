@@ -20,8 +20,10 @@ public:
     Material _2TexMaterial;
 
 private:
-    void Show(Entity& object, const MeshPtr& mesh) const;
-    void AddChunk(Entity& parent, const MeshPtr& mesh) const;
+    // `_2TexMaterial` reading only the piece's layers.
+    Material PieceMaterial(const TerrainPiece& piece) const;
+    void Show(Entity& object, const MeshPtr& mesh, const Material& material) const;
+    void AddChunk(Entity& parent, const MeshPtr& mesh, const Material& material) const;
 };
 
 }  // namespace ember

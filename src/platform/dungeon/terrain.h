@@ -55,8 +55,22 @@ struct TerrainLayerInfo {
 
 // One mesh per chunk, in the terrain's own space, with uvs from 0 to 1 over the whole. None for an empty terrain.
 std::vector<MeshPtr> ConvertTerrain(const Terrain& terrain, const TerrainConvertInfo& info);
+// The layers' weights, a texel for each sample, in the texture's bytes; empty for an empty terrain.
+Bitmap LayerWeights(const Terrain& terrain);
 // The layers' weights as a texture; none for an empty terrain.
 std::vector<TexturePtr> ExtractSplatMaps(const Terrain& terrain);
+
+// Part of a chunk whose pixels read only the layers it names: a software rasteriser pays for every texture a pixel
+// reads, whatever its weight there.
+struct TerrainPiece {
+    MeshPtr mesh;
+    unsigned layers = 0;  // bit i: layer i may weigh something there
+    bool whole = false;   // one layer, weighing all of every pixel, so that the weights need not be read
+};
+
+// The chunk's triangles grouped by the layers that weigh anything where they may read the weights (`LayerWeights`,
+// filtered between texel centres), each group with its own corners; in the order of the groups' first triangles.
+std::vector<TerrainPiece> SplitByLayers(const Mesh& chunk, const Bitmap& weights);
 TerrainLayerInfo ExtractLayerInfo(const Terrain& terrain);
 
 }  // namespace ember

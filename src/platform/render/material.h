@@ -20,7 +20,8 @@ enum class Shader {
     Cold,       // Lit, washed blue
     Fade,       // Lit, with the opacity "_TexAlpha"
     Dissolve,   // Lit, burnt away by "_DissolveTex" as "_DissolvePower" falls from 0.65 to 0.2
-    Splat,      // Lit terrain: "_Control" (r, g, b, a) weighs "_Splat0" to "_Splat3"
+    Splat,      // Lit terrain: "_Control" (r, g, b, a) weighs "_Splat0" to "_Splat3"; a layer without a texture is
+                // left out, and a single one without "_Control" covers it all
     Unlit,      // opaque paint x main texture x "_Color"
     Tint,       // unlit, two-sided and blended: paint x main texture x "_TintColor", alpha included
     Additive,   // as Tint, but added to the picture

@@ -1,6 +1,7 @@
 #include "platform/render/mesh_pass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
@@ -28,12 +29,32 @@ const TextureSlot& UvSource(const Material& material) {
     return material.shader == Shader::Dissolve && !material.main.texture ? material.dissolve : material.main;
 }
 
+// The layers a splat map's program reads (`kSplatLayers`): those that have a texture, as the weights share them out, or
+// without the weights the one layer that covers the whole; none where neither holds.
+unsigned SplatLayers(const Material& material) {
+    unsigned layers = 0;
+    for (std::size_t i = 0; i < material.splats.size(); ++i)
+        if (material.splats[i].texture) layers |= kSplatLayer0 << i;
+    if (material.control.texture || std::popcount(layers) == 1) return layers;
+    return 0;
+}
+
+// What a scenery mesh's pixels read most, by which it is drawn beside those that read the same.
+const TexturePtr& SurfaceOf(const Material& material) {
+    if (material.shader == Shader::Splat && !material.control.texture) {
+        for (const TextureSlot& layer : material.splats)
+            if (layer.texture) return layer.texture;
+    }
+    return UvSource(material).texture;
+}
+
 unsigned FeaturesOf(const MeshDraw& draw) {
     const Mesh& mesh = *draw.mesh;
     const Material& material = *draw.material;
     unsigned features = 0;
-    if (material.shader == Shader::Splat && material.control.texture) {
-        features |= kSplatMap;
+    if (const unsigned layers = SplatLayers(material); material.shader == Shader::Splat && layers != 0) {
+        features |= kSplatMap | layers;
+        if (material.control.texture) features |= kSplatWeights;
     } else if (material.main.texture) {
         features |= kTextured;
     }
@@ -179,7 +200,7 @@ MeshPass::Job MeshPass::Plan(const MeshDraw& draw) const {
         // What the hero holds and wears is drawn with its body and marks the stencil as the body does, so that the
         // glow keeps off it: off a gun's front, where its own inner parts or the body behind it lie deeper.
         job.stage = Stage::Characters;
-    } else if (const TexturePtr& texture = UvSource(*draw.material).texture) {
+    } else if (const TexturePtr& texture = SurfaceOf(*draw.material)) {
         job.surface = texture->GlName();
     }
     return job;
@@ -322,10 +343,10 @@ void MeshPass::BindTextures(const Job& job, const MeshProgram& program) {
     const Material& material = *job.draw->material;
     if (job.features & kTextured) Bind(0, material.main.texture);
     if (job.features & kSplatMap) {
-        Bind(0, material.control.texture);
+        if (job.features & kSplatWeights) Bind(0, material.control.texture);
         Vec2 scales[4];
         for (int i = 0; i < 4; ++i) {
-            Bind(1 + i, material.splats[i].texture);
+            if (job.features & (kSplatLayer0 << i)) Bind(1 + i, material.splats[i].texture);
             scales[i] = material.splats[i].scale;
         }
         glUniform2fv(program.splatScales, 4, glm::value_ptr(scales[0]));

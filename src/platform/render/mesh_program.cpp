@@ -188,11 +188,24 @@ out vec4 pixel;
 void main() {
     pixel = shade;
 #if SPLAT_MAP
+#if SPLAT_WEIGHTS
     vec4 share = texture(mainTexture, texel);
-    vec3 ground = texture(splat0, texel * splatScales[0]).rgb * share.r +
-                  texture(splat1, texel * splatScales[1]).rgb * share.g +
-                  texture(splat2, texel * splatScales[2]).rgb * share.b +
-                  texture(splat3, texel * splatScales[3]).rgb * share.a;
+#else
+    vec4 share = vec4(1.0);
+#endif
+    vec3 ground = vec3(0.0);
+#if SPLAT_LAYER0
+    ground += texture(splat0, texel * splatScales[0]).rgb * share.r;
+#endif
+#if SPLAT_LAYER1
+    ground += texture(splat1, texel * splatScales[1]).rgb * share.g;
+#endif
+#if SPLAT_LAYER2
+    ground += texture(splat2, texel * splatScales[2]).rgb * share.b;
+#endif
+#if SPLAT_LAYER3
+    ground += texture(splat3, texel * splatScales[3]).rgb * share.a;
+#endif
     pixel.rgb = pixel.rgb * ground + untextured;
 #elif TEXTURED
     vec4 sampled = texture(mainTexture, texel);
@@ -216,19 +229,24 @@ void main() {
 )";
 
 std::string Defines(unsigned features) {
-    constexpr std::pair<MeshFeature, const char*> kNames[] = {{kBakedLight, "BAKED_LIGHT"},
-                                                              {kPointLights, "POINT_LIGHTS"},
-                                                              {kSkinned, "SKINNED"},
-                                                              {kBlendsBones, "BLENDS_BONES"},
-                                                              {kTextured, "TEXTURED"},
-                                                              {kProjectedUv, "PROJECTED_UV"},
-                                                              {kSplatMap, "SPLAT_MAP"},
-                                                              {kDissolves, "DISSOLVES"},
-                                                              {kUnlit, "UNLIT"},
-                                                              {kSilhouette, "SILHOUETTE"},
-                                                              {kFlat, "FLAT"},
-                                                              {kSmallFaces, "SMALL_FACES"},
-                                                              {kClipped, "CLIPPED"}};
+    constexpr std::pair<unsigned, const char*> kNames[] = {{kBakedLight, "BAKED_LIGHT"},
+                                                           {kPointLights, "POINT_LIGHTS"},
+                                                           {kSkinned, "SKINNED"},
+                                                           {kBlendsBones, "BLENDS_BONES"},
+                                                           {kTextured, "TEXTURED"},
+                                                           {kProjectedUv, "PROJECTED_UV"},
+                                                           {kSplatMap, "SPLAT_MAP"},
+                                                           {kDissolves, "DISSOLVES"},
+                                                           {kUnlit, "UNLIT"},
+                                                           {kSilhouette, "SILHOUETTE"},
+                                                           {kFlat, "FLAT"},
+                                                           {kSmallFaces, "SMALL_FACES"},
+                                                           {kClipped, "CLIPPED"},
+                                                           {kSplatWeights, "SPLAT_WEIGHTS"},
+                                                           {kSplatLayer0, "SPLAT_LAYER0"},
+                                                           {kSplatLayer0 << 1, "SPLAT_LAYER1"},
+                                                           {kSplatLayer0 << 2, "SPLAT_LAYER2"},
+                                                           {kSplatLayer0 << 3, "SPLAT_LAYER3"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);

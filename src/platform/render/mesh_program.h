@@ -23,6 +23,11 @@ enum MeshFeature : unsigned {
     kSmallFaces = 1 << 11,
     // Cut at a plane below which something else hides it, so that the rasteriser does not fill what is painted over.
     kClipped = 1 << 12,
+    // Of a splat map: its weights are read, and which of its four layers; a layer left out weighs nothing there, and
+    // a single layer without the weights covers the surface alone.
+    kSplatWeights = 1 << 13,
+    kSplatLayer0 = 1 << 14,
+    kSplatLayers = 0xf * kSplatLayer0,
 };
 
 // Metres. Across a face this size on the screen, the darkened edge taken from the corners strays from the one worked
