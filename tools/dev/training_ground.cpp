@@ -31,6 +31,8 @@ constexpr int kSetPieces = 7;
 TrainingGround::TrainingGround(Driver& driver) : driver(driver) {
     SavePreparedRecord(1);
     EnterLevel(driver);
+    // The drills roll afresh from the driver's seed, so that they do not hang on what the first floor's build rolled.
+    Random::Seed(driver.Options().seed);
     Gamemanager::Instance()->dungeonTimer->StopTimer();
     for (SkillBase& skill : Record().MySkillList) skill.bBuySkill = true;
     GetHero().LockSkillIcon();
