@@ -8,7 +8,8 @@
 Each run is one `emberdelve-dev pilot` with up to 15 replays; its JSON lines go to DIR/<class>-<seed>.jsonl and its
 log to the matching .log. The summary holds the figures that the game is tuned to:
   - levels 1-10 cleared with at most 3 replays, 1-30 with at most 15;
-  - every cleared floor took between 60 and 240 of its 300 seconds;
+  - every cleared floor from level 2 on took between 60 and 240 of its 300 seconds (the first is laid out short for
+    a new player, and the pilot in its gear clears it in well under a minute);
   - no class takes more than 1.5 times as long as another, on any seed and on the means;
   - the lowest health on the floors of levels 3 to 10 is, in the median, between 35 and 75 percent;
   - from level 3 to 12 the hero drinks a potion on most levels;
@@ -41,6 +42,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 DEV = ROOT / "build" / "release" / "emberdelve-dev"
 CLASSES = ("paladin", "gunner", "magician")
 FLOOR_SECONDS = (60, 240)
+# The first floor is a new player's, laid out gentle, so only the later floors are held to FLOOR_SECONDS.
+FIRST_TIMED_LEVEL = 2
 REPLAYS = {10: 3, 30: 15}
 CLASS_RATIO = 1.5
 LOWEST_HEALTH = (35, 75)
@@ -267,7 +270,8 @@ def summarise(out, levels):
         hero_class, seed = path.stem.rsplit("-", 1)
         runs = attempts(path)
         floors = [a for a in runs if a["cleared"] and a["kind"] == "floor"]
-        slow = [a for a in floors if not FLOOR_SECONDS[0] <= a["seconds"] <= FLOOR_SECONDS[1]]
+        timed = [a for a in floors if a["level"] >= FIRST_TIMED_LEVEL]
+        slow = [a for a in timed if not FLOOR_SECONDS[0] <= a["seconds"] <= FLOOR_SECONDS[1]]
         outside += [(hero_class, int(seed), a["level"], a["seconds"]) for a in slow]
         total = sum(a["seconds"] for a in runs)
         if replays_until(runs, levels) is not None:
@@ -280,7 +284,7 @@ def summarise(out, levels):
                 "seed": int(seed),
                 "to10": replays_until(runs, 10),
                 f"to{levels}": replays_until(runs, levels),
-                "floors": len(floors),
+                "floors": len(timed),
                 "outside": " ".join(f"L{a['level']}:{a['seconds']}s" for a in slow),
                 "floorMean": round(statistics.mean(a["seconds"] for a in floors)) if floors else None,
                 "floorMin": min((a["seconds"] for a in floors), default=None),

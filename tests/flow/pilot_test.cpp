@@ -29,7 +29,7 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     EnterLevel(driver);
     int retries = 3;
     int lowestFromLevelThree = 100;
-    int shortestOfTheFirstFloors = 300;
+    int shortestOfLevelsTwoToFour = 300;
     for (int level = 1; level <= 6; ++level) {
         Attempt attempt = pilot.PlayLevel();
         for (; !attempt.cleared && retries > 0; --retries) {
@@ -38,7 +38,7 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
             attempt = pilot.PlayLevel();
         }
         if (level >= 3) lowestFromLevelThree = std::min(lowestFromLevelThree, attempt.lowestHpPercent);
-        if (level <= 4) shortestOfTheFirstFloors = std::min(shortestOfTheFirstFloors, attempt.seconds);
+        if (level >= 2 && level <= 4) shortestOfLevelsTwoToFour = std::min(shortestOfLevelsTwoToFour, attempt.seconds);
         ASSERT_TRUE(attempt.cleared) << "level " << level;
         // The blows add up to at least the deepest fall of the bar, which a revival does not hide.
         EXPECT_GE(attempt.hurtPercent + 2, static_cast<float>(100 - attempt.lowestHpPercent)) << "level " << level;
@@ -49,9 +49,10 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     // deepest one; the fights from level 3 on must still take more than a quarter of the bar at least once (in that
     // gear the hero once kept nine tenths of it through level 6).
     EXPECT_LT(lowestFromLevelThree, 75);
-    // In that gear the packs of the first floors fall at once, so the walk sets how long a floor lasts: the first
-    // dungeons are laid out long enough that each of levels 1 to 4 still takes about a minute (they once took 32 s).
-    EXPECT_GE(shortestOfTheFirstFloors, 55);
+    // In that gear the packs of the first floors fall at once, so the walk sets how long a floor lasts: the dungeons of
+    // levels 2 to 4 are laid out long enough that each still takes about a minute (they once took 32 s). The first
+    // floor is left short for a new player in his first gear, who must find his way and call the keeper in time.
+    EXPECT_GE(shortestOfLevelsTwoToFour, 55);
     EXPECT_EQ(Record().nMaxFloor, 14);
     EXPECT_EQ(Record().WeaponType, GetParam());
     EXPECT_GE(Record().nLevel, 5);

@@ -18,9 +18,9 @@ TEST_F(CornerJars, TheHeldAttackBreaksThemFromWhereThePlayerStood) {
     const struct {
         Vec3 stand;
         const char* where;
-    } spots[] = {{{16.6f, 0, 57.4f}, "in the jars of the far corner"},
-                 {{16.0f, 0, 57.7f}, "before the jars of the far corner"},
-                 {{15.2f, 0, 45.2f}, "against the jar by the crate"}};
+    } spots[] = {{{16.4f, 0, 46.4f}, "in the jars of the far corner"},
+                 {{15.8f, 0, 46.7f}, "before the jars of the far corner"},
+                 {{15.2f, 0, 34.8f}, "against the jar by the crate"}};
     for (const Key heroClass : {Key::Gun, Key::Magic}) {
         for (const auto& [stand, where] : spots) {
             Restart();
