@@ -347,6 +347,41 @@ TEST_F(LevelsTest, TheGlaciersSnowBanksStopTheHeroAtTheirFoot) {
     driver.SetStick({0, 0});
 }
 
+// A hero who walks up to a wall of the Frozen Halls stops where its drift of snow thins out, and does not wade into
+// the drift to the waist, as he stops at the face of a bare wall.
+TEST_F(LevelsTest, TheFrozenHallsDriftsStopTheHeroAtTheirToe) {
+    constexpr float kToe = 0.6f;  // from the drift's middle, where it stands no higher than a boot
+    constexpr float kRunUp = 2.5f;
+    const auto frozen = std::ranges::find(kDungeons, std::string_view("FrozenHalls")) - kDungeons.begin();
+    BuildLevel(driver, 3, static_cast<int>(frozen));
+    EnterLevel(driver);
+    std::vector<Ref<Entity>> drifts;
+    for (const Ref<Entity>& prop : FindEntity("DungeonItems")->Children()) {
+        if (prop->Name().starts_with("snowdrift")) drifts.push_back(prop);
+    }
+    ASSERT_GE(drifts.size(), 12u);
+    const Entity& camera = Camera::Main()->GetEntity();
+    const Vec3 right = Flat(camera.Right());
+    const Vec3 up = Flat(camera.Up());
+    int walkedTo = 0;
+    for (const Ref<Entity>& drift : drifts) {
+        // The drift faces the floor; the hero runs at it from there, if nothing else stands in the way.
+        const Vec3 middle = Flat(drift->Position());
+        const Vec3 start = drift->Position() + Normalized(Flat(drift->Forward())) * kRunUp;
+        if (!CanReach(start)) continue;
+        MoveHeroTo(driver, start);
+        if (Distance(Flat(Hero::Instance()->Position()), Flat(start)) > 0.3f) continue;
+        const Vec3 toward = Normalized(middle - Flat(start));
+        driver.SetStick(Normalized(Vec2(glm::dot(toward, right), glm::dot(toward, up) / SqrLength(up))));
+        driver.Wait(1.5f);
+        driver.SetStick({0, 0});
+        ++walkedTo;
+        EXPECT_GT(Distance(Flat(Hero::Instance()->Position()), middle), kToe)
+            << drift->Name() << " at " << middle.x << ", " << middle.z;
+    }
+    EXPECT_GE(walkedTo, 8);
+}
+
 TEST_F(LevelsTest, ALevelAlwaysGetsItsOwnSeedAndPlace) {
     for (const auto& [level, seed] : {std::pair(1, 830143872u), {6, 269869088u}, {34, 989000u}, {69, 690000u}}) {
         BuildLevel(driver, level);
