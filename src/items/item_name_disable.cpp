@@ -155,10 +155,19 @@ void ItemNameDisable::StandClear() {
     const Vec3 rise = turn * kUp * size.y * kRiseInHeights;
     const std::vector<ui::Box> controls = ControlsThatStay();
     const auto standsIn = [&](int at, float across, float tallest) {
+        bool gaveWay = false;
         for (int i = 0; i <= kMostRises; ++i) {
             *place = start + turn * kRight * across + rise * static_cast<float>(i);
-            if (at != 0 && (!WithinTheScreensWidth() || OverAControl(controls, heapsLift))) return false;
+            if (at != 0 && !WithinTheScreensWidth()) return false;
             if (ColumnHeight(plates) > tallest) return false;
+            // Only the name that would lie under a control gives way, rising on up its column: a column refused for a
+            // name at its foot that touched a button by a pixel or two spread a heap over more columns than it needs,
+            // off to one side. It stays within a column's height of the heap's foot, where the other columns stand.
+            if (at != 0 && OverAControl(controls, heapsLift)) {
+                gaveWay = true;
+                continue;
+            }
+            if (gaveWay && size.y * (kRiseInHeights * static_cast<float>(i) + 1) > tallest) return false;
             if (std::ranges::none_of(plates, covered)) {
                 column = at;
                 return true;

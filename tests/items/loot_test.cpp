@@ -26,6 +26,9 @@
 #include "platform/render/kept_in_sight.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/pool.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_node.h"
 #include "platform/ui/layout_tree.h"
@@ -525,6 +528,96 @@ TEST_F(LootTest, AHeapsNamesStandInAFewColumnsOverIt) {
         EXPECT_NEAR((left + right) / 2, items, widest * 0.75f) << "the block's middle of " << of << ", in pixels";
         for (const auto& drop : std::vector(Manager().DropItems)) drop->SellItem();
         driver.Wait(1);
+    }
+}
+
+// A name at the foot of a column beside the heap that would touch a control by a pixel or two rises on up the column,
+// and the rest of the column stands: refused as a whole, the column left ten names in three columns, off to one side.
+TEST_F(LootTest, ANameTouchingAControlAtAColumnsFootLeavesTheColumnStanding) {
+    constexpr int kLoot[] = {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001};
+    const Vec3 spot = TheHero().Position() + kRight * 3.0f;
+    const auto box = [](const DropItemDisable& drop) {
+        const ItemNameDisable& plate = *drop.TooltipOBJ;
+        const ui::Box seen = ui::Rect::Of(*plate.face).ScreenBox().value();
+        const Vec2 half = seen.Size() * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2.0f;
+        return ui::Box{seen.Center() - half, seen.Center() + half};
+    };
+    // The names as drawn without their zoom, in pixels, the first's first. The rest land a little to the right of the
+    // first, so that a column is begun on the right; `landed` is called once the first name stands.
+    const auto heap = [&](const std::function<void(const ui::Box&)>& landed) {
+        for (const int id : kLoot) {
+            const ItemPtr item =
+                ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
+            ItemManager::Drop(item, spot + kRight * (id == kLoot[0] ? 0 : 0.2f), 0);
+            driver.Wait(id == kLoot[0] ? 1 : 0.1f);
+            if (id == kLoot[0]) landed(box(*Manager().DropItems.front()));
+        }
+        driver.Wait(2);
+        std::vector<ui::Box> names;
+        std::ranges::transform(Manager().DropItems, std::back_inserter(names),
+                               [&](const auto& drop) { return box(*drop); });
+        for (const auto& drop : std::vector(Manager().DropItems)) drop->SellItem();
+        driver.Wait(1);
+        return names;
+    };
+    const std::vector<ui::Box> free = heap([](const ui::Box&) {});
+    ASSERT_EQ(free.size(), std::size(kLoot));
+    // The column beside the heap's first, its foot, and the name in it that reaches furthest to the right.
+    const ui::Box& first = free.front();
+    const auto beside = [&](const ui::Box& name) { return name.min.x > first.max.x; };
+    std::vector<ui::Box> column;
+    std::ranges::copy_if(free, std::back_inserter(column), beside);
+    ASSERT_FALSE(column.empty()) << "ten names in one column";
+    const ui::Box foot = *std::ranges::max_element(column, {}, [](const ui::Box& name) { return name.max.y; });
+    const ui::Box wider = *std::ranges::max_element(column, {}, [](const ui::Box& name) { return name.max.x; });
+    ASSERT_GT(wider.max.x - foot.max.x, 4) << "no name in the column is wider than its foot";
+    ASSERT_NEAR(foot.max.y, first.max.y, 1) << "the columns begin at one height";
+
+    // A button to the right of the column, laid out from where the first name stands. A short one reaches down from
+    // halfway up the foot, and the foot's name misses its kept-clear area where a wider name standing there would touch
+    // it by a couple of pixels. A tall one, which every name of the column would touch, reaches two names higher
+    // than the column, where a name that rose past it would stand apart from the heap.
+    const float density = Camera::Main()->PixelSize().y / ui::Canvas::kDesignSize.y, clearance = 16 * density;
+    const float touches = (foot.max.x + wider.max.x) / 2 - first.Center().x, touchesAll = touches - 4;
+    const float columnTop = std::ranges::min(free, {}, [](const ui::Box& name) { return name.min.y; }).min.y;
+    for (const bool tall : {false, true}) {
+        ui::Box kept{};
+        Entity* button = nullptr;
+        const std::vector<ui::Box> names = heap([&](const ui::Box& standing) {
+            const float top = tall ? columnTop - 2 * first.Size().y : standing.Center().y;
+            const Vec2 from{standing.Center().x + (tall ? touchesAll : touches) + clearance, top + clearance};
+            const Vec2 size = Vec2(120, standing.max.y + 40 * density - top) / density;
+            button = &Manager().Canvas_Overlay->AddChild("Button");
+            button->Add<ui::Image>().Size(size).At(ui::Anchor::TopLeft, Vec2(from.x, -from.y) / density);
+            button->Add<ui::Button>();
+            kept = {from - clearance, from + size * density + clearance};
+        });
+        const std::vector<ui::Box> controls = ui::Interface::Get().Layout().KeptClear();
+        button->DestroyNow();
+        const char* which = tall ? "a tall button" : "a short button";
+        ASSERT_TRUE(std::ranges::any_of(
+            controls,
+            [&](const ui::Box& control) {
+                return glm::distance(control.min, kept.min) + glm::distance(control.max, kept.max) < 1;
+            }))
+            << which << " stands elsewhere";
+        float left = 1e9f, right = -1e9f, top = 1e9f, widest = 0;
+        for (const ui::Box& name : names) {
+            EXPECT_TRUE(std::ranges::none_of(controls, [&](const ui::Box& c) { return !c.Intersection(name).Empty(); }))
+                << "a name under " << which;
+            left = std::min(left, name.min.x);
+            right = std::max(right, name.max.x);
+            top = std::min(top, name.min.y);
+            widest = std::max(widest, name.Size().x);
+        }
+        // A column may begin a step or two higher than the heap's first, but not stand apart from it.
+        EXPECT_GE(top, names.front().max.y - (first.max.y - columnTop) - first.Size().y)
+            << "the block's top beside " << which << ", in pixels";
+        if (tall) continue;
+        EXPECT_LE(right - left, 2 * widest * 1.1f) << "the block's width, in pixels";
+        EXPECT_NEAR((left + right) / 2, names.front().Center().x + (wider.Center().x - first.Center().x) / 2,
+                    widest * 0.25f)
+            << "the block's middle, in pixels";
     }
 }
 
