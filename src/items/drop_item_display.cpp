@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <utility>
 
 #include "combat/object_pool.h"
 #include "game/gamemanager.h"
@@ -79,7 +80,9 @@ bool DropItemDisable::PassesFilter() const {
 bool DropItemDisable::CheckItemNameVisable() {
     if (!TooltipOBJ) return true;
     const bool shown = PassesFilter();
-    TooltipOBJ->SetVisible(shown);
+    // The upgraded porter looks every item over each frame, seen or not: one out of the picture keeps its name down,
+    // which the layout would pull in to the screen's edge from wherever it stands, swollen if just before the camera.
+    TooltipOBJ->SetVisible(shown && !bHide);
     if (!shown) DropFocus();
     return shown;
 }
@@ -101,9 +104,9 @@ void DropItemDisable::OnBecameInvisible() {
 
 void DropItemDisable::OnBecameVisible() {
     if (!TooltipOBJ) return;
+    const bool wasHidden = std::exchange(bHide, false);
     if (CheckItemNameVisable()) ItemColl->SetEnabled(true);
-    if (bHide) ShowEffect();
-    bHide = false;
+    if (wasHidden) ShowEffect();
 }
 
 void DropItemDisable::ZoomInTooltip() {

@@ -25,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/kept_in_sight.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -198,6 +199,37 @@ TEST_F(LootTest, AnItemSpunOverLosesTheHandOnceTheHeroWalksOn) {
     driver.Wait(0.3f);
     driver.PressKey(Key::Attack);
     EXPECT_TRUE(Carries(boots));
+}
+
+// An item left behind out of the picture keeps its name down, though the upgraded porter looks every item over each
+// frame; its name stood just before the camera, far under the picture, and was pulled in to the screen's edge swollen.
+TEST_F(LootTest, AnItemLeftOutOfThePictureKeepsItsNameDown) {
+    Record().nPorterType = 1;
+    Manager().CreatePorter(1, true);
+    const Vec3 start = TheHero().Position();
+    Drop(8000, eRarity_Normal);
+    ASSERT_EQ(Manager().DropItems.size(), 1u);
+    const DropItemDisable& drop = *Manager().DropItems.front();
+    const auto named = [&] { return drop.TooltipOBJ->face->IsActive(); };
+    const auto seen = [&] {
+        return std::ranges::any_of(drop.GetEntity().GetAllInChildren<Renderer>(),
+                                   [](const Ref<Renderer>& renderer) { return renderer->IsVisible(); });
+    };
+    ASSERT_TRUE(seen());
+    EXPECT_TRUE(named());
+
+    // Up the screen, so that the item falls out under its bottom edge.
+    const Vec3 ahead = glm::normalize(Flat(Camera::Main()->GetEntity().Forward()));
+    for (float metres = 12; metres <= 40 && seen(); metres += 4) {
+        const Vec3 there = start + ahead * metres;
+        MoveHeroTo(driver, Navigation::Sample(there, 3).value_or(there));
+        driver.Wait(1);
+    }
+    ASSERT_FALSE(seen()) << "still in the picture";
+    EXPECT_FALSE(named());
+
+    MoveHeroTo(driver, start);
+    EXPECT_TRUE(driver.WaitUntil(named, 2)) << "named again once it is seen";
 }
 
 // The hero walking into a chest opens it and stops at its side, and its loot still lands round it.
