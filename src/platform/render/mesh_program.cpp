@@ -194,18 +194,7 @@ void main() {
     vec4 share = vec4(1.0);
 #endif
     vec3 ground = vec3(0.0);
-#if SPLAT_LAYER0
-    ground += texture(splat0, texel * splatScales[0]).rgb * share.r;
-#endif
-#if SPLAT_LAYER1
-    ground += texture(splat1, texel * splatScales[1]).rgb * share.g;
-#endif
-#if SPLAT_LAYER2
-    ground += texture(splat2, texel * splatScales[2]).rgb * share.b;
-#endif
-#if SPLAT_LAYER3
-    ground += texture(splat3, texel * splatScales[3]).rgb * share.a;
-#endif
+    SPLAT_READS
     pixel.rgb = pixel.rgb * ground + untextured;
 #elif TEXTURED
     vec4 sampled = texture(mainTexture, texel);
@@ -242,14 +231,17 @@ std::string Defines(unsigned features) {
                                                            {kFlat, "FLAT"},
                                                            {kSmallFaces, "SMALL_FACES"},
                                                            {kClipped, "CLIPPED"},
-                                                           {kSplatWeights, "SPLAT_WEIGHTS"},
-                                                           {kSplatLayer0, "SPLAT_LAYER0"},
-                                                           {kSplatLayer0 << 1, "SPLAT_LAYER1"},
-                                                           {kSplatLayer0 << 2, "SPLAT_LAYER2"},
-                                                           {kSplatLayer0 << 3, "SPLAT_LAYER3"}};
+                                                           {kSplatWeights, "SPLAT_WEIGHTS"}};
     std::string text = fmt::format("#define LIGHTS {}\n#define MAX_BONES {}\n#define BRIGHTEST_LIGHT {:.1f}\n",
                                    kLightsPerMesh, SkinnedRenderer::kMaxBones, MeshBuffers::kBrightestLight);
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
+    // A splat map reads only the layers it was made for, each weighted by its channel of the shares.
+    text += "#define SPLAT_READS";
+    for (int i = 0; i < 4; ++i)
+        if (features & (kSplatLayer0 << i))
+            text +=
+                fmt::format(" ground += texture(splat{0}, texel * splatScales[{0}]).rgb * share.{1};", i, "rgba"[i]);
+    text += "\n";
     // How the light of the corners spreads over a triangle.
     text += features & kFlat ? "#define LIT flat\n" : "#define LIT\n";
     // Where faces are small on the screen, their corners say how dark the screen's edge makes them, and their pixels
