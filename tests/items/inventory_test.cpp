@@ -87,6 +87,38 @@ TEST_F(InventoryTest, TheKindOfItemAndTheComparisonNeverMeetInAnyLanguage) {
     }
 }
 
+// The longest name of all ("Enchanté : Lames jumelles des étoiles filantes", with "(Porté)" when worn) fills its
+// title's line; the cross in the card's corner and the cap that prints its key ("Échap") stay clear of it.
+TEST_F(InventoryTest, AnItemsNameNeverRunsUnderTheCrossInAnyLanguage) {
+    constexpr int kTwinBladesOfStarfall = 1102;
+    const ItemPtr worn = GiveItem(kTwinBladesOfStarfall, eRarity_Unique, 40);
+    const ItemPtr carried = GiveItem(kTwinBladesOfStarfall, eRarity_Unique, 40);
+    worn->nSPIncRatio = carried->nSPIncRatio = 1;
+    OpenBag();
+    Equip(worn);
+    for (const GameLanguage& language : kLanguages) {
+        Localizer::Instance()->SetLanguage(language.number);
+        TapItem(driver, carried);
+        driver.Wait(0.2f);
+        for (const char* panel : {"InvenTooltip", "EquipTooltip"}) {
+            const Ref<Entity> header = driver.FindVisible(std::string(panel) + "/Heading/Header");
+            ASSERT_TRUE(header) << language.code << " " << panel;
+            const ui::Text& text = *header->Get<ui::Text>();
+            const ui::Rect& line = ui::Rect::Of(*header);
+            ui::Box written = *line.ScreenBox();
+            written.max.x = written.min.x + written.Size().x * std::min(1.0f, text.PreferredSize().x / line.Size().x);
+            for (const char* corner : {"Close", "Close/Key"}) {
+                const Ref<Entity> shown = driver.FindVisible(std::string(panel) + "/" + corner);
+                if (!shown) continue;
+                const ui::Box shared = written.Intersection(*ui::Rect::Of(*shown).ScreenBox());
+                EXPECT_FALSE(shared.max.x > shared.min.x && shared.max.y > shared.min.y)
+                    << language.code << " " << text.GetText() << " runs under " << panel << "/" << corner;
+            }
+        }
+        driver.PressKey(Key::Back);
+    }
+}
+
 // The bag's cell that shows the item, for a finger or for the mark of the keys.
 Entity& CellOf(const ItemPtr& item) {
     for (const auto& slot : Inventory::Instance()->UIItemSlotList) {

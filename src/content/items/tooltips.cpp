@@ -49,8 +49,13 @@ ui::Text& Line(Entity& parent, std::string name, float font = 18) {
     return KeptLegible(Value(parent, std::move(name))).Font(font).Align(Anchor::Left);
 }
 
+// The card's cross stands over the end of the title's line, with its key's cap under it ("Échap" is wide): the line
+// leaves them that much room, so that a long name shrinks short of them instead of running under them.
+constexpr float kCrossRoom = 28;
+
 ui::Text& Title(Entity& parent) {
-    return Line(parent, "Header", 26).Face(Typeface::Heading).Height(40);
+    auto& line = Row(parent, "Heading").Height(40).Padding({0, 0, kCrossRoom, 0});
+    return Line(line.GetEntity(), "Header", 26).Face(Typeface::Heading).Grow();
 }
 
 Ref<ui::ScrollView> AddRows(Entity& panel, std::vector<Ref<ui::Text>>& rows, int count) {
