@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "combat/fragmenet.h"
 #include "combat/linear_spike.h"
 #include "content/enemies/enemy_row.h"
+#include "enemies/enemy_weapon_info.h"
 #include "enemies/species/odd_monsters.h"
 #include "enemies/species/ranged_bosses.h"
 #include "enemies/species/unique_monsters.h"
@@ -17,6 +20,9 @@
 #include "platform/core/json.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "support/yard_test.h"
 #include "ui/windows/step_bar.h"
 
@@ -75,6 +81,62 @@ TEST_F(KindsTest, EveryAttackHurtsFromTheFurthestRangeAtWhichItStarts) {
             enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * std::sqrt(range));
             enemy.AnimatorControl->SetInteger("state", code);
             EXPECT_TRUE(HeroGetsHurt(5)) << kind << " code " << code;
+        }
+    }
+}
+
+// How near the body's posed mesh comes to the hero's capsule, below the hero's height; less than 0 inside it.
+float GapToHero(const EnemyBase& enemy) {
+    constexpr float kHeroRadius = 0.45f, kHeroHeight = 2.1f;
+    const Vec3 hero = HeroPosition();
+    float least = std::numeric_limits<float>::max();
+    for (const Ref<SkinnedRenderer>& body : enemy.GetEntity().GetAllInChildren<SkinnedRenderer>()) {
+        std::vector<Mat4> bones;
+        body->pose(bones);
+        const Mesh& mesh = *body->mesh;
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec4 rest(mesh.positions[i], 1);
+            const BoneWeight& weight = mesh.weights[i];
+            const Vec4 posed =
+                weight.weight * (bones[weight.bones[0]] * rest) + (1 - weight.weight) * (bones[weight.bones[1]] * rest);
+            const Vec3 at = Vec3(body->GetEntity().WorldMatrix() * posed);
+            if (at.y > hero.y - 0.2f && at.y < hero.y + kHeroHeight)
+                least = std::min(least, glm::length(Flat(at - hero)) - kHeroRadius);
+        }
+    }
+    return least;
+}
+
+// A blow ahead that shows nothing of its own, no sweep or shock wave, is seen to land only where the body meets the
+// hero, so each meets a hero who stands at the furthest range from which it starts.
+TEST_F(KindsTest, EveryPlainBlowIsSeenToMeetTheHeroAtTheFurthestRangeAtWhichItStarts) {
+    constexpr float kSeenToMeet = 0.25f;
+    const std::pair<std::string, int> fireBreath{"Enemy_DK_DarkDragon", 30};  // its flames show how far it reaches
+    const auto plainBlowArmed = [](const EnemyBase& enemy) {
+        for (const Ref<BoxCollider>& area : enemy.GetEntity().GetAllInChildren<BoxCollider>()) {
+            const Entity& entity = area->GetEntity();
+            if (entity.IsActive() && area->IsEnabled() && entity.Get<EnemyWeaponInfo>() &&
+                !entity.GetInChildren<ParticleSystem>(true))
+                return true;
+        }
+        return false;
+    };
+    for (const std::string& kind : EnemyKindNames()) {
+        const Controller& clips = yard.SpawnStill(kind, 10).AnimatorControl->GetController();
+        for (int code = EnemyBase::kAttackCode; code < EnemyBase::kRangeAttackCode; ++code) {
+            if (!clips.HasCode("state", code) || std::pair(kind, code) == fireBreath) continue;
+            yard.Clear();
+            EnemyBase& enemy = yard.SpawnStill(kind, 10);
+            enemy.GetEntity().SetPosition(HeroPosition() + TrainingGround::Ahead() * std::sqrt(enemy.fAttackMaxRange));
+            enemy.AnimatorControl->SetInteger("state", code);
+            float least = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 150; ++frame) {
+                driver.Step();
+                if (plainBlowArmed(enemy)) least = std::min(least, GapToHero(enemy));
+            }
+            if (least != std::numeric_limits<float>::max()) {
+                EXPECT_LT(least, kSeenToMeet) << kind << " code " << code;
+            }
         }
     }
 }
