@@ -53,8 +53,8 @@ ui::Text& Line(Entity& parent, std::string name, float font = 18) {
 // leaves them that much room, so that a long name shrinks short of them instead of running under them.
 constexpr float kCrossRoom = 28;
 
-ui::Text& Title(Entity& parent) {
-    auto& line = Row(parent, "Heading").Height(40).Padding({0, 0, kCrossRoom, 0});
+ui::Text& Title(Entity& parent, float endRoom = kCrossRoom) {
+    auto& line = Row(parent, "Heading").Height(40).Padding({0, 0, endRoom, 0});
     return Line(line.GetEntity(), "Header", 26).Face(Typeface::Heading).Grow();
 }
 
@@ -66,10 +66,10 @@ Ref<ui::ScrollView> AddRows(Entity& panel, std::vector<Ref<ui::Text>>& rows, int
     return list;
 }
 
-uItemTooltip& AddItemPanel(Entity& parent, std::string name, Vec2 size = kPanelSize) {
+uItemTooltip& AddItemPanel(Entity& parent, std::string name, Vec2 size = kPanelSize, float titleEndRoom = kCrossRoom) {
     auto& panel = Panel(parent, std::move(name), size).Padding({24, 18, 24, 20}).Spacing(6).Hidden();
     auto& tooltip = panel.GetEntity().Add<uItemTooltip>();
-    tooltip.tooltipHeaderText = Title(panel);
+    tooltip.tooltipHeaderText = Title(panel, titleEndRoom);
 
     auto& summary = Row(panel, "Summary").Spacing(14).Height(104);
     auto& cell = Picture(summary, "Cell", "slot", Vec2(96));
@@ -180,7 +180,8 @@ void AddNewItemWindow(GameScene& scene) {
     window.BackRay = Rays(shade, "BackRay", 1200);
     auto& column = Column(shade, "Prize").Spacing(12);
     Heading(column, "Bag_NewItem");
-    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510});
+    // Its card has no cross: the OK button below closes it.
+    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510}, 0);
     auto& ok = Button(column, "OK", Style::Primary).Width(240).OnClick(window, &OpenItemWindow::Close);
     ShowKey(ok, Key::Confirm);
     ok.secondKey = Key::Back;
