@@ -15,6 +15,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "game/gamemanager.h"
+#include "game/record/my_info.h"
 #include "game/waypoint.h"
 #include "hero/hero.h"
 #include "platform/dungeon/dungeon.h"
@@ -182,6 +183,28 @@ void PutKeeper(Driver&, const std::string& where) {
 }
 
 const Listed<ScriptCommand> kKeeperAt{{"keeper-at", PutKeeper}};
+
+// "keeper-where": the keeper's place, state, phase and share of HP, the hero's place and how far apart they stand.
+void PrintKeeper(Driver&, const std::string&) {
+    const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
+    if (!keeper) throw DriverError("this level has no keeper");
+    const Vec3 at = keeper->GetEntity().Position();
+    const Vec3 hero = Hero::Instance()->GetEntity().Position();
+    fmt::print(
+        "keeper at {:.1f},{:.1f} state {} phase {} hp {:.3f} active {}; hero at {:.1f},{:.1f} hp {:.0f}, {:.1f} m "
+        "apart\n",
+        at.x, at.z, static_cast<int>(keeper->state), static_cast<int>(keeper->phaseState), keeper->HPRatio(),
+        keeper->GetEntity().IsActive(), hero.x, hero.z, Record().stat.fCurHP,
+        Distance(Vec3(at.x, 0, at.z), Vec3(hero.x, 0, hero.z)));
+    for (const Ref<EnemyBase>& other : FindEntity("Enemies")->GetAllInChildren<EnemyBase>()) {
+        if (other == keeper || other->IsDead()) continue;
+        const Vec3 place = other->GetEntity().Position();
+        fmt::print("  {} at {:.1f},{:.1f} state {}\n", other->GetEntity().Name(), place.x, place.z,
+                   static_cast<int>(other->state));
+    }
+}
+
+const Listed<ScriptCommand> kKeeperWhere{{"keeper-where", PrintKeeper}};
 
 }  // namespace
 
