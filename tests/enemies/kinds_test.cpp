@@ -255,6 +255,33 @@ TEST_F(KindsTest, ASpikeLineEndsAtTheFirstWallInItsWay) {
     }
 }
 
+// A boss's champion skill and the meteors it calls down fall on the hero wherever he stands, from the moment it
+// sights him, so it must not sight him from rooms away: until then it only walks towards him, and then it fights.
+TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
+    constexpr float kSightedWithin = 24;
+    for (const std::string& kind : EnemyKindNames()) {
+        if (!IsBoss(kind)) continue;
+        SCOPED_TRACE(kind);
+        yard.Clear();
+        EnemyBase& boss = yard.Spawn(kind, 40);
+        float lastHP = HeroHP();
+        bool foughtFromAfar = false;
+        bool hurtFromAfar = false;
+        const bool cameNear = driver.WaitUntil(
+            [&] {
+                if (Distance(Flat(boss.Position()), Flat(HeroPosition())) < kSightedWithin) return true;
+                foughtFromAfar |= boss.phaseState != EnemyBase::PhaseState_00 || boss.bCombating;
+                hurtFromAfar |= HeroHP() < std::exchange(lastHP, HeroHP());
+                return false;
+            },
+            30);
+        EXPECT_TRUE(cameNear);
+        EXPECT_FALSE(foughtFromAfar);
+        EXPECT_FALSE(hurtFromAfar);
+        EXPECT_TRUE(Reaches(boss, State_Attack, 15));
+    }
+}
+
 TEST_F(KindsTest, ABossFightsByTheTacticsOfItsRow) {
     const Json table = LoadAsset("enemies/kinds.json");
     for (const std::string& kind : EnemyKindNames()) {
