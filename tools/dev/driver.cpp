@@ -1,5 +1,6 @@
 #include "dev/driver.h"
 
+#include <chrono>
 #include <map>
 
 #include "content/content.h"
@@ -44,7 +45,9 @@ void Driver::Restart() {
 }
 
 void Driver::Step() {
+    const auto start = std::chrono::steady_clock::now();
     world->Step();
+    lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (afterStep) afterStep();
 }
 

@@ -51,6 +51,8 @@ public:
     void SetLanguage(std::string lang) { options.lang = std::move(lang); }
 
     void Step();
+    // What the last Step took, in seconds of the machine's clock, without what `afterStep` did.
+    double LastStepSeconds() const { return lastStepSeconds; }
     void Wait(float seconds);
     // Called after every frame, to watch the play; empty: nothing.
     std::function<void()> afterStep;
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<World> world;
     std::unique_ptr<Display> display;
+    double lastStepSeconds = 0;
 };
 
 }  // namespace ember

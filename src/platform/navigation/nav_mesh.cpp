@@ -19,6 +19,14 @@ bool HasMesh() {
     return Global<NavigationSystem>().HasMesh();
 }
 
+int MeshCount() {
+    return static_cast<int>(Global<NavigationSystem>().MeshCount());
+}
+
+int AgentCount() {
+    return static_cast<int>(Global<NavigationSystem>().MemberCount());
+}
+
 std::vector<NavSource> SourcesBelow(Entity& root) {
     std::vector<NavSource> sources;
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>()) {

@@ -50,6 +50,9 @@ std::vector<NavSource> SourcesBelow(Entity& root);
 // The nearest point of the mesh, if there is one that near.
 std::optional<Vec3> Sample(Vec3 point, float maxDistance);
 NavPath FindPath(Vec3 from, Vec3 to);
+// For the dev tool's census: the meshes held, and the agents that have joined the crowd.
+int MeshCount();
+int AgentCount();
 
 }  // namespace Navigation
 

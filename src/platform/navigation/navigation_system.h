@@ -46,6 +46,9 @@ public:
     // Slides along the mesh, or leaps when the point is far.
     void MoveTo(CrowdMember& member, Vec3 point);
 
+    size_t MeshCount() const { return meshes.size(); }
+    size_t MemberCount() const { return members.size(); }
+
 private:
     void Rebind();
     void Update();

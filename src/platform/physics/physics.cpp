@@ -12,6 +12,14 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
     return Global<PhysicsSystem>().Index().Raycast(origin, origin + reach, mask);
 }
 
+int ColliderCount() {
+    return static_cast<int>(Global<PhysicsSystem>().ColliderCount());
+}
+
+int BodyCount() {
+    return static_cast<int>(Global<PhysicsSystem>().BodyCount());
+}
+
 std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask mask) {
     const Vec3 reach = Normalized(direction) * length;
     if (!(length > 0) || reach == kZero || !(radius > 0)) return std::nullopt;

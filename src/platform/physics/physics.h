@@ -35,5 +35,9 @@ void SyncPoses();
 // Inside OnTriggerEnter: whether the two overlapped already, and enter again only because one changed its layer.
 bool IsReentry();
 
+// For the dev tool's census: the colliders and bodies that the simulation holds.
+int ColliderCount();
+int BodyCount();
+
 }  // namespace Physics
 }  // namespace ember

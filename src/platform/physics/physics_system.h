@@ -30,6 +30,8 @@ public:
     static ColliderState* StateOf(const Collider& collider) { return collider.state.get(); }
 
     bool IsReentry() const { return triggers.IsReportingReentry(); }
+    size_t ColliderCount() const { return colliders.size(); }
+    size_t BodyCount() const { return bodies.size(); }
 
 private:
     // Only pairs with a dynamic body in them are the solver's business.

@@ -25,6 +25,7 @@ public:
     void Moved(Renderer& renderer);
 
     DrawList Collect(const Camera& camera);
+    size_t RendererCount() const { return renderers.size(); }
 
     std::vector<Camera*> cameras;
     std::vector<PointLight*> lights;

@@ -109,11 +109,28 @@ TextureReach TextureReach::Of(const Bitmap& bitmap) {
     return reach;
 }
 
+namespace {
+int living = 0;
+int uploaded = 0;
+}  // namespace
+
 Texture::Texture(std::string name, int width, int height, std::function<Bitmap()> source, TextureOptions options)
-    : name(std::move(name)), width(width), height(height), source(std::move(source)), options(options) {}
+    : name(std::move(name)), width(width), height(height), source(std::move(source)), options(options) {
+    ++living;
+}
 
 Texture::~Texture() {
+    --living;
+    if (glName) --uploaded;
     if (glName && context == gl::Context()) glDeleteTextures(1, &glName);
+}
+
+int Texture::Living() {
+    return living;
+}
+
+int Texture::Uploaded() {
+    return uploaded;
 }
 
 TexturePtr Texture::Load(std::string_view name) {
@@ -138,6 +155,7 @@ unsigned Texture::GlName() {
     FirstUseTimer timer("texture");
     timer.name = name.empty() ? fmt::format("{}x{}", width, height) : name;
     context = gl::Context();
+    if (!glName) ++uploaded;
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
     const Bitmap bitmap = source ? source() : Bitmap(width, height);

@@ -54,6 +54,9 @@ public:
     static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
     // Something for a camera to draw to. Its colours are premultiplied by alpha.
     static TexturePtr Target(int width, int height, TextureOptions options = {});
+    // How many exist, and how many of them hold a GL texture.
+    static int Living();
+    static int Uploaded();
 
     const std::string& Name() const { return name; }
     int Width() const { return width; }

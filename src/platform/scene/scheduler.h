@@ -39,6 +39,10 @@ public:
     void CancelInvoke(const Component& owner, std::string_view name);
     bool IsInvoking(const Component& owner, std::string_view name) const;
 
+    // For the dev tool's census of what is alive.
+    size_t TaskCount() const { return tasks.size(); }
+    size_t InvocationCount() const { return invocations.size(); }
+
     void RunInvocations();
     void RunFrameWaits();
     // For the waits on the end of the frame and on a fixed step.

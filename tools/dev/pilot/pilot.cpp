@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
+#include "dev/census.h"
+
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/fighter.h"
@@ -119,8 +123,11 @@ Attempt Pilot::PlayLevel() {
         hands.driver.Step();
         if (drawEvery > 0 && ++playedFrames % drawEvery == 0) {
             Display& display = hands.driver.GetDisplay();
+            const auto start = std::chrono::steady_clock::now();
             display.Draw();
             display.Finish();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            if (census) census->Drawn(took.count());
         }
     }
     hands.LetGo();

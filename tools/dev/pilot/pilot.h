@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class Census;
+
 struct Attempt {
     int level = 0;
     bool arena = false;
@@ -47,6 +49,8 @@ public:
     std::string shotFolder;  // empty: no pictures
     // Draws one frame of play in this many, as a window would all of them, for the drawing's own memory; 0 never.
     int drawEvery = 0;
+    // Told what each drawn frame took; none: nobody.
+    Census* census = nullptr;
 
 private:
     bool TryRevival();

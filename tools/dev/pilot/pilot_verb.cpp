@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "dev/census.h"
 #include "dev/driver.h"
 #include "dev/listen.h"
 #include "dev/memory_use.h"
@@ -86,6 +87,20 @@ void Print(const Attempt& attempt) {
     std::fflush(stdout);
 }
 
+// From the floor that has begun, into the wave run at the best wave the record holds, for that many waves in a row.
+int PlayWaves(Driver& driver, Pilot& pilot, int waves) {
+    driver.TapWhenReady("ModeButtons/Wave", 5);
+    driver.TapWhenReady("Go");
+    pilot.Enter();
+    for (int wave = 0; wave < waves; ++wave) {
+        const Attempt attempt = pilot.PlayLevel();
+        Print(attempt);
+        if (!attempt.cleared) return 1;
+        pilot.GoOn();
+    }
+    return 0;
+}
+
 int RunPilot(const Arguments& arguments) {
     const eWeaponType heroClass = ClassNamed(arguments.Text("--class"));
     Driver driver(arguments.options);
@@ -94,11 +109,14 @@ int RunPilot(const Arguments& arguments) {
     pilot.shotFolder = arguments.Text("--shots");
     pilot.drawEvery = arguments.Int("--draw-every");
     if (!pilot.shotFolder.empty()) std::filesystem::create_directories(pilot.shotFolder);
+    Census census(driver, arguments.Text("--census"), arguments.Float("--census-every"));
+    pilot.census = &census;
 
     HoldingsLog holdings(arguments.Text("--holdings"));
     const std::string& listen = arguments.Text("--listen");
     if (!listen.empty()) StartListening(listen);
     pilot.Enter();
+    if (const int waves = arguments.Int("--waves"); waves > 0) return PlayWaves(driver, pilot, waves);
     const int last = CurrentLevel() + arguments.Int("--levels") - 1;
     int replays = arguments.Int("--replays");
     int lastFailed = 0;
@@ -132,7 +150,10 @@ const Listed<Verb> kPilot{
       {"--holdings", "A file to add what the hero holds to, before levels 3, 5 and every tenth", ""},
       {"--shots", "A folder for pictures of the play", ""},
       {"--listen", "Keeps what was heard in FILE.wav, and when each voice started or stopped in FILE.txt", ""},
-      {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0}},
+      {"--draw-every", "Draws one frame of play in this many, to measure memory with drawing; 0: only shots", 0},
+      {"--waves", "Plays this many waves of a wave run, from the best wave, instead of levels", 0},
+      {"--census", "Adds a JSON line of memory, frame times and live objects to FILE every so often", ""},
+      {"--census-every", "Seconds of play between two lines of the census", 10.0}},
      RunPilot}};
 
 }  // namespace
