@@ -155,6 +155,25 @@ TEST(TheWayToTheKeeper, HoldsEnoughEnemiesToCallTheKeeperOnTheFirstFloors) {
     EXPECT_THAT(tooFew, testing::IsEmpty());
 }
 
+// A new player on the first floors, in the gear that the first floor leaves him, fights slowly and looks for each way
+// on: over the walks of 351 m on level 2 such a player called the keeper after 216 of the 300 seconds and cleared with
+// 54 to spare. The walks from the start to the keeper's room stay short there, and the pilot's minute a floor in the
+// gift gear holds them long enough (the journey's test). The walk hangs on the level's seed alone.
+TEST(TheWayToTheKeeper, IsShortOnTheFloorsOfANewPlayer) {
+    const struct {
+        int level;
+        float metres;
+    } longest[] = {{1, 250}, {2, 320}};
+    Driver driver{{.emptyScene = true}};
+    OpenGameScene(driver);
+    for (const auto& [level, metres] : longest) {
+        BuildLevel(driver, level);
+        const float walk = TallyTheWay(8).walk;
+        EXPECT_GT(walk, 0) << "level " << level;
+        EXPECT_LE(walk, metres) << "level " << level;
+    }
+}
+
 // A player who cannot see the way out of the first room does not know where to go: it must show on screen, clear of
 // the stick and the skill buttons, when play begins. So must the way on out of every later room, seen from its middle:
 // one under the picture's near edge leaves a player who has cleared the room walking back the way he came, and one
