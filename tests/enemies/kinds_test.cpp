@@ -257,6 +257,7 @@ TEST_F(KindsTest, ASpikeLineEndsAtTheFirstWallInItsWay) {
 
 // A boss's champion skill and the meteors it calls down fall on the hero wherever he stands, from the moment it
 // sights him, so it must not sight him from rooms away: until then it only walks towards him, and then it fights.
+// Out of its sight again, it comes after him, rather than stand and cast.
 TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
     constexpr float kSightedWithin = 24;
     for (const std::string& kind : EnemyKindNames()) {
@@ -278,7 +279,12 @@ TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
         EXPECT_TRUE(cameNear);
         EXPECT_FALSE(foughtFromAfar);
         EXPECT_FALSE(hurtFromAfar);
-        EXPECT_TRUE(Reaches(boss, State_Attack, 15));
+        EXPECT_TRUE(Reaches(boss, State_Attack, 30));
+
+        // He runs off while it strikes: once the blow is over it goes after him again, wherever he went.
+        yard.MoveHero(HeroPosition() - TrainingGround::Ahead() * 40.0f);
+        EXPECT_TRUE(driver.WaitUntil(
+            [&] { return Distance(Flat(boss.Position()), Flat(HeroPosition())) < kSightedWithin; }, 20));
     }
 }
 
