@@ -32,6 +32,10 @@ constexpr float kOffFloor = 0.6f;
 constexpr float kTurnDegrees[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
 // Where a corner leaves no room at the point's own distance from the hero, a ring half as far again.
 constexpr float kReaches[] = {1, 1.5f};
+// Nearer its place than this, a follower has come to it.
+constexpr float kAtPlace = 0.5f;
+// How far the hero may step from one that rests beyond the inner follow range before it sets out again.
+constexpr float kRestStep = 1;
 // The height of a body's middle, at which walls and props are met.
 const Vec3 kWaist = kUp * 0.5f;
 
@@ -81,6 +85,7 @@ void Follower::OnCreate() {
 void Follower::RollFollowRanges() {
     fMaxFollowRange = Varied(fInitMaxFollowRange);
     fMinFollowRange = Varied(fInitMinFollowRange);
+    fRestRange = fMinFollowRange;
 }
 
 void Follower::SetMoveSpeed(float factor) {
@@ -144,6 +149,15 @@ bool Follower::HasStepped() const {
     return !InTheWay() || !agent->HasPath();
 }
 
+bool Follower::StandsAt(Vec3 place) const {
+    return SqrDistance(Flat(Position()), Flat(place)) <= kAtPlace * kAtPlace;
+}
+
+void Follower::RestAt(float sqrToHero) {
+    const float reach = std::sqrt(sqrToHero) + kRestStep;
+    fRestRange = sqrToHero <= fMinFollowRange ? fMinFollowRange : reach * reach;
+}
+
 bool Follower::TargetIsGone() const {
     return !Target || !Target->IsActive() || Target->Get<EnemyBase>()->IsDead();
 }
@@ -168,6 +182,7 @@ void Follower::StartFollowing() {
 }
 
 void Follower::StartChasing() {
+    fRestRange = fMinFollowRange;  // It leaves its place.
     agent->Resume();
     PlayCode(kMoveCode);
     if (Target) agent->SetDestination(Target->Position());

@@ -28,6 +28,9 @@ public:
     Ref<NavAgent> agent;
     Ref<Entity> Target;
     float fAttackRange = 100, fMaxFollowRange = 100, fMinFollowRange = 10;
+    // How far the hero may be from it at rest: the inner follow range, or a step beyond its place once it has come to
+    // rest at a place that lies farther out, such as the fourth member's point or a corner's point half as far again.
+    float fRestRange = 10;
     bool bDestination = false;  // It has set out since it last arrived.
 
 protected:
@@ -44,6 +47,10 @@ protected:
     bool ShouldStepAside(Vec3 point) const;
     // A follow may end: it is out of the way, or has come as near to its place as the floor lets it.
     bool HasStepped() const;
+    // Stands at that place, as near as the crowd lets it.
+    bool StandsAt(Vec3 place) const;
+    // Comes to rest that far from the hero, a squared distance.
+    void RestAt(float sqrToHero);
     float SqrDistanceTo(Vec3 point) const { return SqrDistance(Position(), point); }
     bool TargetIsGone() const;
     bool AttackClipEnded() const;

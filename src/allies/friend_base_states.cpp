@@ -61,7 +61,7 @@ Routine FriendBase::Process_Idle() {
                 state = SqrDistanceTo(Target->Position()) > fAttackRange ? State::State_Chase
                         : CanAttack(*Target)                             ? State::State_Attack
                                                                          : State::State_Follow;
-            } else if (toHero > fMinFollowRange || ShouldStepAside(Hero::Instance()->GetAroundPoint(nPosition))) {
+            } else if (toHero > fRestRange || ShouldStepAside(Hero::Instance()->GetAroundPoint(nPosition))) {
                 state = State::State_Follow;
             }
         }
@@ -77,7 +77,13 @@ Routine FriendBase::State_Follow() {
 
 void FriendBase::Process_Follow() {
     const float toHero = SqrDistanceTo(Hero::Instance()->Position());
-    if (toHero <= fMinFollowRange && HasStepped() && std::exchange(bDestination, false)) {
+    // A place farther out than the inner range is reached without ever coming within it.
+    const auto arrived = [&] {
+        return toHero <= fMinFollowRange || StandsAt(FreePlace(Hero::Instance()->GetAroundPoint(nPosition)));
+    };
+    if (bDestination && HasStepped() && arrived()) {
+        bDestination = false;
+        RestAt(toHero);
         state = State::State_Idle;
         return;
     }

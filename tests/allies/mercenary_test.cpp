@@ -338,6 +338,44 @@ TEST_F(Mercenaries, InACornerThePartyStandsBesideTheHeroAndClearOfEachOther) {
     }
 }
 
+// The fourth member's point lies 4 m from the hero, beyond the inner follow range that the hero's nearer points lie in:
+// come up to it, that member rests there as the others do at theirs, rather than running on the spot, and sets out
+// again as soon as the hero walks on.
+TEST_F(Mercenaries, EveryMemberRestsAtItsPointAndSetsOutWhenTheHeroWalksOn) {
+    EnemyYard yard(driver);
+    Hero& hero = TheHero();
+    Record().nNumCanMerc = Mercenary::kPartySlots;
+    for (const int kind : {0, 1, 3, 4}) Mercenary::Instance()->EquipMerc(HireMercenary(kind));
+    const auto& party = Manager().listFriend;
+    ASSERT_EQ(party.size(), 4u);
+    const auto expectAtRest = [&] {
+        for (const Ref<FriendBase>& member : party) {
+            EXPECT_EQ(member->state, State::State_Idle) << member->GetEntity().Name();
+            EXPECT_EQ(member->AnimatorControl->GetInteger("state"), Follower::kIdleCode) << member->GetEntity().Name();
+            EXPECT_LT(Distance(Flat(member->Position()), Flat(hero.Position())), 4.6f) << member->GetEntity().Name();
+        }
+    };
+
+    const Vec3 ahead = Flat(hero.GetEntity().Forward());
+    for (const Ref<FriendBase>& member : party) member->Warp(hero.GetAroundPoint(member->GetPostion()) - ahead * 4.0f);
+    driver.Wait(4);
+    {
+        SCOPED_TRACE("come up");
+        expectAtRest();
+    }
+
+    std::vector<Vec3> before;
+    for (const Ref<FriendBase>& member : party) before.push_back(member->Position());
+    yard.MoveHero(hero.Position() + ahead * 4.0f);
+    driver.Wait(4);
+    {
+        SCOPED_TRACE("walked on");
+        expectAtRest();
+        for (std::size_t i = 0; i < party.size(); ++i)
+            EXPECT_GT(Distance(Flat(party[i]->Position()), Flat(before[i])), 3) << party[i]->GetEntity().Name();
+    }
+}
+
 // The five rolls at either end of the row, and what the grade then grants.
 TEST_F(Mercenaries, TheBestRollsMakeAnSWithEveryBonusAndTheWorstAnFWithNone) {
     Begin(10);
