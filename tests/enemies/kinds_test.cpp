@@ -257,7 +257,6 @@ TEST_F(KindsTest, ASpikeLineEndsAtTheFirstWallInItsWay) {
 
 // A boss's champion skill and the meteors it calls down fall on the hero wherever he stands, from the moment it
 // sights him, so it must not sight him from rooms away: until then it only walks towards him, and then it fights.
-// Out of its sight again, it comes after him, rather than stand and cast.
 TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
     constexpr float kSightedWithin = 24;
     for (const std::string& kind : EnemyKindNames()) {
@@ -279,12 +278,17 @@ TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
         EXPECT_TRUE(cameNear);
         EXPECT_FALSE(foughtFromAfar);
         EXPECT_FALSE(hurtFromAfar);
-        EXPECT_TRUE(Reaches(boss, State_Attack, 30));
+        EXPECT_TRUE(Reaches(boss, State_Attack, 15));
 
-        // He runs off while it strikes: once the blow is over it goes after him again, wherever he went.
+        // Once he is out of its sight again it stands where it is, still in the fight, until he comes back.
         yard.MoveHero(HeroPosition() - TrainingGround::Ahead() * 40.0f);
-        EXPECT_TRUE(driver.WaitUntil(
-            [&] { return Distance(Flat(boss.Position()), Flat(HeroPosition())) < kSightedWithin; }, 20));
+        driver.WaitUntil([&] { return boss.state == State_Idle; }, 5);
+        const Vec3 stood = Flat(boss.Position());
+        bool chased = false;
+        driver.WaitUntil([&] { return (chased |= boss.state == State_Chase), false; }, 5);
+        EXPECT_FALSE(chased);
+        EXPECT_LT(Distance(Flat(boss.Position()), stood), 0.5f);
+        EXPECT_TRUE(boss.bCombating);
     }
 }
 

@@ -42,7 +42,7 @@ Routine Boss::Process_Idle() {
     }
 }
 
-// Until it first sights its target, and whenever the target has gone out of its sight, it walks towards the hero.
+// Until it first sights its target, it walks towards the hero.
 Routine Boss::Approach(float sqrDistance) {
     co_await Seconds(0.1f);
     if (sqrDistance >= fFindRange) {
@@ -65,9 +65,6 @@ Routine Boss::Decide(float sqrDistance) {
         obstacle->SetEnabled(false);
         ChangeState(State_Chase);
         JoinCombat();
-    } else {
-        // Its skills go on falling on him wherever he is, so it comes after him rather than stand and cast.
-        co_await Approach(sqrDistance);
     }
 }
 
