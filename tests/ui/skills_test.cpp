@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/text/localization_text.h"
 #include "hero/hero_state.h"
 #include "platform/ui/button.h"
@@ -115,6 +117,31 @@ TEST_F(Skills, ARowAtItsCapTakesNothing) {
         ExpectNotice(notice);
     }
     EXPECT_EQ(Record().nSP, 5000);
+}
+
+// Each row's words say what its figure does: the berserk's haste is 0.35 of its figure's percent, and the turret's
+// figure is the milliseconds cut from each shot's 0.2 s, which is not the same share of its rate of fire.
+TEST_F(Skills, ARowsWordsSayWhatItsFigureDoes) {
+    struct Case {
+        const char* heroClass;
+        eSkillTpye kind;
+        int row;
+        int level;
+        const char* now;
+    };
+    for (const Case& c : {
+             Case{"Paladin", skillType_OmniMode, 1, 2, "Attack speed +0.35 × 10%"},
+             Case{"Paladin", skillType_OmniMode, 0, 3, "Lasts 6 s longer"},
+             Case{"Gunner", skillType_Sentry, 1, 1, "Time between shots -10 ms"},
+             Case{"Gunner", skillType_Sentry, 1, 10, "Time between shots -100 ms"},
+             Case{"Gunner", skillType_Nansa, 0, 1, "Fires 20% longer"},
+             Case{"Magician", skillType_Hydra, 2, 1, "Hydras attack 10% faster"},
+         }) {
+        Skill(c.kind).subSkill.at(c.row).nCurStat = c.level;
+        Show(c.heroClass, c.kind);
+        driver.Tap("Row" + std::to_string(c.row));
+        EXPECT_EQ(Read("Skill_Title_Cur/Value"), c.now) << SheetOf(c.kind).nameKey << " row " << c.row;
+    }
 }
 
 TEST_F(Skills, AResetReturnsEveryGemForAFifthInGold) {
