@@ -17,6 +17,7 @@
 #include "hero/hero_weapon_info.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/core/number_format.h"
 #include "platform/modelling/model.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
@@ -484,6 +485,45 @@ TEST_F(Roster, TheWavePartyIsChosenApartAndServesOnlyInTheArena) {
     driver.TapWhenReady("10/Bt");
     EnterLevel(driver);
     EXPECT_EQ(party(), std::vector{forFloors});
+}
+
+// The grade's lines sit under the rolled shares, which add to the hero's, so each says that it multiplies, and by as
+// much as the member's figures show.
+TEST_F(Roster, TheCardsGradeLinesSayHowTheyMultiplyTheRolls) {
+    Begin(10);
+    const ItemPtr merc = HireMercenary(0);
+    const ItemDBClass& row = *ItemManager::Instance().ItemDB.GetItemByID(merc->nItemID);
+    merc->fCritRatio = row.fMaxCritRatio;
+    merc->nCritPower = row.nMaxCritPower;
+    merc->fAttckSpeed = static_cast<float>(row.nMaxAttckSpeed);
+    merc->fAddHPbyLevel = 1.2f;
+    merc->fAddMANAbyLevel = 0.45f;
+    Mercenary::Instance()->EquipMerc(merc);
+    const FriendBase& member = *Manager().listFriend.at(0);
+    ASSERT_EQ(member.grade, MercGrade::S);
+
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Merc");
+    driver.TapWhenReady("Roster/List/Content/Slot", 2);
+    const std::vector<ScreenItem> texts = driver.Texts();
+    const auto shown = [&](const std::string& label) {
+        return std::ranges::find(texts, label, &ScreenItem::label) != texts.end();
+    };
+    const struct {
+        const char* line;
+        float got, rolled, factor;
+    } cases[] = {
+        {"Grade C: critical damage ×1.2", member.stat.fCritPower, static_cast<float>(row.nMaxCritPower), 1.2f},
+        {"Grade B: critical chance ×1.1", member.stat.fCritProb, row.fMaxCritRatio, 1.1f},
+        {"Grade A: damage ×1.1", member.stat.fDmgUp, 1.2f, 1.1f},
+        {"Grade S: attack speed ×1.2", member.fAttackSpeed, 1 + static_cast<float>(row.nMaxAttckSpeed) / 100, 1.2f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(shown(c.line)) << c.line;
+        EXPECT_FLOAT_EQ(c.got, c.rolled * c.factor) << c.line;
+    }
+    const std::string rolled = "+" + FormatNumber(row.fMaxCritRatio, "0.0") + "% critical chance";
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const ScreenItem& text) { return text.label.starts_with(rolled); }));
 }
 
 TEST_F(Roster, TheArenaTakesFiveAtMostButAnyOfTheFiveMayLeave) {
