@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -13,6 +12,7 @@
 #include "dev/pilot/hands.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "dev/wall_clock.h"
 #include "enemies/enemy_base.h"
 #include "enemies/wave_manager.h"
 #include "game/gamemanager.h"
@@ -30,7 +30,7 @@
 namespace ember {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WallClock;
 using Samples = std::vector<double>;
 
 constexpr int kBenchLevel = 12;
@@ -41,10 +41,6 @@ constexpr size_t kFloorsBuilt = 20;
 constexpr size_t kShotDraw = 10;
 // Frames drawn at the start of each fight and not timed, in which the world's resolution settles.
 constexpr int kSettlingDraws = 24;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double Timed(const std::function<void()>& work) {
     const auto start = Clock::now();

@@ -2,12 +2,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "dev/wall_clock.h"
 #include "hero/hero.h"
 #include "platform/core/assets.h"
 #include "platform/modelling/model.h"
@@ -47,11 +47,10 @@ int RunRoomBench(const Arguments& arguments) {
     const std::clock_t processorAtStart = std::clock();
     for (int frame = 0; frame < kFrames; ++frame) {
         driver.Step();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = WallClock::now();
         display.Draw();
         display.Finish();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(MillisecondsSince(start));
     }
     std::ranges::sort(milliseconds);
     // The best frame and the processor time still say something on a busy machine.

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -21,6 +20,7 @@
 #include "dev/pilot/hands.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "dev/wall_clock.h"
 #include "game/gamemanager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
@@ -32,15 +32,11 @@
 namespace ember {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WallClock;
 
 // The windows that play opens most, by their menu buttons.
 constexpr const char* kMenuTabs[] = {"Menu/Inven", "OpenPorter", "Menu/Merc",
                                      "Menu/Skill", "Menu/Shop",  "Menu/Setting"};
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double ProcessorMilliseconds() {
     timespec now{};
