@@ -45,9 +45,7 @@ void StartListening(const std::string& file) {
     };
     World::Attach(Phase::FrameEnd, [&ears] {
         if (!ears.output) return;
-        const long rendered = ears.frame * kSampleRate / kFramesPerSecond;
-        const long due = ++ears.frame * kSampleRate / kFramesPerSecond;
-        const Samples mix = ears.output->Render(static_cast<float>(due - rendered) / kSampleRate);
+        const Samples mix = ears.output->Render(MixSecondsOfFrame(ears.frame++));
         ears.heard.values.insert(ears.heard.values.end(), mix.values.begin(), mix.values.end());
     });
 }
@@ -59,6 +57,12 @@ void StopListening() {
         if (const std::error_code failed = ReplaceFile(ears.file + name, text))
             throw DriverError(fmt::format("cannot write {}{}: {}", ears.file, name, failed.message()));
     ears = {};
+}
+
+float MixSecondsOfFrame(long frame) {
+    const long rendered = frame * kSampleRate / kFramesPerSecond;
+    const long due = (frame + 1) * kSampleRate / kFramesPerSecond;
+    return static_cast<float>(due - rendered) / kSampleRate;
 }
 
 }  // namespace ember

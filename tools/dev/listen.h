@@ -10,4 +10,8 @@ void StartListening(const std::string& file);
 // or was stopped.
 void StopListening();
 
+// The seconds of the mix that frame `frame` of play, counted from 0, hears: its share in whole samples, so that what is
+// heard keeps pace with play however long it runs.
+float MixSecondsOfFrame(long frame);
+
 }  // namespace ember

@@ -5,6 +5,7 @@
 
 #include "dev/crowded_fight.h"
 #include "dev/driver.h"
+#include "dev/listen.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
@@ -17,7 +18,6 @@
 namespace ember {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kChannels = 2;
 
 struct Heard {
@@ -40,9 +40,7 @@ int RunMixProbe(const Arguments& arguments) {
     };
     // Heard frame by frame from the start, as the speakers would, so that what is heard keeps pace with play.
     World::Attach(Phase::FrameEnd, [&] {
-        const long rendered = frame * kSampleRate / kFramesPerSecond;
-        const long due = ++frame * kSampleRate / kFramesPerSecond;
-        const Samples mix = sound.Render(static_cast<float>(due - rendered) / kSampleRate);
+        const Samples mix = sound.Render(MixSecondsOfFrame(frame++));
         if (!counting) return;
         for (const float value : mix.values) heard.atFullScale += std::abs(value) >= 1;
         heard.all.values.insert(heard.all.values.end(), mix.values.begin(), mix.values.end());
