@@ -182,6 +182,11 @@ constexpr bool IsRingSlot(eEquipType slot) {
     return slot == eEquipType_LRing || slot == eEquipType_RRing;
 }
 
+// What a hero wears, from weapon to ring: the kinds that have levels, grades and options.
+constexpr bool IsGear(eItemType kind) {
+    return kind >= eItemType_Weapon && kind <= eItemType_Ring;
+}
+
 constexpr bool IsArmorPiece(eItemType kind) {
     return kind >= eItemType_Armor && kind <= eItemType_Boots;
 }

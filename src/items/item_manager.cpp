@@ -49,7 +49,7 @@ bool ItemManager::isDisassembleItem(const ItemBase& item) {
 }
 
 bool ItemManager::isLevelUpItem(const ItemBase& item) {
-    return item.ItemType >= eItemType_Weapon && item.ItemType <= eItemType_Ring;
+    return IsGear(item.ItemType);
 }
 
 }  // namespace ember

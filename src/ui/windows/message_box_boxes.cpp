@@ -18,8 +18,9 @@ constexpr int kFirstSetFloor = 28;
 constexpr int kBoxRubies = 20;
 constexpr int kBoxGold = 4000;
 
-bool IsGear(const ItemDBClass& row) {
-    return row.ItemType == eItemType_Weapon || (row.ItemType >= eItemType_Armor && row.ItemType <= eItemType_Ring);
+// The equipment box holds all gear but shields.
+bool InEquipmentBox(const ItemDBClass& row) {
+    return IsGear(row.ItemType) && row.ItemType != eItemType_Shield;
 }
 
 void PresentPrize(UIMessageBox& box, const ItemPtr& item) {
@@ -69,7 +70,7 @@ void UIMessageBox::BuyGold() {
 void UIMessageBox::_BuyRandomBox2() {
     const eRarity rarity = Random::Range(0, 5) == 0 ? eRarity_Epic : eRarity_Unique;
     const int level = Record().nMaxFloor + 3 + Random::Range(1, 4);
-    PresentPrize(*this, MakeGoods(DrawRow(GearRows(IsGear)), level, rarity));
+    PresentPrize(*this, MakeGoods(DrawRow(GearRows(InEquipmentBox)), level, rarity));
 }
 
 void UIMessageBox::_BuyRandomBox() {

@@ -16,10 +16,6 @@
 namespace ember {
 namespace {
 
-bool IsGear(const ItemPtr& item) {
-    return item->ItemType >= eItemType_Weapon && item->ItemType <= eItemType_Ring;
-}
-
 // The class's row of the deepest level that is not deeper than `level`; none when every row is.
 Json PlayedRow(const Json& table, int level, eWeaponType heroClass) {
     Json found;
@@ -36,7 +32,7 @@ Json PlayedRow(const Json& table, int level, eWeaponType heroClass) {
 std::string HeldRecordJson() {
     _CharacterInfo held = Record();
     for (auto* bag : {&held.MyItemList, &held.MyPorterBagList})
-        std::erase_if(*bag, [](const ItemPtr& item) { return IsGear(item) && !item->bEquip; });
+        std::erase_if(*bag, [](const ItemPtr& item) { return IsGear(item->ItemType) && !item->bEquip; });
     return RecordToJson(held);
 }
 

@@ -21,10 +21,6 @@ namespace {
 constexpr int kSpareSlots = 4;
 constexpr int kTutorialFrames = 120;
 
-bool IsGear(const ItemBase& item) {
-    return item.ItemType >= eItemType_Weapon && item.ItemType <= eItemType_Ring;
-}
-
 // Of the worn item that this one would replace.
 float WorthOfRival(const ItemBase& item) {
     std::vector<float> worths;
@@ -39,7 +35,7 @@ float WorthOfRival(const ItemBase& item) {
 
 // The ring slots choose which ring gives way by a rule of their own, so only a clear gain is taken.
 bool IsUpgrade(const ItemPtr& item) {
-    return IsGear(*item) && !item->bEquip && Worth(*item) > 1.02f * WorthOfRival(*item);
+    return IsGear(item->ItemType) && !item->bEquip && Worth(*item) > 1.02f * WorthOfRival(*item);
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ void Steward::UseCarried(const ItemPtr& item, const Ref<Entity>& button) {
 
 void Steward::SellJunk() {
     for (const ItemPtr& item : std::vector(Record().MyItemList)) {
-        if (!IsGear(*item) || !Inventory::Instance()->CanPartWith(item)) continue;
+        if (!IsGear(item->ItemType) || !Inventory::Instance()->CanPartWith(item)) continue;
         UseCarried(item, Inventory::Instance()->InvenTooltip->SellButton);
         hands.driver.Wait(0.3f);
         hands.Tap(Hands::ControlFor(Key::Confirm));
