@@ -103,6 +103,28 @@ std::vector<size_t> HeapsOf(const std::vector<Ref<ItemNameDisable>>& plates, Joi
     return heapOf;
 }
 
+// A column's number, counted from the heap's first to the right, and its middle in metres across the screen from the
+// first's.
+using Column = std::pair<int, float>;
+
+// Begun columns are filled first, nearest the heap's first, and then one is begun beside the outermost, on the side of
+// the plate's own item (`side`, -1 or 1) first, so that the heap has no more columns than it needs and a name stays
+// near its item. Columns stand `pitch` metres apart.
+std::vector<Column> ColumnsToTry(const std::map<int, float>& begun, int side, float pitch) {
+    std::vector<Column> choices(begun.begin(), begun.end());
+    std::ranges::stable_sort(choices, {},
+                             [&](const Column& c) { return std::abs(c.first) * 2 + (c.first * side < 0); });
+    // A new column goes on the side that has fewer, so that the heap's names stay centred over it.
+    const int fewer = begun.rbegin()->first + begun.begin()->first;
+    const int first = fewer > 0 ? -1 : fewer < 0 ? 1 : side;
+    for (const int way : {first, -first}) {
+        const auto outermost = way < 0 ? begun.begin() : std::prev(begun.end());
+        if (std::abs(outermost->first) < kMostColumnsASide)
+            choices.emplace_back(outermost->first + way, outermost->second + pitch * static_cast<float>(way));
+    }
+    return choices;
+}
+
 }  // namespace
 
 void ItemNameDisable::OnEnable() {
@@ -175,29 +197,15 @@ void ItemNameDisable::StandClear() {
         }
         return false;
     };
-    // Begun columns are filled first, nearest the heap's first, and then one is begun beside the outermost, on the side
-    // of the plate's own item first, so that the heap has no more columns than it needs and a name stays near its item.
     // A place beside the heap's first column that lies past the screen's edge is left out, since the plates there
     // would be pushed in onto the others, and so is one under a control, where a name is not drawn. Should every
     // column be full, they may all grow by a name, and then by another.
     const int side = (toPlate * (SeenAtDepthOf(*ownItem, start).at - start)).x < 0 ? -1 : 1;
-    std::vector<std::pair<int, float>> begun(columns.begin(), columns.end());
-    std::ranges::stable_sort(begun, {}, [&](const auto& c) { return std::abs(c.first) * 2 + (c.first * side < 0); });
-    const float pitch = widest * kAsideInWidths;
-    std::vector<std::pair<int, float>> added;
-    // A new column goes on the side that has fewer, so that the heap's names stay centred over it.
-    const int fewer = columns.rbegin()->first + columns.begin()->first;
-    const int first = fewer > 0 ? -1 : fewer < 0 ? 1 : side;
-    for (const int way : {first, -first}) {
-        const auto outermost = way < 0 ? columns.begin() : std::prev(columns.end());
-        if (std::abs(outermost->first) < kMostColumnsASide)
-            added.emplace_back(outermost->first + way, outermost->second + pitch * static_cast<float>(way));
-    }
+    const std::vector<Column> choices = ColumnsToTry(columns, side, widest * kAsideInWidths);
     for (int longer = 0; longer <= kMostLongerColumns; ++longer) {
         const float tallest = size.y * (kTallestColumnInHeights + kLongerInHeights * static_cast<float>(longer));
-        for (const auto& choices : {begun, added})
-            for (const auto& [at, across] : choices)
-                if (standsIn(at, across, tallest)) return JoinHeapsLift(plates);
+        for (const auto& [at, across] : choices)
+            if (standsIn(at, across, tallest)) return JoinHeapsLift(plates);
     }
     column = 0;
     for (int i = 0; i <= kMostRises; ++i) {
