@@ -107,16 +107,7 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height, const 
     const bool hadRehearsal = !rehearsal.empty();
     if (!rehearsal.empty()) RehearseInTexture(rehearsal);
 
-    for (const Camera* camera : Global<RenderScene>().cameras) {
-        if (!camera->target) continue;
-        DrawList list = Global<RenderScene>().Collect(*camera);
-        if (!pictures.Changes(*camera, list, ViewOf(*camera).lighting)) continue;
-        const Framebuffer& framebuffer = FramebufferOf(camera->target, camera->clears ? samples : 1);
-        framebuffer.Bind();
-        PaintList(ViewOf(*camera), std::move(list));
-        framebuffer.Resolve();
-        camera->target->Drawn();
-    }
+    PaintTextureCameras();
 
     if (!camera) {
         BindOutput(output, width, height);
@@ -152,6 +143,19 @@ void FramePainter::Paint(const TexturePtr& output, int width, int height, const 
     // The driver prepares the scaling at its first use; the loading screen is the time for that.
     if (camera && hadRehearsal) RehearseUpscale(*camera, output, full);
     if (delivery.picture) delivery.picture->Bind();
+}
+
+void FramePainter::PaintTextureCameras() {
+    for (const Camera* camera : Global<RenderScene>().cameras) {
+        if (!camera->target) continue;
+        DrawList list = Global<RenderScene>().Collect(*camera);
+        if (!pictures.Changes(*camera, list, ViewOf(*camera).lighting)) continue;
+        const Framebuffer& framebuffer = FramebufferOf(camera->target, camera->clears ? samples : 1);
+        framebuffer.Bind();
+        PaintList(ViewOf(*camera), std::move(list));
+        framebuffer.Resolve();
+        camera->target->Drawn();
+    }
 }
 
 void FramePainter::Deliver() {

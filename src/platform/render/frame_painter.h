@@ -54,6 +54,8 @@ private:
     void RehearseInTexture(const std::vector<DrawList>& lists);
     void RehearseUpscale(const Camera& camera, const TexturePtr& output, Vec2 full);
     const TexturePtr& Intermediate(int width, int height);
+    // Each camera that draws into a texture of its own, such as the minimap's, where its picture would change.
+    void PaintTextureCameras();
     void PaintView(const Camera& camera, Vec2 pixelSize);
     void PaintList(const View& view, DrawList list);
     // Copies the main camera's picture, of which `drawn` pixels were drawn, to the output.
