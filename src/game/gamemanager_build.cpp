@@ -35,7 +35,6 @@
 namespace ember {
 namespace {
 
-constexpr int kLevelsPerArena = 5;
 constexpr int kLastLevelWithoutAds = 10;
 constexpr int kMaxBuildAttempts = 50;
 constexpr float kShareOfEnemiesToKill = 0.85f;
@@ -50,7 +49,7 @@ void Gamemanager::Build() {
     nSPInDungeon = 0;
     for (const auto& enemy : FindEntity("Enemies")->Children()) enemy->SetActive(false);
 
-    currentGameMode = CurrentLevel() % kLevelsPerArena == 0 ? GameMode_Wave : GameMode_Floor;
+    currentGameMode = IsArenaLevel(CurrentLevel()) ? GameMode_Wave : GameMode_Floor;
     Start(currentGameMode == GameMode_Wave ? LoadWaveLevel() : RebuildDungeonLevel());
 }
 

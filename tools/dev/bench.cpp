@@ -15,6 +15,7 @@
 #include "dev/wall_clock.h"
 #include "enemies/enemy_base.h"
 #include "enemies/wave_manager.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -285,7 +286,7 @@ int RunBench(const Arguments& arguments) {
     EnterLevel(driver);
     Samples builds;
     for (int level = 1; builds.size() < kFloorsBuilt; ++level)
-        if (level % 5 != 0) builds.push_back(MeasureBuild(driver, level));
+        if (!IsArenaLevel(level)) builds.push_back(MeasureBuild(driver, level));
 
     const std::pair<const char*, double> figures[] = {
         {"floorSim", Mean(floor.simulation)},

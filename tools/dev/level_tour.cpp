@@ -8,6 +8,7 @@
 #include "dev/driver.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -63,7 +64,7 @@ void ForEachSeedAndFloorLevel(const Arguments& arguments,
         Driver driver(options);
         OpenGameScene(driver);
         for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level)
-            if (level % 5 != 0) visit(driver, seed, level);
+            if (!IsArenaLevel(level)) visit(driver, seed, level);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "game/dungeon_timer.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "hero/hero.h"
 #include "platform/dungeon/dungeon.h"
@@ -449,7 +450,7 @@ int RunWalkProbe(const Arguments& arguments) {
     const auto wanted = [&](const char* kind) { return walks == "all" || walks.find(kind) != std::string::npos; };
     Tally doors, walls, corners, nooks;
     for (int level = arguments.Int("--from"); level <= arguments.Int("--to"); ++level) {
-        if (level % 5 == 0) continue;  // an arena, which has no doorways
+        if (IsArenaLevel(level)) continue;  // an arena, which has no doorways
         driver.Restart();
         SavePreparedRecord(level);
         EnterLevel(driver);
