@@ -6,6 +6,7 @@
 #include "dev/pilot/hands.h"
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
+#include "enemies/surroundings.h"
 #include "enemies/waypoint_generator.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
@@ -35,10 +36,6 @@ constexpr float kThinkSeconds = 0.4f;
 constexpr size_t kRoutesCompared = 5;
 
 constexpr std::array kAttackSkills{Key::Skill2, Key::Skill3, Key::Skill4, Key::Skill5};
-
-Vec3 HeroPosition() {
-    return Hero::Instance()->Position();
-}
 
 float DistanceTo(const Component& object) {
     return Distance(HeroPosition(), object.Position());
