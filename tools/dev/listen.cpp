@@ -13,8 +13,6 @@
 namespace ember {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-
 struct Ears {
     std::unique_ptr<AudioOutput> output;
     std::string file;
@@ -40,7 +38,7 @@ void StartListening(const std::string& file) {
     ears.output = std::make_unique<AudioOutput>(AudioOutput::Kind::Loopback);
     ears.file = file;
     ears.output->onVoice = [&ears](int voice, const std::string& clip) {
-        ears.voices += fmt::format("{:.3f} {} {}\n", static_cast<double>(ears.frame) / kFramesPerSecond,
+        ears.voices += fmt::format("{:.3f} {} {}\n", static_cast<double>(ears.frame) / World::kFramesPerSecond,
                                    clip.empty() ? "stop" : clip, voice);
     };
     World::Attach(Phase::FrameEnd, [&ears] {
@@ -60,8 +58,8 @@ void StopListening() {
 }
 
 float MixSecondsOfFrame(long frame) {
-    const long rendered = frame * kSampleRate / kFramesPerSecond;
-    const long due = (frame + 1) * kSampleRate / kFramesPerSecond;
+    const long rendered = frame * kSampleRate / World::kFramesPerSecond;
+    const long due = (frame + 1) * kSampleRate / World::kFramesPerSecond;
     return static_cast<float>(due - rendered) / kSampleRate;
 }
 

@@ -98,7 +98,7 @@ void World::Step(float realSeconds) {
 }
 
 void World::Run(float realSeconds) {
-    for (int frames = RoundToInt(realSeconds * 60); frames > 0; --frames) Step();
+    for (int frames = RoundToInt(realSeconds * kFramesPerSecond); frames > 0; --frames) Step();
 }
 
 void World::RunPhase(Phase phase) {

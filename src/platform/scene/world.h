@@ -53,8 +53,11 @@ public:
     // Runs `step` in that phase of every frame from now on; a system calls this from its constructor.
     static void Attach(Phase phase, std::function<void()> step);
 
-    void Step(float realSeconds = 1.0f / 60);
-    // Frames of 1/60 s, for that many real seconds.
+    // The frame rate of a run that no display paces, as a simulated one.
+    static constexpr int kFramesPerSecond = 60;
+
+    void Step(float realSeconds = 1.0f / kFramesPerSecond);
+    // Frames of 1/kFramesPerSecond s, for that many real seconds.
     void Run(float realSeconds);
 
     const WorldSetup& Setup() const { return setup; }
