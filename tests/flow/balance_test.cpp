@@ -5,6 +5,7 @@
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
+#include "dev/pilot/prepared_record.h"
 #include "enemies/enemy_base.h"
 #include "enemies/waypoint_generator.h"
 #include "game/waypoint.h"
@@ -29,6 +30,16 @@ TEST_P(Beginner, LevelOneForgivesAHeroWhoOnlyAttacks) {
     const Attempt attempt = beginner.PlayLevel();
     EXPECT_TRUE(attempt.cleared);
     EXPECT_EQ(attempt.deaths, 0);
+}
+
+// The second level is the first with champions and with the monsters' full bite: a gunner in what the first level
+// leaves him, who only attacks and never drinks, still gets through its packs and its keeper.
+TEST_P(Beginner, LevelTwoLetsAGunnerWhoOnlyAttacksThrough) {
+    SavePreparedRecord(2, eWeaponType_Pistol);
+    Pilot beginner(driver, eWeaponType_Pistol, Habits::Beginner);
+    EnterLevel(driver);
+    const Attempt attempt = beginner.PlayLevel();
+    EXPECT_TRUE(attempt.cleared);
 }
 
 TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {
