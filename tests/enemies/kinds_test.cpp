@@ -18,6 +18,7 @@
 #include "platform/animation/controller.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"
@@ -352,6 +353,37 @@ TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
     yard.StrikeDownTo(boss, 0);
     EXPECT_TRUE(driver.WaitUntil([&] { return !boss.GetEntity().IsActive(); }, 20));
     EXPECT_TRUE(heldBack.empty());
+}
+
+// The wolves land a few steps ahead of the Pack Mother, or a step short of a wall there: never beyond it, where the
+// hero would have to walk round to reach them. The walls' near faces lie 2.5 m and 4.3 m off, where the short rays
+// that look for them end.
+TEST_F(KindsTest, TheWolfsSummonsLandOnItsSideOfAWallAhead) {
+    Entity& ground = *FindEntity("TrainingGround");
+    for (const float face : {2.5f, 4.3f}) {
+        SCOPED_TRACE(fmt::format("wall {} m ahead", face));
+        yard.Clear();
+        auto& boss = dynamic_cast<Demon_Wolf&>(yard.SpawnStill("Demon_Wolf", 12));
+        const Vec3 facing = boss.GetEntity().Forward();
+        Entity& wall = ground.AddChild("Wall").SetLayer("Wall").SetRotation(LookRotation(facing));
+        wall.SetPosition(boss.Position() + facing * (face + 0.5f));
+        wall.Add<BoxCollider>(Vec3(10, 3, 1), Vec3(0, 1.5f, 0));
+        ground.Get<NavSurface>()->SetEnabled(false);
+        ground.Get<NavSurface>()->SetEnabled(true);
+
+        std::vector<float> landedAhead;
+        boss.Summon();
+        driver.WaitUntil(
+            [&] {
+                for (size_t i = landedAhead.size(); i < boss.listSummonWolfs.size(); ++i)
+                    landedAhead.push_back(glm::dot(boss.listSummonWolfs[i]->Position() - boss.Position(), facing));
+                return landedAhead.size() == 2;
+            },
+            2);
+        ASSERT_EQ(landedAhead.size(), 2U);
+        EXPECT_THAT(landedAhead, testing::Each(testing::Lt(face)));
+        wall.DestroyNow();
+    }
 }
 
 // A boss's row lays out its three phases; a slip in one names the place.

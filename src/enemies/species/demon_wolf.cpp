@@ -59,12 +59,15 @@ Routine Demon_Wolf::_Summon() {
 }
 
 void Demon_Wolf::PlaceWolf(float wallReach) {
+    constexpr float kLeap = 5;
     const Vec3 lift = kUp * 0.3f;
     const Vec3 ahead = GetEntity().Forward();
-    const auto wall = FindWall(Position() + lift, ahead, wallReach);
-    const Vec3 wanted = wall ? *wall - ahead - lift : Position() + ahead * 5.0f;
-    // Five steps ahead may lie beyond a wall that the short ray did not reach.
-    const Vec3 place = GetValidPointOnNavMesh(wanted, 5).value_or(Position());
+    // The leap reaches farther than the short ray: a wall it did not meet may still stand before the landing, and a
+    // wolf beyond it would be out of the hero's reach, so it stops a step short of that one too.
+    auto wall = FindWall(Position() + lift, ahead, wallReach);
+    if (!wall) wall = FindWall(Position() + lift, ahead, kLeap);
+    const Vec3 wanted = wall ? *wall - ahead - lift : Position() + ahead * kLeap;
+    const Vec3 place = GetValidPointOnNavMesh(wanted, kLeap).value_or(Position());
 
     const Ref<EnemyBase> wolf = CreateEnemy(SummonWolfPrefab, place).Get<EnemyBase>();
     wolf->isSummon = true;
