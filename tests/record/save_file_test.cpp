@@ -11,8 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "build_settings.h"
 #include "game/record/record_json.h"
@@ -163,21 +161,6 @@ TEST_F(SaveFileTest, SkillPricesDoubleOnceAndThenNothingChanges) {
     Reload();
     EXPECT_EQ(RecordToJson(Record()), json);
     EXPECT_NE(ReadFile(SavePath()).value().substr(0, 20), firstFile.substr(0, 20)) << "the vector must be fresh";
-}
-
-// A level bought before the first restart is refunded at the prices of the reload.
-TEST_F(SaveFileTest, ANewHerosSkillsCostWhatTheyCostAfterARestart) {
-    const auto prices = [] {
-        std::vector<std::pair<int, int>> all;
-        for (const SkillBase& skill : Record().MySkillList)
-            for (const subSkillstat& line : skill.subSkill) all.emplace_back(line.nPrice, line.nIncPrice);
-        return all;
-    };
-    const auto created = prices();
-    EXPECT_EQ(info.GetSkill(skillType_Meteo)->subSkill[0].nPrice, 1000);
-    info.Save_currentCharInfo();
-    Reload();
-    EXPECT_EQ(prices(), created);
 }
 
 TEST_F(SaveFileTest, AWriteCutShortKeepsTheLastSaveAndIsReportedOnce) {

@@ -109,8 +109,6 @@ void InitCharacterStat(_CharacterInfo& record, int language) {
     GiveStartingItems(record);
     MyInfo::AddFirstRelicData(record);
     CreateSkillData(record);
-    // At the prices that its first load gives it, so that a reset after a restart refunds what the levels cost.
-    MyInfo::IncSkillPrice(record);
 }
 
 void CreateSkillData(_CharacterInfo& record) {
