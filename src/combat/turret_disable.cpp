@@ -20,6 +20,14 @@ constexpr float kBulletSpeed = 30;
 constexpr float kRecoil = 0.25f;
 constexpr float kFadePerSecond = 0.6f;
 
+// The wait that ends `seconds` after the last one was due, not after the frame that ended it: at 60 frames a second
+// every half-shot from 85 to 100 ms would otherwise last six frames, so that three levels of the rate of fire in four
+// changed nothing.
+Wait Until(float& due, float seconds) {
+    due += seconds;
+    return Seconds(due - Time::Now());
+}
+
 }  // namespace
 
 void TurretDisable::OnEnable() {
@@ -33,13 +41,14 @@ void TurretDisable::OnEnable() {
 Routine TurretDisable::Attack() {
     const float fSpeed2 = 0.05f + 0.05f * (1 - SubSkillRatio(skillType_Sentry, 1));
     co_await NextFrame();
+    float due = Time::Now();
     for (int burst = 0; burst < kBursts; ++burst) {
-        if (burst > 0) co_await Seconds(0.8f);
+        if (burst > 0) co_await Until(due, 0.8f);
         for (int k = 0; k < kShotsPerBurst; ++k) {
             _Attack();
-            co_await Seconds(fSpeed2);
+            co_await Until(due, fSpeed2);
             _InitPos();
-            co_await Seconds(fSpeed2);
+            co_await Until(due, fSpeed2);
         }
     }
     Start(Fade());

@@ -4,6 +4,7 @@
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
 #include "combat/orb_disable.h"
+#include "game/record/my_info.h"
 #include "hero/hero_weapon_info.h"
 #include "items/item_base.h"
 #include "platform/physics/body.h"
@@ -167,6 +168,19 @@ TEST_F(Carriers, TurretsAndHydrasShootOnlyAtWhatIsThereAndThenLeave) {
         gone.SetActive(false);
         EXPECT_NEAR(Lifetime(placed), fighter.seconds, 0.7f) << fighter.pool->Source().Name();
         EXPECT_GE(target.hits, fighter.leastHits) << fighter.pool->Source().Name();
+    }
+}
+
+// Each level takes 5 ms off both halves of a shot, whether or not that adds up to a whole frame.
+TEST_F(Carriers, EveryLevelOfTheSentrysRateOfFireShortensItsCourse) {
+    subSkillstat& rate = MyInfo::Instance().GetSkill(skillType_Sentry)->subSkill.at(1);
+    for (int level = 0; level <= rate.nMaxStat; ++level) {
+        rate.nCurStat = level;
+        ground.Reset();
+        const float halfShot = 0.05f + 0.05f * (1 - rate.fIncDescNumber * static_cast<float>(level) / 100);
+        // Thirty shots, two pauses between the bursts, the wait before the fade and the fade itself, to a few frames.
+        const float course = 60 * halfShot + 1.6f + 1.5f + 1 / 0.6f;
+        EXPECT_NEAR(Lifetime(*pools.Turret->Take(Ahead(2))), course, 4 / 60.0f) << level;
     }
 }
 
