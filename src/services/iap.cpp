@@ -25,7 +25,7 @@ namespace {
 constexpr int kBonusMercenary = 18004;
 constexpr int kBonusWing = 17002;
 constexpr float kBoostSeconds = 3599;
-constexpr std::int64_t kCloudLockTicks = 24 * 3600 * Time::kTicksPerSecond;
+constexpr std::int64_t kCloudLockTicks = IAP::kCloudLockHours * 3600 * Time::kTicksPerSecond;
 
 UIMessageBox& Box() {
     return *Gamemanager::Instance()->MessageBox;

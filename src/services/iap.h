@@ -10,6 +10,8 @@ namespace ember {
 class IAP : public Component {
 public:
     static constexpr int kProducts = 4;
+    // How long product 4 keeps the cloud copy from being loaded.
+    static constexpr int kCloudLockHours = 24;
 
     static Ref<IAP> Instance();
     // The store's identifier of a product, counted from 1.

@@ -70,6 +70,29 @@ TEST_F(Options, TheCloudCopyIsSavedAndRestoredByTapsUnlessAPurchaseLockedIt) {
     EXPECT_EQ(Record().nMoney, 777);
 }
 
+TEST_F(Options, ACloudLoadLockWrittenBeforeTheClockWasSetBackEndsWithinADay) {
+    OpenMenuAt("Menu/Setting");
+    constexpr int64_t kHour = 3600 * Time::kTicksPerSecond;
+    // Ahead of the clock, and how far ahead the lock may stay.
+    const std::tuple<const char*, int64_t, int64_t> locks[] = {
+        {"a wing's lock of a day, just bought", 24 * kHour, 24 * kHour},
+        {"a gear box's lock of an hour", kHour, kHour},
+        {"an upload or a purchase a year ahead", 365 * 24 * kHour, 24 * kHour},
+    };
+    for (const auto& [lock, ahead, longest] : locks) {
+        SCOPED_TRACE(lock);
+        Record().loadTime = Time::LocalTicks() + ahead;
+        driver.Tap("Menu/Shop");
+        driver.Tap("Menu/Setting");
+        EXPECT_FALSE(driver.CanTap("Option_Game_Load"));
+        EXPECT_LE(Record().loadTime - Time::LocalTicks(), longest);
+        EXPECT_GT(Record().loadTime - Time::LocalTicks(), longest - kHour / 60);
+    }
+    const int64_t cut = Record().loadTime;
+    RestartAndEnter();
+    EXPECT_EQ(Record().loadTime, cut) << "as saved";
+}
+
 // What the player reads over a level with loot on the ground and a foe in the top bar, the figures left out.
 std::map<std::string, std::string> TextsOverALevel(Driver& driver) {
     const ItemPtr item =

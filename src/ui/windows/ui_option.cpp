@@ -9,6 +9,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
+#include "items/item_manager.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "services/gpgs_util.h"
+#include "services/iap.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {
@@ -29,6 +31,13 @@ float ToDecibels(float value) {
 }
 float ToSlider(float decibels) {
     return Clamp01(decibels / kSliderDecibels + 1);
+}
+
+// Of the store's product and of the shop's offers.
+int64_t LongestCloudLock() {
+    int hours = IAP::kCloudLockHours;
+    for (const ShopDBClass& row : ItemManager::Instance().ShopDB.database) hours = std::max(hours, row.gives.lockHours);
+    return hours * 3600 * Time::kTicksPerSecond;
 }
 
 }  // namespace
@@ -120,7 +129,15 @@ void UI_Option::ShowSignIn(bool signedIn) {
 }
 
 void UI_Option::ResetLoadButton() {
-    loadButton->interactable = Record().loadTime <= Time::LocalTicks();
+    // A purchase locks the load for a while and an upload stamps its own moment, so a lock that ends later than the
+    // longest purchase's lock from now was written before the clock was set back. It ends that long from now instead,
+    // not once the clock has come round to that moment again.
+    const int64_t now = Time::LocalTicks();
+    if (const int64_t longest = now + LongestCloudLock(); Record().loadTime > longest) {
+        Record().loadTime = longest;
+        MyInfo::Instance().Save_currentCharInfo();
+    }
+    loadButton->interactable = Record().loadTime <= now;
     if (!loadButton->interactable) loadNote = LoadNote::Lock;
     ShowLoadNote();
 }
