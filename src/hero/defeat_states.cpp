@@ -175,7 +175,7 @@ void Hero_State_TimeFail::EndState() {
 
 void Hero_State_Revival::InitState() {
     hero.Start(kGreyFade, FadeGrey(1, 0, 1));
-    hero.Start(Revive());
+    hero.Start(kRevivalRoutine, Revive());
 }
 
 Routine Hero_State_Revival::Revive() {

@@ -47,6 +47,10 @@ public:
 };
 
 // Hands over to the idle state after 0.2 s, but leaves the hero blinking and untouchable for 3.1 s.
+// The revival's blink and grace: a routine on the hero that outlives the revival state, ended by a level begun
+// meanwhile.
+inline constexpr std::string_view kRevivalRoutine = "Revival";
+
 class Hero_State_Revival : public HeroAction {
 public:
     using HeroAction::HeroAction;

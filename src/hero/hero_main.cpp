@@ -101,7 +101,11 @@ void Hero_Main::Die() {
     RequestState(*state_Die);
 }
 
+// Also ends a revival still blinking, whose last steps would otherwise bring a hero who fell again meanwhile back
+// onto the layer that monsters and pick-ups feel.
 void Hero_Main::RevivalImmediate() {
+    StopRoutine(kRevivalRoutine);
+    if (const Ref<Entity> model = GetEntity().Find("Model")) model->SetActive(true);
     RefillVitals();
     bDie = false;
     SetIdle();

@@ -1,6 +1,7 @@
 #include "combat/post_effect_grayscale.h"
 #include "enemies/wave_manager.h"
 #include "game/dungeon_timer.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -154,6 +155,37 @@ TEST_F(Defeat, AMarkLeftFromTheLastFallDoesNotTurnEnterIntoAVideo) {
     EXPECT_EQ(CurrentLevel(), 2);
     EXPECT_EQ(TheHero().nCanNumImmRevival, 3);
     EXPECT_FALSE(TheHero().bDie);
+}
+
+// A floor chosen while the revival still blinks begins with the hero whole: neither blinking on into it nor brought
+// back to life by what was left of that revival when he falls there.
+TEST_F(Defeat, AFloorChosenDuringARevivalsBlinkBeginsWithoutIt) {
+    const auto leaveDuringTheBlink = [&] {
+        KillHero();
+        driver.TapWhenReady("RStone");
+        driver.Wait(0.4f);
+        driver.PressKey(Key::Floors);
+        driver.TapWhenReady("2/Bt");
+        EnterLevel(driver);
+        ASSERT_EQ(CurrentLevel(), 2);
+    };
+    Begin(3);
+    leaveDuringTheBlink();
+    const Ref<Entity> model = TheHero().GetEntity().Find("Model");
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Wait(0.05f);
+        hiddenFrames += model->IsActiveSelf() ? 0 : 1;
+    }
+    EXPECT_EQ(hiddenFrames, 0);
+
+    leaveDuringTheBlink();
+    const int gold = Record().nMoney;
+    KillHero();
+    driver.Wait(3.5f);
+    EXPECT_TRUE(TheHero().bDie);
+    EXPECT_EQ(TheHero().GetEntity().Layer(), LayerIndex("GSW"));
+    EXPECT_EQ(Record().nMoney, gold - Manager().numDropFortune());
 }
 
 // Enter means the retry, even while the revivals are offered.
