@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 
 #include "game/text/localization_text.h"
 #include "hero/hero_state.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "support/level_test.h"
 #include "ui/skills/skill_panel.h"
@@ -213,6 +216,30 @@ TEST_F(Skills, APassiveCountsTheEquipmentsBonusAndFeedsTheStatsBothWays) {
     driver.Tap("Reset");
     driver.TapWhenReady("Buttons/Gold");
     EXPECT_EQ(Record().stat.fMaxHP, health);
+}
+
+// The menu keeps a shape from 4:3 to 21:9 at the middle of a window of any shape, so that on a tall or a very wide one
+// the level-up button stands beside the upgrades that it raises, and not a screen's height below them.
+TEST_F(Skills, ThePageKeepsItsShapeAtTheMiddleOfAWindowOfAnyShape) {
+    Show("Paladin", skillType_Earthquake);
+    const auto box = [&](const char* path) { return ui::Rect::Of(*driver.FindVisible(path)).ScreenBox().value(); };
+    struct Case {
+        Vec2 screen, units;  // the menu's size in the overlay's units
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, {1280, 720}}, Case{{1024, 768}, {1280, 960}}, Case{{1680, 720}, {1680, 720}},
+          Case{{720, 1280}, {1280, 960}}, Case{{800, 1000}, {1280, 960}}, Case{{720, 720}, {1280, 960}},
+          Case{{2560, 720}, {1680, 720}}, Case{{640, 360}, {1280, 720}}}) {
+        Global<Screen>() = {int(c.screen.x), int(c.screen.y)};
+        const float pixelsPerUnit = std::min(c.screen.x / 1280, c.screen.y / 720);
+        const ui::Box menu = box("Cover/Window");
+        EXPECT_LT(glm::distance(menu.Size(), c.units * pixelsPerUnit), 0.5f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_LT(glm::distance(menu.Center(), c.screen / 2.0f), 0.5f) << c.screen.x << "x" << c.screen.y;
+        for (const char* inside : {"Row0", "SkillUp", "Menu/Skill"}) {
+            const ui::Box part = box(inside);
+            EXPECT_EQ(part.Intersection(menu), part) << inside << " at " << c.screen.x << "x" << c.screen.y;
+        }
+    }
 }
 
 TEST_F(Skills, TheUnlockButtonComesWithTheHerosLevel) {

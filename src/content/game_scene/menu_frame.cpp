@@ -32,6 +32,7 @@ MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
     auto& cover = Picture(canvas, "Cover", "").Fill().Tint(Color::Hex(0x0f1016, 0.95f)).Blocking().Hidden();
     Picture(cover, "Vignette", "vignette").Fill();
     auto& window = Area(cover, "Window").Hidden();
+    window.GetRect().maxSize = kLargestPage;
     manager.menuWindow = window.GetEntity();
 
     auto& header = Row(window, "Header").Spacing(12).Across(Anchor::Top, kMargin, -20).Height(kButtonHeight);

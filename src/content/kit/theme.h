@@ -26,6 +26,9 @@ inline constexpr float kBodyFont = 20;
 inline constexpr float kHeadingFont = 32;
 inline constexpr float kButtonHeight = 56;
 inline constexpr float kSlotSize = 72;
+// A page that fills the screen is laid out for shapes from 4:3 to 21:9; on a taller or a wider screen it keeps the
+// nearest of them, at the middle, rather than stretching its columns and leaving its buttons far from its choices.
+inline constexpr Vec2 kLargestPage{1680, 960};
 
 // The `order` of each overlay canvas.
 inline constexpr int kHudOrder = 0;

@@ -40,8 +40,14 @@ void NoteRole(Element& element, LayoutNode& node) {
 // The place that an object's own anchors give it inside `around`.
 Box OwnSlot(LayoutNode& node, const Box& around) {
     const Rect& rect = *node.rect;
-    const Box inner{around.min + Vec2(rect.margin.left, rect.margin.bottom),
-                    around.max - Vec2(rect.margin.right, rect.margin.top)};
+    Box inner{around.min + Vec2(rect.margin.left, rect.margin.bottom),
+              around.max - Vec2(rect.margin.right, rect.margin.top)};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float spare = inner.Size()[axis] - rect.maxSize[axis];
+        if (!rect.stretch[axis] || rect.maxSize[axis] <= 0 || spare <= 0) continue;
+        inner.min[axis] += spare * rect.anchor[axis];
+        inner.max[axis] = inner.min[axis] + rect.maxSize[axis];
+    }
     const Vec2 stretched = glm::max(inner.Size(), 0.0f);
     Vec2 size = stretched;
     if (!rect.stretch.x || !rect.stretch.y)

@@ -37,6 +37,7 @@ public:
     Vec2 pivot{0.5f};
     glm::bvec2 stretch{false};
     Insets margin;        // Of a stretched axis.
+    Vec2 maxSize{0};      // Of a stretched axis, the most (0: all); in more room it stands at its anchor.
     float minWidth = 0;   // Of a width that the content decides.
     float grow = 0;       // Its share of the room that a stack has left over.
     bool pinned = false;  // Stacks and grids leave it alone.

@@ -32,6 +32,27 @@ TEST_F(Layout, AnchorsHoldAtEveryShapeOfScreen) {
     ExpectBox(BoxOf(corner), {1570, 20}, {1670, 70});
 }
 
+// A stretched axis with a most takes no more, and keeps its anchor's place in a larger room.
+TEST_F(Layout, AFilledObjectTakesNoMoreThanItsMost) {
+    struct Case {
+        Vec2 screen, anchor;
+        Vec2 min, max;  // in pixels from the top left
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, {0.5f, 0.5f}, {10, 10}, {1270, 710}},
+          Case{{1280, 960}, {0.5f, 0.5f}, {10, 10}, {1270, 950}},
+          Case{{720, 1280}, {0.5f, 0.5f}, {5.625f, 370}, {714.375f, 910}},
+          Case{{2560, 720}, {0.5f, 0.5f}, {440, 10}, {2120, 710}}, Case{{2560, 720}, {0, 1}, {10, 10}, {1690, 710}},
+          Case{{720, 1280}, {0, 1}, {5.625f, 5.625f}, {714.375f, 545.625f}}}) {
+        Global<Screen>() = {int(c.screen.x), int(c.screen.y)};
+        auto& page = Add<Group>(canvas).Fill(10);
+        page.GetRect().maxSize = {1680, 960};
+        page.GetRect().anchor = c.anchor;
+        ExpectBox(BoxOf(page), c.min, c.max);
+        page.GetEntity().DestroyNow();
+    }
+}
+
 TEST_F(Layout, AMinimisedWindowStillPaints) {
     Add<Text>(Add<Image>(canvas, {100, 50})).SetText("Hello");
     Global<Screen>() = {0, 0};
