@@ -764,6 +764,25 @@ TEST_F(LootTest, TheFreeBoostIsGrantedOnceAndShownOnTheCard) {
     EXPECT_EQ(Record().nRandomBoostSec, 0);
 }
 
+// On a tall window the door card keeps together at the middle: the floor's number, the boosts and the door stand
+// within the page that a 4:3 screen shows, not a screen's height apart, and the boosts' buttons still take a finger
+// over the tap that continues.
+TEST_F(LootTest, TheDoorCardKeepsTogetherOnATallWindow) {
+    Global<Screen>() = {720, 1280};
+    Record().nRandomBoostSec = 190;
+    Manager().BuildCurrentLevel();
+    driver.Until("Loading_Descend");
+    constexpr float kPageTop = 640 - 480 * 0.5625f, kPageBottom = 640 + 480 * 0.5625f;  // 960 units, in pixels
+    for (Entity* part : {&Manager().loadingTitle->GetEntity(), driver.FindVisible("Loading_Descend").Get(),
+                         driver.FindVisible("RandomFreeBoost").Get(), &Manager().loadingAmountImage->GetEntity()}) {
+        const ui::Box box = ui::Rect::Of(*part).ScreenBox().value();
+        EXPECT_GE(box.min.y, kPageTop) << part->Name();
+        EXPECT_LE(box.max.y, kPageBottom) << part->Name();
+    }
+    driver.TapWhenReady("RandomFreeBoost");
+    driver.Until("AdScreen");
+}
+
 TEST_F(LootTest, ToastsTakeTurnsAndCountUpEvenUnderTheMenu) {
     OpenBag();
     for (const int gold : {1500, 7}) Bag().ShowScrollItem(std::make_shared<Item_Gold>(gold));

@@ -33,7 +33,7 @@ struct GameScene {
     Entity& notices;      // "Canvas(Overlay2)": over everything but the fade
 
     Entity& healthBar;      // "Canvas(Overlay)/HealthBar": covers the screen, holds the wallet "Fortune"
-    Entity& loadingScreen;  // covers the screen; the band from 150 to 330 above its bottom is the boosts'
+    Entity& loadingScreen;  // a page at the screen's middle; the band from 150 to 330 above its bottom is the boosts'
 };
 
 // Registers the scene "Game" and the templates of the exit portal and the guardian altar.

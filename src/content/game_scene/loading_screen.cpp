@@ -24,6 +24,13 @@ void AddGate(Entity& screen) {
     }
 }
 
+// What the screen says, together at its middle however tall or wide the window is.
+Entity& Page(Entity& parent) {
+    auto& page = Area(parent, "Page");
+    page.GetRect().maxSize = kLargestPage;
+    return page;
+}
+
 }  // namespace
 
 Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
@@ -32,28 +39,30 @@ Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     manager.LoadingRoot = screen.GetEntity();
     Picture(screen, "Embers", "embers").Fill().Drawn(ui::Image::Mode::Tiled).Tint(kAccent.WithAlpha(0.35f)).Additive();
     Picture(screen, "Vignette", "vignette").Fill();
-    AddGate(screen);
-    manager.loadingTitle = HeadingValue(screen, "Title").Font(60).At(Anchor::Center, {0, 96}).Size({600, 76});
+    Entity& page = Page(screen);
+    AddGate(page);
+    manager.loadingTitle = HeadingValue(page, "Title").Font(60).At(Anchor::Center, {0, 96}).Size({600, 76});
     auto& hint =
-        Caption(screen, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({960, 52});
+        Caption(page, "Loading_Hint").Font(18).Align(Anchor::Center).At(Anchor::Center, {0, 28}).Size({960, 52});
     manager.loadingHint = hint.Sibling<LocalizedLabel>();
 
-    ui::Image& progress = Bar(screen, "Progress", kAccent, {640, 14});
+    ui::Image& progress = Bar(page, "Progress", kAccent, {640, 14});
     Frame(progress).At(Anchor::Bottom, {0, 40});
     manager.loadingAmountImage = progress;
     manager.loadingText =
-        Value(screen, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 8}).Size({640, 28});
+        Value(page, "Step").Align(Anchor::Center).Font(18).Tint(kMuted).At(Anchor::Bottom, {0, 8}).Size({640, 28});
 
     // A tap anywhere continues; the plate only says so.
     auto& area = Area(screen, "Continue").Hidden();
     auto& anywhere = Tappable(area).Shortcut(Key::Attack).OnClick(manager, &Gamemanager::LoadEndAndContinue);
     anywhere.showsFeedback = false;
-    auto& plate = Button(area, "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 90}).Size({300, 60});
+    auto& plate = Button(Page(area), "Loading_Descend", Style::Primary).At(Anchor::Bottom, {0, 90}).Size({300, 60});
     plate.OnClick(manager, &Gamemanager::LoadEndAndContinue);
     ShowKey(plate, Key::Confirm);
     Animate(plate, "swell");
     manager.LoadingContinueBtn = area.GetEntity();
-    return screen;
+    // Over the tap that continues, so that what goes on it later, as the boosts' buttons, takes its own fingers.
+    return Page(screen);
 }
 
 }  // namespace ember
