@@ -1,6 +1,9 @@
 #include "allies/mercenary.h"
 #include "items/boost_manager.h"
+#include "platform/input/input_frame.h"
 #include "platform/scene/time.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "support/shop_test.h"
 
 namespace ember {
@@ -32,6 +35,18 @@ protected:
         Buy(id);
         ExpectNotice(notice);
         EXPECT_EQ(Snapshot(), before);
+    }
+
+    // Two whole taps, by two fingers, in one frame.
+    void TapTwiceAtOnce(const std::string& path) {
+        const Vec2 point = ui::Interface::Get().Layout().Find(*FindEntity(path))->ScreenBox().Center();
+        InputFrame input;
+        input.touches = {{1, Touch::Kind::Down, point},
+                         {2, Touch::Kind::Down, point},
+                         {1, Touch::Kind::Up, point},
+                         {2, Touch::Kind::Up, point}};
+        ui::Interface::Get().Feed(input);
+        driver.Wait(1);
     }
 
     static void ExpectGoods(int id, const std::function<void()>& buy) {
@@ -234,6 +249,35 @@ TEST_F(Shop, AFreeBoxPaysForAWatchedVideoAndThenWaitsEvenAcrossARestart) {
     driver.PressKey(Key::Menu);
     driver.Tap("Menu/Shop");
     EXPECT_FALSE(driver.CanTap("Offer-1/BuyButton"));
+}
+
+TEST_F(Shop, TwoFingersOnAFreeBoxOrOnBuyInOneFrameGetOneGrant) {
+    OpenMenuAt("Menu/Shop");
+    driver.Tap("Shelves/Shop_GBRUBY");
+    Record().bNoAds = true;  // so that the boxes grant within the taps' frame
+    Record().nRuby = 100;
+    // The button, what opens it, and the gold and rubies gained.
+    const std::tuple<const char*, const char*, int, int> taps[] = {
+        {"Offer-3/BuyButton", nullptr, 4000, 0},
+        {"Side/Shop_FreeGold", nullptr, 4000, 0},
+        {"Offer-2/BuyButton", nullptr, 0, 20},
+        {"ShopBuy/Buttons/Shop_Message_Buy", "Offer600/BuyButton", 4000, -20},
+        {"ShopBuy/Buttons/Shop_Message_Buy", "Offer500/BuyButton", 0, 300},
+    };
+    for (const auto& [button, opener, gold, rubies] : taps) {
+        SCOPED_TRACE(button);
+        if (opener) driver.TapWhenReady(opener, 2);
+        const auto wallet = [] { return std::pair(Record().nMoney, Record().nRuby); };
+        const auto [goldBefore, rubiesBefore] = wallet();
+        TapTwiceAtOnce(button);
+        // The store asks once, and is answered once.
+        for (int asked = 0; driver.IsVisible("Store_Confirm"); ++asked) {
+            ASSERT_EQ(asked, 0);
+            driver.TapWhenReady("Store_Confirm", 2);
+            driver.Wait(1);
+        }
+        EXPECT_EQ(wallet(), std::pair(goldBefore + gold, rubiesBefore + rubies));
+    }
 }
 
 }  // namespace
