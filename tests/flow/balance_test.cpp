@@ -42,6 +42,16 @@ TEST_P(Beginner, LevelTwoLetsAGunnerWhoOnlyAttacksThrough) {
     EXPECT_TRUE(attempt.cleared);
 }
 
+// The third level meets him in the first gear still, at about 175 HP; drinking when he is low, but never dodging nor
+// casting, he gets through its packs of three to eight and its champions.
+TEST_P(Beginner, LevelThreeLetsAPaladinWhoAttacksAndDrinksThrough) {
+    SavePreparedRecord(3, eWeaponType_DoubleHand);
+    Pilot careful(driver, eWeaponType_DoubleHand, Habits::Careful);
+    EnterLevel(driver);
+    const Attempt attempt = careful.PlayLevel();
+    EXPECT_TRUE(attempt.cleared);
+}
+
 TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {
     Begin(3);
     const auto groups = Manager().WayGen->waypointParent->GetAllInChildren<Waypoint>();

@@ -87,7 +87,7 @@ TEST_F(Housekeeping, TheFreeOffersAreTakenAsTheirLocksRunOutAndTheirGoldIsWorn) 
     Hands hands(driver);
     const _CharacterInfo& record = Record();
     const int gold = record.nMoney, rubies = record.nRuby;
-    for (const Habits habits : {Habits::Stubborn, Habits::Beginner, Habits::Idle})
+    for (const Habits habits : {Habits::Stubborn, Habits::Careful, Habits::Beginner, Habits::Idle})
         Steward(hands, eWeaponType_DoubleHand, habits).VisitMenu();
     EXPECT_EQ(record.nMoney, gold);
     EXPECT_EQ(record.goldBoxTime + record.randomBoxTime + record.rubyBoxTime, 0);

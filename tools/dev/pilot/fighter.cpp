@@ -100,7 +100,7 @@ bool IsReady(const IHeroState& skill) {
 
 void Fighter::Act() {
     if (Time::Now() >= nextSurvey || (quarry && quarry->IsDead())) Survey();
-    if (!isBeginner) DrinkIfHurt();
+    if (drinks) DrinkIfHurt();
     if (IsInDanger() && isIdle) {
         hands.LetGo();
         return;

@@ -18,7 +18,8 @@ class Fighter {
 public:
     explicit Fighter(Hands& hands, Habits habits = Habits::Sensible)
         : hands(hands),
-          isBeginner(habits == Habits::Beginner || habits == Habits::Idle),
+          isBeginner(habits == Habits::Careful || habits == Habits::Beginner || habits == Habits::Idle),
+          drinks(habits == Habits::Sensible || habits == Habits::Stubborn || habits == Habits::Careful),
           isIdle(habits == Habits::Idle),
           takesVideos(habits == Habits::Sensible) {}
 
@@ -40,7 +41,8 @@ private:
     void WalkTo(Vec3 goal);
 
     Hands& hands;
-    bool isBeginner;
+    bool isBeginner;  // nor dodges nor uses a skill
+    bool drinks;
     bool isIdle;
     bool takesVideos;  // of the chests that a video opens
     std::vector<Ref<EnemyBase>> living;

@@ -6,7 +6,8 @@ namespace ember {
 enum class Habits {
     Sensible,
     Stubborn,  // never changes gear
-    Beginner,  // nor dodges, drinks or uses a skill
+    Careful,   // nor dodges or uses a skill, but drinks when hurt
+    Beginner,  // nor drinks
     Idle,      // walks up to the monsters and stands among them
 };
 

@@ -22,9 +22,10 @@ namespace {
 
 Habits HabitsNamed(std::string_view name) {
     if (name == "stubborn") return Habits::Stubborn;
+    if (name == "careful") return Habits::Careful;
     if (name == "beginner") return Habits::Beginner;
     if (name == "idle") return Habits::Idle;
-    if (name != "sensible") throw DriverError("--habits must be sensible, stubborn, beginner or idle");
+    if (name != "sensible") throw DriverError("--habits must be sensible, stubborn, careful, beginner or idle");
     return Habits::Sensible;
 }
 
@@ -145,7 +146,8 @@ const Listed<Verb> kPilot{
       {"--from", "Start on what unbroken play held before this level", 0},
       {"--replays", "How often it may retry a level or go back for gear", 3},
       {"--habits",
-       "sensible, stubborn (never changes gear), beginner (only attacks) or idle (stands among the monsters)",
+       "sensible, stubborn (never changes gear), careful (only attacks and drinks), beginner (only attacks) or idle "
+       "(stands among the monsters)",
        "sensible"},
       {"--holdings", "A file to add what the hero holds to, before levels 3, 5 and every tenth", ""},
       {"--shots", "A folder for pictures of the play", ""},
