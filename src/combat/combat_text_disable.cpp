@@ -65,10 +65,11 @@ Vec2 HalfSizeOf(const ui::Text& text) {
     return text.PreferredSize() * 0.5f + kEdge;
 }
 
-// Where a number drawn with that matrix stands on screen, in pixels, with a gap around it.
-ui::Box ScreenBoxOf(const Mat4& world, Vec2 half, const PixelProjector& project) {
+// Where the rectangle from `low` to `high` of a plane drawn with that matrix stands on screen, in pixels, with a gap
+// around it.
+ui::Box ScreenBoxOf(const Mat4& world, Vec2 low, Vec2 high, const PixelProjector& project) {
     ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+    for (const Vec2& corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high}) {
         const Vec2 screen = project(Vec3(world * glm::vec4(corner, 0, 1)));
         box.min = glm::min(box.min, screen - kGap);
         box.max = glm::max(box.max, screen + kGap);
@@ -76,18 +77,16 @@ ui::Box ScreenBoxOf(const Mat4& world, Vec2 half, const PixelProjector& project)
     return box;
 }
 
-// Where a rectangle of the world's canvas stands on screen now, in pixels, with a gap around it.
+// Where a number drawn with that matrix stands on screen.
+ui::Box ScreenBoxOf(const Mat4& world, Vec2 half, const PixelProjector& project) {
+    return ScreenBoxOf(world, -half, half, project);
+}
+
+// Where a rectangle of the world's canvas stands on screen now.
 ui::Box ScreenBoxOfRect(Entity& entity, const PixelProjector& project) {
     const ui::Rect& rect = ui::Rect::Of(entity);
     const Vec2 size = rect.Size();
-    const Vec2 low = -rect.pivot * size, high = (Vec2(1) - rect.pivot) * size;
-    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high}) {
-        const Vec2 screen = project(Vec3(entity.WorldMatrix() * glm::vec4(corner, 0, 1)));
-        box.min = glm::min(box.min, screen - kGap);
-        box.max = glm::max(box.max, screen + kGap);
-    }
-    return box;
+    return ScreenBoxOf(entity.WorldMatrix(), -rect.pivot * size, (Vec2(1) - rect.pivot) * size, project);
 }
 
 // The other words of the world that a number must leave readable: the loot's name plates that show, and the letters
