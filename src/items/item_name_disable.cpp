@@ -67,6 +67,13 @@ SeenAt SeenAtDepthOf(Vec3 point, Vec3 plate) {
     return {eye + (point - eye) * scale, scale};
 }
 
+// Where a plate turned by `turn`, `half` its size, stands on the screen with its middle at `middle`, in pixels; none
+// where a corner lies behind the eye.
+std::optional<ui::Box> PlateOnScreen(const SeeThroughPlates::Lens& lens, glm::quat turn, Vec2 half, Vec3 middle) {
+    const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
+    return lens.Round(std::array{middle - across - up, middle + across + up});
+}
+
 // The controls and readouts that a name gives way to, in pixels, but for a banner across play, wider than half the
 // screen as the interface is drawn, and what lies on it: it comes and goes, and a heap's names laid out clear of it
 // stood in a column of seven beside columns begun at the screen's edge.
@@ -318,10 +325,7 @@ void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>&
     const auto onScreen = [&](const ItemNameDisable& name) -> std::optional<ui::Box> {
         if (!name.place || !name.face->IsActive()) return std::nullopt;
         const glm::quat turn = name.GetEntity().Rotation();
-        const Vec2 half = name.Size() / 2.0f;
-        const Vec3 middle = *name.place + turn * kUp * name.wanted;
-        const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
-        return lens.Round(std::array{middle - across - up, middle + across + up});
+        return PlateOnScreen(lens, turn, name.Size() / 2.0f, *name.place + turn * kUp * name.wanted);
     };
     std::vector<std::optional<ui::Box>> heapBox(count);
     std::vector<std::optional<ui::Box>> seen(count);
@@ -371,16 +375,13 @@ bool ItemNameDisable::OverASight() const {
     if (!camera || !face->IsActive()) return false;
     const SeeThroughPlates::Lens lens(*camera);
     const glm::quat turn = GetEntity().Rotation();
-    const Vec2 half = Size() / 2.0f;
-    const Vec3 across = turn * kRight, up = turn * kUp, middle = face->Position();
-    const std::optional<ui::Box> plate =
-        lens.Round(std::array{middle - across * half.x - up * half.y, middle + across * half.x + up * half.y});
+    const std::optional<ui::Box> plate = PlateOnScreen(lens, turn, Size() / 2.0f, face->Position());
     if (!plate) return false;
     const auto under = [&](const std::optional<ui::Box>& sight) {
         return sight && !plate->Intersection(*sight).Empty();
     };
     if (const Ref<KeptInSight>& hero = Global<RenderScene>().sight) {
-        const Vec3 feet = hero->Position(), head = feet + kUp * hero->height, side = across * hero->radius;
+        const Vec3 feet = hero->Position(), head = feet + kUp * hero->height, side = turn * kRight * hero->radius;
         if (under(lens.Round(std::array{feet - side, feet + side, head - side, head + side}))) return true;
     }
     const Ref<ExitPortal> portal = ExitPortal::Opened();
@@ -392,10 +393,7 @@ std::optional<ui::Box> ItemNameDisable::SeenAtItsPlace(float lifted) const {
     if (!camera) return std::nullopt;
     const SeeThroughPlates::Lens lens(*camera);
     const glm::quat turn = GetEntity().Rotation();
-    const Vec2 half = Size() / 2.0f;
-    const Vec3 across = turn * kRight * half.x, up = turn * kUp * half.y;
-    const Vec3 middle = *place + turn * kUp * lifted;
-    return lens.Round(std::array{middle - across - up, middle + across + up});
+    return PlateOnScreen(lens, turn, Size() / 2.0f, *place + turn * kUp * lifted);
 }
 
 bool ItemNameDisable::WithinTheScreensWidth() const {
