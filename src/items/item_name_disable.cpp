@@ -347,10 +347,19 @@ void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>&
 }
 
 bool ItemNameDisable::StandsBeside(const ItemNameDisable& other) const {
+    return WithinColumnsReach(other, kBesideInWidths);
+}
+
+// Half the two widths apart, the plates touch across the screen.
+bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {
+    return WithinColumnsReach(other, 0.5f);
+}
+
+bool ItemNameDisable::WithinColumnsReach(const ItemNameDisable& other, float acrossInWidths) const {
     if (!place || !other.place) return false;
     const SeenAt there = SeenAtDepthOf(*other.place, *place);
     const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - *place)));
-    return apart.x < (Size().x + other.Size().x * there.scale) * kBesideInWidths && apart.y < kColumnReach;
+    return apart.x < (Size().x + other.Size().x * there.scale) * acrossInWidths && apart.y < kColumnReach;
 }
 
 std::optional<ItemNameDisable::Span> ItemNameDisable::HerosWay() const {
@@ -425,13 +434,6 @@ float ItemNameDisable::ColumnHeight(const std::vector<Ref<ItemNameDisable>>& pla
         high = std::max(high, middle + half);
     }
     return high - low;
-}
-
-bool ItemNameDisable::SharesColumn(const ItemNameDisable& other) const {
-    if (!place || !other.place) return false;
-    const SeenAt there = SeenAtDepthOf(*other.place, *place);
-    const Vec2 apart = glm::abs(Vec2(glm::inverse(GetEntity().Rotation()) * (there.at - *place)));
-    return apart.x < (Size().x + other.Size().x * there.scale) / 2 && apart.y < kColumnReach;
 }
 
 // As the two are seen: two plates clear of each other in the world can lie on each other on the screen. The other is

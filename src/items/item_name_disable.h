@@ -46,6 +46,9 @@ private:
     void JoinHeapsLift(const std::vector<Ref<ItemNameDisable>>& plates);
     bool Covers(const ItemNameDisable& other) const;
     bool SharesColumn(const ItemNameDisable& other) const;
+    // Whether the two stand within a column's reach up the screen and less than that share of their two widths across
+    // it, as they are seen.
+    bool WithinColumnsReach(const ItemNameDisable& other, float acrossInWidths) const;
     float ColumnHeight(const std::vector<Ref<ItemNameDisable>>& plates) const;  // in metres up the screen
     // In pixels, standing at its place lifted by that many metres; none without a camera or behind it.
     std::optional<ui::Box> SeenAtItsPlace(float lifted = 0) const;
