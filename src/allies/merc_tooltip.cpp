@@ -4,6 +4,7 @@
 
 #include "allies/merc_slots.h"
 #include "allies/mercenary.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"

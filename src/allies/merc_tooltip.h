@@ -17,7 +17,6 @@ class UIMercSlot;
 // The details of one mercenary, and what can be done with it.
 class uMercTooltip : public Component {
 public:
-    static constexpr int kWavePartySize = 5;
     static constexpr int kOptionLines = 7;
 
     // With a slot of the wave window, it speaks of the wave party instead of the dungeon party.

@@ -11,6 +11,7 @@
 #include "enemies/surroundings.h"
 #include "enemies/wave_progress.h"
 #include "game/dungeon_timer.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "game/minimap/minimap_markers.h"
 #include "game/record/my_info.h"
@@ -26,8 +27,6 @@ namespace ember {
 namespace {
 
 constexpr int kFirstPhaseSecond = 3;
-constexpr std::size_t kWavePartySize = 5;
-
 // The first arenas open fewer portals than their groups have places for.
 int MostPortals(int floor, int phase) {
     if (phase == WaveManager::kPhases) return floor < 40 ? 1 : 2;
@@ -170,7 +169,7 @@ void WaveManager::CreateMercendary() {
     party.clear();
 
     for (const ItemPtr& item : Record().MyMercenaryList) {
-        if (!item->bDoubleHand || party.size() == kWavePartySize) continue;
+        if (!item->bDoubleHand || std::ssize(party) == kWavePartySize) continue;
         const Ref<FriendBase> mercenary = Mercenary::SpawnFollower(item, *LevelNode("WaveFriends"));
         if (!mercenary) continue;
         mercenary->nPosition = static_cast<int>(party.size());

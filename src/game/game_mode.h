@@ -11,4 +11,7 @@ constexpr bool IsArenaLevel(int level) {
     return level % kLevelsPerArena == 0;
 }
 
+// Mercenaries marked for the wave party fight beside the hero in an arena, this many at most.
+inline constexpr int kWavePartySize = 5;
+
 }  // namespace ember

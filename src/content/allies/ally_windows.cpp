@@ -8,6 +8,7 @@
 #include "content/game_scene/game_scene.h"
 #include "content/items/item_cells.h"
 #include "content/kit/kit.h"
+#include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
 #include "platform/ui/model_view.h"
@@ -158,7 +159,7 @@ void AddWaveParty(GameScene& scene, WaveMode& window) {
         .OnClick(window, &WaveMode::ReloadContent);
     const Ref<Entity> list = window.GetEntity().Find("Panel/Roster");
     list->SetActive(false);
-    for (int i = 0; i < uMercTooltip::kWavePartySize; ++i) {
+    for (int i = 0; i < kWavePartySize; ++i) {
         auto& place = AddCell<UIWaveMercSlot>(*window.GetEntity().Find("Panel/Party"), kWaveCell, fromPlace.details);
         Tappable(place.GetEntity()).OnClick(place, &UIWaveMercSlot::ShowToolTip);
         place.AddButton = IconButton(place.GetEntity(), "Add", "plus")
