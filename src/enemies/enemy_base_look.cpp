@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/hit_effect_pool.h"
+#include "combat/hit_flash.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/physics/body.h"
@@ -17,10 +18,6 @@ constexpr Color kFlashRed{0.65f, 0, 0, 1};
 constexpr Color kFlashGrey{0.67f, 0.67f, 0.67f, 1};
 constexpr float kFlashRedSeconds = 0.033f;
 constexpr float kFlashGreySeconds = 0.09f;
-// A flash begun this soon after the last one shows only that share of its strength, so that a stream of blows
-// flickers over a body instead of holding it in a pale wash, and a blow after a pause shows in full.
-constexpr float kFlashRecoverSeconds = 0.5f;
-constexpr float kFaintestFlash = 0.3f;
 // A corpse darkens to this share of its colours, glowing eyes too, while it falls.
 constexpr float kCorpseShade = 0.4f;
 constexpr float kCorpseDarkensSeconds = 0.7f;
@@ -78,7 +75,7 @@ void EnemyBase::ShowFlash(Color color, float strength) {
 Routine EnemyBase::ApplyFlash() {
     if (!heroWeaponInfo || IsImmune()) co_return;
     const float now = Time::Now();
-    const float rested = std::clamp((now - flashBegan) / kFlashRecoverSeconds, kFaintestFlash, 1.0f);
+    const float rested = FlashShareAfter(now - flashBegan);
     const float peak = std::max(isFlashing ? flashStrength : 0, rested);
     flashBegan = now;
     const int serial = ++flashSerial;

@@ -1,5 +1,6 @@
 // The hit flash, the berserk rim light and the frost. The first two swap shaders and the frost swaps the texture, so
 // they can overlap freely.
+#include "combat/hit_flash.h"
 #include "hero/hero.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/entity.h"
@@ -9,10 +10,6 @@ namespace ember {
 namespace {
 
 constexpr float kFlashSeconds = 0.08f;
-// Struck bodies flash red as well, so that under a pack's blows a hero washed red on each of them turns into one of the
-// pack: a blow this soon after the last washes him with only that share, and one after a pause in full, as for them.
-constexpr float kFlashRecoverSeconds = 0.5f;
-constexpr float kFaintestFlash = 0.3f;
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void Hero::ApplyFlash() {
 
 Routine Hero::AnimFlash() {
     const float now = Time::Now();
-    const float share = std::clamp((now - flashBegan) / kFlashRecoverSeconds, kFaintestFlash, 1.0f);
+    const float share = FlashShareAfter(now - flashBegan);
     flashBegan = now;
     EachMaterial([&](Material& material) {
         material.shader = flashShader;
