@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemies/enemy_base.h"
@@ -24,6 +25,10 @@ namespace {
 // How near the held attack's step must come to its place, and how long it may walk there.
 constexpr float kStepArrived = 0.2f;
 constexpr float kStepSeconds = 1.5f;
+// Where the held attack's step may go: metres ahead towards the foe and across to its right, the nearest first.
+constexpr std::pair<float, float> kStepPlaces[] = {{0, 0.5f},    {0, -0.5f},    {0, 1},    {0, -1},    {1, 0},
+                                                   {1, 0.7f},    {1, -0.7f},    {0, 1.5f}, {0, -1.5f}, {2, 0},
+                                                   {1.5f, 1.2f}, {1.5f, -1.2f}, {0, 2},    {0, -2}};
 
 }  // namespace
 
@@ -282,23 +287,29 @@ void HeroCombo::FindStep() {
     const float now = Time::Now();
     stepTo.reset();
     if (now < noStepUntil || StickDirection() || HasTargetInReach()) return;
+    const Entity* hidden = NearestFoeInReach();
+    if (!hidden) return;
+    stepTo = PlaceToStrikeFrom(*hidden);
+    if (stepTo) stepSince = now;
+}
 
+const Entity* HeroCombo::NearestFoeInReach() const {
     const Vec3 here = hero.Position();
-    const Entity* hidden = nullptr;
+    const Entity* nearest = nullptr;
     for (const Ref<Entity>& target : hero.PossibleTarget) {
         if (!target || !target->IsActive() || !target->IsOnLayer("Coll_Enemy") || IsSetAside(*target)) continue;
         const float distance = SqrDistance(target->Position(), here);
-        if (distance <= Reach() && (!hidden || distance < SqrDistance(hidden->Position(), here))) hidden = target.Get();
+        if (distance <= Reach() && (!nearest || distance < SqrDistance(nearest->Position(), here)))
+            nearest = target.Get();
     }
-    if (!hidden) return;
+    return nearest;
+}
 
-    const Vec3 line = Flat(hidden->Position() - here);
-    if (SqrLength(line) < 1e-4f) return;
+std::optional<Vec3> HeroCombo::PlaceToStrikeFrom(const Entity& foe) const {
+    const Vec3 here = hero.Position();
+    const Vec3 line = Flat(foe.Position() - here);
+    if (SqrLength(line) < 1e-4f) return std::nullopt;
     const Vec3 way = Normalized(line), side = glm::cross(kUp, way);
-    // Metres ahead towards the foe and across to its right, the nearest first.
-    static constexpr std::pair<float, float> kPlaces[] = {{0, 0.5f},    {0, -0.5f},    {0, 1},    {0, -1},    {1, 0},
-                                                          {1, 0.7f},    {1, -0.7f},    {0, 1.5f}, {0, -1.5f}, {2, 0},
-                                                          {1.5f, 1.2f}, {1.5f, -1.2f}, {0, 2},    {0, -2}};
     const LayerMask walls = MaskOf({"Wall"});
     // A place on the walkable floor; off it, as on the training ground, any ground will do.
     const bool onMesh = Navigation::Sample(here, 1).has_value();
@@ -307,7 +318,7 @@ void HeroCombo::FindStep() {
         const std::optional<RayHit> ground = Physics::Raycast(point + kUp, -kUp, 2, MaskOf({"Ground"}));
         return ground ? std::optional(ground->point) : std::nullopt;
     };
-    for (const auto& [ahead, across] : kPlaces) {
+    for (const auto& [ahead, across] : kStepPlaces) {
         const std::optional<Vec3> place = placeAt(here + way * ahead + side * across);
         if (!place) continue;
         const Vec3 walk = Flat(*place - here);
@@ -320,11 +331,9 @@ void HeroCombo::FindStep() {
             const NavPath path = Navigation::FindPath(here, *place);
             if (path.status != PathStatus::Complete || path.corners.size() > 2) continue;
         }
-        if (!InSightFrom(*place, *hidden)) continue;
-        stepTo = *place;
-        stepSince = now;
-        return;
+        if (InSightFrom(*place, foe)) return place;
     }
+    return std::nullopt;
 }
 
 bool HeroCombo::FaceWithin(const Ref<Entity>& target, float squaredReach) const {

@@ -127,6 +127,10 @@ private:
     bool IsSetAside(const Entity& target) const;
     // Looks for the step at the end of a swing that had nothing in sight.
     void FindStep();
+    // Of the listed enemies within reach that are not set aside, hidden or not; none where there is none.
+    const Entity* NearestFoeInReach() const;
+    // The nearest of the step's places that the hero can walk to in a straight line and strike the foe from.
+    std::optional<Vec3> PlaceToStrikeFrom(const Entity& foe) const;
 
     Ref<Entity> aimedAt;  // what the attack last turned to, since `aimedSince`
     float aimedSince = 0;
