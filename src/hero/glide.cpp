@@ -43,6 +43,9 @@ constexpr float kFaceReach = 0.2f;
 constexpr float kSkim = 0.005f;
 constexpr float kLipFacing = 0.2f;
 constexpr float kMostLane = 2.0f;
+// Steps summed in floats stray from their exact sums by a rounding: this much past the furthest still counts, so that a
+// last step that lands on it is taken.
+constexpr float kStepsSlack = 1e-3f;
 
 // What stops the body: the level's walls and props, and the chests, which stop the hero alone.
 LayerMask Solids() {
@@ -127,7 +130,7 @@ bool MeetsLedgeSide(Vec3 from, Vec3 along) {
 // as the body: a thinner ball slips past a barrel's corner that the body catches on and slides back from. None while
 // the lip still stands across the lane.
 std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out, Vec3 wallOut) {
-    for (float lane = kLane; lane <= kMostLane + 1e-3f; lane += kLipStep) {
+    for (float lane = kLane; lane <= kMostLane + kStepsSlack; lane += kLipStep) {
         if (!OpenForBody(from, along, lane + kBack)) return std::nullopt;
         const Vec3 there = from + along * lane;
         const auto back =
@@ -210,7 +213,7 @@ bool Glide::StepOutFrom(Vec3 middle, Vec3 wanted, const RayHit& wall, const RayH
     // wall: a step along a turned lip's side goes further for as much.
     std::optional<float> firstOpen;
     const float mostOut = kMostOutPastLip / glm::dot(out, wallOut);
-    for (float step = kLipStep; step <= mostOut + 1e-3f; step += kLipStep) {
+    for (float step = kLipStep; step <= mostOut + kStepsSlack; step += kLipStep) {
         if (!OpenForBody(from, out, step)) break;
         if (!OpenForBody(from + out * step, along, kBack + kLane)) continue;
         if (!firstOpen) firstOpen = step;
@@ -231,7 +234,7 @@ Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
     // A walker that leans to one side goes on that way along what it met, and only one that meets it square on steps
     // across to either side; stepping against the lean would carry it back to where the lean brought it from.
     const int sidesTried = Length(SlideOf(wanted, ahead)) >= kLeaning ? 1 : 2;
-    for (float step = kStep; HeadOn(wanted, ahead) && step <= kMostAcross + 1e-3f; step += kStep) {
+    for (float step = kStep; HeadOn(wanted, ahead) && step <= kMostAcross + kStepsSlack; step += kStep) {
         for (int i = 0; i < sidesTried; ++i) {
             const Vec3 across = Turned(wanted, 90 * sides[i]);
             if (Open(back, across, step) && GetsOn(back + across * step, wanted, kBack + kLane))
@@ -243,7 +246,7 @@ Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
     if (HeadOn(wanted, ahead) && sidesTried == 1 && !Open(back, Turned(wanted, 90 * sides[0]), kStep)) {
         // Along the wall's face, which the way across a slanted key would cut into.
         const Vec3 across = Normalized(SlideOf(Turned(wanted, 90 * sides[1]), ahead));
-        for (float step = kStep; step <= kMostRound + 1e-3f && Open(back, across, step); step += kStep) {
+        for (float step = kStep; step <= kMostRound + kStepsSlack && Open(back, across, step); step += kStep) {
             if (GetsOn(back + across * step, wanted, kBack + kLane)) return Begin({{across, step + kStep}}, wanted);
         }
     }
@@ -252,7 +255,7 @@ Vec3 Glide::Round(Vec3 back, Vec3 wanted, const RayHit& ahead) {
     for (const float side : sides) {
         const Vec3 along = Turned(wanted, 45 * side), out = -Turned(wanted, -45 * side);
         if (!MeetsLedgeSide(back, along) || Open(back, -out, kBack + kFeel)) continue;
-        for (float step = kStep; step <= kMostOut + 1e-3f; step += kStep) {
+        for (float step = kStep; step <= kMostOut + kStepsSlack; step += kStep) {
             if (Open(back, out, step) && Open(back + out * step, along, kBack + kLane))
                 return Begin({{out, step}, {along, kLane}}, wanted);
         }
