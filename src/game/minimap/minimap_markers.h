@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -39,7 +38,6 @@ public:
     void Reveal(const MeshRenderer& piece);
     // Forgets every piece, as a floor's teardown does.
     void Clear();
-    std::span<const Ref<MeshRenderer>> Sheets() const { return sheets; }
 
 private:
     std::vector<Ref<MeshRenderer>> sheets;
