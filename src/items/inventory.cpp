@@ -1,6 +1,7 @@
 #include "items/inventory.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
@@ -79,11 +80,12 @@ void Inventory::Init() {
 
     record.MyEquipedList.clear();
     record.MySetList.clear();
-    for (const auto* list : {&record.MyItemList, &record.MyAvatarList}) {
-        for (const ItemPtr& item : *list) {
-            if (item->bEquip) Wear(item);
-        }
-    }
+    std::vector<ItemPtr> worn;
+    for (const auto* list : {&record.MyItemList, &record.MyAvatarList})
+        std::ranges::copy_if(*list, std::back_inserter(worn), &ItemBase::bEquip);
+    // A ring takes the first free hand, so the one saved on the right goes on last to come back where it was.
+    std::ranges::stable_partition(worn, [](const ItemPtr& item) { return item->EquipedType != eEquipType_RRing; });
+    for (const ItemPtr& item : worn) Wear(item);
     MyInfo::Instance().Save_currentCharInfo();
     UpdateItemArrow(eEquipType_None);
     UpdateHealingPosionCount();

@@ -312,6 +312,22 @@ TEST_F(InventoryTest, AThirdRingReplacesTheOneThatIsOpen) {
     EXPECT_FALSE(second->bEquip);
 }
 
+// The bag lists the ring put on the right before the one that replaced the left: each must still come back on its
+// own hand.
+TEST_F(InventoryTest, EachRingIsWornOnItsOwnHandAfterARestart) {
+    const ItemPtr right = GiveItem(kRing), left = GiveItem(kRing + 1);
+    OpenBag();
+    Equip(right);
+    TapItem(driver, left);
+    driver.Tap("Bag_Equip");
+    ASSERT_EQ(Bag().GetEquipItem(eEquipType_LRing), left);
+    ASSERT_EQ(Bag().GetEquipItem(eEquipType_RRing), right);
+
+    Restart();
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_LRing)->nItemID, left->nItemID);
+    EXPECT_EQ(Bag().GetEquipItem(eEquipType_RRing)->nItemID, right->nItemID);
+}
+
 TEST_F(InventoryTest, TakingOffWeaponsChangesClassButNeverDisarms) {
     OpenBag();
     for (const char* slot : {"Doll/Melee", "Doll/Gun", "Doll/Magic"}) {
