@@ -129,6 +129,8 @@ bool Inventory::AddCostume(const ItemPtr& item, bool bRegisterMyInfo) {
 }
 
 bool Inventory::AddToBag(const ItemPtr& item, bool bRegisterMyInfo) {
+    // A set piece made before the altar last raised its kind, as one left lying in the keeper's room, comes up to it.
+    if (item->IsSet()) item->nItemLevel = SetLevelOf(*item);
     const bool stacks = item->nMaxStack > 1;
     if (const ItemPtr stack = stacks ? GetCanStackItem(item->nItemID) : nullptr) {
         Credit(stack->nStack, item->nStack);

@@ -54,6 +54,10 @@ bool WearsCostume() {
     return inventory && inventory->GetEquipItem(eEquipType_Avatar);
 }
 
+int SetLevelOf(const ItemBase& item) {
+    return item.ItemType == eItemType_Weapon ? Record().nSetWeaponLevel : Record().nSetArmorLevel;
+}
+
 eWeaponType HeroClass() {
     const Ref<Hero> hero = Hero::Instance();
     return hero ? hero->WeaponType : Record().WeaponType;

@@ -30,6 +30,8 @@ CompareArrows Compare(const ItemBase* worn, const ItemBase& carried);
 std::string GearSoundName(const ItemBase& item);
 
 bool WearsCostume();
+// The level of every set weapon, or of every other set piece, as the altar has raised it.
+int SetLevelOf(const ItemBase& item);
 // The class that the hero fights as, by its first weapon type.
 eWeaponType HeroClass();
 

@@ -659,6 +659,27 @@ TEST_F(InventoryTest, TheAltarTakesScrollsAndGoldAndRaisesOneKind) {
     EXPECT_EQ(Record().nSetWeaponLevel, 1);
 }
 
+// The keeper falls in the altar's room, so its set pieces may still lie about when the altar raises the set level.
+TEST_F(InventoryTest, ASetPieceTakenUpAfterTheAltarHasItsNewLevel) {
+    GiveItem(item_id::kArmorScroll, eRarity_Unique, 1, 6);
+    Record().nMoney = 700;
+    Record().bAutoEat_SetItem = false;
+    const ItemPtr helm = ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(kSetHelm),
+                                                   Record().nSetArmorLevel, eRarity_Set, false);
+    ItemManager::Drop(helm, TheHero().Position() + kRight * 0.4f, 0);
+    driver.Wait(1.5f);
+    Instantiate(LoadTemplate("Dungeons/GuadiansAngel"), TheHero().Position() + Vec3(3, 0, 3));
+    driver.TapWhenReady("Menu/Game_Enchant_SetArmorEnchant");
+    driver.TapWhenReady("Game_Enchant_Enchan");
+    ExpectPlay();
+    driver.Wait(3);
+    ASSERT_EQ(Record().nSetArmorLevel, 2);
+
+    driver.PressKey(Key::Attack);
+    ASSERT_TRUE(Carries(helm));
+    EXPECT_EQ(helm->nItemLevel, 2);
+}
+
 // A worn item in the bag carries a badge; locking it must not cover that badge.
 TEST_F(InventoryTest, AWornItemsLockLeavesItsBadgeInSight) {
     const ItemPtr ring = Bag().GetEquipItem(eEquipType_LRing);
