@@ -12,6 +12,7 @@
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "dev/window_tour.h"
+#include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -118,14 +119,40 @@ const Listed<ScriptCommand> kDropCommand{
          }
      }}};
 
-// "chest small|medium|epic X Z": a chest of that kind that far from the hero, on the level.
+// "drop-set ID [ID...]" throws set pieces of those kinds, at the record's set levels, from the hero's feet.
+const Listed<ScriptCommand> kDropSetCommand{
+    {"drop-set", [](Driver&, const std::string& ids) {
+         std::istringstream words(ids);
+         for (int id = 0; words >> id;) {
+             const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(id);
+             const int level =
+                 row && row->ItemType == eItemType_Weapon ? Record().nSetWeaponLevel : Record().nSetArmorLevel;
+             ItemManager::Drop(ItemManager::GenerateItem(row, level, eRarity_Set, false), Hero::Instance()->Position(),
+                               1);
+         }
+     }}};
+
+// "chest small|medium|epic X Z": a chest of that kind that far from the hero, on the level; the epic one as the floor's
+// builder places it, so that its menu finds it.
 const Listed<ScriptCommand> kChestCommand{{"chest", [](Driver&, const std::string& rest) {
                                                std::istringstream words(rest);
                                                std::string kind = "small";
                                                float x = 0, z = 2.5f;
                                                words >> kind >> x >> z;
                                                kind[0] = static_cast<char>(std::toupper(kind[0]));
-                                               Instantiate(LoadTemplate("Item/chest_" + kind),
+                                               const Vec3 place = Hero::Instance()->Position() + Vec3(x, 0, z);
+                                               if (kind == "Epic") return static_cast<void>(CreateEpicChest(place, 0));
+                                               Instantiate(LoadTemplate("Item/chest_" + kind), place, kNoRotation,
+                                                           FindEntity("DungeonItems"));
+                                           }}};
+
+// "altar X Z": the guardian's altar that far from the hero; it stands back from its place, as it stands back from the
+// keeper's, so that the default, 3 3, puts the hero on the spot that opens its menu.
+const Listed<ScriptCommand> kAltarCommand{{"altar", [](Driver&, const std::string& rest) {
+                                               std::istringstream words(rest);
+                                               float x = 3, z = 3;
+                                               words >> x >> z;
+                                               Instantiate(LoadTemplate("Dungeons/GuadiansAngel"),
                                                            Hero::Instance()->Position() + Vec3(x, 0, z), kNoRotation,
                                                            FindEntity("DungeonItems"));
                                            }}};
