@@ -47,6 +47,32 @@ TEST_F(Widgets, ScalersShrinkOnlyOnScreensNarrowerThanTheDesign) {
     }
 }
 
+// A window given another shape after the scalers were made: a tutorial's page made at 16:9 ran 1067 pixels wide on a
+// window turned to 720 x 1280, its words cut off at both edges, and one made there stayed a third of its size at 16:9.
+TEST_F(Widgets, ScalersFollowTheWindowsShapeAfterTheyAreMade) {
+    Global<Screen>() = {1920, 1080};
+    auto& grid = kit::Grid(Entity::Create("Window"), "Grid", Vec2(100));
+    grid.GetEntity().SetLocalScale({2, 2, 3});
+    grid.GetEntity().Add<UI_Scaler>();
+    grid.GetEntity().Add<UI_GridScaler>();
+    for (const auto& [screen, factor] :
+         {std::pair(Screen{720, 1280}, 0.31640625f), {{2048, 1536}, 0.75f}, {{2560, 720}, 1.0f}}) {
+        Global<Screen>() = screen;
+        world.Step();
+        EXPECT_NEAR(grid.GetEntity().LocalScale().x, 2 * factor, 1e-5f) << screen.width << "x" << screen.height;
+        EXPECT_NEAR(grid.GetEntity().LocalScale().y, 2 * factor, 1e-5f);
+        EXPECT_EQ(grid.GetEntity().LocalScale().z, 3);
+        EXPECT_NEAR(grid.cellSize.x, 100 * factor, 1e-3f);
+    }
+    // Hidden, it takes the shape up as it shows again.
+    grid.GetEntity().SetActive(false);
+    Global<Screen>() = {1024, 768};
+    world.Step();
+    grid.GetEntity().SetActive(true);
+    EXPECT_NEAR(grid.GetEntity().LocalScale().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(grid.cellSize.y, 75, 1e-3f);
+}
+
 TEST_F(Widgets, APictureScrollsWhileTimeStandsStillAndStartsOver) {
     auto& image = Entity::Create("Picture").Add<ui::RawImage>();
     image.GetEntity().Add<ScrollingRawImage>().horizontalSpeed = 0.5f;

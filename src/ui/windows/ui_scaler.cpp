@@ -16,11 +16,27 @@ float NarrownessFactor() {
 }  // namespace
 
 void UI_Scaler::OnCreate() {
-    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(NarrownessFactor()), 1));
+    applied = NarrownessFactor();
+    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(applied), 1));
+}
+
+void UI_Scaler::Follow() {
+    const float factor = NarrownessFactor();
+    if (applied == 0 || factor == applied) return;
+    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(factor / applied), 1));
+    applied = factor;
 }
 
 void UI_GridScaler::OnCreate() {
-    Sibling<ui::Grid>()->cellSize *= NarrownessFactor();
+    applied = NarrownessFactor();
+    Sibling<ui::Grid>()->cellSize *= applied;
+}
+
+void UI_GridScaler::Follow() {
+    const float factor = NarrownessFactor();
+    if (applied == 0 || factor == applied) return;
+    Sibling<ui::Grid>()->cellSize *= factor / applied;
+    applied = factor;
 }
 
 }  // namespace ember
