@@ -140,7 +140,7 @@ void ItemNameDisable::OnEnable() {
     column = 0;
     heap.reset();
     lift = 0;
-    inFromTheEdge = 0;
+    inFromTheEdge = downFromTheTop = 0;
     if (face) ui::Rect::Of(*face).alpha = 1;
     Billboard();
 }
@@ -276,7 +276,7 @@ void ItemNameDisable::OnLateUpdate() {
     if (!place) return;
     if (wantedAt != Time::Frame()) LiftHeaps(GetEntity().Parent()->GetAllInChildren<ItemNameDisable>(false));
     lift += (wanted - lift) * std::min(1.0f, kMakesWayPerSecond * Time::RealDelta());
-    GetEntity().SetPosition(*place + GetEntity().Rotation() * (kUp * lift + kRight * inFromTheEdge));
+    GetEntity().SetPosition(*place + GetEntity().Rotation() * (kUp * (lift - downFromTheTop) + kRight * inFromTheEdge));
     const float step = Time::RealDelta() * (1 - SeeThroughPlates::kSeeThrough) / SeeThroughPlates::kFadeSeconds;
     float& alpha = ui::Rect::Of(*face).alpha;
     alpha = OverASight() ? std::max(alpha - step, SeeThroughPlates::kSeeThrough) : std::min(alpha + step, 1.0f);
@@ -337,12 +337,20 @@ void ItemNameDisable::KeepHeapsOnScreen(const std::vector<Ref<ItemNameDisable>>&
     }
     for (size_t plate = 0; plate < count; ++plate) {
         ItemNameDisable& name = *plates[plate];
-        name.inFromTheEdge = 0;
+        name.inFromTheEdge = name.downFromTheTop = 0;
         const std::optional<ui::Box>& box = heapBox[heapOf[plate]];
-        if (!box || !seen[plate] || box->Size().x > lens.pixels.x) continue;
-        const float pixels = box->min.x < 0 ? -box->min.x : std::min(lens.pixels.x - box->max.x, 0.0f);
-        // Metres across the screen at the plate's depth, from the pixels of its own width there.
-        name.inFromTheEdge = pixels * name.Size().x / std::max(seen[plate]->Size().x, 1.0f);
+        if (!box || !seen[plate]) continue;
+        // Metres across and down the screen at the plate's depth, from the pixels of its own size there.
+        const Vec2 metresAPixel = name.Size() / glm::max(seen[plate]->Size(), Vec2(1));
+        if (box->Size().x <= lens.pixels.x) {
+            const float pixels = box->min.x < 0 ? -box->min.x : std::min(lens.pixels.x - box->max.x, 0.0f);
+            name.inFromTheEdge = pixels * metresAPixel.x;
+        }
+        // At the top and foot as at the sides: each name pushed in on its own stood on the others along the edge.
+        if (box->Size().y <= lens.pixels.y) {
+            const float pixels = box->min.y < 0 ? -box->min.y : std::min(lens.pixels.y - box->max.y, 0.0f);
+            name.downFromTheTop = pixels * metresAPixel.y;
+        }
     }
 }
 

@@ -76,6 +76,7 @@ private:
     float lift = 0;               // above its place
     float wanted = 0;             // the lift that its heap needs, as of frame `wantedAt`
     float inFromTheEdge = 0;      // metres across the screen that keep its heap on it
+    float downFromTheTop = 0;     // metres down the screen that keep its heap on it, up if below zero
     int64_t wantedAt = -1;
 };
 

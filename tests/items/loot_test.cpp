@@ -372,6 +372,44 @@ TEST_F(LootTest, AKeepersLootThrownRoundTheHeroLeavesEveryNameReadable) {
     ExpectEveryNameReadable({1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}, 0.4f);
 }
 
+// A heap left behind at the top of the picture comes down in from its edge as a whole, as at the sides: each name
+// pushed down on its own stood on the others along the edge.
+TEST_F(LootTest, AHeapAtTheTopOfThePictureKeepsItsNamesApart) {
+    const Vec3 start = TheHero().Position(), ahead = glm::normalize(Flat(Camera::Main()->GetEntity().Forward()));
+    for (const int id : {1200, 1300, 1400, 3000, 4000}) {
+        const ItemPtr item =
+            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false);
+        ItemManager::Drop(item, start + ahead * 7.5f, 1);
+    }
+    driver.Wait(2.5f);
+    ASSERT_EQ(Manager().DropItems.size(), 5u);
+    std::set<std::string> covered;
+    size_t fewest = 5;
+    // Down the screen, a step at a time, until the column stands a name or two past the top edge.
+    for (float metres = 2; metres <= 6; metres += 0.25f) {
+        const Vec3 there = start - ahead * metres;
+        MoveHeroTo(driver, Navigation::Sample(there, 3).value_or(there));
+        driver.Wait(0.3f);
+        std::vector<std::pair<std::string, ui::Box>> names;
+        for (const auto& drop : Manager().DropItems) {
+            const ItemNameDisable& plate = *drop->TooltipOBJ;
+            const std::optional<ui::Box> box = ui::Rect::Of(*plate.face).ScreenBox();
+            if (!plate.face->IsActive() || !box) continue;
+            const Vec2 half = box->Size() * DropItemDisable::fTooltipMinSize / plate.Zoom() / 2.0f;
+            names.emplace_back(plate.text->GetText(), ui::Box{box->Center() - half, box->Center() + half});
+        }
+        fewest = std::min(fewest, names.size());
+        for (size_t a = 0; a < names.size(); ++a) {
+            for (size_t b = a + 1; b < names.size(); ++b) {
+                const Vec2 overlap = names[a].second.Intersection(names[b].second).Size();
+                if (overlap.x > 1 && overlap.y > 1) covered.insert(names[a].first + " on " + names[b].first);
+            }
+        }
+    }
+    EXPECT_EQ(fewest, 5u) << "every item stays in the picture";
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
 // Where a name still lies over the hero's body or the open exit portal on the screen, it fades as the buttons down the
 // right do, so that neither is lost behind a keeper's heap of names; every other name stays solid, and a faded one
 // comes back once it covers neither.
