@@ -19,6 +19,14 @@ class Balance : public LevelTest {};
 // A new player who only holds the attack, on each seed that the balance is measured on.
 class Beginner : public testing::TestWithParam<uint64_t> {
 protected:
+    // Plays `level` once from the record that a hero of `weapon` brings there, with the pilot's `habits`.
+    bool Clears(int level, eWeaponType weapon, Habits habits) {
+        SavePreparedRecord(level, weapon);
+        Pilot pilot(driver, weapon, habits);
+        EnterLevel(driver);
+        return pilot.PlayLevel().cleared;
+    }
+
     Driver driver{DriverOptions{.seed = GetParam()}};
 };
 
@@ -35,21 +43,13 @@ TEST_P(Beginner, LevelOneForgivesAHeroWhoOnlyAttacks) {
 // The second level is the first with champions and with the monsters' full bite: a gunner in what the first level
 // leaves him, who only attacks and never drinks, still gets through its packs and its keeper.
 TEST_P(Beginner, LevelTwoLetsAGunnerWhoOnlyAttacksThrough) {
-    SavePreparedRecord(2, eWeaponType_Pistol);
-    Pilot beginner(driver, eWeaponType_Pistol, Habits::Beginner);
-    EnterLevel(driver);
-    const Attempt attempt = beginner.PlayLevel();
-    EXPECT_TRUE(attempt.cleared);
+    EXPECT_TRUE(Clears(2, eWeaponType_Pistol, Habits::Beginner));
 }
 
 // The third level meets him in the first gear still, at about 175 HP; drinking when he is low, but never dodging nor
 // casting, he gets through its packs of three to eight and its champions.
 TEST_P(Beginner, LevelThreeLetsAPaladinWhoAttacksAndDrinksThrough) {
-    SavePreparedRecord(3, eWeaponType_DoubleHand);
-    Pilot careful(driver, eWeaponType_DoubleHand, Habits::Careful);
-    EnterLevel(driver);
-    const Attempt attempt = careful.PlayLevel();
-    EXPECT_TRUE(attempt.cleared);
+    EXPECT_TRUE(Clears(3, eWeaponType_DoubleHand, Habits::Careful));
 }
 
 TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {
