@@ -70,6 +70,11 @@ void PorterBag::UpdateItemLevel() {
         if (slot->IsAssigned()) slot->UpdateItemLevel();
 }
 
+void PorterBag::UpdateItemArrows() {
+    for (const auto& slot : UIItemSlotList)
+        if (slot->IsAssigned()) Inventory::Instance()->UpdateItemArrow(*slot);
+}
+
 void PorterBag::UpdateProtectImage(const ItemPtr& item) {
     if (const auto slot = SlotHolding(item)) slot->UpdateProtectImage();
 }

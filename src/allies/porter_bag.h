@@ -21,6 +21,7 @@ public:
     void DelItem(const std::shared_ptr<ItemBase>& item);
     void Cancel();
     void UpdateItemLevel();
+    void UpdateItemArrows();  // against what the hero now wears
     void UpdateProtectImage(const std::shared_ptr<ItemBase>& item);
 
     Ref<Entity> ItemGrid;

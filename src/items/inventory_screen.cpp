@@ -149,12 +149,15 @@ void Inventory::SetUnPorterItem() {
     }
 }
 
-// A page that is open beside the bag greys and checks its slots, which must follow when items move or are worn.
+// A page that is open beside the bag greys and checks its slots, and the porter's page compares its own items with
+// what is worn: all of which must follow when items move or are worn.
 void Inventory::RestoreSideMarks() {
-    if (bDisassembleMode)
+    if (bDisassembleMode) {
         disassemble->MarkListedItems();
-    else if (porterBag->GetEntity().IsActive())
+    } else if (porterBag->GetEntity().IsActive()) {
         SetUnPorterItem();
+        porterBag->UpdateItemArrows();
+    }
 }
 
 }  // namespace ember

@@ -34,6 +34,7 @@ constexpr int kGreatblade = 1200;
 constexpr int kPistol = 1300;
 constexpr int kRing = 10000;
 constexpr int kSetHelm = 12103;
+constexpr int kHelm = 5000;
 
 TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     const ItemPtr old = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_DoubleHand);
@@ -54,6 +55,22 @@ TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
 
 // The kind of item beside its picture ("Legendär · Ring") and the comparison's captions ("Angriff, Talente & MP")
 // are long in some languages: in none may the one run under the other.
+// The porter's page stands beside the bag, from which the hero may put on what the porter's items are compared with.
+TEST_F(InventoryTest, ThePortersItemsAreComparedWithWhatIsPutOnBesideThem) {
+    const ItemPtr kept = GiveItem(kHelm, eRarity_Rare, 20);
+    const ItemPtr better = GiveItem(kHelm, eRarity_Unique, 60), worse = GiveItem(kHelm, eRarity_Normal, 1);
+    OpenBag();
+    driver.Tap("OpenPorter");
+    Bag().MovePorter(kept);
+    const Ref<Entity> cell = driver.FindVisible("PorterBag/Side/Panel/List/Content/Slot");
+    ASSERT_TRUE(cell);
+    for (const auto& [worn, arrow] : {std::pair(better, "Arrow_Def_Dec"), {worse, "Arrow_Def_Inc"}}) {
+        Equip(worn);
+        ASSERT_TRUE(worn->bEquip);
+        EXPECT_TRUE(cell->FindDescendant(arrow)->IsActive()) << arrow;
+    }
+}
+
 TEST_F(InventoryTest, TheKindOfItemAndTheComparisonNeverMeetInAnyLanguage) {
     const ItemPtr ring = GiveItem(kRing, eRarity_Unique, 40), blade = GiveItem(kGreatblade, eRarity_Unique, 40);
     blade->nSPIncRatio = 1;
