@@ -36,6 +36,8 @@ public:
     bool CheckAutoEatItem() const;
     // After a change of the loot filter or of the porter.
     void Reevaluate();
+    // After the altar raised a set level: a set piece lying here comes up to it, and its plate with it.
+    void TakeSetLevel();
 
     void ZoomInTooltip();
     void ZoomOutTooltip();

@@ -8,6 +8,7 @@
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero.h"
 #include "items/drop_item_disable.h"
 #include "items/drop_look.h"
@@ -93,6 +94,12 @@ void DropItemDisable::Reevaluate() {
     if (IsZoominTooltip || IsZoomoutTooltip) StopZoom();
     TooltipOBJ->SetZoom(fTooltipMinSize);
     ItemColl->SetEnabled(PorterSells());
+}
+
+void DropItemDisable::TakeSetLevel() {
+    if (!Item || !Item->IsSet()) return;
+    Item->nItemLevel = SetLevelOf(*Item);
+    if (TooltipOBJ) LocalizedLabel::RefreshAll(TooltipOBJ->GetEntity());
 }
 
 void DropItemDisable::OnBecameInvisible() {

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "combat/object_pool.h"
 #include "game/text/languages.h"
 #include "game/text/localizer.h"
 #include "items/disassemble.h"
+#include "items/drop_item_disable.h"
+#include "items/item_name_disable.h"
 #include "items/item_slots.h"
 #include "items/toasts.h"
 #include "platform/render/camera.h"
@@ -691,6 +694,10 @@ TEST_F(InventoryTest, ASetPieceTakenUpAfterTheAltarHasItsNewLevel) {
     ExpectPlay();
     driver.Wait(3);
     ASSERT_EQ(Record().nSetArmorLevel, 2);
+    // Its plate, still on the floor, already says what the hero will get.
+    const auto lying = ObjectPool::Instance()->DropItem_Armor->InUse();
+    ASSERT_EQ(lying.size(), 1u);
+    EXPECT_THAT(lying[0]->Get<DropItemDisable>()->TooltipOBJ->text->GetText(), testing::HasSubstr("+2 "));
 
     driver.PressKey(Key::Attack);
     ASSERT_TRUE(Carries(helm));

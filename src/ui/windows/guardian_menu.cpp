@@ -1,8 +1,10 @@
 #include "ui/windows/guardian_menu.h"
 
+#include "combat/object_pool.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/text/localization_text.h"
+#include "items/drop_item_disable.h"
 #include "items/inventory.h"
 #include "platform/scene/entity.h"
 #include "ui/windows/message_line.h"
@@ -57,6 +59,9 @@ void GuardianMenu::DeliverEnchant() {
 
     // When the whole scene is going, only the record matters.
     if (!Gamemanager::Instance() || !Gamemanager::Instance()->IsActiveAndEnabled()) return;
+    // The keeper falls in this room, so its set pieces may still lie about: their plates say what they will be.
+    for (const Ref<Entity>& drop : ObjectPool::Instance()->DropItem_Armor->InUse())
+        drop->Get<DropItemDisable>()->TakeSetLevel();
     Inventory::Instance()->UpdateAllItemLevel();
     MyInfo::Instance().UpdateStat();
 }
