@@ -13,6 +13,8 @@
 
 #include "combat/object_pool.h"
 #include "dev/level_tour.h"
+#include "game/gamemanager.h"
+#include "game/title.h"
 #include "items/boost_manager.h"
 #include "items/drop_item_disable.h"
 #include "items/fortune_spray.h"
@@ -748,6 +750,32 @@ TEST_F(LootTest, ExperienceRelicsWidenEverySprayOfMoney) {
         pieces.insert(Manager().DropFotunes.size() - before);
     }
     EXPECT_EQ(pieces, (std::set<size_t>{1, 2, 3}));
+}
+
+// The floor's builder may put the epic chest at the start, where the hero touches it while the floor's name comes in.
+TEST_F(LootTest, AnEpicChestsMenuStandsOverTheFloorsName) {
+    const Title& title = *Gamemanager::Instance()->title;
+    title.EndTween->Snap(true);
+    title.StartTween->Snap(false);
+    title.StartTween->Open();
+    PlaceEpicChest();
+    driver.Wait(0.6f);
+
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const auto drawn = [&](const char* name) {
+        const std::vector<const ui::LayoutNode*>& nodes = tree.Nodes();
+        const ui::LayoutNode* node = tree.Find(*FindEntity(name));
+        EXPECT_TRUE(node && node->IsInSight()) << name;
+        return std::pair(std::find(nodes.begin(), nodes.end(), node) - nodes.begin(),
+                         node ? node->ScreenBox() : ui::Box{});
+    };
+    const auto [nameAt, nameBox] = drawn("DungeonName");
+    for (const char* part : {"Game_EpicChect_Title", "Game_EpicChect_Con", "Game_EpicChect_Open"}) {
+        const auto [partAt, partBox] = drawn(part);
+        EXPECT_GT(partAt, nameAt) << part << " is drawn under the floor's name";
+    }
+    const auto [lineAt, lineBox] = drawn("Game_EpicChect_Con");
+    EXPECT_FALSE(lineBox.Intersection(nameBox).Empty()) << "the two no longer meet, so this shows nothing";
 }
 
 TEST_F(LootTest, AnEpicChestPaysOnceAndNotAfterItWasGivenUp) {

@@ -21,9 +21,7 @@
 namespace ember {
 namespace {
 
-// Between the kit's orders. The countdown and the banners have a canvas of their own because they must run on
-// while the play screen is hidden.
-constexpr int kLevelOrder = kit::kHudOrder + 1;
+// Between the kit's orders.
 constexpr int kLoadingOrder = kit::kWindowOrder + 2;
 constexpr int kStatusOrder = kit::kWindowOrder + 4;
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "content/kit/theme.h"
 #include "platform/ui/forward.h"
 
 namespace ember {
 
 class Entity;
 class Gamemanager;
+
+// The countdown and the banners have a canvas of their own, over the play screen, because they must run on while the
+// play screen is hidden.
+inline constexpr int kLevelOrder = kit::kHudOrder + 1;
 
 // One page of the menu. Its object covers the menu's body (1216 x 600 or more) and is shown by its tab.
 struct MenuPage {

@@ -57,10 +57,14 @@ void AssembleChest(Entity& chest, const ChestKind& kind) {
 }
 
 // Play goes on behind it, and walking away closes it. It stands above the hero, clear of the toasts.
+// A chest menu has a canvas of its own over the banners': the floor's builder may put a chest at the start, where the
+// hero touches it while the floor's name is still in. It stays a part of the play screen, and hides with it.
 template <class Menu>
 void AddChestMenu(Entity& hud, std::string name) {
-    auto& dialog = Dialog(hud, std::move(name), 480).At(Anchor::Top, {0, -84}).Spacing(10).Hidden();
-    auto& menu = dialog.GetEntity().Add<Menu>();
+    Entity& layer = hud.AddChild(std::move(name)).SetActive(false);
+    Overlay(layer, kLevelOrder + 1).keepsWorldClear = true;
+    auto& menu = layer.Add<Menu>();
+    auto& dialog = Dialog(layer, "Dialog", 480).At(Anchor::Top, {0, -84}).Spacing(10);
     Heading(dialog, "Game_EpicChect_Title");
     Label(dialog, "Game_EpicChect_Con");
     auto& row = ButtonRow(dialog);
