@@ -52,6 +52,17 @@ TEST_P(Beginner, LevelThreeLetsAPaladinWhoAttacksAndDrinksThrough) {
     EXPECT_TRUE(Clears(3, eWeaponType_DoubleHand, Habits::Careful));
 }
 
+// On the fourth he comes a level or two higher in the drops that he has put on there, at about 230 HP; the bite that
+// the curve once gave it for heroes in the shop's boxes felled him in every pack.
+TEST_P(Beginner, LevelFourLetsAPaladinWhoAttacksDrinksAndWearsHisDropsOnFromLevelThree) {
+    SavePreparedRecord(3, eWeaponType_DoubleHand);
+    Pilot pilot(driver, eWeaponType_DoubleHand, Habits::Careful);
+    EnterLevel(driver);
+    ASSERT_TRUE(pilot.PlayLevel().cleared);
+    pilot.GoOn();
+    EXPECT_TRUE(pilot.PlayLevel().cleared);
+}
+
 TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {
     Begin(3);
     const auto groups = Manager().WayGen->waypointParent->GetAllInChildren<Waypoint>();

@@ -80,6 +80,20 @@ TEST_F(Housekeeping, TheBagsTutorialDoesNotStopTheWearingOfAnUpgrade) {
     }
 }
 
+// A careful new player also puts on a plainly better piece that he picks up; the stubborn keep their first gear, and
+// the beginner and the idle leave it in the bag.
+TEST_F(Housekeeping, TheCarefulWearABetterDropAndThePoorerHabitsLeaveIt) {
+    Begin(3);
+    const ItemDBClass* blades = ItemManager::Instance().ItemDB.GetItemByID(1100);
+    Hands hands(driver);
+    for (const Habits habits : {Habits::Stubborn, Habits::Beginner, Habits::Idle, Habits::Careful}) {
+        const ItemPtr upgrade = ItemManager::GenerateItem(blades, 40, eRarity_Epic, false);
+        ASSERT_TRUE(Inventory::Instance()->AddItem(upgrade, true));
+        Steward(hands, eWeaponType_DoubleHand, habits).VisitMenu();
+        EXPECT_EQ(upgrade->bEquip, habits == Habits::Careful) << static_cast<int>(habits);
+    }
+}
+
 // The shop's gifts cost only a video's time: a sensible player takes each whenever its lock has run out, and spends the
 // gold on the boxes of the gear that he then wears. The other habits leave them alone.
 TEST_F(Housekeeping, TheFreeOffersAreTakenAsTheirLocksRunOutAndTheirGoldIsWorn) {

@@ -47,7 +47,8 @@ bool Steward::HasUrgentWork() const {
 }
 
 ItemPtr Steward::BestUpgrade() const {
-    if (habits != Habits::Sensible) return nullptr;
+    // A new player puts on what is plainly better; only the stubborn keep the first gear.
+    if (habits != Habits::Sensible && habits != Habits::Careful) return nullptr;
     ItemPtr best;
     for (const ItemPtr& item : Record().MyItemList) {
         if (!IsUpgrade(item)) continue;
