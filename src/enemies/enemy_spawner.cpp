@@ -116,8 +116,8 @@ void EnemySpawner::BuildEnemy() {
             PlaceUnique(way);
         else if (occupants[i] == Occupant::Champion)
             PlaceChampion(way, floor);
-        else if (!PlaceGroup(way, floor))
-            break;
+        else
+            PlaceGroup(way, floor);
     }
 }
 
@@ -167,7 +167,10 @@ void EnemySpawner::PlaceChampion(Waypoint& way, int floor) {
     Enlist(way, champion);
 }
 
-bool EnemySpawner::PlaceGroup(Waypoint& way, int floor) {
+// A group that fills its waypoint or uses up the offsets ends only its own waypoint's: from level 45 on a room's roll
+// can do either, and the rooms after it must still be filled, or they stand empty and the step bar, which counts only
+// what was placed, calls the keeper after a handful of kills.
+void EnemySpawner::PlaceGroup(Waypoint& way, int floor) {
     std::vector<SpawnEnemyInfo> EnemySpawnList(IsRoom(way) ? Random::Range(2, 4) : Random::Range(1, 3));
     for (SpawnEnemyInfo& row : EnemySpawnList) row = DrawFrom(SpwanInfo);
 
@@ -182,9 +185,7 @@ bool EnemySpawner::PlaceGroup(Waypoint& way, int floor) {
         else
             Log::Debug("몬스터 젠 안됨(네비메쉬 오버)");
     }
-    const bool roomForMore = !full();
     ResetSpawnPoint();
-    return roomForMore;
 }
 
 }  // namespace ember

@@ -59,8 +59,7 @@ private:
     bool PlaceChest(Waypoint& way);
     void PlaceUnique(Waypoint& way);
     void PlaceChampion(Waypoint& way, int floor);
-    // False when the group was so large that the floor takes no more enemies.
-    bool PlaceGroup(Waypoint& way, int floor);
+    void PlaceGroup(Waypoint& way, int floor);
     void Enlist(Waypoint& way, Entity& enemy);
 
     std::vector<Vec3> SpwanPosList;  // the offsets that the group being placed has not used

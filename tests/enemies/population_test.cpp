@@ -6,6 +6,7 @@
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
+#include "enemies/waypoint_generator.h"
 #include "game/waypoint.h"
 #include "items/drop_item_disable.h"
 #include "platform/ui/image.h"
@@ -73,6 +74,27 @@ TEST_F(PopulationTest, ATinyFloorOrAnEmptyTableIsNoError) {
     spawner.SpwanInfo.clear();
     spawner.BuildEnemy();
     EXPECT_EQ(spawner.AllEnemyCount, 0);
+}
+
+// A group that fills its waypoint, as a room's may from level 45 on, leaves the waypoints after it to be filled too.
+TEST_F(PopulationTest, AFullRoomLeavesTheRestOfTheFloorToBeFilled) {
+    Begin(4);
+    EnemySpawner& spawner = *Manager().enemySpawner;
+    for (const Ref<EnemyBase>& enemy : AllEnemies()) enemy->GetEntity().DestroyNow();
+    Manager().WayGen->waypointParent->SetActive(true);
+    for (const auto& way : FindComponents<Waypoint>()) way->EnemyList.clear();
+    spawner.nLimitGenByWaypoint = 2;
+    spawner.BuildEnemy();
+
+    int usable = 0, filled = 0;
+    for (const auto& way : FindComponents<Waypoint>(true)) {
+        if (way->bUseless || way->bStartPoint || way->bEndPoint) continue;
+        ++usable;
+        filled += way->GetEnemyCount() > 0;
+    }
+    EXPECT_GT(usable, 6);
+    EXPECT_GE(filled, usable - 1) << "of " << usable << " waypoints";
+    EXPECT_GT(spawner.AllEnemyCount, usable);
 }
 
 TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
