@@ -4,6 +4,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
+#include "platform/ui/text.h"
 #include "support/shop_test.h"
 
 namespace ember {
@@ -196,6 +197,30 @@ TEST_F(Shop, StoreProductsAreCreditedOnlyWhenConfirmed) {
     driver.Tap("Shelves/Shop_Consumables");
     driver.ScrollTo(*FindEntity("Offer104"));
     EXPECT_FALSE(driver.CanTap("Offer104/BuyButton"));
+}
+
+// The Mystery Chest's card says what the box gives on the level being played: gear up to level 13, and from level 14
+// on a set piece or an enchant scroll, which is then all that it gives. It said "fine gear" on every level.
+TEST_F(Shop, TheMysteryChestsCardSaysWhatTheBoxGivesOnTheLevel) {
+    for (const int level : {13, 14}) {
+        SCOPED_TRACE(level);
+        const bool sets = level >= 14;
+        SavePreparedRecord(level);
+        RestartAndEnter();
+        Record().bNoAds = true;
+        driver.PressKey(Key::Menu);
+        driver.Tap("Menu/Shop");
+        driver.Tap("Shelves/Shop_Equipment");
+        EXPECT_EQ(FindEntity("Offer-1/Goods/Words/Shop_Item_Con_EquipBox")->Get<ui::Text>()->GetText(),
+                  LocalizationText::GetText(sets ? "Shop_Item_Con_EquipBoxSet" : "Shop_Item_Con_EquipBox"));
+        const size_t before = Record().MyItemList.size();
+        driver.TapWhenReady("Offer-1/BuyButton", 2);
+        driver.Wait(0.5f);
+        ASSERT_EQ(Record().MyItemList.size(), before + 1);
+        const ItemBase& prize = *Record().MyItemList.back();
+        const bool scroll = prize.nItemID == item_id::kWeaponScroll || prize.nItemID == item_id::kArmorScroll;
+        EXPECT_EQ(prize.Rarity == eRarity_Set || scroll, sets) << prize.nItemID;
+    }
 }
 
 TEST_F(Shop, AFreeBoxTakenBeforeTheClockWasSetBackWaitsNoLongerThanItsLock) {

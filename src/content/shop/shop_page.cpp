@@ -146,6 +146,8 @@ void AddConfirmation(UIMessageBox& box) {
 void StockEquipment(const Shelf& shelf, Gamemanager& manager, UI_Inventory& prices) {
     manager.UI_randBox = shelf.VideoOffer<UI_RandomBox>(UIMessageBox::kEquipmentBox, "Shop_Item_EquipBox",
                                                         "Shop_Item_Con_EquipBox", "open-treasure-chest:fire");
+    manager.UI_randBox->textContent =
+        manager.UI_randBox->GetEntity().Find("Goods/Words/Shop_Item_Con_EquipBox")->Get<ui::Text>();
     int id = 0;
     for (Ref<ui::Text>* label : {&prices.text_Melee, &prices.text_Gunner, &prices.text_Magician, &prices.text_Helm,
                                  &prices.text_Armor, &prices.text_Pant, &prices.text_Belt, &prices.text_Boots,

@@ -41,6 +41,8 @@ public:
     void RedDaimondAdCall(bool result);
     void FreeGoldAd_ButtonCall(bool result);
     void BuyRandomBox();
+    // From level 14 on the equipment box gives a set piece or an enchant scroll instead of gear.
+    static bool RandomBoxGivesSets();
     void BuyRuby();
     void BuyGold();
 

@@ -53,8 +53,12 @@ void UIMessageBox::FreeGoldAd_ButtonCall(bool result) {
 
 void UIMessageBox::BuyRandomBox() {
     Gamemanager::Instance()->UI_randBox->Lock();
-    Record().nCurrentFloor < kFirstSetFloor ? _BuyRandomBox2() : _BuyRandomBox();
+    RandomBoxGivesSets() ? _BuyRandomBox() : _BuyRandomBox2();
     MyInfo::Instance().Save_currentCharInfo();
+}
+
+bool UIMessageBox::RandomBoxGivesSets() {
+    return Record().nCurrentFloor >= kFirstSetFloor;
 }
 
 void UIMessageBox::BuyRuby() {

@@ -8,10 +8,18 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
 constexpr int64_t kTicksPerMinute = 60 * Time::kTicksPerSecond;
+}
+
+void UI_RandomBox::OnEnable() {
+    TimedAdButton::OnEnable();
+    if (textContent)
+        LocalizedLabel::Follow(
+            *textContent, UIMessageBox::RandomBoxGivesSets() ? "Shop_Item_Con_EquipBoxSet" : "Shop_Item_Con_EquipBox");
 }
 
 void TimedAdButton::GetRemainTime() {

@@ -44,9 +44,13 @@ public:
     UI_RubybyAds() : TimedAdButton(&_CharacterInfo::rubyBoxTime, 30) {}
 };
 
+// Its card says what the box gives on the level being played: gear, or from level 14 on a set piece or a scroll.
 class UI_RandomBox : public TimedAdButton {
 public:
     UI_RandomBox() : TimedAdButton(&_CharacterInfo::randomBoxTime, 30) {}
+    void OnEnable() override;
+
+    Ref<ui::Text> textContent;
 };
 
 }  // namespace ember
