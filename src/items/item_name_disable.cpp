@@ -10,6 +10,7 @@
 
 #include "game/exit_portal.h"
 #include "game/text/localized_label.h"
+#include "items/drop_item_disable.h"
 #include "platform/render/camera.h"
 #include "platform/render/kept_in_sight.h"
 #include "platform/render/render_scene.h"
@@ -279,7 +280,11 @@ void ItemNameDisable::OnLateUpdate() {
     GetEntity().SetPosition(*place + GetEntity().Rotation() * (kUp * (lift - downFromTheTop) + kRight * inFromTheEdge));
     const float step = Time::RealDelta() * (1 - SeeThroughPlates::kSeeThrough) / SeeThroughPlates::kFadeSeconds;
     float& alpha = ui::Rect::Of(*face).alpha;
-    alpha = OverASight() ? std::max(alpha - step, SeeThroughPlates::kSeeThrough) : std::min(alpha + step, 1.0f);
+    // The focused name grows over the names beside it, drawn on top of them: see-through over the portal, it and the
+    // name under it ran into each other, and neither could be read. It stays solid, as the one the attack button takes.
+    const bool focused = Zoom() > DropItemDisable::fTooltipMinSize;
+    alpha =
+        OverASight() && !focused ? std::max(alpha - step, SeeThroughPlates::kSeeThrough) : std::min(alpha + step, 1.0f);
 }
 
 // Once a frame, for every plate at once.

@@ -414,7 +414,8 @@ TEST_F(LootTest, AHeapAtTheTopOfThePictureKeepsItsNamesApart) {
 
 // Where a name still lies over the hero's body or the open exit portal on the screen, it fades as the buttons down the
 // right do, so that neither is lost behind a keeper's heap of names; every other name stays solid, and a faded one
-// comes back once it covers neither.
+// comes back once it covers neither. The focused name stays solid wherever it lies: it grows over the names beside it,
+// and see-through over the portal, the two ran into each other.
 TEST_F(LootTest, NamesOverTheHeroOrThePortalFadeAndTheOthersStaySolid) {
     const Camera& camera = *Camera::Main();
     const auto onScreen = [&](std::initializer_list<Vec3> corners) {
@@ -436,24 +437,37 @@ TEST_F(LootTest, NamesOverTheHeroOrThePortalFadeAndTheOthersStaySolid) {
         const Vec3 side = camera.GetEntity().Rotation() * kRight * radius, head = feet + kUp * height;
         return onScreen({feet - side, feet + side, head - side, head + side});
     };
-    // Which names lie over the sight, and for each whether it is see-through (or else solid).
+    // The unfocused names over the sight and beside it, each with its opacity, and whether the focused one lies over it
+    // (it must be solid).
+    struct Names {
+        std::vector<std::pair<bool, float>> unfocused;
+        bool focusedOver = false;
+    };
     const auto names = [&](const ui::Box& sight) {
-        std::vector<std::pair<bool, float>> seen;
+        Names seen;
         for (const auto& drop : Manager().DropItems) {
             const ItemNameDisable& plate = *drop->TooltipOBJ;
             if (!plate.face->IsActive()) continue;
-            seen.emplace_back(!plateBox(plate).Intersection(sight).Empty(), ui::Rect::Of(*plate.face).alpha);
+            const bool covers = !plateBox(plate).Intersection(sight).Empty();
+            const float alpha = ui::Rect::Of(*plate.face).alpha;
+            if (drop != TheHero().FocusDropItem) {
+                seen.unfocused.emplace_back(covers, alpha);
+                continue;
+            }
+            EXPECT_EQ(alpha, 1.0f) << "the focused name";
+            seen.focusedOver = covers;
         }
         return seen;
     };
     const auto expectFadedOnlyOver = [&](const ui::Box& sight, const char* what) {
         int over = 0, beside = 0;
-        for (const auto& [covers, alpha] : names(sight)) {
+        const Names seen = names(sight);
+        for (const auto& [covers, alpha] : seen.unfocused) {
             (covers ? over : beside) += 1;
             EXPECT_EQ(alpha, covers ? SeeThroughPlates::kSeeThrough : 1.0f) << (covers ? "over " : "beside ") << what;
         }
         EXPECT_GT(beside, 0) << what;
-        return over;
+        return std::pair{over, seen.focusedOver};
     };
     for (const int id : {1200, 1300, 1400, 3000, 4000, 5000, 6000, 7000, 8000, 10001}) {
         const ItemPtr item =
@@ -474,7 +488,9 @@ TEST_F(LootTest, NamesOverTheHeroOrThePortalFadeAndTheOthersStaySolid) {
     const ui::Box gateBox = onScreen({ring(0) + kRight * 1.8f, ring(0) - kRight * 1.8f, ring(0) + kForward * 1.8f,
                                       ring(0) - kForward * 1.8f, ring(3) + kRight * 1.8f, ring(3) - kRight * 1.8f,
                                       ring(3) + kForward * 1.8f, ring(3) - kForward * 1.8f});
-    EXPECT_GT(expectFadedOnlyOver(gateBox, "the portal"), 1);
+    const auto [overThePortal, focusedOverThePortal] = expectFadedOnlyOver(gateBox, "the portal");
+    EXPECT_GT(overThePortal, 1);
+    EXPECT_TRUE(focusedOverThePortal);
     portal.Destroy();
     driver.Wait(0.5f);
     expectFadedOnlyOver(bodyBox(hero.Position(), hero.height, hero.radius), "the hero");

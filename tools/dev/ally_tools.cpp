@@ -7,6 +7,7 @@
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "allies/porter_base.h"
+#include "combat/object_pool.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
@@ -16,11 +17,19 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
+#include "items/drop_item_disable.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "items/item_name_disable.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "ui/windows/message_box.h"
+#include "ui/windows/see_through_plates.h"
 
 namespace ember {
 
@@ -131,6 +140,63 @@ const Listed<ScriptCommand> kDropSetCommand{
                                1);
          }
      }}};
+
+// The name plate of a dropped item as the player sees it, in pixels from the screen's top left.
+struct SeenPlate {
+    std::string name;
+    ui::Box box;
+    bool underAControl = false;  // then the interface does not draw it
+    bool focused = false;        // it grows over the others while it has the focus
+};
+
+std::optional<SeenPlate> SeePlate(const ItemNameDisable& plate, const SeeThroughPlates::Lens& lens,
+                                  const std::vector<ui::Box>& controls) {
+    Entity& face = *plate.face;
+    if (!face.IsActive()) return std::nullopt;
+    const Vec2 half = ui::Rect::Of(face).Size() * Vec2(face.WorldScale()) / 2.0f;
+    const Vec3 across = face.Rotation() * kRight * half.x, up = face.Rotation() * kUp * half.y;
+    const std::optional<ui::Box> box =
+        lens.Round(std::array{face.Position() - across - up, face.Position() + across + up});
+    if (!box) return std::nullopt;
+    const bool under =
+        std::ranges::any_of(controls, [&](const ui::Box& control) { return !box->Intersection(control).Empty(); });
+    return SeenPlate{plate.text->GetText(), *box, under, plate.Zoom() > DropItemDisable::fTooltipMinSize + 0.001f};
+}
+
+// "plates" prints every dropped item lying in the level: where it lies, and its name plate's box on the screen, or "-"
+// while the plate does not show; then every two drawn plates that lie on one another by more than a pixel each way.
+void PrintPlates(Driver&, const std::string&) {
+    const Camera* camera = Camera::Main();
+    if (!camera) throw DriverError("plates wants a camera");
+    const SeeThroughPlates::Lens lens(*camera);
+    const std::vector<ui::Box> controls = ui::Interface::Get().Layout().KeptClear();
+    std::vector<SeenPlate> drawn;
+    fmt::print("plates of {} dropped items\n", ObjectPool::Instance()->DropItem_Armor->InUse().size());
+    for (const Ref<Entity>& drop : ObjectPool::Instance()->DropItem_Armor->InUse()) {
+        const Ref<ItemNameDisable>& plate = drop->Get<DropItemDisable>()->TooltipOBJ;
+        const std::optional<SeenPlate> seen = plate ? SeePlate(*plate, lens, controls) : std::nullopt;
+        const Vec3 at = drop->Position();
+        if (!seen) {
+            fmt::print("{:.2f} {:.2f}\t-\n", at.x, at.z);
+            continue;
+        }
+        const ui::Box& box = seen->box;
+        fmt::print("{:.2f} {:.2f}\t{:.0f} {:.0f} {:.0f} {:.0f}\t{}{}\n", at.x, at.z, box.min.x, box.min.y, box.max.x,
+                   box.max.y, seen->name,
+                   seen->underAControl ? "\t(under a control)"
+                   : seen->focused     ? "\t(focused)"
+                                       : "");
+        if (!seen->underAControl) drawn.push_back(*seen);
+    }
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b)
+            if (const Vec2 shared = drawn[a].box.Intersection(drawn[b].box).Size(); shared.x > 1 && shared.y > 1)
+                fmt::print("on one another{}: {} / {}, {:.0f} x {:.0f} px\n",
+                           drawn[a].focused || drawn[b].focused ? " (the focused one grown)" : "", drawn[a].name,
+                           drawn[b].name, shared.x, shared.y);
+}
+
+const Listed<ScriptCommand> kPlatesCommand{{"plates", PrintPlates}};
 
 // "chest small|medium|epic X Z": a chest of that kind that far from the hero, on the level; the epic one as the floor's
 // builder places it, so that its menu finds it.

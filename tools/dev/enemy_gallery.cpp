@@ -8,12 +8,15 @@
 #include "content/content.h"
 #include "dev/contact_sheet.h"
 #include "dev/enemy_yard.h"
+#include "dev/level_tour.h"
 #include "dev/registry.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_skills.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
+#include "enemies/wave_manager.h"
 #include "game/gamemanager.h"
+#include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/render/camera.h"
@@ -227,6 +230,26 @@ const Listed<ScriptCommand> kWound{{"wound-enemies", [](Driver&, const std::stri
                                              FindEntity("Enemies")->GetAllInChildren<EnemyBase>())
                                             enemy->currentHP = enemy->stat.nMaxHP * Decimal(std::stof(share));
                                     }}};
+// "clear-wave [ID...]" wins an arena at once: its monsters and portals go, the bosses hold back rare items of those
+// kinds, and the arena ends as its last phase's clear ends it, with its chest, its exit portal and the held-back items
+// falling by the way out. The hero then stands between the chest and the portal.
+const Listed<ScriptCommand> kClearWave{
+    {"clear-wave", [](Driver& driver, const std::string& ids) {
+         const Ref<WaveManager> wave = WaveManager::Instance();
+         if (!wave) throw DriverError("clear-wave wants an arena");
+         wave->StopAllRoutines();
+         wave->WavePortals->SetActive(false);
+         for (const Ref<Entity>& enemy : FindEntity("Enemies")->Children()) enemy->DestroyNow();
+         std::istringstream words(ids);
+         for (int id = 0; words >> id;)
+             Gamemanager::Instance()->delayDropItems.push_back(
+                 ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 4, eRarity_Rare, false));
+         wave->ClearWave();
+         const Vec3 chest = wave->dummy_chest->Position();
+         const Vec3 portal = wave->dummy_exitportal->Position();
+         MoveHeroTo(driver, (chest + portal) * 0.5f);
+         fmt::print("chest {:.1f} {:.1f}, portal {:.1f} {:.1f}\n", chest.x, chest.z, portal.x, portal.z);
+     }}};
 // "keeper" calls the floor's keeper in, as the last step of the floor bar does.
 const Listed<ScriptCommand> kKeeper{
     {"keeper", [](Driver&, const std::string&) { Gamemanager::Instance()->DungeonKeeper_Gen(); }}};
