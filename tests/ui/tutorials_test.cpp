@@ -1,10 +1,14 @@
 #include "ui/windows/tutorials.h"
 
+#include "content/kit/theme.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/stick.h"
 #include "support/level_test.h"
 
 namespace ember {
@@ -24,15 +28,19 @@ protected:
         EXPECT_FALSE(Record().bTutorial_Menu);
         Dismiss("Menu_Merc");
     }
+
+    void ReachTheMovementStep() {
+        while (!driver.IsVisible("Mess_Movement")) {
+            ASSERT_LT(Time::RealNow(), 60);
+            ASSERT_FALSE(HeroCanAct());
+            driver.PressKey(Key::Confirm);
+            driver.Wait(0.2f);
+        }
+    }
 };
 
 TEST_F(Tutorial, ANewCharacterLearnsToMoveOnceBeforePlayBegins) {
-    while (!driver.IsVisible("Mess_Movement")) {
-        ASSERT_LT(Time::RealNow(), 60);
-        ASSERT_FALSE(HeroCanAct());
-        driver.PressKey(Key::Confirm);
-        driver.Wait(0.2f);
-    }
+    ReachTheMovementStep();
     Dismiss("Movement");
     ExpectPlay();
     driver.SetStick({1, 0});
@@ -43,6 +51,25 @@ TEST_F(Tutorial, ANewCharacterLearnsToMoveOnceBeforePlayBegins) {
     driver.Restart();
     driver.WaitUntil([] { return MyInfo::Instance().currentCharInfo != nullptr; });
     EXPECT_TRUE(Record().bTutorial_Movement);
+}
+
+// The step's corner is drawn at the play screen's scale, as its stick is, and its page no smaller than reads well.
+TEST_F(Tutorial, TheMovementStepsStickIsDrawnAsThePlayScreensAtEveryShapeOfWindow) {
+    ReachTheMovementStep();
+    driver.Wait(0.5f);  // the page has opened
+    const auto boxOf = [](const Ref<Entity>& entity) { return ui::Rect::Of(*entity).ScreenBox().value(); };
+    for (const Screen screen : {Screen{1280, 720}, Screen{720, 1280}, Screen{1080, 1920}, Screen{1024, 768},
+                                Screen{2560, 1080}, Screen{640, 360}}) {
+        Global<Screen>() = screen;
+        driver.Step();  // the scalers follow the window's new shape
+        const float play = ui::Interface::Get().stick->GetEntity().GetInParents<ui::Canvas>()->Scale(screen.Size());
+        const ui::Box stick = boxOf(Steps().JoystickBase), frame = boxOf(Steps().Mask_Movement);
+        EXPECT_NEAR(stick.Size().x, 160 * play, 0.5f) << screen.Size().x << "x" << screen.Size().y;
+        EXPECT_NEAR(stick.Center().x, 128 * play, 0.5f);
+        EXPECT_NEAR(screen.Size().y - stick.Center().y, 120 * play, 0.5f);
+        EXPECT_NEAR(frame.Size().y, 272 * play, 0.5f);
+        EXPECT_NEAR(boxOf(Steps().Mess_Movement).Size().x, 600 * std::max(play, kit::kReadableDensity), 0.5f);
+    }
 }
 
 TEST_F(Tutorial, StepsThatFallDueTogetherTakeTurnsAndEachMarksItsControl) {

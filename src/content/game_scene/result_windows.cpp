@@ -45,6 +45,7 @@ template <class Window>
 Entity& AddResultSheet(GameScene& scene, std::string name, Ref<Window>& window) {
     auto& shade = Backdrop(scene.windows, std::move(name)).Hidden();
     auto& panel = Panel(Area(shade, "Window").Hidden(), "Panel", {640, 0});
+    panel.GetRect().leastDensity = kReadableDensity;
     window = panel.GetEntity().Parent()->Add<Window>();
     window->ParentNode = shade.GetEntity();
     window->ItemNameNode = scene.root.FindDescendant("ItemNameToolTip");
@@ -92,6 +93,7 @@ Entity& AddRankRow(Entity& list, int number) {
 
 LeaderBoardWindow& AddTopTen(LevelResultWindow& result) {
     auto& panel = Panel(result.GetEntity(), "TopTen", {640, 0});
+    panel.GetRect().leastDensity = kReadableDensity;
     auto& board = panel.GetEntity().Add<LeaderBoardWindow>();
     board.levelResultWindow = result;
     board.tween = Tweened(panel, {0, 40});

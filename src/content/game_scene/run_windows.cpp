@@ -33,6 +33,7 @@ Window& AddRunWindow(GameScene& scene, std::string name, const char* titleKey, c
     shade.SetEnabled(false);
     auto& window = shade.GetEntity().Add<Window>();
     auto& panel = Panel(shade, "Panel", {width, 0});
+    panel.GetRect().leastDensity = kReadableDensity;
     window.tween = Tweened(panel, {0, -40});
     Heading(panel, titleKey);
     Caption(panel, hintKey).Font(18).Align(Anchor::Center);

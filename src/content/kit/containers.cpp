@@ -79,6 +79,7 @@ ui::Stack& Panel(Entity& parent, std::string name, Vec2 size) {
 
 ui::Stack& Dialog(Entity& parent, std::string name, float width) {
     auto& dialog = Panel(parent, std::move(name), {width, 0}).Padding({32, 24, 32, 28}).Spacing(16);
+    dialog.GetRect().leastDensity = kReadableDensity;
     auto& tween = Tweened(dialog);
     tween.seconds = 0.18f;
     tween.opensOnEnable = true;

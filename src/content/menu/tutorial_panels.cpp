@@ -27,8 +27,8 @@ public:
     explicit TutorialBuilder(Entity& canvas)
         : canvas(canvas), tutorials(canvas.Add<Tutorials>()), spotlight(AddSpotlight()) {}
 
-    ui::Image& Highlight(std::string name, std::string controlPath) {
-        auto& frame = Picture(canvas, std::move(name), "highlight");
+    ui::Image& Highlight(std::string name, std::string controlPath, Entity* parent = nullptr) {
+        auto& frame = Picture(parent ? *parent : canvas, std::move(name), "highlight");
         Animate(frame, "pulse");
         spotlight.subjects.push_back({frame, std::move(controlPath)});
         return frame;
@@ -77,7 +77,6 @@ private:
 
 void AddMovementKeys(Entity& frame) {
     auto& keys = Grid(frame, "Keys", Vec2(36), 3).Spacing(4).At(Anchor::Top, {0, -12});
-    keys.GetEntity().Add<UI_GridScaler>();
     for (const Key key : {Key::None, Key::Up, Key::None, Key::Left, Key::Down, Key::Right}) {
         auto& cap = Group(keys, "Key");
         if (key == Key::None) continue;
@@ -88,9 +87,16 @@ void AddMovementKeys(Entity& frame) {
 
 void AddMovementStep(TutorialBuilder& build) {
     Tutorials& tutorials = build.tutorials;
-    auto& frame = build.Highlight("Mask_Movement", "").At(Anchor::BottomLeft, {24, 28}).Size({208, 272}).Hidden();
-    auto& base =
-        Picture(build.canvas, "JoystickBase", "stick-base", Vec2(160)).At(Anchor::BottomLeft, {48, 40}).Hidden();
+    // This canvas keeps its height, the play screen's keeps all of its design in sight: on a screen taller than 16:9
+    // the corner shrinks about its own corner by the messages' factor, so that the stick's picture lies over the stick.
+    auto& corner = Group(build.canvas, "MovementCorner").Fill();
+    corner.GetRect().pivot = Vec2(0);
+    corner.GetEntity().Add<UI_Scaler>();
+    auto& frame = build.Highlight("Mask_Movement", "", &corner.GetEntity())
+                      .At(Anchor::BottomLeft, {24, 28})
+                      .Size({208, 272})
+                      .Hidden();
+    auto& base = Picture(corner, "JoystickBase", "stick-base", Vec2(160)).At(Anchor::BottomLeft, {48, 40}).Hidden();
     auto& knob = Picture(base, "JoystickStick", "knob", Vec2(68)).Hidden();
     Animate(knob, "sweep");
     AddMovementKeys(frame);

@@ -164,6 +164,7 @@ void AssembleCharacterScene(Entity& root) {
     Entity& prompts = Overlay(root.AddChild("Canvas(Prompts)"), kNoticeOrder);
     Picture(canvas, "Shadow", "glow", {1100, 1300}).At(Anchor::Right, {310, 0}).Tint(kBlack);
     auto& menu = Column(canvas, "Menu").Spacing(12).At(Anchor::Right, {-56, 10}).Width(kMenuWidth);
+    menu.GetRect().leastDensity = kReadableDensity;
     HeadingValue(menu, "Title", "EMBERDELVE").Font(60).OneLine().Height(76);
     AddCreationPanel(menu, root.AddChild("Candidates"), AddLoadPrompt(prompts, screen), screen);
     AddStartMenu(menu, AddDeletePrompt(prompts, screen), screen);

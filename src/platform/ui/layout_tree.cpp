@@ -79,6 +79,23 @@ void KeepOnScreen(LayoutNode& node) {
     node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
 }
 
+// On a small screen, swells a window that asks for it towards its least density about its pivot, as far as the
+// screen less a margin holds it, moves it in to lie within that margin, and draws what is below it at the size it is
+// then shown. Its units, and so its text's lines, stay as they were; an opening window's own swell is not counted.
+void Magnify(LayoutNode& node) {
+    constexpr float kScreenMargin = 16;  // pixels
+    const Vec2 screen = Global<Screen>().Size();
+    const float density = glm::length(Vec2(node.toScreen[0])) / node.look.scale;
+    const Vec2 fits = (screen - 2 * kScreenMargin) / glm::max(node.box.Size() * density, 1.0f);
+    const float by = std::min({node.rect->leastDensity / density, fits.x, fits.y});
+    if (!(by > 1)) return;
+    node.toScreen = node.toScreen * glm::scale(Mat4(1), Vec3(by, by, 1));
+    node.density = density * by;
+    const Box box = node.ScreenBox();
+    const Vec2 shift = glm::max(Vec2(kScreenMargin) - box.min, 0.0f) + glm::min(screen - kScreenMargin - box.max, 0.0f);
+    node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
+}
+
 // How far, in the overlay's units, a world label keeps from what it gives way to: a number flush against a button or
 // in the notch beside a bar's end reads as part of the HUD.
 constexpr float kClearance = 16;
@@ -200,6 +217,7 @@ void LayoutTree::Place(LayoutNode& node) {
     const bool beforeTheCamera = node.toScreen[3].w > kNearestDepth;
     if (beforeTheCamera && node.inWorld && node.rect && node.rect->keptOnScreen) KeepOnScreen(node);
     node.density = node.inWorld && beforeTheCamera ? WorldDensity(node) : parent.density;
+    if (!node.inWorld && node.rect && node.rect->leastDensity > 0) Magnify(node);
     if (beforeTheCamera) shown.push_back(&node);
     PlaceChildren(node);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/draw/sprite_book.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/text.h"
 #include "support/screen_test.h"
 
@@ -50,6 +51,38 @@ TEST_F(Layout, AFilledObjectTakesNoMoreThanItsMost) {
         page.GetRect().anchor = c.anchor;
         ExpectBox(BoxOf(page), c.min, c.max);
         page.GetEntity().DestroyNow();
+    }
+}
+
+// On a small screen a window that asks for it swells about its pivot as far as the screen holds it, less a margin of
+// 16 pixels, and is drawn at the size it is shown; at the design's size and above it stays as it is.
+TEST_F(Layout, ASmallWindowSwellsSoThatItsTextCanBeReadAsFarAsTheScreenHoldsIt) {
+    struct Case {
+        Vec2 screen, size;
+        Anchor anchor;
+        float pixelsPerUnit;
+        Vec2 min;  // in pixels from the top left
+    };
+    for (const Case& c : {
+             Case{{1280, 720}, {600, 300}, Anchor::Center, 1, {340, 210}},
+             Case{{1024, 768}, {600, 300}, Anchor::Center, 0.8f, {272, 264}},
+             Case{{2560, 1080}, {600, 300}, Anchor::Center, 1.5f, {830, 315}},
+             Case{{640, 360}, {600, 300}, Anchor::Center, 0.75f, {95, 67.5f}},
+             Case{{800, 600}, {600, 300}, Anchor::Center, 0.75f, {175, 187.5f}},
+             Case{{720, 1280}, {600, 300}, Anchor::Center, 0.75f, {135, 527.5f}},
+             Case{{640, 360}, {1216, 200}, Anchor::Center, 608.0f / 1216, {16, 130}},  // no room to swell
+             Case{{640, 360}, {840, 200}, Anchor::Center, 608.0f / 840, {16, 180 - 100 * 608.0f / 840}},
+             Case{{640, 360}, {400, 200}, Anchor::TopRight, 0.75f, {324, 16}},  // moved in from the corner
+         }) {
+        Global<Screen>() = {int(c.screen.x), int(c.screen.y)};
+        auto& window = Add<Image>(canvas, c.size).At(c.anchor);
+        window.GetRect().leastDensity = 0.75f;
+        auto& button = Add<Button>(window, {100, 50}).At(Anchor::BottomRight);
+        const Box box = BoxOf(window);
+        ExpectBox(box, c.min, c.min + c.size * c.pixelsPerUnit);
+        EXPECT_NEAR(Interface::Get().Layout().Find(button.GetEntity())->density, c.pixelsPerUnit, 1e-4f);
+        EXPECT_EQ(Interface::Get().ControlAt(box.max - Vec2(2)), &button);
+        window.GetEntity().DestroyNow();
     }
 }
 
