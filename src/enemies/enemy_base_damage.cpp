@@ -9,6 +9,7 @@
 #include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
+#include "hero/skill_rules.h"
 #include "items/item_base.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -37,10 +38,6 @@ std::string_view HitSound(HitSoundType type) {
     return {};
 }
 
-bool IsBerserkWithSet(eItemSetType set, int pieces) {
-    return Hero::Instance()->bBersekShader && MyInfo::Instance().nNumSetItem(set) >= pieces;
-}
-
 // Ten faces of this die stun. Slow weapons strike less often, so theirs has fewer faces.
 int BerserkStunDie(const ItemPtr& weapon) {
     switch (weapon ? weapon->WeaponSpeedType : eWeaponSpeedType_VeryFast) {
@@ -57,7 +54,7 @@ void RestoreHeroFrom(const HeroWeaponInfo& hit) {
     heroStat& vitals = Record().stat;
     if (hit.bSkillDamage) {
         const auto has = [&](SkillType skill, eItemUniquePropertyType option) {
-            return hit.skillType == skill && MyInfo::Instance().IsUniqueOption(option);
+            return hit.skillType == skill && HasUnique(option);
         };
         vitals.fDestHP += vitals.fMaxHP * hit.fHitRecoveryHP;
         vitals.fCurMP += vitals.fMaxMP * hit.fHitRecoveryMP;
@@ -106,7 +103,7 @@ bool EnemyBase::TakesHeavyGunBullet(Entity& bullet) {
 }
 
 bool EnemyBase::IsImmune() const {
-    return Invincible && !IsBerserkWithSet(eItemSetType_SET04, 2);
+    return Invincible && !Hero::Instance()->RagesWithSet(eItemSetType_SET04, 2);
 }
 
 void EnemyBase::SetDamage(HeroWeaponInfo& hit) {
@@ -157,7 +154,7 @@ void EnemyBase::ReactTo(HeroWeaponInfo& hit) {
     // The record is shared by everything that the same swing strikes, so a berserk stun is only lent to it.
     const DeBuffType ownDebuff = hit.debuffType;
     const float ownStunTime = hit.fStunTime;
-    if (IsBerserkWithSet(eItemSetType_SET01, 4) &&
+    if (Hero::Instance()->RagesWithSet(eItemSetType_SET01, 4) &&
         Random::Range(0, BerserkStunDie(Hero::Instance()->currentWeapon)) <= 9) {
         hit.debuffType = DeBuffType_Stun;
         hit.fStunTime = kBerserkStunSeconds;

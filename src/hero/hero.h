@@ -121,6 +121,8 @@ public:
     void nCalcFriendAttackDamage(HeroWeaponInfo& record, float defence, bool bMaxHP);
     void ApplyHitHPAndMANA();
     void ApplyDamage(const EnemyWeaponInfo* record);
+    // A set bonus that holds only while the berserker rage lasts.
+    bool RagesWithSet(eItemSetType set, int pieces) const;
 
     // hero_looks.cpp
     // Switches on one of the hero's own effects, from its beginning if it is still playing.

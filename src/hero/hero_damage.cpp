@@ -78,6 +78,10 @@ void Hero::ApplyHitHPAndMANA() {
     AddMP(mpShare * (stat.fHitRecoveryMANA / 100) * stat.fMaxMP);
 }
 
+bool Hero::RagesWithSet(eItemSetType set, int pieces) const {
+    return bBersekShader && WearsSet(set, pieces);
+}
+
 void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
     if (bDie || bNonAttacking) return;
     if (!record) {
@@ -108,7 +112,7 @@ void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
 
     if (stat.fCurHP == 0) {
         Die();
-    } else if (record->debuffType == DeBuffType_Frost && !(bBersekShader && WearsSet(eItemSetType_SET04, 2))) {
+    } else if (record->debuffType == DeBuffType_Frost && !RagesWithSet(eItemSetType_SET04, 2)) {
         Freeze(record->fFrostTime);
     }
 }

@@ -304,6 +304,30 @@ TEST_F(Upgrades, SetsAddTheirOwnHits) {
     EXPECT_GT(Use(4, {1.5f, 0}).hitsBy["Coll"], 5) << "the burning ground";
 }
 
+// The fourth set's pair holds only while the rage lasts: then frost does not hold the hero, and a shielded enemy takes
+// his blows.
+TEST_F(Upgrades, TheFourthSetsPairWorksInTheRageAlone) {
+    ground.WearSet(eItemSetType_SET04);
+    EnemyBase& shielded = ground.AddDummy(2.5f);
+    shielded.Invincible = true;
+    auto& blow = Entity::Create("Blow").Add<HeroWeaponInfo>();
+    blow.Attacker = hero.GetEntity();
+    blow.fWeaponDmgRatio = 1;
+    const auto hurts = [&] {
+        const Decimal before = shielded.currentHP;
+        shielded.SetDamage(blow);
+        return shielded.currentHP < before;
+    };
+    for (const bool raging : {false, true}) {
+        SCOPED_TRACE(raging);
+        if (raging) hero.StartBersekShader();
+        EXPECT_EQ(hurts(), raging);
+        Strike(1, DeBuffType_Frost);
+        EXPECT_EQ(hero.bFrost, !raging);
+        driver.Wait(3.5f);
+    }
+}
+
 TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
     const auto totalHits = [](const Outcome& outcome) {
         int total = 0;
