@@ -247,6 +247,8 @@ protected:
     bool RunChaseLeg();
     void StartChaseLeg();
     void BreakOffChase(eEnemyState next);
+    // Near enough to strike, with nothing in the way.
+    bool InRange(float sqrDistance) const { return sqrDistance < fAttackRange && CanAttak(); }
 
     // enemy_base_target.cpp. Both choose a target if there is none.
     Vec3 TargetPosition();

@@ -86,7 +86,7 @@ Routine EnemyBase::Process_Idle() {
         }
         fBeginPatrolAccumTime += Time::Delta();
 
-        if (distance < fAttackRange && CanAttak()) {
+        if (InRange(distance)) {
             co_await Hesitate(fAttackDelay);
             fChaseDeltaTime = kLegOver;
             ChangeState(State_Attack);
@@ -147,7 +147,7 @@ void EnemyBase::Process_Chase() {
     fRetryAccumTime += Time::Delta();
     const float distance = SqrDistanceToTarget();
 
-    if (distance < fAttackRange && CanAttak()) return BreakOffChase(State_Attack);
+    if (InRange(distance)) return BreakOffChase(State_Attack);
     if (CanShoot(distance)) {
         fRetryAccumTime = 0;
         if (Random::Value() <= fRangeAttackProb) return BreakOffChase(State_RangeAttack);

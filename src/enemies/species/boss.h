@@ -92,7 +92,6 @@ private:
     Routine Approach(float sqrDistance);
     Routine Decide(float sqrDistance);
     eEnemyState Throw(const TimedDie& die);
-    bool InRange(float sqrDistance) const { return sqrDistance < fAttackRange && CanAttak(); }
 
     GuardedRelic relic;
 };
