@@ -130,9 +130,8 @@ void FriendBase::ApplyDamage(EnemyWeaponInfo& hit) {
     const float damage = DamageOf(hit, stat);
     if (state == eFriendState::State_Die) return hit.enemy->AttackerDie(GetEntity());
 
-    if (!Record().bDamgeHide && Gamemanager::Instance()->currentGameMode == GameMode_Floor) {
-        if (const auto text = CombatTextDisable::Take(Position() + kUp * 1.5f)) text->SetHeroDamage(Decimal(damage));
-    }
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * 1.5f))
+        text->SetHeroDamage(Decimal(damage));
     SoundManager::Instance()->PlaySound(SoundOf(hit.soundType));
     if (hit.debuffType == DeBuffType_Frost) {
         StopRoutine("Frost");

@@ -9,6 +9,8 @@
 
 #include "combat/anim_text_disable.h"
 #include "combat/object_pool.h"
+#include "game/gamemanager.h"
+#include "game/record/my_info.h"
 #include "items/item_manager.h"
 #include "items/item_name_disable.h"
 #include "platform/render/camera.h"
@@ -119,6 +121,11 @@ float Overlap(const ui::Box& a, const ui::Box& b) {
 Ref<CombatTextDisable> CombatTextDisable::Take(Vec3 position) {
     const Ref<Entity> text = ObjectPool::Instance()->CombatTextPool->Take(position);
     return text ? text->Get<CombatTextDisable>() : nullptr;
+}
+
+Ref<CombatTextDisable> CombatTextDisable::TakeForDamage(Vec3 position) {
+    const bool shown = !Record().bDamgeHide && Gamemanager::Instance()->currentGameMode == GameMode_Floor;
+    return shown ? Take(position) : nullptr;
 }
 
 void CombatTextDisable::OnCreate() {

@@ -18,6 +18,8 @@ class CombatTextDisable : public Component {
 public:
     // From ObjectPool::CombatTextPool, at this point of the world; none when the pool has none.
     static Ref<CombatTextDisable> Take(Vec3 position);
+    // The same for a figure of damage, which shows only on a floor and only while the player has not hidden them.
+    static Ref<CombatTextDisable> TakeForDamage(Vec3 position);
     // Where the next text stands beside its point: its child "Number" takes turns in a few places.
     static Vec2 NextLane();
 

@@ -139,10 +139,8 @@ void EnemyBase::CalcDamage(HeroWeaponInfo& hit) const {
 }
 
 void EnemyBase::ShowDamage(const HeroWeaponInfo& hit) {
-    if (!IsWaveLevel() && !Record().bDamgeHide) {
-        if (const auto text = CombatTextDisable::Take(Position() + kUp * kTextHeight))
-            text->SetDamage(hit.nDamage, hit.bCritDamage);
-    }
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * kTextHeight))
+        text->SetDamage(hit.nDamage, hit.bCritDamage);
     if (HealthBar) {
         BillboardHealthBar();
         HealthBar->GetEntity().SetActive(true);

@@ -5,7 +5,6 @@
 #include "combat/combat_text_disable.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
-#include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "hero/damage_formulas.h"
@@ -104,9 +103,8 @@ void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
     if (stat.fCurHP < 1) stat.fCurHP = stat.fDestHP = 0;
 
     if (const char* sound = HitSound(record->soundType)) SoundManager::Instance()->PlaySound(sound, true);
-    if (!Record().bDamgeHide && Gamemanager::Instance()->currentGameMode == GameMode_Floor) {
-        if (const auto text = CombatTextDisable::Take(Position() + kUp * 1.5f)) text->SetHeroDamage(Decimal(damage));
-    }
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * 1.5f))
+        text->SetHeroDamage(Decimal(damage));
     UpdateHPBar();
     ApplyFlash();
 

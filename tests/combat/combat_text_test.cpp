@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "combat/anim_text_disable.h"
@@ -6,6 +8,7 @@
 #include "enemies/enemy_health_bar.h"
 #include "enemies/enemy_top_bar.h"
 #include "game/gamemanager.h"
+#include "hero/hero_weapon_info.h"
 #include "items/boost_manager.h"
 #include "items/item_manager.h"
 #include "items/item_name_disable.h"
@@ -298,6 +301,31 @@ TEST_F(CombatText, TheLevelUpWordFadesAsAWhole) {
     }
     EXPECT_GT(shown, 0.9f) << "the whole word shows at once";
     EXPECT_LT(widest, 0.4f) << "between the palest letter and the brightest";
+}
+
+// The figure of a blow rises over whoever took it, the hero or a monster, on a floor alone and only while the player
+// has not hidden the figures.
+TEST_F(CombatText, FiguresOfDamageShowOnAFloorUnlessHidden) {
+    EnemyBase& struck = ground.AddDummy(3);
+    auto& blow = Entity::Create("Blow").Add<HeroWeaponInfo>();
+    blow.Attacker = hero.GetEntity();
+    blow.fWeaponDmgRatio = 1;
+    const Pool& texts = *ObjectPool::Instance()->CombatTextPool;
+    struct Case {
+        bool hidden;
+        GameMode mode;
+        std::size_t figures;
+    };
+    for (const Case& each : {Case{false, GameMode_Floor, 2}, {true, GameMode_Floor, 0}, {false, GameMode_Wave, 0}}) {
+        SCOPED_TRACE(fmt::format("hidden {}, mode {}", each.hidden, static_cast<int>(each.mode)));
+        Record().bDamgeHide = each.hidden;
+        Gamemanager::Instance()->currentGameMode = each.mode;
+        const std::size_t before = texts.InUse().size();
+        Strike(1);
+        struck.SetDamage(blow);
+        EXPECT_EQ(texts.InUse().size() - before, each.figures);
+    }
+    Gamemanager::Instance()->currentGameMode = GameMode_Floor;
 }
 
 }  // namespace
