@@ -11,7 +11,6 @@
 #include "hero/hero.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
@@ -24,9 +23,8 @@ constexpr float kRegeneratedShare = 0.05f;
 constexpr int kCureSeconds = 60;
 
 float DamageOf(const EnemyWeaponInfo& hit, const FriendStat& stat) {
-    float raw = hit.enemy->stat.nAttackPower.ToFloat() * hit.fDamageRatio;
-    raw += Random::Range(-0.1f, 0.1f) * raw;
-    float damage = stat.fDefDmageDown * ((raw - stat.nDef / 2.2f) / 2.2f);
+    const float blow = hit.RollBlow();
+    float damage = stat.fDefDmageDown * ((blow - stat.nDef / 2.2f) / 2.2f);
     if (MyInfo::Instance().IsUniqueOption(eItemUniquePropertyType_MercDefInc)) damage *= 0.8f;
     if (hit.bSkillDamage) damage *= 0.1f;
     return std::max(damage, 1.0f);

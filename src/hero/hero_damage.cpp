@@ -95,9 +95,7 @@ void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
         return;
     }
 
-    float blow = record->enemy->stat.nAttackPower.ToFloat() * record->fDamageRatio;
-    blow += blow * Random::Range(-0.1f, 0.1f);
-    const float damage = DamageToHero(blow, WeaponClassOf(WeaponType) == eWeaponType_DoubleHand);
+    const float damage = DamageToHero(record->RollBlow(), WeaponClassOf(WeaponType) == eWeaponType_DoubleHand);
     stat.fCurHP -= damage;
     stat.fDestHP -= damage;
     if (stat.fCurHP < 1) stat.fCurHP = stat.fDestHP = 0;
