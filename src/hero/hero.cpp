@@ -146,9 +146,12 @@ void Hero::Face(Vec3 direction) {
 }
 
 void Hero::SetMoveSpeed(int percentage) {
+    // In the berserk the body runs 1.2 times as fast, on legs that play 1.09 times as fast.
+    constexpr float kRageRun = 1.2f, kRageLegs = 1.09f;
     movePercentage = percentage;
-    fMoveSpeed = static_cast<float>(percentage) / 100 + 1.1f;
-    AnimatorControl->SetFloat("MoveSpeed", fMoveSpeed);
+    const float pace = static_cast<float>(percentage) / 100 + 1.1f;
+    fMoveSpeed = bRaging ? pace * kRageRun : pace;
+    AnimatorControl->SetFloat("MoveSpeed", bRaging ? pace * kRageLegs : pace);
 }
 
 void Hero::PauseHero() {

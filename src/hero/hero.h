@@ -79,8 +79,10 @@ public:
     // Turns on the spot; a direction with nothing level in it changes nothing.
     void Face(Vec3 direction);
     void SetMoveSpeed(int percentage);
-    // Back to the speed that the equipment gives.
+    // Again from the speed that the equipment gives, with the berserk's share while one runs.
     void RestoreMoveSpeed() { SetMoveSpeed(movePercentage); }
+    // The attacks' pace from the weapon, the stats and what the running skills add.
+    virtual void RefreshAttackSpeed() {}
     void PauseHero();
     void UnPauseHero();
     // Formation points: 0 to 4 beside and behind, 10 to 13 ahead, -1 the porter's.
@@ -193,6 +195,9 @@ public:
     Ref<Entity> Dummy_LeftHand, Dummy_RightHand, Dummy_Wing;
     Vec3 pos{0};
     float fMoveSpeed = 1;
+    // A running berserk hastens the attacks by this factor and the run; new stats keep both until it ends.
+    float fRageHaste = 1;
+    bool bRaging = false;
     float fFrostTime = 3;
     float fCoolTime_AccumeTime = 0;  // seconds until the next healing potion
     int nCanNumImmRevival = 0;

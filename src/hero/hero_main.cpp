@@ -150,7 +150,8 @@ void Hero_Main::SetAttackSpeed(float fAddSpeed) {
     const ItemPtr weapon = WornWeapon();
     if (!weapon) return;
     const float bonus = (fAddAttackSpeed + Record().stat.fAttackSpeed) / 100;
-    AnimatorControl->SetFloat("ComboSpeed", ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType) * (1 + bonus));
+    AnimatorControl->SetFloat("ComboSpeed",
+                              ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType) * (1 + bonus) * fRageHaste);
 }
 
 void Hero_Main::NansaUP() {

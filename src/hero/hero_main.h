@@ -41,6 +41,7 @@ public:
     void OnUp_Skill05() override { bPressed_Skill05 = false; }
     // In percentage points.
     void SetAttackSpeed(float fAddSpeed);
+    void RefreshAttackSpeed() override { SetAttackSpeed(0); }
     void NansaUP();
 
     // hero_main_gear.cpp

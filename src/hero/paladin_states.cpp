@@ -236,13 +236,13 @@ void Hero_Paladin_State_OmniSlash::EndState() {
 
 Routine Hero_Paladin_State_OmniSlash::OmniMode() {
     const float haste = 1 + 0.35f * SubSkillRatio(skillType_OmniMode, 1);
-    const Ref<Animator> animator = hero.AnimatorControl;
     hero.StartBersekShader();
     Child("BerserkAura").SetActive(true);
     GoIdle();
-    animator->SetFloat("ComboSpeed", haste * animator->GetFloat("ComboSpeed"));
-    animator->SetFloat("MoveSpeed", hero.fMoveSpeed * 1.09f);
-    hero.fMoveSpeed *= 1.2f;
+    hero.fRageHaste = haste;
+    hero.bRaging = true;
+    hero.SetAttackSpeed(0);
+    hero.RestoreMoveSpeed();
     if (WearsSet(eItemSetType_SET04, 4)) hero.Summons_Omni();
     if (HasUnique(eItemUniquePropertyType_MercOmniMode))
         for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend)
@@ -251,6 +251,8 @@ Routine Hero_Paladin_State_OmniSlash::OmniMode() {
     co_await Seconds(fOmniSlashTime);
 
     // From the present stats, since weapon, class or gear may have changed meanwhile.
+    hero.fRageHaste = 1;
+    hero.bRaging = false;
     hero.SetAttackSpeed(0);
     hero.RestoreMoveSpeed();
     StartCountdown();

@@ -104,6 +104,34 @@ TEST_F(Skills, TheBerserkEndsOnTheSpeedsOfTheWeaponThenHeld) {
     EXPECT_FLOAT_EQ(hero.fMoveSpeed, walk);
 }
 
+// The stats are summed again at every level-up and every change of gear, which come often in a fight.
+TEST_F(Skills, NewStatsKeepTheHasteOfTheSkillsThatRun) {
+    const auto paces = [&] { return std::pair(hero.AnimatorControl->GetFloat("ComboSpeed"), hero.fMoveSpeed); };
+    ground.Wield(eWeaponType_DoubleHand);
+    MyInfo::Instance().GetSkillList(skillType_OmniMode)->subSkill.at(1).nCurStat = 4;
+    const auto [plainAttack, plainRun] = paces();
+    Press(5);
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.bBersekShader; }, 3));
+    const auto raging = paces();
+    ASSERT_GT(raging.first, plainAttack);
+    ASSERT_GT(raging.second, plainRun);
+    MyInfo::Instance().UpdateStat();
+    EXPECT_EQ(paces(), raging) << "in the berserk";
+    ASSERT_TRUE(driver.WaitUntil([&] { return !hero.bBersekShader; }, 40));
+    EXPECT_EQ(paces(), std::pair(plainAttack, plainRun));
+
+    ground.WearSet(eItemSetType_SET03);
+    ground.Wield(eWeaponType_Wand);
+    ground.Reset();
+    const float wandSpeed = hero.AnimatorControl->GetFloat("ComboSpeed");
+    Press(5);
+    driver.Wait(0.5f);
+    const float raining = hero.AnimatorControl->GetFloat("ComboSpeed");
+    ASSERT_GT(raining, wandSpeed);
+    MyInfo::Instance().UpdateStat();
+    EXPECT_EQ(hero.AnimatorControl->GetFloat("ComboSpeed"), raining) << "under the meteors";
+}
+
 TEST_F(Skills, ASkillKeepsCoolingUnderAnotherClass) {
     Press(1);
     ASSERT_TRUE(WaitFor(hero.state_Idle));

@@ -4,9 +4,7 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
-#include "items/inventory.h"
 #include "items/item_manager.h"
-#include "platform/animation/animator.h"
 
 namespace ember {
 namespace {
@@ -91,13 +89,10 @@ float PassiveBonus(const SkillBase* passive, size_t lineIndex, int extraLevels) 
     return line.fIncDescNumber * static_cast<float>(int64_t{line.nCurStat} + extraLevels);
 }
 
-void TellHero(const heroStat& stat, int moveSpeed) {
+void TellHero(int moveSpeed) {
     const Ref<Hero> hero = Hero::Instance();
     if (!hero) return;
-    if (const ItemPtr weapon = Inventory::Instance()->GetEquipItem(eEquipType_LHand, hero->WeaponType)) {
-        const float speed = ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType);
-        hero->AnimatorControl->SetFloat("ComboSpeed", speed * (1 + stat.fAttackSpeed / 100));
-    }
+    hero->RefreshAttackSpeed();
     hero->SetMoveSpeed(moveSpeed);
     hero->UpdateHPBar();
     hero->UpdateMPBar();
@@ -138,7 +133,7 @@ void MyInfo::UpdateStat() {
     record.stat = std::move(stat);
 
     if (RelicStack(eItemRelicPropertyType_AttackFriend) >= 100) RefreshAllySpeeds();
-    TellHero(record.stat, totals.moveSpeed);
+    TellHero(totals.moveSpeed);
 }
 
 }  // namespace ember
