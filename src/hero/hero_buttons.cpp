@@ -140,7 +140,11 @@ bool Hero::MayStartSkill(int slot) {
 
     const auto refuse = [](const char* key) { return ShowMessage(key), false; };
     const bool held = &skill == state_Teleport.get() ? bFrost && !WearsSet(eItemSetType_SET06, 2) : bPause;
-    if (held) return refuse("Message_NowNot");
+    if (held) {
+        // As the attack: pressed while frozen, the button counts as held and the skill starts at the thaw.
+        SkillPressed(slot) = true;
+        return refuse("Message_NowNot");
+    }
     if (skill.isCoolTime) return refuse("Message_YetNot");
     if (!MyInfo::Instance().isEquipedWeapon()) return false;
     if (ToInt(Record().stat.fCurMP) < skill.skillInfo.nNeedMP) return refuse("Message_NotMana");

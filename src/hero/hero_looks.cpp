@@ -84,6 +84,9 @@ Routine Hero::Frost() {
     EachMaterial([this](Material& material) { material.main.texture = FrozenTexture; });
     co_await Seconds(fFrostTime);
     Thaw();
+    // A skill button held through the freeze, or pressed during it, starts its skill now; the held attack starts in
+    // the idle state's next update.
+    PressHeldSkill();
 }
 
 void Hero::unFrost() {

@@ -433,17 +433,26 @@ TEST_P(Actions, AHeldAttackLeaningIntoAWallStrikesTheFoeBeside) {
     wall.DestroyNow();
 }
 
-TEST_P(Actions, AnAttackHeldThroughAFreezeStartsAtTheThaw) {
-    const EnemyBase& enemy = ground.AddDummy(2);
-    Strike(1, DeBuffType_Frost);
-    ASSERT_TRUE(hero.bFrost);
-    Hold(0);
-    driver.Step();
-    EXPECT_TRUE(In(hero.state_Idle)) << "it attacked while frozen";
-    EXPECT_TRUE(driver.WaitUntil([&] { return hero.currentState == hero.NormalSlot; }, 4)) << "it stood after the thaw";
-    EXPECT_FALSE(hero.bFrost);
-    EXPECT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < enemy.stat.nMaxHP; }, 2));
-    Hold(0, false);
+TEST_P(Actions, AButtonPressedDuringAFreezeStartsAtTheThaw) {
+    for (int button = 0; button <= Hero::kSkillSlots; ++button) {
+        SCOPED_TRACE(button);
+        ground.Reset();
+        stat.fCurMP = stat.fMaxMP;
+        const EnemyBase& enemy = ground.AddDummy(2);
+        Strike(1, DeBuffType_Frost);
+        ASSERT_TRUE(hero.bFrost);
+        Hold(button);
+        driver.Step();
+        EXPECT_TRUE(In(hero.state_Idle)) << "it acted while frozen";
+        IHeroState* const action = button == 0 ? hero.NormalSlot : &hero.SkillSlot(button);
+        EXPECT_TRUE(driver.WaitUntil([&] { return hero.currentState == action; }, 4)) << "it stood after the thaw";
+        EXPECT_FALSE(hero.bFrost);
+        if (button == 0) {
+            EXPECT_TRUE(driver.WaitUntil([&] { return enemy.currentHP < enemy.stat.nMaxHP; }, 2));
+        }
+        Hold(button, false);
+        driver.Wait(1);
+    }
 }
 
 TEST_P(Actions, EveryButtonIsHeard) {

@@ -66,6 +66,19 @@ TEST_F(Skills, AFreezeEndsTheWhirlwindAndHoldsTheHero) {
     EXPECT_TRUE(In(hero.state_Melee_NormalAttack));
 }
 
+// The freeze ends the whirlwind; the button still held spins the hero again as he thaws.
+TEST_F(Skills, ASkillHeldThroughAFreezeStartsAtTheThaw) {
+    stat.fCurMP = stat.fMaxMP;
+    Hold(3);
+    driver.Wait(0.2f);
+    Strike(1, DeBuffType_Frost);
+    ASSERT_TRUE(WaitFor(hero.state_Idle, 0.1f));
+    driver.Wait(1);
+    EXPECT_TRUE(In(hero.state_Idle)) << "frozen";
+    EXPECT_TRUE(WaitFor(hero.state_Whirlwind, 2.5f)) << "after the thaw";
+    Hold(3, false);
+}
+
 TEST_F(Skills, TheCountdownNeverReadsZeroWhileTheSkillCools) {
     Press(1);
     const IHeroState& skill = *hero.SkillSlot01;

@@ -226,6 +226,21 @@ const Listed<Check> kCheck{{"hero", CheckHero}};
 // "xp RATIO" gives the hero that kill's experience, as a monster of that ratio would: enough of it levels it up.
 const Listed<ScriptCommand> kExperience{
     {"xp", [](Driver&, const std::string& ratio) { Gamemanager::Instance()->AddXP(std::stof(ratio)); }}};
+// "frost SECONDS" freezes the hero for that long, as a champion's frost does, by a blow of the least harm from one of
+// the level's monsters.
+const Listed<ScriptCommand> kFrost{{"frost", [](Driver&, const std::string& seconds) {
+                                        const auto enemies = FindEntity("Enemies")->GetAllInChildren<EnemyBase>();
+                                        if (enemies.empty()) throw DriverError("no monster to freeze the hero");
+                                        EnemyBase& enemy = *enemies.front();
+                                        const Decimal attack = std::exchange(enemy.stat.nAttackPower, Decimal(0));
+                                        EnemyWeaponInfo blow;
+                                        blow.enemy = enemies.front();
+                                        blow.bSkillDamage = true;
+                                        blow.debuffType = DeBuffType_Frost;
+                                        blow.fFrostTime = std::stof(seconds);
+                                        Hero::Instance()->ApplyDamage(&blow);
+                                        enemy.stat.nAttackPower = attack;
+                                    }}};
 
 }  // namespace
 }  // namespace ember
