@@ -10,6 +10,8 @@
 #include "game/gamemanager.h"
 #include "game/waypoint.h"
 #include "hero/hero_weapon_info.h"
+#include "items/inventory.h"
+#include "items/item_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
@@ -143,6 +145,25 @@ TEST_F(Skills, NewStatsKeepTheHasteOfTheSkillsThatRun) {
     ASSERT_GT(raining, wandSpeed);
     MyInfo::Instance().UpdateStat();
     EXPECT_EQ(hero.AnimatorControl->GetFloat("ComboSpeed"), raining) << "under the meteors";
+}
+
+// From ten stacks the skill relic cuts every mana cost; one taken up in a level must cut what the buttons ask at once,
+// as the skill window shows it.
+TEST_F(Skills, ARelicTakenUpCutsTheManaThatTheSkillsCost) {
+    MyInfo& info = MyInfo::Instance();
+    info.GetRelic(eItemRelicPropertyType_SkillDmg)->nStack = 9;
+    const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item_id::kFirstRelic + 5);
+    ASSERT_EQ(row->RelicPropertyList.at(0), eItemRelicPropertyType_SkillDmg);
+    Inventory::Instance()->AddItem(ItemManager::GenerateItem(row, 1, eRarity_Unique, false), true);
+    ASSERT_EQ(info.RelicStack(eItemRelicPropertyType_SkillDmg), 10);
+    for (const auto& [state, skill] :
+         {std::pair(&Hero::state_Whirlwind, skillType_WhirlWind), std::pair(&Hero::state_Grenade, skillType_Grenade),
+          std::pair(&Hero::state_Meteo, skillType_Meteo)}) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        const int cost = (hero.*state)->skillInfo.nNeedMP;
+        EXPECT_EQ(cost, info.CalcManaCost(skill));
+        EXPECT_LT(cost, info.GetSkillList(skill)->nManaCost);
+    }
 }
 
 TEST_F(Skills, ASkillKeepsCoolingUnderAnotherClass) {

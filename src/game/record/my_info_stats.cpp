@@ -94,6 +94,8 @@ void TellHero(int moveSpeed) {
     if (!hero) return;
     hero->RefreshAttackSpeed();
     hero->SetMoveSpeed(moveSpeed);
+    // A relic taken up changes what the skills cost.
+    hero->UpdateManaCost();
     hero->UpdateHPBar();
     hero->UpdateMPBar();
 }
