@@ -40,11 +40,15 @@ Vec3 Spread(const Entity& hero, std::initializer_list<float> degrees, int index)
 
 }  // namespace
 
-// That far from the hero, or one step short of a wall.
+// That far from the hero, or one step short of a wall, on the floor there: down or up the stairs it is not at the
+// hero's own height.
 Vec3 Hero_Main::StandingSpot(Vec3 direction, float distance) const {
+    constexpr float kSought = 1.5f;  // up and down, more than a flight of stairs climbs
     const Vec3 lift = kUp * 0.3f;
     const auto wall = Physics::Raycast(Position() + lift, direction, 4, MaskOf({"Wall"}));
-    return wall ? wall->point - direction - lift : Position() + direction * distance;
+    const Vec3 spot = wall ? wall->point - direction - lift : Position() + direction * distance;
+    const auto floor = Physics::Raycast(spot + kUp * kSought, -kUp, 2 * kSought, MaskOf({"Ground", "Stair"}));
+    return floor ? floor->point : spot;
 }
 
 void Hero_Main::Turret() {

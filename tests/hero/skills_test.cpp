@@ -13,6 +13,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "support/training_test.h"
@@ -163,6 +164,25 @@ TEST_F(Skills, ARelicTakenUpCutsTheManaThatTheSkillsCost) {
         const int cost = (hero.*state)->skillInfo.nNeedMP;
         EXPECT_EQ(cost, info.CalcManaCost(skill));
         EXPECT_LT(cost, info.GetSkillList(skill)->nManaCost);
+    }
+}
+
+// As up a flight of stairs: the turret and the hydra stand on the floor ahead, not at the height of the hero's feet.
+TEST_F(Skills, TurretsAndHydrasStandOnTheFloorWhereTheyAreSetDown) {
+    constexpr float kRise = 0.8f;
+    const float floor = hero.Position().y;
+    Entity& step = Scenes::MainRoot().AddChild("Step").SetLayer("Ground");
+    step.SetPosition(hero.Position() + TrainingGround::Ahead() * 4.5f + kUp * (kRise / 2));
+    step.Add<BoxCollider>(Vec3(5, kRise, 5));
+    for (const auto& [weapon, button, standing] : {std::tuple(eWeaponType_Pistol, 5, &Hero_Main::TurretList),
+                                                   std::tuple(eWeaponType_Wand, 4, &Hero_Main::HydraList)}) {
+        SCOPED_TRACE(button);
+        ground.Wield(weapon);
+        ground.Reset();
+        stat.fCurMP = stat.fMaxMP;
+        Press(button);
+        ASSERT_TRUE(driver.WaitUntil([&] { return !(hero.*standing).empty(); }, 2));
+        EXPECT_NEAR((hero.*standing).back()->Position().y, floor + kRise, 0.01f);
     }
 }
 

@@ -133,6 +133,20 @@ void PrintDoors(Driver&, const std::string&) {
 
 const Listed<ScriptCommand> kDoors{{"doors", PrintDoors}};
 
+// "stairs": every flight of the floor, as its middle and the way up.
+void PrintStairs(Driver&, const std::string&) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel& grid = ActiveGrid();
+    const Vec3 cell = grid.CellSize();
+    for (const GridStair& stair : grid.Stairs()) {
+        const Vec3 middle = dungeon.Position() + (Vec3(stair.tiles.location) + Vec3(stair.tiles.size) * 0.5f) * cell *
+                                                     dungeon.config.worldScale;
+        fmt::print("stair at {:.1f},{:.1f}, up {},{}\n", middle.x, middle.z, stair.upward.x, stair.upward.z);
+    }
+}
+
+const Listed<ScriptCommand> kStairs{{"stairs", PrintStairs}};
+
 // "ways-on": stands the hero in the middle of each room of the walk in turn and tells whether the way on shows.
 void PrintWaysOn(Driver& driver, const std::string&) {
     for (const WayOn& way : WaysOn(driver)) {
