@@ -21,6 +21,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/item_name_disable.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
@@ -88,12 +89,16 @@ const Listed<ScriptCommand> kWoundCommand{{"wound", [](Driver&, const std::strin
                                                }
                                            }}};
 
-// "party": where each member and the porter stand, in metres from the hero and from the nearest other one.
+// "party": each member's health and state, and where each member and the porter stand: in metres from the hero, as the
+// crow flies and on foot, and from the nearest other one.
 const Listed<ScriptCommand> kPartyCommand{
     {"party", [](Driver&, const std::string&) {
          std::vector<std::pair<std::string, Vec3>> party;
          for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend)
-             party.emplace_back(ally->GetEntity().Name(), ally->Position());
+             party.emplace_back(fmt::format("{} ({}, {:.0f} of {:.0f} HP, state {})", ally->GetEntity().Name(),
+                                            ally->GetEntity().Parent()->Name(), ally->currentHP, ally->stat.fMaxHP,
+                                            static_cast<int>(ally->state)),
+                                ally->Position());
          if (const auto& porter = Gamemanager::Instance()->porter) party.emplace_back("porter", porter->Position());
          const Vec3 hero = Hero::Instance()->Position();
          fmt::print("hero at {:.2f},{:.2f}\n", hero.x, hero.z);
@@ -101,8 +106,13 @@ const Listed<ScriptCommand> kPartyCommand{
              float nearest = 1e9f;
              for (const auto& [other, there] : party)
                  if (other != name) nearest = std::min(nearest, Distance(Flat(at), Flat(there)));
-             fmt::print("{} at {:.2f},{:.2f}: {:.2f} from the hero, {:.2f} from the nearest\n", name, at.x, at.z,
-                        Distance(Flat(at), Flat(hero)), nearest);
+             const NavPath way = Navigation::FindPath(at, hero);
+             float walk = 0;
+             for (size_t corner = 1; corner < way.corners.size(); ++corner)
+                 walk += Distance(way.corners[corner - 1], way.corners[corner]);
+             fmt::print("{} at {:.2f},{:.2f}: {:.2f} from the hero ({:.2f} to walk{}), {:.2f} from the nearest\n", name,
+                        at.x, at.z, Distance(Flat(at), Flat(hero)), walk,
+                        way.status == PathStatus::Complete ? "" : ", no way through", nearest);
          }
      }}};
 
