@@ -265,7 +265,8 @@ private:
 
     void ShowPlayInterface(bool shown);
     Routine cSortTooltip();
-    void SaveBeforeLeaving();
+    bool SaveBeforeLeaving();
+    bool toldQuitUnsaved = false;  // since the quit dialog opened
 
     std::optional<Color> lightBeforeDip;  // set while the light dips
 

@@ -13,6 +13,7 @@
 #include "services/reward_video.h"
 #include "ui/windows/guardian_menu.h"
 #include "ui/windows/loading_animation.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
@@ -86,6 +87,7 @@ void Gamemanager::GetLeatherList() {
 
 void Gamemanager::OpenQuitDialog() {
     PausePlay();
+    toldQuitUnsaved = false;
     quitDialog->SetActive(true);
 }
 
@@ -95,18 +97,20 @@ void Gamemanager::CancelQuitGame() {
 }
 
 void Gamemanager::QuitGame() {
-    SaveBeforeLeaving();
-    World::Current().Quit();
+    if (SaveBeforeLeaving()) World::Current().Quit();
 }
 
 void Gamemanager::SaveQuitGame() {
-    SaveBeforeLeaving();
-    ExchangeWithCloud(false, SaveQuitDelegate);
+    if (SaveBeforeLeaving()) ExchangeWithCloud(false, SaveQuitDelegate);
 }
 
-void Gamemanager::SaveBeforeLeaving() {
+// A quit that cannot save says so under the dialog, even to a player told of the failing saves long before, and
+// leaves without the save only when asked again.
+bool Gamemanager::SaveBeforeLeaving() {
     if (guardian) guardian->DeliverEnchant();
-    MyInfo::Instance().Save_currentCharInfo();
+    if (MyInfo::Instance().Save_currentCharInfo() || std::exchange(toldQuitUnsaved, true)) return true;
+    MessageBox->Open_Notice("Notice", "Message_SaveWriteFail");
+    return false;
 }
 
 }  // namespace ember

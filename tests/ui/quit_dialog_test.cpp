@@ -5,14 +5,19 @@
 #include <ranges>
 #include <string>
 
+#include "game/record/save_file.h"
 #include "game/text/languages.h"
+#include "game/text/localization_text.h"
 #include "game/text/localizer.h"
+#include "platform/core/files.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "support/full_disk.h"
 #include "support/level_test.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
@@ -90,6 +95,49 @@ TEST_F(QuitDialog, AnEscAsTheLevelFadesOutLeavesNoQuestionOverTheNextDoor) {
     EXPECT_FALSE(World::Current().IsQuitting());
     ExpectPlay();
     EXPECT_EQ(CurrentLevel(), 2);
+}
+
+// The disk may have filled since the last save, or the player may have been told of it long ago: either way a quit
+// that cannot save says so and leaves the game open, and Quit pressed again after that quits all the same.
+TEST_F(QuitDialog, AQuitThatCannotSaveSaysSoAndQuitsOnlyWhenPressedAgain) {
+    Begin(1);
+    const std::string lastSave = ReadFile(SavePath()).value();
+    auto fullDisk = std::make_optional<FullDisk>();
+    EXPECT_FALSE(MyInfo::Instance().Save_currentCharInfo()) << "a save in play has already told of the full disk";
+    driver.TapWhenReady("Notice/Buttons/OK", 5);
+
+    Record().nMoney += 500;
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("QuitGame_Quit", 5);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(World::Current().IsQuitting());
+    ASSERT_TRUE(driver.IsVisible("MessageBox/Notice"));
+    EXPECT_EQ(Manager().MessageBox->notice_Content->GetText(), LocalizationText::GetText("Message_SaveWriteFail"));
+    EXPECT_EQ(ReadFile(SavePath()), lastSave);
+    driver.TapWhenReady("Notice/Buttons/OK", 5);
+    EXPECT_TRUE(driver.IsVisible("QuitGame")) << "the choice is offered again";
+
+    driver.TapWhenReady("QuitGame_Quit", 5);
+    EXPECT_TRUE(driver.WaitUntil([] { return World::Current().IsQuitting(); }, 2));
+    fullDisk.reset();
+}
+
+// With room again, the second Quit saves as the first would have.
+TEST_F(QuitDialog, AQuitAfterRoomIsMadeSavesAndQuits) {
+    Begin(1);
+    {
+        const FullDisk fullDisk;
+        driver.PressKey(Key::Back);
+        driver.TapWhenReady("QuitGame_Quit", 5);
+        driver.TapWhenReady("Notice/Buttons/OK", 5);
+        EXPECT_FALSE(World::Current().IsQuitting());
+    }
+    Record().nMoney = 4321;
+    driver.TapWhenReady("QuitGame_Quit", 5);
+    EXPECT_TRUE(driver.WaitUntil([] { return World::Current().IsQuitting(); }, 2));
+    driver.Restart();
+    EnterLevel(driver);
+    EXPECT_EQ(Record().nMoney, 4321);
 }
 
 }  // namespace
