@@ -62,6 +62,9 @@ void Download(const GPGSUtil::delegateCloud& done) {
         } else if (game && MyInfo::Instance().Save_CharacterInfoString(copy->data)) {
             SealSaveFile(true);
             game->GoCharacterSelect();
+        } else if (game) {
+            // A run of failing saves is told at its first; a load that they stop is told each time.
+            Tell("Message_SaveWriteFail");
         }
         done();
     });

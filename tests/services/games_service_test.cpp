@@ -5,6 +5,7 @@
 #include "platform/storage/data_folder.h"
 #include "services/gpgs_util.h"
 #include "services/leaderboards.h"
+#include "support/full_disk.h"
 #include "support/services_test.h"
 
 namespace ember {
@@ -73,6 +74,23 @@ TEST_F(GamesServiceTest, AMissingOrDamagedCopyLeavesTheSaveAlone) {
     expectRefusal("a record, but not one that can be played");
     ASSERT_FALSE(ReplaceFile(SlotPath(), "\x01"));
     expectRefusal("not a slot");
+}
+
+// The player may have been told of the failing saves long before; a load that changes nothing says why each time.
+TEST_F(GamesServiceTest, ALoadThatCannotReplaceTheSaveSaysSoAndStays) {
+    SaveToCloud();
+    const auto save = ReadFile(SavePath());
+    const FullDisk fullDisk;
+    EXPECT_FALSE(MyInfo::Instance().Save_currentCharInfo());
+    ExpectNotice("Message_SaveWriteFail");
+
+    RestoreFromCloud();
+    ExpectNotice("Message_SaveWriteFail");
+    driver.Wait(1);
+    EXPECT_EQ(Scenes::MainName(), "Game");
+    EXPECT_FALSE(IsSaveFileSealed());
+    EXPECT_FALSE(driver.IsVisible("LoadingAnimation"));
+    EXPECT_EQ(ReadFile(SavePath()), save);
 }
 
 TEST_F(GamesServiceTest, AFailedUploadSaysSoAndKeepsTheOldCopy) {
