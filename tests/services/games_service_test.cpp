@@ -1,4 +1,5 @@
 #include "platform/host/games_service.h"
+#include "dev/interface_audit.h"
 #include "game/record/save_file.h"
 #include "platform/core/files.h"
 #include "platform/scene/scenes.h"
@@ -91,6 +92,25 @@ TEST_F(GamesServiceTest, ALoadThatCannotReplaceTheSaveSaysSoAndStays) {
     EXPECT_FALSE(IsSaveFileSealed());
     EXPECT_FALSE(driver.IsVisible("LoadingAnimation"));
     EXPECT_EQ(ReadFile(SavePath()), save);
+}
+
+// The warning's answers are the keys printed on them, as in every other question: Esc keeps the save, Enter loads.
+TEST_F(GamesServiceTest, TheLoadsWarningAnswersTheKeysItShows) {
+    SaveToCloud();
+    Manager().MessageBox->Open_warningLoad();
+    driver.Until("WarningLoad", 5);
+    driver.Wait(0.5f);
+    EXPECT_EQ(KeyFaults(), std::vector<std::string>{});
+    driver.PressKey(Key::Back);
+    EXPECT_FALSE(driver.IsVisible("WarningLoad"));
+    driver.Wait(1);
+    EXPECT_FALSE(IsSaveFileSealed());
+
+    Manager().MessageBox->Open_warningLoad();
+    driver.Until("WarningLoad", 5);
+    driver.Wait(0.5f);
+    driver.PressKey(Key::Confirm);
+    EXPECT_TRUE(driver.WaitUntil(IsSaveFileSealed, 2)) << "the copy is loaded";
 }
 
 TEST_F(GamesServiceTest, AFailedUploadSaysSoAndKeepsTheOldCopy) {

@@ -45,9 +45,11 @@ void AddLoadWarning(UIMessageBox& box, Gamemanager& manager) {
     box.warningLoad_Title = HeadingValue(dialog, "Title");
     box.warningLoad_Content = Value(dialog, "Content").Align(Anchor::Center);
     auto& row = ButtonRow(dialog);
-    auto& cancel = Button(row, "").Named("Cancel").Shortcut(Key::Back);
+    auto& cancel = Button(row, "").Named("Cancel");
+    ShowKey(cancel, Key::Back);
     box.warningLoad_Cancel = cancel.OnClick(box, &UIMessageBox::Close_warningLoad).Label();
     auto& ok = Button(row, "", Style::Primary).Named("OK").OnClick(box, &UIMessageBox::Close_warningLoad);
+    ShowKey(ok, Key::Confirm);
     box.warningLoad_OK = ok.OnClick(manager, &Gamemanager::LoadCloudGame).Label();
 }
 
