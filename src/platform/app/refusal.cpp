@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 
@@ -30,6 +31,9 @@ void TellWhyItCannotStart(const std::string& line) {
     // Started from a desktop entry, nobody reads standard error. A drawing-only driver has nowhere to show a window.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // The window's own loop never looks at the quit that SDL makes of these; with nothing to save, they end it.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver != "offscreen" && driver != "dummy")
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Emberdelve cannot start", Wrapped(line).c_str(), nullptr);
