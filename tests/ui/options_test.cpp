@@ -237,6 +237,20 @@ TEST_F(Coupons, EveryCodeGrantsItsGift) {
               std::pair(std::string("UseCoupon.php"), std::string("Mirelda.php")));
 }
 
+// The field has the keys as the window opens: a code typed at once and sent with Enter arrives whole, and Esc
+// then closes the window rather than waiting on a field that keeps the keys.
+TEST_F(Coupons, ACodeTypedAsTheWindowOpensIsSentByEnter) {
+    driver.Type("1_30_60");
+    driver.PressKey(Key::Confirm);
+    ASSERT_TRUE(driver.WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return Record().nLevel == 30;
+    }));
+    EXPECT_EQ(FindEntity("CouponMenu/Panel/Code")->Get<ui::TextField>()->GetText(), "1_30_60");
+    driver.PressKey(Key::Back);
+    EXPECT_FALSE(driver.IsVisible("CouponMenu"));
+}
+
 TEST_F(Coupons, BadRepliesChangeNothingAndGiftsWaitForRoom) {
     const std::string before = Snapshot();
     for (const char* coupon : {"abc", "1_2", "1_2_3_4", "1_0_60", "1_5_1", "2_99999999_0", "7_0_1",

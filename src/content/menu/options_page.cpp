@@ -99,6 +99,7 @@ void AddCouponMenu(Entity& window, UI_Option& options) {
     Heading(dialog, "Option_Coupon");
     Label(dialog, "Option_Coupon_Present").Align(Anchor::Center);
     const Ref<ui::TextField> field = TextField(dialog, "Code", "Option_Coupon_Input");
+    options.couponField = field;
     auto& buttons = ButtonRow(dialog);
     ShowKey(Button(buttons, "Menu_Exit").OnClick(shade.GetEntity(), &Entity::SetActive, false), Key::Back);
     ShowKey(Button(buttons, "OK", Style::Primary).OnClick(options, &UI_Option::SendCouponText, field), Key::Confirm);

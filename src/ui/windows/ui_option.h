@@ -61,6 +61,8 @@ public:
     // Shown above `loadText` while the lock lasts, so that the moment reads as the lock's end.
     Ref<ui::Text> loadCaption;
     Ref<Entity> CouponMenu;
+    // Takes the keys as the window opens, so that a code can be typed without a tap on the field first.
+    Ref<ui::TextField> couponField;
     int nNumCoupon = 0;
 
 private:

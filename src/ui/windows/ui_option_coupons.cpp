@@ -6,6 +6,7 @@
 #include "platform/core/number_format.h"
 #include "platform/host/form_post.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/text_field.h"
 #include "services/owed_items.h"
 #include "ui/windows/message_box.h"
@@ -156,6 +157,7 @@ bool Grant(const Reply& reply, bool onePerAccount) {
 
 void UI_Option::OpenCouponMenu() {
     CouponMenu->SetActive(true);
+    if (couponField) ui::Interface::Get().Focus(couponField.Get());
 }
 
 void UI_Option::SendCouponText(Ref<ui::TextField> textCoupon) {
