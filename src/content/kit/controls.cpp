@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "platform/audio/mixer.h"
+#include "platform/input/input_reader.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "platform/ui/interface.h"
@@ -146,14 +147,14 @@ void ShowKey(ui::Control& control, Key key) {
 }
 
 ui::Text& KeyCapText(ui::Text& text, Key key) {
-    // Letters and digits sit in the same place on every keyboard the game is sold for; the named keys are printed
-    // in the player's language.
+    // The named keys are printed in the player's language; a letter as the player's keyboard has it, since the keys
+    // are taken by their place (the potion's Q is an A on a French keyboard).
     static const std::map<Key, std::string> named = {{Key::Attack, "Key_Space"},    {Key::Back, "Key_Esc"},
                                                      {Key::Menu, "Key_Tab"},        {Key::Confirm, "Key_Enter"},
                                                      {Key::Erase, "Key_Backspace"}, {Key::Delete, "Key_Del"}};
     const auto found = named.find(key);
     if (found != named.end()) return Localized(text, found->second);
-    text.SetText(std::string(KeyCaption(key)));
+    text.SetText(KeyCapOnKeyboard(key));
     return text;
 }
 

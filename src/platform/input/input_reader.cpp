@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace ember {
 namespace {
@@ -71,7 +72,27 @@ void ReadKey(const SDL_KeyboardEvent& event, InputFrame& frame) {
     frame.keys.push_back({key, down});
 }
 
+char LayoutLetterAt(int scancode) {
+    const SDL_Keycode letter = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter) : 0;
+}
+
 }  // namespace
+
+std::string KeyCapOnKeyboard(Key key) {
+    return KeyCapOnKeyboard(key, LayoutLetterAt);
+}
+
+std::string KeyCapOnKeyboard(Key key, const std::function<char(int scancode)>& letterAt) {
+    const std::string english(KeyCaption(key));
+    if (english.size() != 1 || !std::isalpha(static_cast<unsigned char>(english[0]))) return english;
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        if (KeyAt(static_cast<SDL_Scancode>(code)) != key) continue;
+        const char letter = letterAt(code);
+        return letter ? std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) : english;
+    }
+    return english;
+}
 
 InputFrame InputReader::Read(Vec2 screen) {
     InputFrame frame;

@@ -1,3 +1,8 @@
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/input/input_reader.h"
 #include "platform/render/camera.h"
 #include "platform/render/first_use.h"
 #include "platform/scene/time.h"
@@ -475,6 +480,32 @@ TEST_F(Input, ATweenAlternatesWhileTimeStandsStillAndTakesNoTapWhenClosed) {
         EXPECT_EQ(Interface::Get().CanReach(button), reachable);
     }
     EXPECT_NEAR(BoxOf(button).Size().x, 100, 1e-2f);
+}
+
+// Keys are taken by their place, so a cap names the letter that the player's keyboard has in that place.
+TEST(KeyCaps, ALetterReadsAsTheKeyboardsLayoutHasItThere) {
+    constexpr int kScancodeA = 4, kScancodeZ = 29;  // The letters' places run from A to Z.
+    const auto english = [](int code) -> char { return code >= kScancodeA && code <= kScancodeZ ? 'a' + code - 4 : 0; };
+    const auto french = [&](int code) -> char {
+        const std::map<char, char> swapped = {{'a', 'q'}, {'q', 'a'}, {'w', 'z'}, {'z', 'w'}};
+        const char letter = english(code);
+        return swapped.contains(letter) ? swapped.at(letter) : letter;
+    };
+    const auto none = [](int) -> char { return 0; };
+    const std::vector<std::tuple<Key, std::string, std::string, std::string>> cases = {
+        {Key::Potion, "Q", "A", "Q"},
+        {Key::Left, "A", "Q", "A"},
+        {Key::Up, "W", "Z", "W"},
+        {Key::Right, "D", "D", "D"},
+        {Key::Attack, "Space", "Space", "Space"},
+        {Key::Skill1, "1", "1", "1"},
+        {Key::Back, "Esc", "Esc", "Esc"},
+    };
+    for (const auto& [key, onEnglish, onFrench, unknown] : cases) {
+        EXPECT_EQ(KeyCapOnKeyboard(key, english), onEnglish) << KeyCaption(key);
+        EXPECT_EQ(KeyCapOnKeyboard(key, french), onFrench) << KeyCaption(key);
+        EXPECT_EQ(KeyCapOnKeyboard(key, none), unknown) << KeyCaption(key);
+    }
 }
 
 }  // namespace
