@@ -1,5 +1,6 @@
 #include "ui/windows/tutorials.h"
 
+#include "content/kit/kit.h"
 #include "content/kit/theme.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
@@ -174,6 +175,12 @@ TEST_F(Tutorial, AKeyLetGoUnderAStepDoesNotStayHeld) {
     Dismiss("Loot");
     driver.Wait(2);
     EXPECT_EQ(TheHero().currentState, TheHero().state_Idle.get());
+}
+
+// A tutorial names the keys by their English caption in braces, which become the caps of the player's keyboard.
+TEST(KeyCapsInTexts, EachKeyInBracesIsPrintedAsItsCap) {
+    EXPECT_EQ(kit::WithKeyCaps("use {W}, {A} or {Space}; {Q} drinks"), "use W, A or Space; Q drinks");
+    EXPECT_EQ(kit::WithKeyCaps("{Nothing} and { alone"), "{Nothing} and { alone");
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ void LanguageSheet(Driver& driver, const std::string& folder) {
                      std::string(language.ownName) + " · " + LocalizationText::GetText("Game_Tuto_Movement"))
             .Font(24)
             .language = language.code;
-        Value(card, "Sample", LocalizationText::GetText("Game_Tuto_ConMovement")).Font(18).Grow().language =
-            language.code;
+        Value(card, "Sample", WithKeyCaps(LocalizationText::GetText("Game_Tuto_ConMovement")))
+            .Font(18)
+            .Grow()
+            .language = language.code;
     }
     Shoot(driver, canvas, folder + "/languages.png");
 }

@@ -158,6 +158,16 @@ ui::Text& KeyCapText(ui::Text& text, Key key) {
     return text;
 }
 
+std::string WithKeyCaps(std::string text) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        if (const std::optional<Key> key = KeyNamed(text.substr(open + 1, close - open - 1)))
+            text.replace(open, close - open + 1, KeyCapOnKeyboard(*key));
+    }
+    return text;
+}
+
 ui::FocusGroup& KeyChoice(Entity& window) {
     const Ref<ui::FocusGroup> existing = window.Get<ui::FocusGroup>();
     return existing ? *existing : window.Add<ui::FocusGroup>();

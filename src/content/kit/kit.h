@@ -135,6 +135,8 @@ void MarkWhenCurrent(ui::Button& button, std::string_view code);
 void ShowKey(ui::Control& control, Key key);
 // Makes the text print the key as the keyboards of the language in use name it, and follow a change of language.
 ui::Text& KeyCapText(ui::Text& text, Key key);
+// A text with each key written as "{Q}" (an English caption in braces) put as the player's keyboard prints that key.
+std::string WithKeyCaps(std::string text);
 // Lets the arrows choose among the controls inside the members, in the order listed, and Enter press the chosen:
 // KeyChoice(page).Add(grid).Add(buttons).
 ui::FocusGroup& KeyChoice(Entity& window);

@@ -2,6 +2,8 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu_content.h"
 #include "game/gamemanager.h"
+#include "game/text/localization_text.h"
+#include "game/text/localized_label.h"
 #include "hero/hero_state.h"
 #include "ui/windows/spotlight.h"
 #include "ui/windows/tutorials.h"
@@ -51,7 +53,9 @@ public:
         Icon(body, std::move(icon), 80);
         auto& words = Column(body, "Words").Grow().Spacing(4);
         if (!leadKey.empty()) Label(words, leadKey).Face(Typeface::Bold).Tint(kGold).Align(Anchor::Left);
-        Label(words, bodyKey).Align(Anchor::Left);
+        // The keys that a tutorial names are those of the player's keyboard, as on their caps.
+        LocalizedLabel::Follow(Label(words, bodyKey).Align(Anchor::Left),
+                               [bodyKey] { return WithKeyCaps(LocalizationText::GetText(bodyKey)); });
         auto& ok = Button(dialog, "OK", Style::Primary).Width(220).OnClick(tutorials, &Tutorials::OKButton);
         ShowKey(ok, Key::Confirm);
         ok.secondKey = Key::Back;  // as every notice, Esc puts the page away too
