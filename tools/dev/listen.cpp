@@ -7,7 +7,9 @@
 
 #include "dev/registry.h"
 #include "platform/audio/audio_output.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/files.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace ember {
@@ -28,6 +30,12 @@ Ears& TheEars() {
 
 const Listed<ScriptCommand> kListen{{"listen", [](Driver&, const std::string& file) { StartListening(file); }}};
 const Listed<ScriptCommand> kListened{{"listened", [](Driver&, const std::string&) { StopListening(); }}};
+// "volumes": the mixer's three volumes in decibels and the time scale, to see what a window hushed or left hushed.
+const Listed<ScriptCommand> kVolumes{{"volumes", [](Driver&, const std::string&) {
+                                          fmt::print("music {} dB, effects {} dB, interface {} dB, time scale {}\n",
+                                                     Mixer::Volume("MusicVolume"), Mixer::Volume("EffectVolume"),
+                                                     Mixer::Volume("UIEffectVolume"), Time::Scale());
+                                      }}};
 
 }  // namespace
 
