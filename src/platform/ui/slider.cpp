@@ -1,11 +1,15 @@
 #include "platform/ui/slider.h"
 
+#include <cmath>
+
 #include "platform/ui/image.h"
 
 namespace ember::ui {
 namespace {
 
 constexpr float kKeyStep = 0.1f;
+// Below this share of a step, a value counts as lying on the step it is next to.
+constexpr float kOnStep = 1e-3f;
 
 }  // namespace
 
@@ -22,7 +26,10 @@ void Slider::OnPointerDrag(const Pointer& pointer) {
 
 bool Slider::Step(Key arrow) {
     if (arrow != Key::Left && arrow != Key::Right) return false;
-    SetValue(value + (arrow == Key::Right ? kKeyStep : -kKeyStep));
+    // To the next whole step that way, counted from 0: adding steps up would leave a trace of rounding at the ends,
+    // and a volume's 0 is silence only when it is exactly 0.
+    const float steps = value / kKeyStep;
+    SetValue((arrow == Key::Right ? std::floor(steps + kOnStep) + 1 : std::ceil(steps - kOnStep) - 1) * kKeyStep);
     return true;
 }
 

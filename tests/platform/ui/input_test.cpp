@@ -442,6 +442,32 @@ TEST_F(Input, ASliderFollowsTheFingerAndStopsAtItsEnds) {
     EXPECT_EQ(slider.Value(), 0);
 }
 
+// A volume of exactly 0 is silence and anything above it is still heard, so the keys must reach the very end.
+TEST_F(Input, KeysStepASliderAlongTenthsAndReachItsEndsExactly) {
+    auto& slider = Add<Slider>(canvas, {200, 40});
+    struct Case {
+        float from;
+        std::vector<std::pair<Key, int>> presses;
+        float to;
+    };
+    const Case cases[] = {
+        {0.5f, {{Key::Left, 5}}, 0},
+        {1, {{Key::Left, 10}, {Key::Right, 3}, {Key::Left, 3}}, 0},
+        {0, {{Key::Right, 4}, {Key::Right, 6}}, 1},
+        {0.37f, {{Key::Right, 1}}, 0.4f},
+        {0.37f, {{Key::Left, 1}}, 0.3f},
+    };
+    for (const Case& c : cases) {
+        slider.SetValue(c.from, false);
+        for (const auto& [key, times] : c.presses)
+            for (int press = 0; press < times; ++press) slider.Step(key);
+        if (c.to == 0 || c.to == 1)
+            EXPECT_EQ(slider.Value(), c.to) << "from " << c.from;
+        else
+            EXPECT_NEAR(slider.Value(), c.to, 1e-6f) << "from " << c.from;
+    }
+}
+
 TEST_F(Input, AFocusedFieldTakesTheKeysFromTheButtons) {
     LoggingButton(canvas).At(Anchor::TopLeft).Shortcut(Key::Potion);
     auto& field = Add<TextField>(canvas, {200, 40});
