@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -34,6 +35,7 @@
 #include "game/waypoint.h"
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/dungeon/dungeon.h"
@@ -412,6 +414,20 @@ TEST_F(LevelsTest, ALevelAlwaysGetsItsOwnSeedAndPlace) {
     EXPECT_EQ(Manager().currentWaveSceneNamae, kArenas[0]);
     BuildLevel(driver, 69);
     EXPECT_EQ(Manager().curDungeonName, first);
+}
+
+// Each score is written for a dungeon; the music table gives three dungeons one number and the Drowned Vaults its own.
+TEST_F(LevelsTest, EveryDungeonWithAScoreOfItsOwnPlaysIt) {
+    EnterLevel(driver);
+    const std::map<std::string_view, std::string> scores{
+        {"OldCellars", "cellars"},  {"BoneCrypt", "crypt"},    {"MossRuins", "ruins"},
+        {"FrozenHalls", "frozen"},  {"EmberForge", "forge"},   {"SunkenTomb", "cellars"},
+        {"CrystalMine", "cellars"}, {"DrownedVaults", "tomb"}, {"AbyssTemple", "abyss"}};
+    for (int index = 0; index < std::ssize(kDungeons); ++index) {
+        Manager().nSelectDungeonIndex = index;
+        EXPECT_EQ(Manager().FloorMusic().Get<SoundSource>()->clip, "music/" + scores.at(kDungeons[index]))
+            << kDungeons[index];
+    }
 }
 
 TEST_F(LevelsTest, AFloorWithoutAWayThroughIsRebuiltAndCountsThePlayedSecondsOnce) {

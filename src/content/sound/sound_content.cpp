@@ -9,8 +9,11 @@
 namespace ember {
 namespace {
 
-// BGM_1 to BGM_7.
-constexpr const char* kDungeonTracks[] = {"cellars", "crypt", "ruins", "frozen", "forge", "tomb", "abyss"};
+// BGM_1 to BGM_7, each the score of the dungeon that plays that number (Gamemanager::nBGMNumber): 1 the Frozen
+// Halls, 2 the Bone Crypt, 3 the Abyss Temple, 4 the Drowned Vaults, 5 the Moss Ruins, 6 the Ember Forge, and 7 the
+// Old Cellars, whose number the Sunken Tomb and the Crystal Mine share. The vaults, with no score of their own, have
+// the tomb's, which the table leaves to no dungeon.
+constexpr const char* kDungeonTracks[] = {"frozen", "crypt", "abyss", "tomb", "ruins", "forge", "cellars"};
 
 // Enough copies for a sound to start as often as the repeat guard allows, up to a crowd that stays clear.
 int CopiesOf(const Recipe& recipe) {
