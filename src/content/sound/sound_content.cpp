@@ -1,5 +1,9 @@
 #include "content/sound/sound_content.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "game/sound/sound_manager.h"
 #include "platform/audio/recipe.h"
 #include "platform/audio/sound_source.h"
@@ -15,16 +19,23 @@ namespace {
 // the tomb's, which the table leaves to no dungeon.
 constexpr const char* kDungeonTracks[] = {"frozen", "crypt", "abyss", "tomb", "ruins", "forge", "cellars"};
 
-// Enough copies for a sound to start as often as the repeat guard allows, up to a crowd that stays clear.
-int CopiesOf(const Recipe& recipe) {
-    return std::clamp(ToInt(recipe.Seconds() / 0.1f), 2, 6);
+// The shots of the hero's guns and of the sentry turrets, played without the repeat guard as fast as they fire: the
+// hero's and two turrets' together start one every 0.05 s.
+constexpr std::string_view kUnguarded[] = {"Gun_Revolver01", "Gun_Heavy", "Gun_Mucine"};
+constexpr int kMostCopies = 6;
+
+// Enough copies for a sound to start as often as the repeat guard allows, or as the guns fire, up to a crowd that
+// stays clear.
+int CopiesOf(const std::string& name, const Recipe& recipe) {
+    if (std::ranges::find(kUnguarded, name) != std::end(kUnguarded)) return kMostCopies;
+    return std::clamp(ToInt(recipe.Seconds() / 0.1f), 2, kMostCopies);
 }
 
 void AddSoundPool(Entity& parent, const std::string& name, const Recipe& recipe) {
     const Channel channel = recipe.onInterface ? Channel::Interface : Channel::Effect;
     const Template sound(
         name, [name, channel](Entity& entity) { entity.Add<SoundSource>(name, channel).deactivateWhenDone = true; });
-    parent.AddChild(name).Add<Pool>(sound, CopiesOf(recipe), false);
+    parent.AddChild(name).Add<Pool>(sound, CopiesOf(name, recipe), false);
 }
 
 }  // namespace
