@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "dev/driver.h"
 #include "dev/pilot/enter.h"
@@ -8,6 +9,7 @@
 #include "dev/pilot/prepared_record.h"
 #include "enemies/enemy_base.h"
 #include "enemies/waypoint_generator.h"
+#include "game/level_log.h"
 #include "game/waypoint.h"
 #include "support/level_test.h"
 
@@ -61,6 +63,46 @@ TEST_P(Beginner, LevelFourLetsAPaladinWhoAttacksDrinksAndWearsHisDropsOnFromLeve
     ASSERT_TRUE(pilot.PlayLevel().cleared);
     pilot.GoOn();
     EXPECT_TRUE(pilot.PlayLevel().cleared);
+}
+
+// The first arena pours out a hundred monsters, four champions, a unique one with his escort and a keeper. A new
+// paladin or gunner who attacks, drinks when low, buys potions when short and wears the better pieces that drop comes
+// to it from the first level at about 230 HP and 150 damage a second; he wins it at the first try on most seeds, and on
+// every seed within a few tries. (Such a magician, who neither casts nor steps back, is still cornered by its packs.)
+class FirstArena : public testing::TestWithParam<eWeaponType> {
+protected:
+    static constexpr int kTries = 3;
+
+    // How many tries the level that has begun took, or none when it took more than a few.
+    static std::optional<int> TriesToClear(Pilot& pilot) {
+        const int level = CurrentLevel();
+        for (int tries = 1; tries <= kTries; ++tries) {
+            if (pilot.PlayLevel().cleared) return tries;
+            if (tries < kTries) pilot.GoTo(level);
+        }
+        return std::nullopt;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Balance, FirstArena, testing::Values(eWeaponType_DoubleHand, eWeaponType_Pistol));
+
+TEST_P(FirstArena, ANewPlayerWinsItAtTheFirstTryOnMostSeedsAndWithinAFewOnEvery) {
+    constexpr uint64_t kSeeds = 4;
+    int firstTries = 0;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        Driver driver{DriverOptions{.seed = seed}};
+        SavePreparedRecord(1, GetParam());
+        Pilot pilot(driver, GetParam(), Habits::Careful);
+        EnterLevel(driver);
+        for (int level = 1; level < 5; ++level) {
+            ASSERT_TRUE(TriesToClear(pilot)) << "level " << level << ", seed " << seed;
+            pilot.GoOn();
+        }
+        const std::optional<int> tries = TriesToClear(pilot);
+        EXPECT_TRUE(tries) << "seed " << seed;
+        firstTries += tries == 1;
+    }
+    EXPECT_GE(firstTries, 3);
 }
 
 TEST_F(Balance, StandingStillAmongTheMonstersOfLevelThreeIsDeath) {

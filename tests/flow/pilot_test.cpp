@@ -5,6 +5,7 @@
 
 #include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"
+#include "dev/pilot/provisions.h"
 #include "dev/pilot/steward.h"
 #include "enemies/surroundings.h"
 #include "items/boost_manager.h"
@@ -30,7 +31,7 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
     int retries = 3;
     int lowestFromLevelThree = 100;
     int shortestOfLevelsTwoToFour = 300;
-    for (int level = 1; level <= 6; ++level) {
+    for (int level = 1; level <= 7; ++level) {
         Attempt attempt = pilot.PlayLevel();
         for (; !attempt.cleared && retries > 0; --retries) {
             lowestFromLevelThree = std::min(lowestFromLevelThree, level >= 3 ? attempt.lowestHpPercent : 100);
@@ -46,14 +47,15 @@ TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
         pilot.GoOn();
     }
     // The shop's gear boxes, which the gift gold buys from the start, dress the hero ten floors or more above the
-    // deepest one; the fights from level 3 on must still take more than a quarter of the bar at least once (in that
-    // gear the hero once kept nine tenths of it through level 6).
+    // deepest one; the fights from level 3 on must still take more than a quarter of the bar at least once by level 7
+    // (in that gear the hero once kept nine tenths of it through level 6). The first arena is set for a new player in
+    // his drops, and there this hero loses only a tenth or so.
     EXPECT_LT(lowestFromLevelThree, 75);
     // In that gear the packs of the first floors fall at once, so the walk sets how long a floor lasts: the dungeons of
     // levels 2 to 4 are laid out long enough that each still takes about a minute (they once took 32 s). The first
     // floor is left short for a new player in his first gear, who must find his way and call the keeper in time.
     EXPECT_GE(shortestOfLevelsTwoToFour, 55);
-    EXPECT_EQ(Record().nMaxFloor, 14);
+    EXPECT_EQ(Record().nMaxFloor, 16);
     EXPECT_EQ(Record().WeaponType, GetParam());
     EXPECT_GE(Record().nLevel, 5);
     EXPECT_TRUE(std::ranges::any_of(Record().MyEquipedList, [](const ItemPtr& item) { return item->nItemID >= 10; }));
@@ -92,6 +94,21 @@ TEST_F(Housekeeping, TheCarefulWearABetterDropAndThePoorerHabitsLeaveIt) {
         Steward(hands, eWeaponType_DoubleHand, habits).VisitMenu();
         EXPECT_EQ(upgrade->bEquip, habits == Habits::Careful) << static_cast<int>(habits);
     }
+}
+
+// A careful new player who has drunk his bag nearly dry buys a pack of potions, and nothing else; a beginner, who never
+// drinks, leaves the shop alone.
+TEST_F(Housekeeping, TheCarefulBuyPotionsWhenShortAndTheBeginnerDoesNot) {
+    Begin(3);
+    while (CarriedPotions() > 4) ASSERT_TRUE(Inventory::Instance()->UseHealingPosion());
+    const int gold = Record().nMoney;
+    Hands hands(driver);
+    Steward(hands, eWeaponType_DoubleHand, Habits::Beginner).VisitMenu();
+    EXPECT_EQ(CarriedPotions(), 4);
+    EXPECT_EQ(Record().nMoney, gold);
+    Steward(hands, eWeaponType_DoubleHand, Habits::Careful).VisitMenu();
+    EXPECT_EQ(CarriedPotions(), 14);
+    EXPECT_EQ(Record().nMoney, gold - 100) << "ten potions, for 100 gold below level 10, and nothing else";
 }
 
 // The shop's gifts cost only a video's time: a sensible player takes each whenever its lock has run out, and spends the

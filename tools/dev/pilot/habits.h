@@ -6,7 +6,7 @@ namespace ember {
 enum class Habits {
     Sensible,
     Stubborn,  // never changes gear
-    Careful,   // nor dodges, uses a skill or shops, but drinks when hurt and wears better drops
+    Careful,   // nor dodges nor uses a skill, but drinks when hurt, buys potions when short and wears better drops
     Beginner,  // nor drinks
     Idle,      // walks up to the monsters and stands among them
 };

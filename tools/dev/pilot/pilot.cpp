@@ -73,8 +73,9 @@ Attempt Pilot::PlayLevel() {
     // Gear that raises the greatest health leaves the bar short of it until regeneration or a draught fills the gap,
     // which is no fall of the bar.
     float greatest = Record().stat.fMaxHP, shownHealth = Record().stat.fCurHP, unfilled = 0;
-    // What the last level or a prepared record brought is spent before the first fight.
-    if (habits == Habits::Sensible) steward.VisitMenu();
+    // What the last level or a prepared record brought is spent before the first fight; a careful player opens the
+    // menu then only when his potions run short, as after a fall.
+    if (habits == Habits::Sensible || (habits == Habits::Careful && Provisions::WantsPotions())) steward.VisitMenu();
     int potions = CarriedPotions();
     float health = Record().stat.fDestHP;
 

@@ -146,8 +146,8 @@ const Listed<Verb> kPilot{
       {"--from", "Start on what unbroken play held before this level", 0},
       {"--replays", "How often it may retry a level or go back for gear", 3},
       {"--habits",
-       "sensible, stubborn (never changes gear), careful (only attacks, drinks and wears better drops), beginner (only "
-       "attacks) or idle "
+       "sensible, stubborn (never changes gear), careful (only attacks, drinks, buys potions and wears better drops), "
+       "beginner (only attacks) or idle "
        "(stands among the monsters)",
        "sensible"},
       {"--holdings", "A file to add what the hero holds to, before levels 3, 5 and every tenth", ""},

@@ -151,8 +151,12 @@ bool Provisions::BuyGearBoxes() {
     return bought;
 }
 
+bool Provisions::WantsPotions() {
+    return CarriedPotions() < kPotionsKept && Spendable() >= Price(kTenPotions);
+}
+
 void Provisions::BuyPotions() {
-    if (CarriedPotions() >= kPotionsKept || Spendable() < Price(kTenPotions)) return;
+    if (!WantsPotions()) return;
     OpenPage("Shop");
     hands.MustTap(Hands::ControlAt("Shelves/Shop_Consumables"));
     hands.MustTap(Hands::ControlAt("Offer" + std::to_string(kTenPotions) + "/BuyButton"));

@@ -21,6 +21,8 @@ public:
 
     // The shop's gifts that cost nothing but a video's time, each whenever its lock has run out. True when gear came.
     bool TakeFreeOffers();
+    // Whether the bag is short of potions and the purse holds a pack of them.
+    static bool WantsPotions();
     void BuyPotions();
     // Cures the fallen, hires into a free place of the party and fills it from the roster.
     void KeepParty();

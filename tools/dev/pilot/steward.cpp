@@ -82,6 +82,9 @@ void Steward::VisitMenu() {
         provisions.BuyPotions();
         if (provisions.BuyGearBoxes()) WearAndSell();
         provisions.KeepParty();
+    } else if (habits == Habits::Careful) {
+        // A new player who drinks comes back to the shop for potions, and for nothing else there.
+        provisions.BuyPotions();
     }
     hands.MustTap(Hands::ControlAt("Window/Header/Exit"));
 }
