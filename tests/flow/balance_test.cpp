@@ -87,6 +87,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Balance, FirstArena, testing::Values(eWeaponType_DoubleHand, eWeaponType_Pistol));
 
 TEST_P(FirstArena, ANewPlayerWinsItAtTheFirstTryOnMostSeedsAndWithinAFewOnEvery) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Four journeys to the arena take a minute optimised and a quarter of an hour unoptimised; what they measure is the
+    // balance, which the optimised build holds.
+    GTEST_SKIP() << "a figure of the balance, measured in the optimised build";
+#endif
     constexpr uint64_t kSeeds = 4;
     int firstTries = 0;
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
