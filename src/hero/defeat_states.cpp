@@ -10,6 +10,7 @@
 #include "enemies/wave_manager.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
+#include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/localization_text.h"
@@ -90,8 +91,8 @@ void HeroDefeat::Fall(int animation, std::string_view messageKey) {
     Offer("anotherFloor", !challenge);
     Offer("Retry", !challenge);
     LocalizedLabel::Follow(*Label("DieMessage"), std::string(messageKey));
-    LocalizedLabel::Follow(*UI_FailMessage, [floor = Record().nCurrentFloor / 2] {
-        return fmt::format("{}{} {}", floor, Text("Game_Die_Floor"), Text("Game_Die_Failed"));
+    LocalizedLabel::Follow(*UI_FailMessage, [level = CurrentLevel()] {
+        return fmt::format("{}{} {}", level, Text("Game_Die_Floor"), Text("Game_Die_Failed"));
     });
 
     hero.Show_SkillButtons(false);

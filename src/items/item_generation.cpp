@@ -1,3 +1,4 @@
+#include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "items/item_manager.h"
 #include "items/item_options.h"
@@ -55,12 +56,11 @@ void RollWeapon(ItemBase& item, const ItemDBClass& row) {
     item.bDoubleHand = row.bDoubleHand;
     if (!MyInfo::Instance().currentCharInfo) return;
 
-    // Weapons found above level 100 are up to a tenth weaker.
-    const int halfFloor = Record().nCurrentFloor / 2;  // rounded down
-    const float floorFactor = 0.9f + static_cast<float>(halfFloor) / 10 * 0.01f;
-    if (floorFactor >= 1) return;
-    item.nWeaponDmgMin = ToInt(floorFactor * item.nWeaponDmgMin);
-    item.nWeaponDmgMax = ToInt(floorFactor * item.nWeaponDmgMax);
+    // Weapons found below level 100 are weaker: nine tenths as strong at level 0, and a thousandth more each level.
+    const float levelFactor = 0.9f + static_cast<float>(CurrentLevel()) / 10 * 0.01f;
+    if (levelFactor >= 1) return;
+    item.nWeaponDmgMin = ToInt(levelFactor * item.nWeaponDmgMin);
+    item.nWeaponDmgMax = ToInt(levelFactor * item.nWeaponDmgMax);
 }
 
 // The common grade rolls in the lower part of each range, the better one in the upper; the parts overlap.

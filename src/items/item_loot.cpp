@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "game/gamemanager.h"
+#include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "items/boost_manager.h"
 #include "items/item_manager.h"
@@ -13,10 +14,11 @@ namespace ember {
 namespace {
 
 constexpr int kGemPercent = 45;
+// Set pieces and the scrolls that enchant them appear from this level on.
+constexpr int kFirstSetLevel = 14;
 
-// Set pieces and the scrolls that enchant them appear from level 14 on.
 bool SetsDrop() {
-    return Record().nCurrentFloor > 27;
+    return CurrentLevel() >= kFirstSetLevel;
 }
 
 // The index of the weight that a roll falls on; -1 when all are 0.
