@@ -169,10 +169,9 @@ void Disassemble::ExecuteDisassemble() {
     const Ref<Inventory> inventory = Inventory::Instance();
     const std::vector<ItemPtr> listed = ListedItems();
     if (listed.empty()) return;
-    for (int stoneId = item_id::kFirstSmeltStone;
-         const eRarity rarity : {eRarity_Normal, eRarity_Rare, eRarity_Epic, eRarity_Unique}) {
-        const ItemPtr stones =
-            ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(stoneId++), 1, eRarity_NONE, false);
+    for (const eRarity rarity : kSmeltedRarities) {
+        const ItemPtr stones = ItemManager::GenerateItem(
+            ItemManager::Instance().ItemDB.GetItemByID(SmeltStoneID(rarity)), 1, eRarity_NONE, false);
         stones->nStack = 0;
         for (const ItemPtr& item : listed) {
             if (item->Rarity != rarity) continue;

@@ -81,11 +81,6 @@ void RollMercenary(ItemBase& item, const ItemDBClass& row, bool better) {
     item.fAddMANAbyLevel = kDamageTakenFactors[rollStep()];
 }
 
-eRarity SmeltStoneRarity(int id) {
-    const int step = id - item_id::kFirstSmeltStone;
-    return step >= 0 && step <= 3 ? static_cast<eRarity>(step + 1) : eRarity_Normal;
-}
-
 }  // namespace
 
 ItemPtr ItemManager::GenerateItem(const ItemDBClass* row, int nItemLevel, eRarity rarity, bool bBasicEquip) {

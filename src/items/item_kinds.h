@@ -215,4 +215,18 @@ inline constexpr int kWeaponScroll = 21000;
 inline constexpr int kArmorScroll = 22000;
 }  // namespace item_id
 
+// The rarities that break into smelt stones, one stone for each, numbered in this order from kFirstSmeltStone.
+inline constexpr eRarity kSmeltedRarities[] = {eRarity_Normal, eRarity_Rare, eRarity_Epic, eRarity_Unique};
+
+constexpr int SmeltStoneID(eRarity rarity) {
+    return item_id::kFirstSmeltStone + static_cast<int>(rarity) - static_cast<int>(eRarity_Normal);
+}
+
+// Normal for a number that is no smelt stone's.
+constexpr eRarity SmeltStoneRarity(int id) {
+    for (const eRarity rarity : kSmeltedRarities)
+        if (SmeltStoneID(rarity) == id) return rarity;
+    return eRarity_Normal;
+}
+
 }  // namespace ember

@@ -581,8 +581,11 @@ TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
     TapItem(driver, spared);
     driver.Tap("Bag_Disassemble");
     driver.TapWhenReady("ConfirmDisassembly/Panel/Buttons/Bag_Disassemble");
-    EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 1)->nStack, 2);
-    EXPECT_EQ(Record().GetItemByID(item_id::kFirstSmeltStone + 2)->nStack, 1);
+    for (const auto& [rarity, count] : {std::pair{eRarity_Rare, 2}, {eRarity_Epic, 1}}) {
+        const ItemPtr stones = Record().GetItemByID(SmeltStoneID(rarity));
+        EXPECT_EQ(stones->nStack, count);
+        EXPECT_EQ(stones->Rarity, rarity) << "the stone takes the colour of what it was broken from";
+    }
     EXPECT_TRUE(Carries(spared) && Carries(setPiece));
     // With only the set piece on the list, which breaks into nothing, Salvage is greyed and Del does nothing.
     const char* const salvage = "Side/Panel/Buttons/Bag_Disassemble";
