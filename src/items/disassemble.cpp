@@ -28,6 +28,8 @@ void Disassemble::OnEnable() {
     Toggle_Set->SetOn(record.bSell_SetItem, false);
     m_KeptBack.clear();
     AssignItem();
+    // Each opening lists afresh, so it shows the list from its first item rather than where it was left scrolled.
+    if (ListView) ListView->ScrollToStart();
 }
 
 void Disassemble::OnDisable() {

@@ -610,8 +610,9 @@ TEST_F(InventoryTest, TheListIsBrokenDownOrSoldOnceAndSparesWhatItMust) {
     EXPECT_EQ(Record().MyEquipedList.size(), 11u);
 }
 
-// A long list scrolled to its end and sold comes back at its top, where the items left or listed next stand.
-TEST_F(InventoryTest, AfterASaleTheListStartsAgainAtItsTop) {
+// A long list scrolled to its end comes back at its top, where the items left or listed next stand, once it is sold
+// and whenever the page opens again.
+TEST_F(InventoryTest, TheListStartsAtItsTopWhenThePageOpensAndAfterASale) {
     const ItemPtr kept = GiveItem(kRing);
     kept->bProtect = true;
     try {
@@ -626,9 +627,17 @@ TEST_F(InventoryTest, AfterASaleTheListStartsAgainAtItsTop) {
         const ui::Box view = *ui::Rect::Of(page.ListView->GetEntity()).ScreenBox();
         return ui::Rect::Of(page.UIItemSlotList.front()->GetEntity()).ScreenBox()->min.y - view.min.y;
     };
-    page.ListView->ScrollTo(1);
+    const auto scrollDown = [&] {
+        page.ListView->ScrollTo(1);
+        driver.Wait(0.2f);
+        ASSERT_LT(firstCellFromTop(), -60) << "scrolled down";
+    };
+    scrollDown();
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("Bag_SelSell");
     driver.Wait(0.2f);
-    ASSERT_LT(firstCellFromTop(), -60) << "scrolled down";
+    EXPECT_NEAR(firstCellFromTop(), 0, 12) << "opened again";
+    scrollDown();
     driver.Tap("Side/Panel/Buttons/Common_Sell");
     driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
     driver.Wait(0.2f);
