@@ -95,18 +95,38 @@ TEST_F(Tutorial, StepsThatFallDueTogetherTakeTurnsAndEachMarksItsControl) {
     EXPECT_TRUE(Record().bTutorial_OpenInven && Record().bTutorial_Attack && Record().bTutorial_WeaponSlot);
 }
 
-TEST_F(Tutorial, TheMenuKeepsTheGameStoppedThroughEveryStepShownOverIt) {
-    Begin(1);
-    Record().bTutorial_Menu = false;
-    Steps().Start_Tuto_Menu();
-    driver.PressKey(Key::Menu);
-    Dismiss("OpenMenu");
-    EXPECT_EQ(Time::Scale(), 0);
-    DismissMenuChain();
-    EXPECT_TRUE(Record().bTutorial_Menu);
-    EXPECT_EQ(Time::Scale(), 0);
-    driver.PressKey(Key::Back);
-    ExpectPlay();
+// A step about the play screen, asked for a second before it shows, gives way to the menu opened in that second: the
+// menu's own pages come first, over it, and the step comes once the menu has closed, with what it points at in view.
+TEST_F(Tutorial, AStepAboutThePlayScreenWaitsForTheMenuOpenedBeforeItShows) {
+    for (const std::string step : {"Movement", "OpenMenu"}) {
+        SCOPED_TRACE(step);
+        if (step == "Movement") {
+            // A new character, whose first step is asked for as the floor's door is passed.
+            while (!driver.IsVisible("Loading_Descend")) {
+                ASSERT_LT(Time::RealNow(), 60);
+                driver.PressKey(Key::Confirm);
+                driver.Wait(0.2f);
+            }
+            driver.TapWhenReady("Loading_Descend");
+            ASSERT_TRUE(driver.WaitUntil([] { return Steps().current_Tutorial == Tutorials::TUTORIAL_MOVEMENT; }, 5));
+        } else {
+            driver.Restart();
+            Begin(1);
+            Record().bTutorial_Menu = false;
+            Steps().Start_Tuto_Menu();
+        }
+        driver.Step();
+        driver.PressKey(Key::Menu);
+        DismissMenuChain();
+        EXPECT_EQ(Time::Scale(), 0) << "the menu still stops the game";
+        driver.Wait(2);
+        EXPECT_FALSE(driver.IsVisible("Mess_" + step)) << "nothing comes up over the open menu";
+
+        driver.PressKey(Key::Back);
+        Dismiss(step);
+        EXPECT_TRUE(driver.IsVisible("Canvas(Overlay)/MenuButton"));
+        ExpectPlay();
+    }
 }
 
 // The first opening of the menu, by keys alone: the arrows mark each page's button, Enter or Esc turns one page

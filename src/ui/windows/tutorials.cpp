@@ -11,6 +11,11 @@ namespace {
 
 using Step = Tutorials::eType_Tutorial;
 
+// The walk through the menu's pages is shown over the open menu; every other step over the play screen.
+bool IsMenuPage(Step step) {
+    return step >= Step::TUTORIAL_MENU_INVEN;
+}
+
 unsigned BitOf(Step step) {
     return 1u << static_cast<unsigned>(step);
 }
@@ -44,11 +49,19 @@ Routine Tutorials::Run(eType_Tutorial step) {
     if (due & BitOf(step)) co_return;
     due |= BitOf(step);
     if (step == TUTORIAL_WEAPONSLOT) co_await Seconds(0.1f);
-    while (current_Tutorial != TUTORIAL_NONE) co_await NextFrame();
-
-    current_Tutorial = step;
-    if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(false);
-    if (step == TUTORIAL_MOVEMENT || step == TUTORIAL_OPENMENU) co_await RealSeconds(1);
+    for (;;) {
+        while (current_Tutorial != TUTORIAL_NONE) co_await NextFrame();
+        current_Tutorial = step;
+        if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(false);
+        if (step == TUTORIAL_MOVEMENT || step == TUTORIAL_OPENMENU) co_await RealSeconds(1);
+        if (IsMenuPage(step) || Time::Scale() != 0) break;
+        // A window came up in that second, as the menu does when Tab goes down at once. The step speaks of the play
+        // screen that the window covers, so it gives the window the screen, its own steps too, and comes back once
+        // play runs again.
+        current_Tutorial = TUTORIAL_NONE;
+        if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(true);
+        while (Time::Scale() == 0) co_await NextFrame();
+    }
     if (!mask->IsActiveSelf()) wasStopped = Time::Scale() == 0;
     mask->SetActive(true);
     SetShown(step, true);

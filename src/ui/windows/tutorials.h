@@ -6,7 +6,8 @@
 namespace ember {
 
 // The one-time lessons. Each stops the game until its OK, which marks it as seen in the record.
-// A step that is asked for while another is due waits its turn.
+// A step that is asked for while another is due waits its turn, and one about the play screen waits for a window that
+// came up before it showed.
 class Tutorials : public Component {
 public:
     enum class eType_Tutorial {
