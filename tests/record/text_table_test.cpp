@@ -55,6 +55,16 @@ TEST_F(TextTableTest, HintsToTapNameEnterTooInEveryLanguage) {
     }
 }
 
+// The skill pages count meteors, turrets and hydras from one. Where a noun agrees with its number, the figure comes
+// last, after a colon, so that one reads as well as six: never "1 more meteors".
+TEST_F(TextTableTest, CountsFromOneEndOnTheirFigureWhereNounsAgreeWithIt) {
+    for (const char* language : {"EN", "GR", "SP", "FR", "RU"}) {
+        LocalizationText::SetLanguage(language);
+        for (const char* count : {"Skill_stat_NumMeteo", "Skill_stat_NumSentry", "Skill_stat_NumHydra"})
+            EXPECT_THAT(LocalizationText::GetText(count), testing::EndsWith("{0}")) << language << " " << count;
+    }
+}
+
 TEST_F(TextTableTest, ReadsTheXmlForm) {
     LocalizationText::AddContent(
         R"(<a><TextKey name="x"><KR>k</KR><EN>1 &lt; 2</EN></TextKey><TextKey name="y"></TextKey></a>)");

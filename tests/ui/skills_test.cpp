@@ -114,7 +114,7 @@ TEST_F(Skills, ARowAtItsCapTakesNothing) {
         row.nCurStat = row.nMaxStat;
         Show("Magician", kind);
         EXPECT_EQ(Read("Row0/Price/Text"), "MAX");
-        EXPECT_EQ(Read("Skill_Title_Cur/Value"), kind == skillType_Hydra ? "Hydras at once: 3" : "12 more meteors");
+        EXPECT_EQ(Read("Skill_Title_Cur/Value"), kind == skillType_Hydra ? "Hydras at once: 3" : "Extra meteors: 12");
         EXPECT_EQ(Read("Skill_Title_Next/Value"), "-");
         driver.Tap("SkillUp");
         ExpectNotice(notice);
