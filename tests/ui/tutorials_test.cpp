@@ -1,5 +1,7 @@
 #include "ui/windows/tutorials.h"
 
+#include <fmt/format.h>
+
 #include "content/kit/kit.h"
 #include "content/kit/theme.h"
 #include "platform/render/camera.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/interface.h"
 #include "platform/ui/stick.h"
 #include "support/level_test.h"
+#include "ui/windows/ui_scaler.h"
 
 namespace ember {
 namespace {
@@ -54,22 +57,44 @@ TEST_F(Tutorial, ANewCharacterLearnsToMoveOnceBeforePlayBegins) {
     EXPECT_TRUE(Record().bTutorial_Movement);
 }
 
-// The step's corner is drawn at the play screen's scale, as its stick is, and its page no smaller than reads well.
+// The step's corner is drawn at the play screen's scale, as its stick is, and its page no smaller than reads well. Its
+// frame follows the stick's area and is stretched rather than scaled, so the key caps on it shrink by their grid's
+// cells: at the play screen's size, less their gaps, on every shape, above the stick and inside the frame.
 TEST_F(Tutorial, TheMovementStepsStickIsDrawnAsThePlayScreensAtEveryShapeOfWindow) {
     ReachTheMovementStep();
     driver.Wait(0.5f);  // the page has opened
-    const auto boxOf = [](const Ref<Entity>& entity) { return ui::Rect::Of(*entity).ScreenBox().value(); };
-    for (const Screen screen : {Screen{1280, 720}, Screen{720, 1280}, Screen{1080, 1920}, Screen{1024, 768},
-                                Screen{2560, 1080}, Screen{640, 360}}) {
+    const auto boxOf = [](Entity& entity) { return ui::Rect::Of(entity).ScreenBox().value(); };
+    const auto within = [](const ui::Box& inner, const ui::Box& outer) {
+        return glm::all(glm::greaterThanEqual(inner.min, outer.min - 0.5f)) &&
+               glm::all(glm::lessThanEqual(inner.max, outer.max + 0.5f));
+    };
+    const Ref<Entity> keys = Steps().Mask_Movement->Find("Keys");
+    ASSERT_TRUE(keys && keys->Get<UI_GridScaler>());
+    for (const Screen screen : {Screen{1280, 720}, Screen{720, 1280}, Screen{1080, 1920}, Screen{1080, 2400},
+                                Screen{1024, 768}, Screen{2560, 1080}, Screen{640, 360}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         Global<Screen>() = screen;
         driver.Step();  // the scalers follow the window's new shape
+        driver.Step();  // and the frame the area
         const float play = ui::Interface::Get().stick->GetEntity().GetInParents<ui::Canvas>()->Scale(screen.Size());
-        const ui::Box stick = boxOf(Steps().JoystickBase), frame = boxOf(Steps().Mask_Movement);
-        EXPECT_NEAR(stick.Size().x, 160 * play, 0.5f) << screen.Size().x << "x" << screen.Size().y;
+        const ui::Box stick = boxOf(*Steps().JoystickBase), frame = boxOf(*Steps().Mask_Movement);
+        EXPECT_NEAR(stick.Size().x, 160 * play, 0.5f);
         EXPECT_NEAR(stick.Center().x, 128 * play, 0.5f);
         EXPECT_NEAR(screen.Size().y - stick.Center().y, 120 * play, 0.5f);
-        EXPECT_NEAR(frame.Size().y, 272 * play, 0.5f);
-        EXPECT_NEAR(boxOf(Steps().Mess_Movement).Size().x, 600 * std::max(play, kit::kReadableDensity), 0.5f);
+        EXPECT_TRUE(within(stick, frame));
+        int caps = 0;
+        for (const Ref<Entity>& cell : keys->Children()) {
+            const Ref<Entity> cap = cell->Find("Cap");
+            if (!cap) continue;
+            const ui::Box box = boxOf(*cap);
+            EXPECT_LE(box.Size().x, 36 * play + 0.5f);
+            EXPECT_GT(box.Size().x, 0.66f * 36 * play);
+            EXPECT_TRUE(within(box, frame));
+            EXPECT_LE(box.max.y, stick.min.y);
+            ++caps;
+        }
+        EXPECT_EQ(caps, 4);
+        EXPECT_NEAR(boxOf(*Steps().Mess_Movement).Size().x, 600 * std::max(play, kit::kReadableDensity), 0.5f);
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/layout_tree.h"
@@ -55,6 +58,13 @@ bool IsUnrolling(const ui::LayoutNode& node) {
     const Vec3 scale = plate->entity->LocalScale();
     const bool folded = plate->rect && plate->rect->clips && (scale.x < 1 || scale.y < 1);
     return folded || IsUnrolling(*plate);
+}
+
+// A canvas that keeps its height has larger units than the design's on a screen narrower than 16:9.
+float DesignUnitsPerUnit(const ui::LayoutNode& node) {
+    const Ref<ui::Canvas> canvas = node.entity->GetInParents<ui::Canvas>();
+    const Vec2 screen = glm::max(Global<Screen>().Size(), 1.0f);
+    return canvas ? canvas->Scale(screen) / ui::Canvas().Scale(screen) : 1;
 }
 
 }  // namespace
@@ -173,11 +183,25 @@ std::vector<std::string> LayoutFaults() {
                    HangsOut(node->ScreenBox(), node->clip)) {
             faults.push_back(node->entity->Path() + " hangs off the screen");
         }
-        const float font = text ? text->fontSize * text->ShrinkIn(node->box.Size()) : kSmallestFont;
+        const float font =
+            text ? text->fontSize * text->ShrinkIn(node->box.Size()) * DesignUnitsPerUnit(*node) : kSmallestFont;
         if (font < kSmallestFont)
             faults.push_back(fmt::format("{} has shrunk to {:.0f}: {}", node->entity->Path(), font, text->PlainText()));
     }
     return faults;
+}
+
+std::vector<TextSize> TextSizes() {
+    std::vector<TextSize> sizes;
+    for (const ui::LayoutNode* node : ui::Interface::Get().Layout().Nodes()) {
+        const Ref<ui::Text> text = node->entity->Get<ui::Text>();
+        if (node->inWorld || !text || node->look.tint.a <= 0 || text->PlainText().empty() || !node->IsInSight())
+            continue;
+        const float unit = glm::length(Vec2(node->toScreen[1])) / node->toScreen[3].w;
+        sizes.push_back(
+            {node->entity->Path(), text->PlainText(), text->fontSize * text->ShrinkIn(node->box.Size()) * unit});
+    }
+    return sizes;
 }
 
 }  // namespace ember

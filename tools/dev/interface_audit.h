@@ -21,6 +21,14 @@ std::vector<std::string> NameClashes();
 // and the arrows do not choose them, and two that answer one key.
 std::vector<std::string> KeyFaults();
 
+// Of what is on screen now on the overlays: each text's path and its letters' height in pixels, as drawn.
+struct TextSize {
+    std::string path;
+    std::string text;
+    float pixels = 0;
+};
+std::vector<TextSize> TextSizes();
+
 // Of what is on screen now: what hangs out of its row, column or the screen, and text shrunk beyond reading.
 std::vector<std::string> LayoutFaults();
 

@@ -1,6 +1,8 @@
 #include "dev/window_tour.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <ranges>
 #include <set>
 
 #include "content/content.h"
@@ -89,6 +91,23 @@ int RunTour(const Arguments& arguments) {
     return 0;
 }
 
+// The smallest letters of every stop, in pixels at the driver's size, and those below the threshold.
+int RunTextSizes(const Arguments& arguments) {
+    Driver driver(arguments.options);
+    const float threshold = arguments.Float("--under");
+    TakeTours(driver, arguments.Text("--only"), [&](const std::string& name) {
+        std::vector<TextSize> sizes = TextSizes();
+        if (sizes.empty()) return;
+        std::ranges::sort(sizes, {}, &TextSize::pixels);
+        const auto small = std::ranges::count_if(sizes, [&](const TextSize& size) { return size.pixels < threshold; });
+        fmt::print("{}: smallest {:.1f} px, {} of {} under {:g}\n", name, sizes.front().pixels, small, sizes.size(),
+                   threshold);
+        for (const TextSize& size : sizes | std::views::take(small))
+            fmt::print("    {:5.1f}  {}  \"{}\"\n", size.pixels, size.path, size.text.substr(0, 40));
+    });
+    return 0;
+}
+
 void DrawWindows(Driver& driver, const std::string& folder) {
     TakeTours(driver, "", [&](const std::string& name) { driver.Shot(folder + "/" + name + ".png"); });
 }
@@ -110,6 +129,11 @@ const Listed<Verb> kTour{{"tour",
                           "Draws the windows of one tour",
                           {{"name", "The tour", "", true}, {"folder", "Where the pictures go", "", true}},
                           RunTour}};
+const Listed<Verb> kTextSizes{{"text-sizes",
+                               "Prints, for every window at the given size, its smallest letters in pixels",
+                               {{"--only", "Only the tours whose name begins with this", ""},
+                                {"--under", "List the texts smaller than this many pixels", "11"}},
+                               RunTextSizes}};
 const Listed<Verb> kSurvey{{"windows",
                             "Opens every window in five languages at 4:3 and 21:9, and reports what does not fit",
                             {{"folder", "Where the contact sheets go, if any are wanted", ""},

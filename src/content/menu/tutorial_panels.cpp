@@ -79,11 +79,17 @@ private:
     Spotlight& spotlight;
 };
 
+// The caps lie on the step's frame, which is stretched over the stick rather than scaled, so their grid shrinks its
+// cells on a screen narrower than 16:9 to the play screen's scale. Each cap is inset in a cell that holds its gap, so
+// that the gaps shrink with the caps and the lower row keeps clear of the stick's picture on the tallest screens.
 void AddMovementKeys(Entity& frame) {
-    auto& keys = Grid(frame, "Keys", Vec2(36), 3).Spacing(4).At(Anchor::Top, {0, -12});
+    constexpr float kCapGap = 4;
+    auto& keys = Grid(frame, "Keys", Vec2(36 + kCapGap), 3).Spacing(0).At(Anchor::Top, {0, -12 + kCapGap / 2});
+    keys.GetEntity().Add<UI_GridScaler>();
     for (const Key key : {Key::None, Key::Up, Key::None, Key::Left, Key::Down, Key::Right}) {
-        auto& cap = Group(keys, "Key");
+        auto& cell = Group(keys, "Key");
         if (key == Key::None) continue;
+        auto& cap = Group(cell, "Cap").Fill(kCapGap / 2);
         Background(cap, "key-cap");
         KeyCapText(HudValue(cap, "Caption"), key).Tint(kGold).Fill();
     }
@@ -93,18 +99,18 @@ void AddMovementStep(TutorialBuilder& build) {
     Tutorials& tutorials = build.tutorials;
     // This canvas keeps its height, the play screen's keeps all of its design in sight: on a screen taller than 16:9
     // the corner shrinks about its own corner by the messages' factor, so that the stick's picture lies over the stick.
+    // The frame, below the stick's picture, follows the stick's area as every highlight follows what it marks.
+    auto& frame = build.HiddenHighlight("Mask_Movement", "Canvas(Tutorial)/MovementCorner/StickArea");
     auto& corner = Group(build.canvas, "MovementCorner").Fill();
     corner.GetRect().pivot = Vec2(0);
     corner.GetEntity().Add<UI_Scaler>();
-    auto& frame = build.Highlight("Mask_Movement", "", &corner.GetEntity())
-                      .At(Anchor::BottomLeft, {24, 28})
-                      .Size({208, 272})
-                      .Hidden();
+    constexpr float kClearance = Spotlight::kClearance;
+    Group(corner, "StickArea", Vec2(208, 272) - 2 * kClearance).At(Anchor::BottomLeft, Vec2(24, 28) + kClearance);
     auto& base = Picture(corner, "JoystickBase", "stick-base", Vec2(160)).At(Anchor::BottomLeft, {48, 40}).Hidden();
     auto& knob = Picture(base, "JoystickStick", "knob", Vec2(68)).Hidden();
     Animate(knob, "sweep");
     AddMovementKeys(frame);
-    tutorials.Mask_Movement = frame.GetEntity();
+    tutorials.Mask_Movement = frame;
     tutorials.JoystickBase = base.GetEntity();
     tutorials.JoystickStick = knob.GetEntity();
     tutorials.Mess_Movement =

@@ -6,12 +6,6 @@
 #include "platform/ui/image.h"
 
 namespace ember {
-namespace {
-
-constexpr float kClearance = 10;
-
-}  // namespace
-
 void Spotlight::OnLateUpdate() {
     const Vec2 pixels = glm::max(Global<Screen>().Size(), 1.0f);
     const float scale = GetEntity().GetInParents<ui::Canvas>()->Scale(pixels);

@@ -18,6 +18,9 @@ public:
         std::string path;      // Of the control; empty for a frame that has a place of its own.
     };
 
+    // Units of this canvas between a followed control and its frame.
+    static constexpr float kClearance = 10;
+
     std::vector<Subject> subjects;
     std::array<Ref<ui::Image>, 4> shades;  // Above, below, left and right of the opening.
 
