@@ -13,9 +13,8 @@ Decimal Inventory::WeaponDPS() const {
     const heroStat& stat = Record().stat;
     const float level = Record().nLevel;
 
-    const float average = weapon->nWeaponDmgMin + (weapon->nWeaponDmgMax - weapon->nWeaponDmgMin) * 0.5f;
     const float weight = ItemManager::GetWeaponWeight(weapon->WeightLevel(), weapon->IsSet());
-    const float base = ToInt(average * weight * (1 + weapon->nAddDmgRatio / 100.0f));
+    const float base = ToInt(weapon->AverageDamage() * weight * (1 + weapon->nAddDmgRatio / 100.0f));
     const float speed = ItemManager::GetAttackSpeedByType(weapon->WeaponSpeedType) * (1 + stat.fAttackSpeed / 100);
     return Decimal::Saturated((1 + stat.nIncDmgRatio / 100.0f) * base * speed *
                               (1 + (stat.fAttackPowerbyLevel * level + stat.nAttackPower) / 200) * (1 + level / 100) *

@@ -24,6 +24,8 @@ public:
     int WeightLevel() const { return IsSet() ? nItemLevel : nItemLevel + 2 * nMagicChanceRatio; }
     // The level that the player reads on an item outside a set.
     int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
+    // The middle of a weapon's damage range.
+    float AverageDamage() const { return nWeaponDmgMin + (nWeaponDmgMax - nWeaponDmgMin) * 0.5f; }
     // A set item stores its attack power per level; every other item's is already multiplied out.
     int TotalAttackPower() const {
         return IsSet() ? ToInt(static_cast<double>(nAttackPower) * nItemLevel) : nAttackPower;

@@ -31,12 +31,8 @@ float Percent(float value) {
     return 1 + value / 100;
 }
 
-float AverageDamage(const ItemBase& item) {
-    return item.nWeaponDmgMin + (item.nWeaponDmgMax - item.nWeaponDmgMin) * 0.5f;
-}
-
 float WeighedDamage(const ItemBase& item) {
-    return AverageDamage(item) * ItemManager::GetWeaponWeight(item.WeightLevel(), item.IsSet());
+    return item.AverageDamage() * ItemManager::GetWeaponWeight(item.WeightLevel(), item.IsSet());
 }
 
 float AttackPowerFactor(const ItemBase& item) {
@@ -108,7 +104,7 @@ float ItemManager::GetAttackSpeedByType(eWeaponSpeedType speed) {
 
 float ItemManager::CalculateAttackPoint(const ItemBase* item) {
     if (!item) return 0;
-    const float base = AverageDamage(*item) < 1 ? 1 : WeighedDamage(*item);
+    const float base = item->AverageDamage() < 1 ? 1 : WeighedDamage(*item);
     const float speed = item->ItemType == eItemType_Weapon ? GetAttackSpeedByType(item->WeaponSpeedType) : 1;
     return base * Percent(item->nAddDmgRatio) * AttackPowerFactor(*item) * Percent(item->nAllSkillIncrease * 5) *
            Percent(item->fCritRatio) * (1 + item->fHitRecoveryMana / 50) * Percent(item->nCritPower) * speed *
