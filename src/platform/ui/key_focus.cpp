@@ -119,6 +119,9 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     float nearest = 0;
     for (const Candidate& candidate : best ? std::vector<Candidate>() : Candidates(tree, *group)) {
         if (grid && IsWithin(*candidate.node, *grid)) continue;
+        // What a list has scrolled out of sight is reached by stepping through the list: from beside it, a hidden
+        // cell only seems to lie level with the controls below the list.
+        if (!candidate.reachable && ScrollerAround(*candidate.node) != ScrollerAround(*from)) continue;
         // Tabs answer an arrow from anywhere below or beside them, as their row leads back to the open one.
         const bool straight = !TabsAround(*candidate.node, *group);
         const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow), straight);

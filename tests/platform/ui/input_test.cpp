@@ -407,6 +407,33 @@ TEST_F(Input, TheArrowsChooseInTheForemostGroupAndEnterPressesTheChosen) {
     EXPECT_EQ(Interface::Get().KeyMarked(), cells[1]);
 }
 
+// From a button beside a list, an arrow passes over the cells that the list has scrolled out of sight below it, as
+// if they lay level with the button, and goes on to the control across; within the list, it still brings them in.
+TEST_F(Input, AnArrowFromBesideAListPassesOverTheCellsItHasScrolledAway) {
+    const auto press = [&](Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+    };
+    auto& page = Add<Group>(canvas).Fill();
+    auto& view = Add<ScrollView>(page, {100, 100}).At(Anchor::TopLeft, {200, 0});
+    auto& list = Add<Stack>(view).Spacing(0);
+    std::vector<Button*> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(&Add<Button>(list, {100, 100}).OnClick([] {}));
+    auto& beside = Add<Button>(page, {100, 100}).At(Anchor::TopLeft, {0, -350}).OnClick([] {});
+    auto& across = Add<Button>(page, {100, 100}).At(Anchor::TopLeft, {400, -350}).OnClick([] {});
+    auto& choice = page.GetEntity().Add<FocusGroup>().Add(beside).Add(list).Add(across);
+    press(Key::Right);  // shows the mark
+    ASSERT_FALSE(Interface::Get().CanReach(*rows[1]) || Interface::Get().CanReach(*rows[3]));
+
+    choice.chosen = beside;
+    press(Key::Right);
+    EXPECT_EQ(Interface::Get().KeyMarked(), &across);
+    choice.chosen = *rows[0];
+    press(Key::Down);
+    EXPECT_EQ(Interface::Get().KeyMarked(), rows[1]);
+    EXPECT_TRUE(Interface::Get().CanReach(*rows[1]));
+}
+
 TEST_F(Input, TheArrowsScrollTheChosenIntoSight) {
     auto& view = Add<ScrollView>(canvas, {100, 100});
     auto& list = Add<Stack>(view).Spacing(0);
