@@ -5,6 +5,7 @@
 #include "allies/mercenary.h"
 #include "dev/pilot/enter.h"
 #include "dev/pilot/prepared_record.h"
+#include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/record/record_json.h"
 #include "game/record/save_file.h"
@@ -12,6 +13,7 @@
 #include "items/item_manager.h"
 #include "platform/core/files.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 #include "platform/storage/data_folder.h"
 #include "services/iap.h"
 #include "services/pay_and_ad_utils.h"
@@ -41,6 +43,12 @@ protected:
 
     static ItemPtr UniqueItem(int id) {
         return ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(id), 1, eRarity_Unique, false);
+    }
+
+    static void FillBag() {
+        const ItemDBClass* sword = ItemManager::Instance().ItemDB.GetItemByID(1100);
+        while (Inventory::Instance()->AddItem(ItemManager::GenerateItem(sword, 1, eRarity_Normal, true), true))
+            continue;
     }
 
     static long Owned(const std::vector<ItemPtr>& list, int id) {
@@ -111,10 +119,41 @@ TEST_F(PurchaseTest, AnAnswerOutsideTheGameSceneWaitsForIt) {
     EXPECT_EQ(Record().nRuby, rubies + 300);
 }
 
+// Credited once a level has begun, the goods come in windows over the fight, which waits until they are closed.
+TEST_F(PurchaseTest, GoodsCreditedInALevelHoldItWhileTheirWindowsShow) {
+    Faults().storeAnswer = Fault::Silent;
+    for (const int product : {3, 4}) {
+        Order(product);
+        Pay();
+    }
+    RestartAndEnter();
+    ASSERT_TRUE(driver.IsVisible("OpenMercWindow") && driver.IsVisible("OpenItemWindow"));
+
+    const float now = Time::Now();
+    const int secondsLeft = Manager().dungeonTimer->TimeLeft_Sec;
+    driver.Wait(3);
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_EQ(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
+
+    driver.TapWhenReady("OpenMercWindow/Content/Panel/Buttons/OK", 5);
+    driver.TapWhenReady("OpenItemWindow/Prize/OK", 5);
+    driver.Wait(2);
+    EXPECT_GT(Time::Now(), now + 1);
+    EXPECT_LT(Manager().dungeonTimer->TimeLeft_Sec, secondsLeft);
+
+    // So does the notice that a wing is kept for want of a slot.
+    FillBag();
+    Order(4);
+    Pay();
+    driver.Until("MessageBox/Notice", 5);
+    const float noticed = Time::Now();
+    driver.Wait(1);
+    EXPECT_EQ(Time::Now(), noticed);
+}
+
 TEST_F(PurchaseTest, AWingWithoutASlotIsKeptUntilOneIsFree) {
     Order(4);
-    const ItemDBClass* sword = ItemManager::Instance().ItemDB.GetItemByID(1100);
-    while (Inventory::Instance()->AddItem(ItemManager::GenerateItem(sword, 1, eRarity_Normal, true), true)) continue;
+    FillBag();
     Pay();
     ExpectNotice("Message_KeptForYou");
 

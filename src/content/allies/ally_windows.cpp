@@ -11,6 +11,7 @@
 #include "game/game_mode.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
+#include "platform/scene/play_hold.h"
 #include "platform/ui/model_view.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/wave_mode.h"
@@ -174,6 +175,7 @@ void AddWaveParty(GameScene& scene, WaveMode& window) {
 void AddPresentation(GameScene& scene) {
     Entity& shade = Backdrop(scene.windows, "OpenMercWindow").Hidden();
     auto& window = shade.Add<OpenMercWindow>();
+    shade.Add<PlayHold>();  // as the new-item window's
     window.BackRay = Rays(shade, "BackRay", 1100);
     Entity& content = Area(shade, "Content");
     window.contentWindow = content.Add<uMercTooltip>();

@@ -1,6 +1,7 @@
 #include "content/game_scene/scene_parts.h"
 #include "content/kit/kit.h"
 #include "game/gamemanager.h"
+#include "platform/scene/play_hold.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {
@@ -64,7 +65,10 @@ void AddDialogs(GameScene& scene) {
     AddQuitDialog(scene);
     AddLoadingAnimation(scene.notices);
 
-    auto& box = Backdrop(scene.notices, "MessageBox").Hidden().GetEntity().Add<UIMessageBox>();
+    Entity& shade = Backdrop(scene.notices, "MessageBox").Hidden().GetEntity();
+    // A notice can come in a level, as one that an item paid for is kept until there is room: the level waits for it.
+    shade.Add<PlayHold>();
+    auto& box = shade.Add<UIMessageBox>();
     AddNotice(box);
     AddLoadWarning(box, scene.manager);
     scene.manager.MessageBox = box;

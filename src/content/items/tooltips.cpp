@@ -9,6 +9,7 @@
 #include "items/item_tooltip.h"
 #include "items/open_item_window.h"
 #include "items/relic_tooltip.h"
+#include "platform/scene/play_hold.h"
 #include "ui/windows/message_box.h"
 
 namespace ember {
@@ -175,6 +176,8 @@ void AddInventoryTooltips(Entity& menuWindow, Inventory& inventory) {
 void AddNewItemWindow(GameScene& scene) {
     auto& shade = Backdrop(scene.windows, "OpenItemWindow").Tint(kBlack.WithAlpha(0.92f)).Hidden();
     auto& window = shade.GetEntity().Add<OpenItemWindow>();
+    // Most often over the paused menu; but goods paid for before a crash come once the next level has begun.
+    shade.GetEntity().Add<PlayHold>();
     scene.manager.MessageBox->openItemWindow = window;
     window.InitBackColor = {0.3f, 0.2f, 0.12f, 1};
     window.BackRay = Rays(shade, "BackRay", 1200);

@@ -4,8 +4,9 @@
 
 namespace ember {
 
-// While one is switched on, scaled time stands still, whatever the time scale says. It is for the screens that a phone
-// would show over a suspended game, which must leave the game's own pause as they found it.
+// While one is switched on, scaled time stands still, whatever the time scale says. It is for screens that may come
+// over play and over a pause alike, as those that a phone shows over a suspended game, and must leave the game's own
+// pause as they found it.
 class PlayHold : public Component {
 public:
     static bool IsHeld();
