@@ -15,6 +15,7 @@
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/surroundings.h"
 #include "enemies/wave_manager.h"
+#include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
@@ -253,6 +254,10 @@ const Listed<ScriptCommand> kClearWave{
 // "keeper" calls the floor's keeper in, as the last step of the floor bar does.
 const Listed<ScriptCommand> kKeeper{
     {"keeper", [](Driver&, const std::string&) { Gamemanager::Instance()->DungeonKeeper_Gen(); }}};
+// "countdown SECONDS" leaves the level's countdown that many seconds, to reach its end without waiting it out.
+const Listed<ScriptCommand> kCountdown{{"countdown", [](Driver&, const std::string& seconds) {
+                                            Gamemanager::Instance()->dungeonTimer->TimeLeft_Sec = std::stoi(seconds);
+                                        }}};
 
 }  // namespace
 }  // namespace ember
