@@ -168,8 +168,10 @@ Routine Gamemanager::BeginLoading() {
     LoadingContinueBtn->SetActive(false);
     LoadingRoot->SetActive(true);
     LocalizedLabel::Follow(*loadingTitle, [level = CurrentLevel()] { return SpacedFloorName(level); });
-    // An arena has no keeper and no countdown, so it gets its own advice.
-    loadingHint->key = currentGameMode == GameMode_Wave ? "Game_Wave_Hint" : "Loading_Hint";
+    // An arena has no step bar and no countdown in sight, so it gets its own advice. Its party of five and its gems
+    // multiplied by the arena's level belong to the arena run alone: one met on the way down pays as a floor does.
+    const bool arena = currentGameMode == GameMode_Wave;
+    loadingHint->key = bWaveRun ? "Game_Wave_Hint" : arena ? "Game_Arena_Hint" : "Loading_Hint";
     loadingHint->Refresh();
     ShowProgress(0, "Equiping");
     DestroyDungeon();

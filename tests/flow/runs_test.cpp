@@ -2,6 +2,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
 #include "enemies/wave_manager.h"
+#include "game/text/localized_label.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
@@ -142,6 +143,18 @@ TEST_F(Runs, AnArenaRunBegunInAChallengeEndsItAndCountsOnlyItsWave) {
     driver.Restart();
     EnterLevel(driver);
     EXPECT_EQ(Record().nMaxFloor, 4);
+}
+
+// An arena met on the way down pays as a floor does, with the dungeon's party: its door must not promise the arena
+// run's party of five and gems multiplied by the arena's level.
+TEST_F(Runs, OnlyTheArenaRunsDoorPromisesItsPartyAndItsGems) {
+    Begin(5);
+    EXPECT_EQ(Manager().loadingHint->key, "Game_Arena_Hint");
+    driver.Tap("ModeButtons/Wave");
+    driver.TapWhenReady("Go");
+    driver.Wait(2);
+    EnterLevel(driver);
+    EXPECT_EQ(Manager().loadingHint->key, "Game_Wave_Hint");
 }
 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {
