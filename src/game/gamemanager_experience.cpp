@@ -109,15 +109,18 @@ void Gamemanager::DrawXPBar(int need) {
 }
 
 void Gamemanager::AddUniqueItemXP(const ItemPtr& item, int xp) {
-    if (item->Rarity != eRarity_Unique || item->nMagicChanceRatio >= item->nAddDmg) return;
-    AddSaturated(item->nDropGoldIncRatio, xp);
+    if (!item->CanGrow()) return;
+    int& experience = item->nDropGoldIncRatio;
+    AddSaturated(experience, xp);
     const int need = ToInt(static_cast<double>(item->ShownLevel()) * kXpPerLevel);
-    if (item->nDropGoldIncRatio >= need) LevelUPItem(item, need);
+    if (experience >= need) LevelUPItem(item, need);
 }
 
 void Gamemanager::LevelUPItem(const ItemPtr& item, int nNeedXp) {
-    item->nMagicChanceRatio += 1;
-    AddSaturated(item->nDropGoldIncRatio, -static_cast<double>(nNeedXp));
+    int& extraLevels = item->nMagicChanceRatio;
+    int& experience = item->nDropGoldIncRatio;
+    extraLevels += 1;
+    AddSaturated(experience, -static_cast<double>(nNeedXp));
     ItemManager::ReCalcItemStat(*item);
 
     const auto inventory = Inventory::Instance();

@@ -20,8 +20,13 @@ public:
 
     bool IsSet() const { return Rarity == eRarity_Set; }
     bool IsEnchanted() const { return nSPIncRatio >= 1; }
-    // The level that the level weights take: a unique item's growth counts twice, as floors do.
-    int WeightLevel() const { return IsSet() ? nItemLevel : nItemLevel + 2 * nMagicChanceRatio; }
+    // A unique item grows by extra levels (nMagicChanceRatio) up to its cap (nAddDmg), each for experience gathered
+    // while it is worn (nDropGoldIncRatio).
+    bool CanGrow() const { return Rarity == eRarity_Unique && nMagicChanceRatio < nAddDmg; }
+    // Its item level with the extra levels gained: item levels count floors, two to a level.
+    int GrownLevel() const { return nItemLevel + 2 * nMagicChanceRatio; }
+    // The level that the level weights take; a set piece's never grows.
+    int WeightLevel() const { return IsSet() ? nItemLevel : GrownLevel(); }
     // The level that the player reads on an item outside a set.
     int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
     // The middle of a weapon's damage range.

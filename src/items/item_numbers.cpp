@@ -74,7 +74,7 @@ float ItemManager::GetAddMinMax(eRarity rarity, float range) {
 }
 
 void ItemManager::ReCalcItemStat(ItemBase& item) {
-    const int level = item.nItemLevel + 2 * item.nMagicChanceRatio;
+    const int level = item.GrownLevel();
     const int previousLevel = std::max(1, level - 2);
     item.nAttackPower = GetAttackPower(static_cast<float>(item.nAttackPower) / previousLevel, level);
 }
