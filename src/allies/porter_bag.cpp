@@ -6,12 +6,15 @@
 #include "items/item_slots.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 
 namespace ember {
 
 void PorterBag::OnEnable() {
     bChange = false;
     Init();
+    // The list is filled afresh at each opening, so it shows from its first item, not where it was left scrolled.
+    if (ListView) ListView->ScrollToStart();
     Inventory::Instance()->SetUnPorterItem();
 }
 

@@ -24,7 +24,8 @@ public:
     void UpdateItemArrows();  // against what the hero now wears
     void UpdateProtectImage(const std::shared_ptr<ItemBase>& item);
 
-    Ref<Entity> ItemGrid;
+    Ref<ui::ScrollView> ListView;
+    Ref<Entity> ItemGrid;  // the list's content
     Ref<ui::Button> CancelButton;
     bool bChange = false;  // the record is saved when the page closes
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "allies/porter_bag.h"
 #include "combat/object_pool.h"
 #include "game/text/languages.h"
 #include "game/text/localizer.h"
@@ -640,6 +641,28 @@ TEST_F(InventoryTest, TheListStartsAtItsTopWhenThePageOpensAndAfterASale) {
     scrollDown();
     driver.Tap("Side/Panel/Buttons/Common_Sell");
     driver.TapWhenReady("ConfirmBulkSale/Panel/Buttons/Common_Sell");
+    driver.Wait(0.2f);
+    EXPECT_NEAR(firstCellFromTop(), 0, 12);
+}
+
+// The porter's page opens on the first of what the porter carries, however far down it was left.
+TEST_F(InventoryTest, ThePortersPageOpensAtTheTopOfItsList) {
+    const ItemPtr sample = GiveItem(kHelm);
+    for (int i = 0; i < 30; ++i) Record().MyPorterBagList.push_back(sample->Clone());
+    OpenBag();
+    driver.Tap("OpenPorter");
+    driver.Wait(0.2f);
+    const PorterBag& page = *Bag().porterBag;
+    ASSERT_TRUE(page.ListView);
+    const auto firstCellFromTop = [&] {
+        const ui::Box view = *ui::Rect::Of(page.ListView->GetEntity()).ScreenBox();
+        return ui::Rect::Of(*page.ItemGrid->Children().front()).ScreenBox()->min.y - view.min.y;
+    };
+    page.ListView->ScrollTo(1);
+    driver.Wait(0.2f);
+    ASSERT_LT(firstCellFromTop(), -60) << "scrolled down";
+    driver.PressKey(Key::Back);
+    driver.TapWhenReady("OpenPorter");
     driver.Wait(0.2f);
     EXPECT_NEAR(firstCellFromTop(), 0, 12);
 }

@@ -204,7 +204,8 @@ Entity& AddPorterPage(GameScene& scene, Inventory& inventory) {
         Panel(Row(page, "Side").Align(Anchor::Left).Fill(), "Panel").Width(kEquipmentPanelWidth).Padding(20).Spacing(6);
     Heading(panel, "PorterBag");
     Caption(panel, "Porter_Hint").Align(Anchor::Center);
-    bag.ItemGrid = ScrollGrid(panel, "List", Vec2(kCell)).Content();
+    bag.ListView = ScrollGrid(panel, "List", Vec2(kCell));
+    bag.ItemGrid = bag.ListView->Content();
     for (int i = 0; i < kPorterSlots; ++i) AddItemCell<UIPorterSlot>(*bag.ItemGrid, kCell);
     bag.CancelButton = Button(panel, "Menu_Exit").OnClick(page, &Entity::SetActive, false);
     ShowKey(*bag.CancelButton, Key::Back);
