@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "build_settings.h"
 #include "game/record/record_json.h"
@@ -147,7 +149,30 @@ TEST_F(SaveFileTest, AHugeSaveIsRefusedUnreadAndKeptAtNoCost) {
     EXPECT_EQ(kept.st_size, 600 << 20);
 }
 
-TEST_F(SaveFileTest, SkillPricesDoubleOnceAndThenNothingChanges) {
+// A reset refunds at the prices of the day, so a new hero's levels must cost before the first restart what they
+// cost after it.
+TEST_F(SaveFileTest, ANewHerosSkillPricesHoldAcrossLoadsAndAnOldRecordsDoubleOnce) {
+    const auto prices = [&] {
+        std::vector<std::pair<int, int>> all;
+        for (const SkillBase& skill : Record().MySkillList)
+            for (const subSkillstat& line : skill.subSkill) all.emplace_back(line.nPrice, line.nIncPrice);
+        return all;
+    };
+    EXPECT_EQ(info.GetSkill(skillType_Fury)->subSkill[1].nPrice, 200);
+    EXPECT_EQ(info.GetSkill(skillType_Fury)->subSkill[1].nIncPrice, 40);
+    const auto fresh = prices();
+    info.Save_currentCharInfo();
+    Reload();
+    EXPECT_EQ(prices(), fresh);
+
+    // A record of a release before the rise.
+    for (SkillBase& skill : Record().MySkillList) {
+        if (skill.skillType >= SkillType_Passive_Attack) continue;
+        for (subSkillstat& line : skill.subSkill) {
+            line.nPrice /= 2;
+            line.nIncPrice /= 2;
+        }
+    }
     Record().MyPorterBagList.push_back(Make(1202, eRarity_Unique));
     Record().BoostList.push_back({Boost_Gem, 12.5f});
     info.Save_currentCharInfo();

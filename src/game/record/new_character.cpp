@@ -109,6 +109,9 @@ void InitCharacterStat(_CharacterInfo& record, int language) {
     GiveStartingItems(record);
     MyInfo::AddFirstRelicData(record);
     CreateSkillData(record);
+    // The table's prices are those before the skills' price rise, which every load makes once. A new hero pays the
+    // raised prices from the start: a level bought before the first restart would otherwise be refunded twice over.
+    MyInfo::IncSkillPrice(record);
 }
 
 void CreateSkillData(_CharacterInfo& record) {
