@@ -14,6 +14,7 @@
 #include "items/drop_item_disable.h"
 #include "items/item_name_disable.h"
 #include "items/item_slots.h"
+#include "items/open_item_window.h"
 #include "items/toasts.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -28,6 +29,7 @@
 #include "support/quiet_level_test.h"
 #include "ui/windows/guardian_menu.h"
 #include "ui/windows/level_result_window.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
@@ -39,6 +41,12 @@ constexpr int kPistol = 1300;
 constexpr int kRing = 10000;
 constexpr int kSetHelm = 12103;
 constexpr int kHelm = 5000;
+
+// Where the entity of that name is seen on the screen, if it is.
+std::optional<ui::Box> InSight(const char* name) {
+    const ui::LayoutNode* node = ui::Interface::Get().Layout().Find(*FindEntity(name));
+    return node && node->IsInSight() ? std::optional(node->ScreenBox()) : std::nullopt;
+}
 
 TEST_F(InventoryTest, ABetterWeaponIsComparedWornAndKeptOverARestart) {
     const ItemPtr old = Bag().GetEquipItem(eEquipType_LHand, eWeaponType_DoubleHand);
@@ -273,23 +281,36 @@ TEST_F(InventoryTest, NoToastShowsOverTheMenu) {
     OpenBag();
     Bag().ShowScrollItem(blade);
     Bag().ShowScrollLevelUPItem(blade);
-    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
-    const auto inSight = [&](const char* name) -> std::optional<ui::Box> {
-        const ui::LayoutNode* node = tree.Find(*FindEntity(name));
-        return node && node->IsInSight() ? std::optional(node->ScreenBox()) : std::nullopt;
-    };
     for (const float wait : {0.1f, 0.6f}) {
         driver.Wait(wait);
-        EXPECT_FALSE(inSight("ScrollItem")) << wait;
-        EXPECT_FALSE(inSight("ScrollLevelUPItem")) << wait;
+        EXPECT_FALSE(InSight("ScrollItem")) << wait;
+        EXPECT_FALSE(InSight("ScrollLevelUPItem")) << wait;
     }
 
     driver.PressKey(Key::Back);
     driver.Wait(0.1f);
-    const std::optional<ui::Box> inPlay = inSight("ScrollItem");
+    const std::optional<ui::Box> inPlay = InSight("ScrollItem");
     ASSERT_TRUE(inPlay);
     EXPECT_GT(inPlay->min.y, 400) << "near the bottom of the screen";
-    EXPECT_TRUE(inSight("ScrollLevelUPItem"));
+    EXPECT_TRUE(InSight("ScrollLevelUPItem"));
+}
+
+// Goods credited in a level come in a window over play, whose OK button stands where the toasts do: they wait under
+// it, and tell what came once it has closed.
+TEST_F(InventoryTest, ToastsWaitUnderAWindowOfGoodsOverPlay) {
+    const ItemPtr blade = GiveItem(kGreatblade, eRarity_Epic, 40);
+    Manager().MessageBox->openItemWindow->Open(blade);
+    const auto rubies = std::make_shared<Item_Gem>(6000, true);
+    Bag().ShowScrollItem(rubies);
+    for (const float wait : {0.1f, 3.0f}) {
+        driver.Wait(wait);
+        EXPECT_FALSE(InSight("ScrollItem")) << wait;
+    }
+
+    driver.Tap("OpenItemWindow/Prize/OK");
+    driver.Wait(0.1f);
+    EXPECT_TRUE(InSight("ScrollItem"));
+    EXPECT_EQ(FindEntity("ScrollItem")->Get<ScrollItemDisable>()->ItemName->GetText(), rubies->ItemName);
 }
 
 // The attack speed on the stat panel is a bonus on the weapon's pace, and reads as one.

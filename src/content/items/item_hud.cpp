@@ -1,17 +1,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "allies/open_merc_window.h"
 #include "content/game_scene/game_scene.h"
 #include "content/items/items_content.h"
 #include "content/kit/kit.h"
 #include "content/kit/legible.h"
 #include "game/gamemanager.h"
 #include "items/inventory.h"
+#include "items/open_item_window.h"
 #include "items/toasts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/rect.h"
 #include "ui/windows/level_result_window.h"
 #include "ui/windows/level_wave_result_window.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
@@ -54,6 +57,8 @@ WeaponTab::Tab AddWeaponTab(Entity& row, std::string name, Sprite emptyPicture, 
 // gone; what was obtained meanwhile the menu tells itself (the wallet, the bag's new items). Only the level-up's gains
 // are told nowhere else: a level gained at a keeper's fall folded up under the result window and the door after it,
 // so that toast waits under those two and shows its gain once play is back.
+// The windows that present goods come over play too, when a purchase is credited in a level; under them the toasts
+// wait, as they would lie over the window's OK button, and what was obtained is told once the window has closed.
 // The portal's button stands below the toasts at the bottom of the play screen: while it shows, the toasts all rise
 // by the same height, so that they stay in their order and clear of its top by a good finger's width.
 class ClearOfTheControls : public Component {
@@ -73,8 +78,10 @@ private:
         const auto shows = [](const Ref<Entity>& cover) { return cover && cover->IsActive(); };
         const auto shown = [](const auto& window) { return window && window->GetEntity().IsActive(); };
         const bool result = shown(manager->FloorlevelResultWindow) || shown(manager->WavelevelResultWindow);
-        const bool covered = result || shows(menu) || shows(manager->LoadingRoot) || shows(defeat);
-        if (waits) GetEntity().Get<Toast>()->held = result || shows(manager->LoadingRoot);
+        const Ref<UIMessageBox>& box = manager->MessageBox;
+        const bool presenting = box && (shown(box->openItemWindow) || shown(box->openMercWindow));
+        const bool covered = result || presenting || shows(menu) || shows(manager->LoadingRoot) || shows(defeat);
+        GetEntity().Get<Toast>()->held = presenting || (waits && (result || shows(manager->LoadingRoot)));
         if (covered != hiddenByCover) {
             hiddenByCover = covered;
             ui::Rect::Of(GetEntity()).alpha = covered ? 0 : 1;
