@@ -52,7 +52,7 @@ void DropItemDisable::OnCreate() {
 }
 
 void DropItemDisable::OnEnable() {
-    bHide = false;
+    bHide = bRefusedOnTouch = false;
     HideEffect();
     InitRigidbody();
 }
@@ -124,7 +124,7 @@ void DropItemDisable::OnTriggerEnter(Collider& other) {
     if (IsPorter(other)) {
         if (Record().nPorterType == 1 && !shown) SellItem();
     } else if (shown) {
-        if (CheckAutoEatItem())
+        if (CheckAutoEatItem() && !bRefusedOnTouch)
             EatItem();
         else
             Gamemanager::Instance()->SortColliDropedItem(*this);
@@ -132,7 +132,9 @@ void DropItemDisable::OnTriggerEnter(Collider& other) {
 }
 
 void DropItemDisable::OnTriggerExit(Collider& other) {
-    if (bDropEnd && !IsPorter(other)) Gamemanager::Instance()->RemoveTooltip(*this);
+    if (!bDropEnd || IsPorter(other)) return;
+    bRefusedOnTouch = false;
+    Gamemanager::Instance()->RemoveTooltip(*this);
 }
 
 bool DropItemDisable::CheckAutoEatItem() const {
@@ -161,8 +163,9 @@ void DropItemDisable::EatItem() {
     if (Item->Rarity >= eRarity_Epic) MyInfo::Instance().Save_currentCharInfo();
 }
 
-// The bag is full: the item hops out of the hero's hands and lands again.
+// The bag is full: the item hops out of the hero's hands and lands again, to lie there with its name.
 void DropItemDisable::Bounce() {
+    bRefusedOnTouch = true;
     MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("Game_InvenFull"); }, 0);
     SoundManager::Instance()->PlaySound("Item_Drop");
     LoseDisplay();

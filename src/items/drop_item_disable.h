@@ -64,6 +64,8 @@ public:
     bool IsZoomoutTooltip = false;
     Ref<Entity> effect_NormalRare, effect_Epic, effect_Unique, effect_Relic, effect_Set;
     bool bHide = false;
+    // The full bag threw it back while the hero stood in its area: until the hero leaves, only the button takes it.
+    bool bRefusedOnTouch = false;
 
 private:
     void Land(float groundHeight);

@@ -286,6 +286,33 @@ TEST_F(LootTest, WithAFullBagTheItemHopsAndCanBeTakenLater) {
     EXPECT_TRUE(Carries(item));
 }
 
+// A unique is taken on touch; with the bag full it hops once and then lies under the hero with its name, for the
+// button, rather than hopping again at every landing for as long as the hero stands there.
+TEST_F(LootTest, WithAFullBagAnItemTakenOnTouchHopsOnceAndLiesThere) {
+    ItemPtr filler;
+    while (Bag().GetRemainingNumNoramlSlot() > 0) filler = GiveItem(3000);
+    ItemManager::Drop(
+        ItemManager::GenerateItem(ItemManager::Instance().ItemDB.GetItemByID(1200), 4, eRarity_Unique, false),
+        TheHero().Position() + kRight * 0.4f, 0);
+    const Ref<DropItemDisable> drop = ObjectPool::Instance()->DropItem_Armor->InUse().at(0)->Get<DropItemDisable>();
+    int hops = 0;
+    for (int frame = 0, was = 0; frame < 8 * 60; ++frame, was = drop->bDropEnd) {
+        driver.Wait(1.0f / 60);
+        hops += was && !drop->bDropEnd;
+    }
+    EXPECT_EQ(hops, 1);
+    EXPECT_EQ(Plates(), 1u);
+    EXPECT_EQ(TheHero().FocusDropItem, drop);
+
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(driver.WaitUntil([&] { return drop->bDropEnd; }, 3));
+    Bag().DeleteItem(filler);
+    driver.Wait(1);
+    EXPECT_TRUE(drop->GetEntity().IsActive()) << "the hero has not left it, so only the button takes it";
+    driver.PressKey(Key::Attack);
+    EXPECT_TRUE(Carries(drop->Item));
+}
+
 // While the hero stands at a heap, its plates stand above the hero's head, where the names can be read and the hero
 // seen; once it walks off, they settle back over their items.
 TEST_F(LootTest, ThePlatesOfAHeapCoverNeitherEachOtherNorTheHeroStandingThere) {
