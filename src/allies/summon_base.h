@@ -11,6 +11,8 @@ public:
     // A dismissal that it interrupts ends at once.
     void Stop() override;
     void UnSummon();
+    // On its way out: dismissed, and gone within the 0.65 s of its effect.
+    bool IsLeaving() const { return dismissal.IsRunning(); }
 
     int nNumAttack = 1;
     Ref<Entity> Effect_Gen;

@@ -205,8 +205,10 @@ void Hero::Summon_Drone() {
     if (WearsSet(eItemSetType_SET05, 5)) drone->Summon();
 }
 
+// Skeletons whose berserk ended while the level was being built are on their way out, and go on leaving.
 void Hero::SummonSpawn() {
-    if (summons_Omni.front()->GetEntity().IsActiveSelf()) Summons_Omni();
+    const SummonBase& first = *summons_Omni.front();
+    if (first.GetEntity().IsActiveSelf() && !first.IsLeaving()) Summons_Omni();
     if (drone->GetEntity().IsActiveSelf()) drone->Summon();
 }
 

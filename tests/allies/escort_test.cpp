@@ -77,6 +77,16 @@ TEST_F(Escorts, SkeletonsDismissedAsALevelIsBuiltStayGone) {
         driver.Wait(2);
         EXPECT_EQ(Risen(), 0) << name;
     }
+
+    // Or it ends while the level is built: after the hero's reset has halted them, before the party gathers there.
+    TheHero().Summons_Omni();
+    driver.Wait(0.5f);
+    Manager().BuildCurrentLevel();
+    ASSERT_TRUE(driver.WaitUntil([] { return !Manager().bStartGame; }, 2));
+    TheHero().UnSummons_Omni();
+    EnterLevel(driver);
+    driver.Wait(2);
+    EXPECT_EQ(Risen(), 0) << "a floor being built";
 }
 
 TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "allies/drone_base.h"
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "allies/porter_base.h"
+#include "allies/summon_base.h"
 #include "combat/object_pool.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
@@ -114,6 +116,20 @@ const Listed<ScriptCommand> kPartyCommand{
                         at.x, at.z, Distance(Flat(at), Flat(hero)), walk,
                         way.status == PathStatus::Complete ? "" : ", no way through", nearest);
          }
+     }}};
+
+// "summons": each skeleton of the berserk and the drone: shown or not, its state and how far it stands from the hero.
+const Listed<ScriptCommand> kSummonsCommand{
+    {"summons", [](Driver&, const std::string&) {
+         const Hero& hero = *Hero::Instance();
+         std::vector<const Escort*> escorts;
+         escorts.reserve(hero.summons_Omni.size() + 1);
+         for (const Ref<SummonBase>& summon : hero.summons_Omni) escorts.push_back(summon.Get());
+         escorts.push_back(hero.drone.Get());
+         for (const Escort* escort : escorts)
+             fmt::print("{}: {}, state {}, {:.2f} from the hero\n", escort->GetEntity().Name(),
+                        escort->GetEntity().IsActive() ? "shown" : "hidden", static_cast<int>(escort->state),
+                        Distance(Flat(escort->Position()), Flat(hero.Position())));
      }}};
 
 // Before `enter`, while the logo shows: a character ready for that level, who has seen every tutorial.
