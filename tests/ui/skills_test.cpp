@@ -219,7 +219,8 @@ TEST_F(Skills, APassiveCountsTheEquipmentsBonusAndFeedsTheStatsBothWays) {
 }
 
 // The menu keeps a shape from 4:3 to 21:9 at the middle of a window of any shape, so that on a tall or a very wide one
-// the level-up button stands beside the upgrades that it raises, and not a screen's height below them.
+// the level-up button stands beside the upgrades that it raises, and not a screen's height below them. On a window
+// smaller than the design it is laid out in fewer units, down to 1040 across, and drawn larger.
 TEST_F(Skills, ThePageKeepsItsShapeAtTheMiddleOfAWindowOfAnyShape) {
     Show("Paladin", skillType_Earthquake);
     const auto box = [&](const char* path) { return ui::Rect::Of(*driver.FindVisible(path)).ScreenBox().value(); };
@@ -228,10 +229,10 @@ TEST_F(Skills, ThePageKeepsItsShapeAtTheMiddleOfAWindowOfAnyShape) {
     };
     for (const Case& c :
          {Case{{1280, 720}, {1280, 720}}, Case{{1024, 768}, {1280, 960}}, Case{{1680, 720}, {1680, 720}},
-          Case{{720, 1280}, {1280, 960}}, Case{{800, 1000}, {1280, 960}}, Case{{720, 720}, {1280, 960}},
+          Case{{720, 1280}, {1040, 960}}, Case{{800, 1000}, {800 / 0.75f, 960}}, Case{{720, 720}, {1040, 960}},
           Case{{2560, 720}, {1680, 720}}, Case{{640, 360}, {1280, 720}}}) {
         Global<Screen>() = {int(c.screen.x), int(c.screen.y)};
-        const float pixelsPerUnit = std::min(c.screen.x / 1280, c.screen.y / 720);
+        const float pixelsPerUnit = std::min(c.screen.x / c.units.x, c.screen.y / c.units.y);
         const ui::Box menu = box("Cover/Window");
         EXPECT_LT(glm::distance(menu.Size(), c.units * pixelsPerUnit), 0.5f) << c.screen.x << "x" << c.screen.y;
         EXPECT_LT(glm::distance(menu.Center(), c.screen / 2.0f), 0.5f) << c.screen.x << "x" << c.screen.y;

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "content/kit/kit.h"
 #include "dev/interface_audit.h"
 #include "game/text/localizer.h"
@@ -8,6 +10,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/raw_image.h"
 #include "support/level_test.h"
 #include "support/world_test.h"
@@ -133,6 +137,32 @@ TEST_F(MenuWidgets, ThePreviewIsOneArmedCopyOfTheHeroHoweverOftenItOpens) {
         EXPECT_EQ(node->GetAllInChildren<MeshRenderer>().size(), parts);
         driver.PressKey(Key::Back);
         EXPECT_EQ(node->ChildCount(), 0);
+    }
+}
+
+// On a small window the menu's pages are laid out in fewer units and drawn larger, down to the bag's two panels and
+// the skill page's list beside its detail, with nothing cut off; at 1280 x 720 and on a window too low for them
+// (640 x 360) they keep the canvas's scale.
+TEST_F(MenuWidgets, TheMenusPagesReadLargerOnSmallWindowsWithNothingCutOff) {
+    Begin(1);
+    driver.PressKey(Key::Menu);
+    for (const auto& [screen, density] :
+         {std::pair(Screen{1280, 720}, 1.0f), {{800, 600}, 0.75f}, {{720, 1280}, 720.0f / 1040}, {{640, 360}, 0.5f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Global<Screen>() = screen;
+        for (const auto& [tab, name] : {std::pair(Key::Skill1, "Inven"),
+                                        {Key::Skill2, "Shop"},
+                                        {Key::Skill3, "Skill"},
+                                        {Key::Skill4, "Merc"},
+                                        {Key::Skill5, "Setting"}}) {
+            driver.PressKey(tab);
+            driver.Wait(0.1f);
+            EXPECT_TRUE(driver.IsVisible(std::string("Canvas(Menu)/Cover/Window/Pages/") + name));
+            const ui::LayoutNode* page = ui::Interface::Get().Layout().Find(*FindEntity("Canvas(Menu)/Cover/Window"));
+            ASSERT_TRUE(page);
+            EXPECT_NEAR(page->density, density, 1e-4f);
+            for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
+        }
     }
 }
 

@@ -35,6 +35,7 @@ Entity& Page(Entity& parent) {
 
 Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager) {
     canvas.Add<LabelScreen>().screen = LabelScreen::Name::Loading;
+    ReadablePages(canvas, {1180, 720});  // the band of boosts is 1160 units wide
     auto& screen = Picture(canvas, "Loading", "").Fill().Tint(Color::Hex(0x14121a)).Blocking();
     manager.LoadingRoot = screen.GetEntity();
     Picture(screen, "Embers", "embers").Fill().Drawn(ui::Image::Mode::Tiled).Tint(kAccent.WithAlpha(0.35f)).Additive();

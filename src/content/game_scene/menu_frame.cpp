@@ -14,6 +14,8 @@ constexpr float kHeaderHeight = 88;
 
 void AddWallet(Entity& header, Gamemanager& manager) {
     auto& wallet = Row(header, "Fortune").Spacing(12).Padding({16, 0}).Height(44);
+    // On a narrow page the tabs' words give way rather than the sums.
+    wallet.GetRect().holdsLength = true;
     Background(wallet, "pill");
     const auto sum = [&](const char* name, const char* icon) -> ui::Text& {
         ui::Text& text = Amount(wallet, name, icon).Font(18);
@@ -29,6 +31,7 @@ void AddWallet(Entity& header, Gamemanager& manager) {
 
 MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager) {
     canvas.Add<LabelScreen>().screen = Screen::Menu;
+    ReadablePages(canvas);
     auto& cover = Picture(canvas, "Cover", "").Fill().Tint(Color::Hex(0x0f1016, 0.95f)).Blocking().Hidden();
     Picture(cover, "Vignette", "vignette").Fill();
     auto& window = Area(cover, "Window").Hidden();

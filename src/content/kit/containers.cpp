@@ -38,6 +38,13 @@ ui::Canvas& WorldCanvas(Entity& entity) {
     return canvas;
 }
 
+ui::Canvas& ReadablePages(Entity& canvas, Vec2 room) {
+    auto& pages = *canvas.Get<ui::Canvas>();
+    pages.leastDensity = kReadableDensity;
+    pages.leastRoom = room;
+    return pages;
+}
+
 ui::Group& Group(Entity& parent, std::string name, Vec2 size) {
     return Child<ui::Group>(parent, std::move(name)).Size(size);
 }

@@ -45,6 +45,9 @@ using ui::Typeface;
 // Makes `entity` a canvas; see theme.h for the orders.
 ui::Canvas& Overlay(Entity& entity, int order = kHudOrder);
 ui::Canvas& WorldCanvas(Entity& entity);
+// Makes an overlay's pages, which fill the screen, readable on a small one: they are laid out in fewer units, down to
+// `room`, and drawn at up to kReadableDensity.
+ui::Canvas& ReadablePages(Entity& canvas, Vec2 room = kSmallestPage);
 // An unseen rectangle. Area covers its parent.
 ui::Group& Group(Entity& parent, std::string name, Vec2 size = Vec2(0));
 ui::Group& Area(Entity& parent, std::string name);

@@ -29,8 +29,11 @@ inline constexpr float kSlotSize = 72;
 // A page that fills the screen is laid out for shapes from 4:3 to 21:9; on a taller or a wider screen it keeps the
 // nearest of them, at the middle, rather than stretching its columns and leaving its buttons far from its choices.
 inline constexpr Vec2 kLargestPage{1680, 960};
-// Pixels a unit below which a window smaller than the screen swells, as far as the screen holds it, so that a small
-// window's text reads at 12 pixels or more: the design has 1280 x 720 units, a window 640 x 360 pixels only half one.
+// The fewest units that such a page is laid out in, on a small screen that draws it larger (ReadablePages).
+inline constexpr Vec2 kSmallestPage{1040, 720};
+// Pixels a unit below which a window smaller than the screen swells, as far as the screen holds it, and a page that
+// fills it is laid out in fewer units, so that their text reads at 12 pixels or more: the design has 1280 x 720 units,
+// a window 640 x 360 pixels only half one.
 inline constexpr float kReadableDensity = 0.75f;
 
 // The `order` of each overlay canvas.

@@ -63,7 +63,7 @@ void AddSoundAndLanguagePanel(Entity& parent, UI_Option& options) {
     options.effectSlider = Slider(panel, "Effects").OnChange(options, &UI_Option::SetEffectVolume);
     Divider(panel);
     Subheading(panel, "Option_Language");
-    auto& grid = Grid(panel, "Languages", {104, 52}, 3).Spacing(6);
+    auto& grid = Grid(panel, "Languages", {104, 52}).Spacing(6);  // as many across as the panel holds
     for (const GameLanguage& language : kLanguages) {
         auto& button = Button(grid, "").Named(std::string(language.code));
         button.GetEntity().Get<ui::Stack>()->Padding(4);

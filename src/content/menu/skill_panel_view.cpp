@@ -58,12 +58,14 @@ ui::Text& Effect(Entity& parent, const std::string& captionKey) {
 }
 
 Entity& AddUpgrades(SkillPanel& panel) {
+    // The list and the detail share the width, 432 to 328 units on a page 1280 wide, so that on a narrow page the
+    // upgrades' names keep room beside their levels and prices.
     auto& body = Row(panel.GetEntity(), "Upgrades").Grow().Spacing(20);
-    auto& list = Column(body, "Rows").Grow().Align(Anchor::Top);
+    auto& list = Column(body, "Rows").Grow(432).Align(Anchor::Top);
     Caption(list, "Skill_Title_Info").Align(Anchor::Left).OneLine();
     for (int i = 0; i < std::ssize(panel.Sheet().rows); ++i) AddSubSkillRow(list, panel, i);
 
-    auto& side = Column(body, "Detail").Width(328);
+    auto& side = Column(body, "Detail").Grow(328);
     panel.curSubSkillText = Effect(side, "Skill_Title_Cur");
     Picture(side, "Arrow", "arrow-down", Vec2(18)).Tint(kBronze);
     panel.nextSubSkillText = Effect(side, "Skill_Title_Next").Tint(kGood);

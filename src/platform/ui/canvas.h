@@ -20,6 +20,10 @@ public:
 
     Space space = Space::Overlay;
     Fit fit = Fit::Whole;
+    // On a screen smaller than the design: the fewest pixels a unit that an overlay is drawn at, as long as the screen
+    // still holds `leastRoom` of its units (0: as its fit has it). What fills it is then laid out in fewer units.
+    float leastDensity = 0;
+    Vec2 leastRoom{0};
     int order = 0;  // Higher is in front. World canvases lie behind every overlay.
     // World labels that give way (Rect::givesWay) are not drawn where they would cover this overlay's controls,
     // or what it marks as kept clear (Rect::keptClear).

@@ -36,14 +36,15 @@ std::vector<float> Stack::Lengths(std::span<LayoutNode* const> children, float l
         const float childWidth = vertical && child->rect->size.x <= 0 ? width : 0;
         lengths.push_back(takesWhatIsLeft ? 0 : child->NaturalSize(childWidth)[axis]);
         shares += share(child);
-        if (!isFixed(child)) yielding += lengths.back();
+        if (!isFixed(child) && !child->rect->holdsLength) yielding += lengths.back();
     }
     if (length <= 0) return lengths;
 
     const float spare = length - Sum(lengths) - Gaps(children.size(), spacing);
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (spare > 0 && shares > 0) lengths[i] += spare * share(children[i]) / shares;
-        if (spare < 0 && yielding > 0 && !isFixed(children[i])) lengths[i] *= std::max(0.0f, 1 + spare / yielding);
+        if (spare < 0 && yielding > 0 && !isFixed(children[i]) && !children[i]->rect->holdsLength)
+            lengths[i] *= std::max(0.0f, 1 + spare / yielding);
     }
     return lengths;
 }

@@ -43,6 +43,8 @@ public:
     bool pinned = false;  // Stacks and grids leave it alone.
     float alpha = 1;      // Fades it and all below it.
     bool clips = false;   // Children are cut off at its edge.
+    // In a stack too short for its children: the others give way, and it keeps the length that its content needs.
+    bool holdsLength = false;
     // On an overlay: the fewest pixels a unit that it is shown at, as far as the screen holds it whole; for that it
     // swells about its pivot, with all below it, and is drawn at the size it is shown (0: as its canvas has it).
     float leastDensity = 0;

@@ -86,6 +86,32 @@ TEST_F(Layout, ASmallWindowSwellsSoThatItsTextCanBeReadAsFarAsTheScreenHoldsIt) 
     }
 }
 
+// A canvas of pages that fill the screen: on a small screen it is drawn larger as long as its pages keep their least
+// room, so a page is laid out in fewer units; from 0.75 pixels a unit up it is as any canvas.
+TEST_F(Layout, APageOnASmallScreenIsLaidOutInFewerUnitsAndDrawnLarger) {
+    auto& pages = *canvas.Get<Canvas>();
+    pages.leastDensity = 0.75f;
+    pages.leastRoom = {1040, 720};
+    for (const auto& [screen, pixelsPerUnit] : std::initializer_list<std::pair<Vec2, float>>{
+             {{1280, 720}, 1},
+             {{1024, 768}, 0.8f},
+             {{800, 600}, 0.75f},
+             {{720, 1280}, 720.0f / 1040},
+             {{1080, 1920}, 1080.0f / 1280},
+             {{640, 360}, 0.5f},  // its pages need 720 units of height
+         }) {
+        SCOPED_TRACE(screen.x);
+        Global<Screen>() = {int(screen.x), int(screen.y)};
+        auto& page = Add<Image>(canvas).Fill();
+        auto& button = Add<Button>(page, {100, 50}).At(Anchor::BottomRight);
+        ExpectBox(BoxOf(page), {0, 0}, screen);
+        EXPECT_NEAR(page.GetRect().Size().x, screen.x / pixelsPerUnit, 0.01f);
+        EXPECT_NEAR(Interface::Get().Layout().Find(button.GetEntity())->density, pixelsPerUnit, 1e-4f);
+        EXPECT_EQ(Interface::Get().ControlAt(screen - Vec2(2)), &button);
+        page.GetEntity().DestroyNow();
+    }
+}
+
 TEST_F(Layout, AMinimisedWindowStillPaints) {
     Add<Text>(Add<Image>(canvas, {100, 50})).SetText("Hello");
     Global<Screen>() = {0, 0};
@@ -229,6 +255,22 @@ TEST_F(Layout, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {
     ExpectBox(BoxOf(fixed), {10, 20}, {70, 40});
     ExpectBox(BoxOf(third), {80, 10}, {180, 50});
     ExpectBox(BoxOf(twoThirds), {190, 10}, {390, 50});
+}
+
+// In a row too short for its children, those without a fixed size give way alike, unless one holds its length.
+TEST_F(Layout, ARowTooShortShrinksWhatGivesWayAndSparesWhatHoldsItsLength) {
+    for (const bool holds : {false, true}) {
+        auto& row = Add<Stack>(canvas, {300, 40}).At(Anchor::TopLeft).Spacing(0);
+        row.vertical = false;
+        auto& tabs = Add<Stack>(row);
+        Add<Group>(tabs, {200, 20});
+        auto& wallet = Add<Stack>(row);
+        Add<Group>(wallet, {200, 20});
+        wallet.GetRect().holdsLength = holds;
+        EXPECT_NEAR(BoxOf(tabs).Size().x, holds ? 100 : 150, 0.01f);
+        EXPECT_NEAR(BoxOf(wallet).Size().x, holds ? 200 : 150, 0.01f);
+        row.GetEntity().DestroyNow();
+    }
 }
 
 TEST_F(Layout, AColumnGrowsWithItsWrappedText) {
