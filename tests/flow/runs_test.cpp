@@ -89,8 +89,13 @@ TEST_F(Runs, AChallengeBegunDeadStartsAliveAndGivingUpReturnsToTheDeepestLevel) 
     EnterLevel(driver);
     EXPECT_EQ(CurrentLevel(), 27);
 
+    // Enter gives up, as it tries a floor again outside a challenge run: one press, as the key shown on it says.
     KillHero();
-    driver.TapWhenReady("GiveUp");
+    driver.Until("GiveUp");
+    driver.Wait(1);
+    driver.PressKey(Key::Confirm);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(driver.IsVisible("GiveUp"));
     EnterLevel(driver);
     EXPECT_EQ(CurrentLevel(), 2);
     EXPECT_FALSE(Manager().bChalangeMode);

@@ -39,10 +39,12 @@ void AddDefeatWindow(GameScene& scene) {
             Key::Confirm);
     ShowKey(Button(window, "Game_Die_AnotherF").Named("anotherFloor").OnClick(game, &Gamemanager::OpenLevelSelector),
             Key::Floors);
-    Button(window, "Game_EpicChect_Giveup", Style::Danger)
-        .Named("GiveUp")
-        .OnClick(game, &Gamemanager::closeDiePanel)
-        .OnClick(game, &Gamemanager::BuildCurrentLevel);
+    // In a challenge run, which offers no retry, giving up is the one way on, and takes Enter in its place.
+    ShowKey(Button(window, "Game_EpicChect_Giveup", Style::Danger)
+                .Named("GiveUp")
+                .OnClick(game, &Gamemanager::closeDiePanel)
+                .OnClick(game, &Gamemanager::BuildCurrentLevel),
+            Key::Confirm);
     // The arrows choose among the shown buttons, and Enter presses the one they chose. The window comes up of itself,
     // so a mark left on from the last fall would turn an Enter meant for the retry into a video.
     KeyChoice(window).Add(window).comesUpUnmarked = true;
