@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/world/world.h"
+#include "content/world/world_parts.h"
 #include "dev/driver.h"
 #include "dev/level_tour.h"
 #include "dev/pilot/enter.h"
@@ -503,6 +504,35 @@ TEST_F(LevelsTest, AFelledKeepersPortalIsMarkedOnTheMap) {
     EXPECT_LT(Distance(portalMark.LocalPosition(), FindEntity("ExitPortal")->Position()), 0.5f);
     Manager().DestoryLevelData();
     EXPECT_FALSE(portalMark.IsActive()) << "the next floor starts without it";
+}
+
+// An arena is small beside a floor's reach: the map looks down on it whole, and its icons keep their size on the panel,
+// so that the hero's arrow does not hide the monsters beside him. On the next floor the map reaches as far as before.
+TEST_F(LevelsTest, TheMinimapShowsAnArenaWholeAndAFloorAsFarAsEver) {
+    const Camera& camera = *FindEntity("MMCamera")->Get<Camera>();
+    const Entity& arrow = *FindEntity("MMActorDot_Player")->Find("Icon");
+    const auto arrowShare = [&] { return arrow.LocalScale().x / camera.orthographicSize; };
+    BuildLevel(driver, 4);
+    EnterLevel(driver);
+    const float floorReach = camera.orthographicSize;
+    const float floorArrow = arrowShare();
+
+    BuildLevel(driver, 5);
+    EnterLevel(driver);
+    MoveHeroTo(driver, {10, 0, -6});
+    driver.Step();
+    EXPECT_GE(camera.orthographicSize, kArenaRadius);
+    EXPECT_LE(camera.orthographicSize, kArenaRadius * 1.25f) << "at " << floorReach << " m the arena took a third";
+    const Vec3 over = camera.GetEntity().Position() - FindEntity("MiniMap")->Position();
+    EXPECT_LT(Length(Flat(over)), 1) << "off the arena's middle, though the hero stands aside";
+    EXPECT_NEAR(arrowShare(), floorArrow, floorArrow * 0.01f);
+
+    BuildLevel(driver, 6);
+    EnterLevel(driver);
+    EXPECT_EQ(camera.orthographicSize, floorReach);
+    EXPECT_NEAR(arrowShare(), floorArrow, floorArrow * 0.01f);
+    const Vec3 hero = FindEntity("MMPlayer")->Position();
+    EXPECT_LT(Length(Flat(camera.GetEntity().Position() - hero)), 1) << "a floor's map follows the hero";
 }
 
 TEST_F(LevelsTest, NoEnemyWakesBehindTheLoadingScreen) {

@@ -24,10 +24,13 @@ constexpr int kFogPixels = 128;
 // showed as a notch in the wall; the reveal reaches a few metres into the passage beyond each opening.
 constexpr float kViewRadius = 60;
 constexpr float kRevealRadius = 18;
+// An arena is seen whole, with a dark rim about it. At a floor's reach it took a third of the panel, and the hero's
+// arrow hid the monsters and the rifts beside him.
+constexpr float kArenaViewRadius = kArenaRadius + 3;
 
-// An icon as wide as this many pixels of the panel, whatever the view's reach.
-constexpr float Icon(float pixels) {
-    return pixels * 2 * kViewRadius / kPanelSize;
+// An icon as wide as this many pixels of the panel, at the view's reach.
+constexpr float Icon(float pixels, float reach = kViewRadius) {
+    return pixels * 2 * reach / kPanelSize;
 }
 
 // Above the pieces and the fog's cover.
@@ -104,6 +107,7 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     dot.Add<SphereCollider>(kRevealRadius).SetTrigger();
     dot.Add<MiniMapPlayer>().sheets = map.Find("MinimapItems")->Get<MiniMapSheets>();
     auto& heading = AddIcon(dot, "map/player", Icon(20), kWhite, 2).Add<MiniMapHeading>();
+    tracker.icons.emplace_back(&heading.GetEntity());
     heading.tracker = tracker;
     heading.lift = heading.GetEntity().LocalPosition();
     Entity& mask = dot.AddChild("FOWPlayerMask").SetLayer("FogOfWar").SetActive(false);
@@ -117,6 +121,9 @@ Camera& AddPlayerMarker(Entity& map, Gamemanager& manager) {
     camera.background = kUnexplored;
     tracker.eye = Ref<Camera>(&camera);
     tracker.eyeOffset = eye.LocalPosition();
+    tracker.reach = kViewRadius;
+    tracker.arena = map.Find("WaveMode/Floor");
+    tracker.arenaReach = kArenaViewRadius;
     return camera;
 }
 
@@ -126,6 +133,7 @@ MiniMapEnemyDots& AddGoalMarker(Entity& map, const char* name, const char* textu
     auto& rim = AddIcon(marker, texture, kSize, color, 1).SetLocalRotation(Euler(0, 45, 0)).Add<MiniMapRimIcon>();
     rim.centre = map.Find("MMPlayer");
     rim.radius = kViewRadius - kSize * 0.6f;
+    rim.centre->Get<MiniMapCameraTracker>()->icons.emplace_back(&rim.GetEntity());
     return marker.Add<MiniMapEnemyDots>();
 }
 
@@ -141,8 +149,8 @@ void AddArenaMap(Entity& map) {
     Entity& arena = map.AddChild("WaveMode").SetActive(false);
     Entity& floor = arena.AddChild("Floor").SetLayer("MiniMap");
     floor.Add<SpriteRenderer>("map/arena", SpriteFacing::Ground, Vec2(2 * kArenaRadius + 2), Shader::Tint);
-    AddDotPool(arena, "Enemies", 100, "map/dot", Icon(6));
-    AddDotPool(arena, "EnemyPortals", 4, "map/portal", Icon(17));
+    AddDotPool(arena, "Enemies", 100, "map/dot", Icon(6, kArenaViewRadius));
+    AddDotPool(arena, "EnemyPortals", 4, "map/portal", Icon(17, kArenaViewRadius));
 }
 
 void AddPanel(GameScene& scene, const Camera& camera) {

@@ -77,7 +77,21 @@ void MiniMapCameraTracker::OnStart() {
 // The marker, its reach and the fog's mask follow the player exactly; only what the map shows keeps to its pixels.
 void MiniMapCameraTracker::OnUpdate() {
     if (trackingTransform) GetEntity().SetLocalPosition(trackingTransform->Position());
-    if (eye) eye->GetEntity().SetPosition(Global<MiniMapPixels>().Snap(Position() + eyeOffset));
+    if (!eye) return;
+    const bool onArena = arena && arena->IsActive();
+    if (onArena != zoomed) Zoom(onArena);
+    const Vec3 over = onArena ? arena->Position() : Position();
+    eye->GetEntity().SetPosition(Global<MiniMapPixels>().Snap(over + eyeOffset));
+}
+
+void MiniMapCameraTracker::Zoom(bool onArena) {
+    zoomed = onArena;
+    if (reach <= 0 || arenaReach <= 0) return;
+    eye->orthographicSize = onArena ? arenaReach : reach;
+    for (const Ref<Entity>& icon : icons) {
+        if (icon) icon->SetLocalScale(Vec3(eye->orthographicSize / reach));
+    }
+    Global<MiniMapPixels>() = MiniMapPixels::Of(*eye);
 }
 
 void MiniMapRimIcon::OnLateUpdate() {

@@ -61,7 +61,9 @@ private:
     void OnUpdate() override;
 };
 
-// Follows the player; the map's camera, a child, stays on the map's pixels (Global<MiniMapPixels>()).
+// Follows the player; the map's camera, a child, stays on the map's pixels (Global<MiniMapPixels>()). In an arena,
+// which is small beside a floor's reach, the camera looks down on the whole arena from over its middle instead, and
+// `icons` shrink with its view, so that they keep their size on the panel.
 class MiniMapCameraTracker : public Component {
 public:
     void OnStart() override;
@@ -69,9 +71,16 @@ public:
     Ref<Entity> trackingTransform;
     Ref<Camera> eye;
     Vec3 eyeOffset{0};
+    float reach = 0;    // the camera's half view on a floor
+    Ref<Entity> arena;  // the arena's map, its middle over the arena's
+    float arenaReach = 0;
+    std::vector<Ref<Entity>> icons;
 
 private:
     void OnUpdate() override;
+    void Zoom(bool onArena);
+
+    bool zoomed = false;
 };
 
 // The picture of a marker that must not be lost: out of view it waits at the map's rim, in the marker's direction.
