@@ -29,11 +29,13 @@ void WaypointGenerator::BuildWaypoints(const DungeonModel& model, const std::vec
 
     std::map<int, Ref<Waypoint>> byCell;
     int nextId = 1;
+    // With one lane of padding, each passage has one padding cell beside its corridor cell. Of the floor's padding
+    // cells, in the model's order, the first, third, fifth ... then take no enemies: every other passage's.
+    const bool thinPadding = grid.Config().corridorPadding == 1;
     int paddingCells = 0;
     for (const GridCell& cell : grid.Cells()) {
-        // A corridor has a padding cell on either side, and needs a waypoint for only one.
-        const bool useless =
-            grid.Config().corridorPadding == 1 && cell.kind == CellKind::CorridorPadding && paddingCells++ % 2 == 0;
+        bool useless = false;
+        if (thinPadding && cell.kind == CellKind::CorridorPadding) useless = paddingCells++ % 2 == 0;
         const Vec3 position = cell.Centre() * grid.CellSize() * vScale;
         if (SamePlace(position, heroPosition)) continue;
 
