@@ -1,5 +1,6 @@
 #include "platform/dungeon/marker.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -74,9 +75,11 @@ private:
 
     void EmitOutside(GridVector tile, GridVector outward, const GridCell& cell) {
         if (IsFloor(tile) || !outside.insert({tile.x, tile.z}).second) return;
-        // A tile with floor behind it stands in the camera's way, whichever floor it was found from.
-        for (GridVector behind : TilesOf({tile, {3, 1, 3}})) {
-            if (LeadsAway(outward) && IsFloor(behind)) outward = -outward;
+        // A tile with floor behind it, up to two tiles on along +X and +Z, stands in the camera's way: whichever floor
+        // it was found from, its marker faces the camera.
+        const auto behind = TilesOf({tile, {3, 1, 3}});
+        if (LeadsAway(outward) && std::ranges::any_of(behind, [&](GridVector at) { return IsFloor(at); })) {
+            outward = -outward;
         }
         Emit("Outside", Vec3(tile) + kTileMiddle, outward, tile, cell.id);
     }
