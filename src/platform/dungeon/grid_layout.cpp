@@ -44,17 +44,19 @@ public:
     GridModel Run() && {
         const int wanted = random.Between(config.minRooms, config.maxRooms);
         rooms.push_back(model.AddCell(CellKind::Room, {{0, 0, 0}, RoomSize()}));
-        GrowTo(wanted - config.sideRooms, false);
+        GrowTo(wanted - config.sideRooms, Growth::Way);
         for (int first : rooms) {
             for (int second : rooms) {
                 for (int axis : {kX, kZ}) CloseLoop(first, second, axis);
             }
         }
-        GrowTo(wanted, true);
+        GrowTo(wanted, Growth::SideRooms);
         return std::move(model);
     }
 
 private:
+    enum class Growth { Way, SideRooms };
+
     int Width() const { return 1 + config.corridorPadding; }
     GridBounds Area(int cell) const { return model.Cell(cell)->bounds; }
 
@@ -81,11 +83,16 @@ private:
         return passage;
     }
 
-    void GrowTo(int count, bool offTheWay) {
+    // The way grows from its newest room, or by `branchChance` from any; a side room only from a room with two ways out
+    // or more, never from a dead end.
+    void GrowTo(int count, Growth growth) {
         for (int attempt = 0; attempt < count * kAttemptsPerRoom && std::ssize(rooms) < count; ++attempt) {
             const int last = static_cast<int>(rooms.size()) - 1;
-            const int parent = rooms[offTheWay || random.Chance(config.branchChance) ? random.Between(0, last) : last];
-            if (!offTheWay || model.Cell(parent)->adjacent.size() > 1) GrowFrom(parent);
+            if (growth == Growth::Way) {
+                GrowFrom(rooms[random.Chance(config.branchChance) ? random.Between(0, last) : last]);
+            } else if (const int parent = rooms[random.Between(0, last)]; model.Cell(parent)->adjacent.size() > 1) {
+                GrowFrom(parent);
+            }
         }
     }
 
