@@ -6,9 +6,12 @@
 #include "hero/hero_weapon_info.h"
 #include "platform/host/games_service.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/interface.h"
 #include "services/leaderboards.h"
 #include "support/level_test.h"
 #include "ui/windows/level_selector.h"
+#include "ui/windows/wave_mode.h"
 
 namespace ember {
 namespace {
@@ -160,6 +163,33 @@ TEST_F(Runs, OnlyTheArenaRunsDoorPromisesItsPartyAndItsGems) {
     driver.Wait(2);
     EnterLevel(driver);
     EXPECT_EQ(Manager().loadingHint->key, "Game_Wave_Hint");
+}
+
+// Enter held to the lowest or the highest wave: the arrow that hides hands the mark to the other one, not to the first
+// of the party, whom the next Enter would open and the one after that dismiss.
+TEST_F(Runs, EnterSteppingTheWaveToAnEndKeepsTheMarkOnTheArrows) {
+    Begin(2);
+    Record().nMaxWave = 4;
+    Record().nCurrentWave = 2;
+    driver.Tap("ModeButtons/Wave");
+    driver.Wait(1);
+    const WaveMode& window = *FindEntity("WaveWindow")->Get<WaveMode>();
+    for (int presses = 0; ui::Interface::Get().KeyMarked() != window.Down.Get(); ++presses) {
+        ASSERT_LT(presses, 6) << "no arrow leads to the lower arrow";
+        driver.PressKey(Key::Up);
+        driver.Wait(0.3f);
+    }
+    const struct {
+        int wave;
+        const ui::Button* marked;
+    } steps[] = {{1, window.Up.Get()}, {2, window.Up.Get()}, {3, window.Up.Get()}, {4, window.Down.Get()}};
+    for (const auto& [wave, marked] : steps) {
+        driver.PressKey(Key::Confirm);
+        driver.Wait(0.3f);
+        EXPECT_EQ(Record().nCurrentWave, wave);
+        EXPECT_EQ(ui::Interface::Get().KeyMarked(), marked) << "at wave " << wave;
+    }
+    EXPECT_FALSE(driver.IsVisible("WaveListDetails/Panel"));
 }
 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {

@@ -7,7 +7,9 @@
 #include "items/item_manager.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/button.h"
+#include "platform/ui/key_focus.h"
 #include "platform/ui/text.h"
+#include "platform/ui/tween.h"
 
 namespace ember {
 namespace {
@@ -57,6 +59,13 @@ bool WaveMode::InsertUIItemSlot(const ItemPtr& item) {
 void WaveMode::DisableUpDownButton() {
     Up->GetEntity().SetActive(Record().nCurrentWave < Record().nMaxWave);
     Down->GetEntity().SetActive(Record().nCurrentWave > LowestWave());
+    // An arrow that hides under the key mark hands it to the other one. Left to itself the mark would fall back to the
+    // first of the party, and the Enter that stepped the level would next open that mercenary and then dismiss him.
+    const Ref<ui::FocusGroup> choice = tween->GetEntity().Get<ui::FocusGroup>();
+    if (!choice) return;
+    for (const auto& [gone, other] : {std::pair{Up, Down}, std::pair{Down, Up}})
+        if (choice->chosen.Get() == gone.Get() && !gone->GetEntity().IsActive() && other->GetEntity().IsActive())
+            choice->chosen = *other;
 }
 
 void WaveMode::Step(int by) {
