@@ -315,7 +315,9 @@ private:
     void ShowFlash(Color color, float strength);
 
     float fFindTime = 0.5f;  // until the next look around
-    float fThinkTime = 0;    // since the last attack began
+    // Since the last attack began. One that has never struck did so long ago: counted from 0, it would chase for its
+    // first second awake from anywhere within its waking range, twice its find range, even from the next room.
+    float fThinkTime = 99999;
     float fChaseTime = 0;
     float fRangeAttackRange = 0;
     float fRetryRangeAttackSec = 0;

@@ -43,12 +43,9 @@ TEST_F(BehaviourTest, SleepsUntilTheHeroComesNearAndGivesUpWhenLeftBehind) {
     EXPECT_EQ(orc.state, State_NONE);
     EXPECT_FALSE(orc.collider->IsEnabled());
 
-    // In its first second awake it would give chase from any distance.
-    Hero::Instance()->bNonAttacking = true;
     yard.MoveHero(start + TrainingGround::Ahead() * 8.0f);
-    driver.Wait(3);
+    driver.Wait(1.5f);
     EXPECT_EQ(orc.state, State_Idle);
-    Hero::Instance()->bNonAttacking = false;
     EXPECT_TRUE(Reaches(orc, State_Patrol, 30));
     EXPECT_FALSE(orc.bCombating);
 
@@ -58,6 +55,23 @@ TEST_F(BehaviourTest, SleepsUntilTheHeroComesNearAndGivesUpWhenLeftBehind) {
     EXPECT_TRUE(Reaches(orc, State_NONE, 1));
     driver.Wait(0.1f);
     EXPECT_TRUE(Hero::Instance()->CombatEnemies.empty());
+}
+
+// Woken at 14 m, past its find range of about 12 m, a monster that has never struck stays where it stands.
+TEST_F(BehaviourTest, WokenBeyondItsFindRangeItWaitsForTheHeroToComeNearer) {
+    const Vec3 start = HeroPosition();
+    EnemyBase& orc = yard.Spawn("Enemy_MaskedOrc", 26);
+    driver.Wait(1);
+    const Vec3 home = orc.Position();
+
+    yard.MoveHero(start + TrainingGround::Ahead() * 12.0f);
+    driver.Wait(3);
+    EXPECT_EQ(orc.state, State_Idle);
+    EXPECT_FALSE(orc.bCombating);
+    EXPECT_LT(Distance(orc.Position(), home), 0.1f);
+
+    yard.MoveHero(start + TrainingGround::Ahead() * 17.0f);
+    EXPECT_TRUE(Reaches(orc, State_Chase, 2));
 }
 
 TEST_F(BehaviourTest, AShooterWalksAroundAWallBeforeItShoots) {
