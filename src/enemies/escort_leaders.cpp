@@ -71,4 +71,14 @@ void EnemyChampBase::OnCreate() {
     }
 }
 
+// Nothing else switches the escort on: the floor's waypoint wakes only the leader, who came out alone.
+void EnemyChampBase::OnStart() {
+    if (!IsWaveLevel()) {
+        for (const Ref<Entity>& junior : juniorList) {
+            if (junior) junior->SetActive(true);
+        }
+    }
+    EscortLeader::OnStart();
+}
+
 }  // namespace ember

@@ -34,10 +34,12 @@ public:
     void SpawnJuniors();
 };
 
-// A kind that is born with a rim light and an escort, which sleeps until someone switches it on.
+// A kind that is born with a rim light and an escort. On a floor the escort sleeps until its leader first runs; in an
+// arena it stays asleep.
 class EnemyChampBase : public EscortLeader {
 public:
     void OnCreate() override;
+    void OnStart() override;
 
     int nMinJuniorSpawn = 2;
     int nMaxJuniorSpawn = 3;

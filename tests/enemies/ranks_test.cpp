@@ -94,6 +94,22 @@ TEST_F(RanksTest, AUniqueMonstersEscortWakesWithIt) {
     EXPECT_EQ(awake(), 4);
 }
 
+// Put to sleep by its waypoint as the floor is filled, a gargoyle champion wakes with its two or three gargoyles.
+TEST_F(RanksTest, AChampionKindsEscortWakesWithItOnAFloor) {
+    EnemyBase& champion = yard.Spawn("Enemy_Champ_Gargoyle", 15);
+    champion.GetEntity().SetActive(false);
+    const auto awake = [&] {
+        return std::ranges::count_if(champion.juniorList, [](auto& j) { return j->IsActive(); });
+    };
+    ASSERT_GE(champion.juniorList.size(), 2u);
+    driver.Step();
+    EXPECT_EQ(awake(), 0);
+
+    champion.GetEntity().SetActive(true);
+    driver.Step();
+    EXPECT_EQ(awake(), std::ssize(champion.juniorList));
+}
+
 TEST_F(RanksTest, EveryHarmfulSkillHurtsAHeroWhoStandsInIt) {
     const std::pair<const char*, Vec3> skills[]{
         {"ElectroBall", kZero}, {"ElectroBeam", kForward * 3.0f}, {"Frost", kZero}, {"GroundFire", kZero}};
