@@ -237,11 +237,13 @@ void CombatTextDisable::SetInvincible() {
     Show("IMMUNE", kUnharmed);
     bInvincible = true;
     GetEntity().SetSiblingIndex(kOnTop);
+    StandClear();
 }
 
 void CombatTextDisable::SetHeroAvoid() {
     Show("Dodge", kUnharmed);
     bAvoid = true;
+    StandClear();
 }
 
 void CombatTextDisable::OnUpdate() {

@@ -328,5 +328,34 @@ TEST_F(CombatText, FiguresOfDamageShowOnAFloorUnlessHidden) {
     Gamemanager::Instance()->currentGameMode = GameMode_Floor;
 }
 
+// A gunner's shots into a champion's fire shield, and blows that the hero dodges one after another: each "IMMUNE" and
+// each "Dodge" keeps clear of the words before it, as the figures do, instead of piling up on them. Whichever lane the
+// first one takes, no word has more than a quarter of it covered by another.
+TEST_F(CombatText, ImmuneAndDodgeWordsStandClearOfEachOther) {
+    const Vec3 shielded = hero.Position() + TrainingGround::Ahead() * 3.0f + kUp * 1.5f;
+    for (int lane = 0; lane < 5; ++lane) {
+        for (const bool dodged : {false, true}) {
+            CombatTextDisable::NextLane();
+            std::vector<Ref<CombatTextDisable>> words;
+            for (int blow = 0; blow < 5; ++blow) {
+                words.push_back(CombatTextDisable::Take(dodged ? hero.Position() : shielded));
+                ASSERT_TRUE(words.back());
+                dodged ? words.back()->SetHeroAvoid() : words.back()->SetInvincible();
+                driver.Wait(0.12f);
+            }
+            for (const Ref<CombatTextDisable>& one : words) {
+                const ui::Box box = *ui::Rect::Of(one->CombatText->GetEntity()).ScreenBox();
+                for (const Ref<CombatTextDisable>& other : words) {
+                    if (other == one) continue;
+                    const ui::Box common = box.Intersection(*ui::Rect::Of(other->CombatText->GetEntity()).ScreenBox());
+                    const float covered = common.Empty() ? 0 : common.Size().x * common.Size().y;
+                    EXPECT_LT(covered, box.Size().x * box.Size().y / 4) << one->CombatText->GetText();
+                }
+            }
+            driver.Wait(1.5f);  // all gone before the next round
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember

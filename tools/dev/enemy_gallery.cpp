@@ -210,6 +210,12 @@ void SpawnCommand(Driver&, const std::string& rest) {
     if (rank == "champion") enemy.ChangeChampionMonster({}, nullptr, 0);
 }
 
+// "enemy-cast SKILL" has every monster of the level cast that champion skill at once, such as "FireShield".
+void CastCommand(Driver&, const std::string& skill) {
+    for (const Ref<EnemyBase>& enemy : FindEntity("Enemies")->GetAllInChildren<EnemyBase>()) CastSkill(*enemy, skill);
+}
+
+const Listed<ScriptCommand> kCast{{"enemy-cast", CastCommand}};
 const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};
 const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
 const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};

@@ -53,11 +53,15 @@ EnemyBase& EnemyYard::SpawnStill(const std::string& kind, float ahead, float rig
     return enemy;
 }
 
-void EnemyYard::CastOnce(EnemyBase& enemy, const std::string& skillName) {
+void CastSkill(EnemyBase& enemy, const std::string& skillName) {
     const auto skill = Instantiate(EnemySkillTemplate(skillName), enemy.GetEntity()).Get<EnemySkillBase>();
     if (const auto active = skill.As<ActiveEnemySkill>()) active->fMinChampSkillTime = active->fMaxChampSkillTime = 0;
     skill->Init(enemy);
     skill->Process();
+}
+
+void EnemyYard::CastOnce(EnemyBase& enemy, const std::string& skillName) {
+    CastSkill(enemy, skillName);
 }
 
 void EnemyYard::Clear() {

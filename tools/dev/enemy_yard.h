@@ -14,6 +14,8 @@ class HeroWeaponInfo;
 std::vector<std::string> EnemyKindNames();
 // Puts one on the walkable ground nearest to that place beside the hero, who must stand in a level.
 EnemyBase& PlaceEnemy(const std::string& kind, float ahead, float right = 0);
+// Gives it that champion skill, and has an active one cast now.
+void CastSkill(EnemyBase& enemy, const std::string& skillName);
 
 // The training ground with a navigation mesh and a hero who outlasts anything, for enemies that fight back.
 class EnemyYard {
