@@ -57,7 +57,14 @@ void EnemyBase::CreateJuniors(const Template& JuniorPrefab, int nNumJunior) {
     }
 }
 
+// A junior follows its leader and brings no escort of its own. A gargoyle champion's kind comes with two or three
+// gargoyles; drawn as a floor's champion it had twenty of its own kind as juniors, each with its retinue, and fifty
+// bodies stood in one heap over the hero.
 void EnemyBase::ChangeJuniorMonster(bool bRimLight) {
+    for (const Ref<Entity>& follower : juniorList) {
+        if (follower) follower->DestroyNow();
+    }
+    juniorList.clear();
     GetEntity().SetLocalScale(Vec3(1.1f));
     stat.ScaleAttack(1.05f);
     stat.ScaleMaxHP(1.5f);

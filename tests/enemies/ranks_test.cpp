@@ -110,6 +110,19 @@ TEST_F(RanksTest, AChampionKindsEscortWakesWithItOnAFloor) {
     EXPECT_EQ(awake(), std::ssize(champion.juniorList));
 }
 
+// Drawn as a floor's champion, the gargoyle champion leads juniors of its own kind; they follow it alone, without
+// gargoyles of their own, or fifty bodies stand in one heap.
+TEST_F(RanksTest, AJuniorBringsNoEscortOfItsOwn) {
+    const auto gargoyles = [] { return std::ssize(FindEntity("Enemies")->GetAllInChildren<EnemyBase>(true)); };
+    EnemyBase& champion = yard.Spawn("Enemy_Champ_Gargoyle", 15);
+    const auto ownEscort = std::ssize(champion.juniorList);
+    const auto before = gargoyles();
+    champion.ChangeChampionMonster(EnemyTemplate("Enemy_Champ_Gargoyle"), nullptr, 5);
+    ASSERT_EQ(std::ssize(champion.juniorList), ownEscort + 7);
+    EXPECT_EQ(gargoyles(), before + 7);
+    for (const Ref<Entity>& junior : champion.juniorList) EXPECT_TRUE(junior->Get<EnemyBase>()->juniorList.empty());
+}
+
 TEST_F(RanksTest, EveryHarmfulSkillHurtsAHeroWhoStandsInIt) {
     const std::pair<const char*, Vec3> skills[]{
         {"ElectroBall", kZero}, {"ElectroBeam", kForward * 3.0f}, {"Frost", kZero}, {"GroundFire", kZero}};
