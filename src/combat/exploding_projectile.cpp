@@ -77,10 +77,13 @@ void ExplodingProjectile::OnTriggerEnter(Collider& other) {
     }
 }
 
+// What is left in sight is the trail that the flight left behind, so the shot strikes no more: flying on unseen, a
+// bolt struck a hero some metres past the spot where it had vanished.
 Routine ExplodingProjectile::FadeOut() {
     bTimer = false;
     OnTimeUp();
     EndFlight();
+    Sibling<Collider>()->SetEnabled(false);
     while (FlightLingers()) co_await NextFrame();
     if (!bExpolsion) GetEntity().SetActive(false);
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -301,6 +302,36 @@ TEST_F(BehaviourTest, ABossShotFlashesWhereItMeetsTheHero) {
             const Vec3 burst = burstsShown().front();
             EXPECT_LT(glm::length(Flat(burst - HeroPosition())), kKeptRadius) << kind << " shot " << shot;
             driver.Wait(1.5f);
+        }
+    }
+}
+
+// A shot whose time is up is gone from sight at once, though its trail fades behind it: it must not fly on unseen and
+// strike a hero who stands beyond its reach. A mage's bolt struck 5 m past where it vanished, and a queen's 6 m.
+TEST_F(BehaviourTest, AShotStrikesOnlyWithinItsReach) {
+    constexpr float kHeroRadius = 0.45f;
+    const auto shotInFlight = [] {
+        for (const Ref<ProjectileMissileDisable>& shot :
+             ObjectPool::Instance()->GetEntity().GetAllInChildren<ProjectileMissileDisable>()) {
+            if (shot->bTimer) return shot;
+        }
+        return Ref<ProjectileMissileDisable>();
+    };
+    for (const auto& [kind, event] : {std::pair("Enemy_Lich", "Shot"), std::pair("Enemy_GoblinWizard", "Shot"),
+                                      std::pair("Enemy_RedBat", "Shot"), std::pair("Enemy_Queen", "Shot")}) {
+        for (const bool within : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind, within ? "within its reach" : "beyond it"));
+            yard.Clear();
+            EnemyBase& caster = yard.SpawnStill(kind, 4);
+            ASSERT_TRUE(caster.GetEntity().Send(event));
+            const Ref<ProjectileMissileDisable> shot = shotInFlight();
+            ASSERT_TRUE(shot);
+            const Vec3 velocity = shot->rg->Velocity();
+            const float reach = glm::length(velocity) * shot->DisableTime + shot->Sibling<SphereCollider>()->Radius();
+            const float from = within ? reach - 1 : reach + kHeroRadius + 0.3f;
+            const Vec3 place = shot->Position() + Normalized(Flat(velocity)) * from;
+            yard.MoveHero(Vec3(place.x, HeroPosition().y, place.z));
+            EXPECT_EQ(HeroGetsHurt(shot->DisableTime + 1), within) << "reach " << reach;
         }
     }
 }
