@@ -13,6 +13,7 @@
 #include "game/level_log.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
+#include "game/text/counted_text.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
 #include "hero/hero_main.h"
@@ -139,8 +140,10 @@ void Hero_State_Die::DropFortune() const {
     _CharacterInfo& record = Record();
     const int gold = std::min(game->numDropFortune(), record.nMoney);
     const int gems = std::min(game->numDropFortune(), record.nSP);
-    MessageLine::Instance()->AddMessage([gold] { return std::to_string(gold) + Text("Message_DropGold"); }, 1);
-    MessageLine::Instance()->AddMessage([gems] { return std::to_string(gems) + Text("Message_DropGem"); }, 1);
+    MessageLine::Instance()->AddMessage([gold] { return std::to_string(gold) + CountedText("Message_DropGold", gold); },
+                                        1);
+    MessageLine::Instance()->AddMessage([gems] { return std::to_string(gems) + CountedText("Message_DropGem", gems); },
+                                        1);
 
     record.nMoney -= gold;
     record.nSP -= gems;

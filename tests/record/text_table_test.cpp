@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/text/capital.h"
+#include "game/text/counted_text.h"
 #include "game/text/floor_name.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
@@ -62,6 +63,35 @@ TEST_F(TextTableTest, CountsFromOneEndOnTheirFigureWhereNounsAgreeWithIt) {
         LocalizationText::SetLanguage(language);
         for (const char* count : {"Skill_stat_NumMeteo", "Skill_stat_NumSentry", "Skill_stat_NumHydra"})
             EXPECT_THAT(LocalizationText::GetText(count), testing::EndsWith("{0}")) << language << " " << count;
+    }
+}
+
+// What the log says of the hero's losses: a noun agrees with the figure before it, never "1 gems dropped.".
+TEST_F(TextTableTest, CountedWordsAgreeWithTheirFigure) {
+    const struct {
+        const char* language;
+        const char* key;
+        int count;
+        const char* said;
+    } cases[] = {
+        {"EN", "Message_DropGem", 1, "1 gem dropped."},
+        {"EN", "Message_DropGem", 0, "0 gems dropped."},
+        {"EN", "Message_DropGem", 2, "2 gems dropped."},
+        {"EN", "Message_DropGold", 1, "1 gold dropped."},
+        {"GR", "Message_DropGem", 1, "1 Juwel verloren."},
+        {"SP", "Message_DropGem", 11, "11 gemas perdidas."},
+        {"FR", "Message_DropGem", 0, "0 gemme perdue."},
+        {"FR", "Message_DropGem", 2, "2 gemmes perdues."},
+        {"RU", "Message_DropGem", 21, "21 самоцвет потерян."},
+        {"RU", "Message_DropGem", 3, "3 самоцвета потеряно."},
+        {"RU", "Message_DropGem", 12, "12 самоцветов потеряно."},
+        {"RU", "Message_DropGold", 1, "1 золотой потерян."},
+        {"RU", "Message_DropGold", 5, "5 золотых потеряно."},
+        {"KR", "Message_DropGem", 1, "1 보석을 떨어뜨렸습니다."},
+    };
+    for (const auto& [language, key, count, said] : cases) {
+        LocalizationText::SetLanguage(language);
+        EXPECT_EQ(std::to_string(count) + CountedText(key, count), said) << language << " " << count;
     }
 }
 

@@ -139,6 +139,12 @@ const Listed<ScriptCommand> kFallCommand{{"fall", [](Driver&, const std::string&
                                               Hero::Instance()->Die();
                                           }}};
 
+// "purse GOLD GEMS" sets the wallet, to see what the log and the windows say of given sums.
+const Listed<ScriptCommand> kPurseCommand{{"purse", [](Driver&, const std::string& sums) {
+                                               std::istringstream words(sums);
+                                               words >> Record().nMoney >> Record().nSP;
+                                           }}};
+
 // "give ID" puts an epic item of that kind in the bag.
 const Listed<ScriptCommand> kGiveCommand{
     {"give", [](Driver&, const std::string& id) { GiveItem(std::stoi(id), eRarity_Epic); }}};
