@@ -1,5 +1,7 @@
 #include "combat/enemy_skill_effects.h"
 
+#include <algorithm>
+
 #include "combat/fade_disable.h"
 #include "combat/object_pool.h"
 #include "enemies/enemy_base.h"
@@ -119,10 +121,18 @@ void ESPool_ElectroBeam::StartSkill(EnemyBase& enemy) {
     Start("Extend", Extend());
 }
 
+// The beam ends at the first wall in its way, as it is drawn and where it hurts: rooted anywhere near the hero, it
+// would otherwise sweep out of the stones and strike him through them.
 void ESPool_ElectroBeam::SetLength(float ratio) {
+    // Keeps the collider's box from folding flat inside a wall.
+    constexpr float kLeastShare = 0.01f;
     fLineSizeRatio = Clamp01(ratio);
-    const Vec3 LineScale{1, 1.2f, fInitLineSize * fLineSizeRatio};
+    const float reach = fLength * fInitLineSize * fLineSizeRatio;
+    const auto wall = FindWall(Position(), GetEntity().Forward(), reach);
+    const float share = wall ? Distance(*wall, Position()) / fLength : fInitLineSize * fLineSizeRatio;
+    const Vec3 LineScale{1, 1.2f, share};
     Line->SetLocalScale(LineScale);
+    Coll->SetLocalScale({1, 1, std::max(share, kLeastShare)});
 }
 
 Routine ESPool_ElectroBeam::Extend() {
@@ -138,6 +148,7 @@ void ESPool_ElectroBeam::OnUpdate() {
     fAccumTime += Time::Delta();
     if (bLineMaxScale) fYRot += (nDir == 1 ? 30.0f : -30.0f) * Time::Delta();
     GetEntity().SetRotation(Euler(0, fYRot, 0));
+    SetLength(fLineSizeRatio);
     if (!bStop && fAccumTime > fDurationTime) {
         bStop = true;
         StopRoutine("Extend");

@@ -69,14 +69,15 @@ private:
     bool bStop = false;
 };
 
-// Extends, sweeps slowly round its root, and retracts.
+// Extends, sweeps slowly round its root, and retracts. A wall stops it.
 class ESPool_ElectroBeam : public HarmfulSkillEffect {
 public:
     void StartSkill(EnemyBase& enemy);
 
     float fDurationTime = 5;
     float fInitLineSize = 1;
-    Ref<Entity> Line;  // stretched along its z
+    float fLength = 7;  // metres from the root, at full length
+    Ref<Entity> Line;   // stretched along its z, as is `Coll`
     Ref<Entity> Spark;
 
 private:

@@ -8,6 +8,7 @@
 #include "enemies/escort_leaders.h"
 #include "enemies/relic_drop.h"
 #include "items/item_base.h"
+#include "platform/physics/collider.h"
 #include "support/yard_test.h"
 
 namespace ember {
@@ -134,6 +135,27 @@ TEST_F(RanksTest, EveryHarmfulSkillHurtsAHeroWhoStandsInIt) {
         yard.MoveHero(Flat(effect->ToWorld(offset)));
         EXPECT_TRUE(HeroGetsHurt(4)) << name;
         EXPECT_TRUE(driver.WaitUntil([&] { return !effect->IsActive(); }, 7)) << name;
+    }
+}
+
+// A beam rooted beyond a wall ends at the wall, as it is drawn and where it strikes.
+TEST_F(RanksTest, AWallStopsABeam) {
+    constexpr float kWallAhead = 1.5f;
+    for (const bool walled : {false, true}) {
+        SCOPED_TRACE(walled ? "behind a wall" : "in the open");
+        yard.Clear();
+        yard.CastOnce(yard.SpawnStill("Enemy_MaskedOrc", 20), "ElectroBeam");
+        const Ref<Entity> beam = FindEntity("ES_ElectroBeam/ES_ElectroBeam");
+        ASSERT_TRUE(beam);
+        Entity& wall = Entity::Create("Wall").SetLayer("Wall");
+        wall.SetPosition(Flat(beam->ToWorld(kForward * kWallAhead))).SetRotation(beam->Rotation()).SetActive(walled);
+        wall.Add<BoxCollider>(Vec3(6, 3, 0.5f), Vec3(0, 1.5f, 0));
+        yard.MoveHero(Flat(beam->ToWorld(kForward * 3.0f)));
+        driver.Wait(1);  // at full length, and not yet turning
+        const float drawn = beam->Find("Line")->LocalScale().z * 7;
+        EXPECT_NEAR(drawn, walled ? kWallAhead - 0.25f : 7, 0.1f);
+        EXPECT_EQ(HeroGetsHurt(1), !walled);
+        wall.DestroyNow();
     }
 }
 

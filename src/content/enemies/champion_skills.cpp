@@ -53,6 +53,7 @@ void BuildElectroBall(Entity& entity) {
 void BuildElectroBeam(Entity& entity) {
     constexpr float kLength = 7;
     auto& beam = entity.Add<ESPool_ElectroBeam>();
+    beam.fLength = kLength;
     beam.Spark = AddEffect(entity, "enemy/electro_ball").GetEntity().SetLocalScale(Vec3(0.6f));
     beam.Line = entity.AddChild("Line");
     const auto addRibbon = [&](const char* texture, float width, Color color) {
