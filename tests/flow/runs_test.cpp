@@ -176,7 +176,7 @@ TEST_F(Runs, EnterSteppingTheWaveToAnEndKeepsTheMarkOnTheArrows) {
     const WaveMode& window = *FindEntity("WaveWindow")->Get<WaveMode>();
     for (int presses = 0; ui::Interface::Get().KeyMarked() != window.Down.Get(); ++presses) {
         ASSERT_LT(presses, 6) << "no arrow leads to the lower arrow";
-        driver.PressKey(Key::Up);
+        driver.PressKey(ui::Interface::Get().KeyMarked() == window.Up.Get() ? Key::Left : Key::Up);
         driver.Wait(0.3f);
     }
     const struct {
@@ -190,6 +190,22 @@ TEST_F(Runs, EnterSteppingTheWaveToAnEndKeepsTheMarkOnTheArrows) {
         EXPECT_EQ(ui::Interface::Get().KeyMarked(), marked) << "at wave " << wave;
     }
     EXPECT_FALSE(driver.IsVisible("WaveListDetails/Panel"));
+}
+
+// Opened again after the arrows were used, the window's mark stands on the way into battle, as every window's does on
+// its main button, and not on the first place of the party.
+TEST_F(Runs, TheWaveWindowComesUpMarkedOnItsGoButton) {
+    Begin(2);
+    const WaveMode& window = *FindEntity("WaveWindow")->Get<WaveMode>();
+    for (int opening = 0; opening < 2; ++opening) {
+        driver.PressKey(Key::Arena);
+        driver.Wait(1);
+        if (opening == 0) driver.PressKey(Key::Down);  // the first arrow only shows the mark
+        driver.Wait(0.3f);
+        EXPECT_EQ(ui::Interface::Get().KeyMarked(), window.ChalangeButton.Get()) << "opening " << opening;
+        driver.PressKey(Key::Back);
+        driver.Wait(1);
+    }
 }
 
 TEST_F(Runs, TheSelectorsBandWidensWithDepth) {

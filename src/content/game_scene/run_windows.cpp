@@ -102,7 +102,9 @@ WaveMode& AddWaveWindow(GameScene& scene) {
     auto& roster = SidewaysGrid(panel, "Roster", Vec2(96), 1).Height(112);
     window.MercItemGrid = roster.Content();
     AddRunButtons(window, "Game_Wave_Go");
-    KeyChoice(panel).Add(party).Add(roster).Add(*window.ChalangeButton).Add(panel);
+    // The keys come up on the way into battle, as every window's do on its main button; the arrows lead up from there.
+    KeyChoice(panel).Add(party).Add(roster).Add(*window.ChalangeButton).Add(panel).start =
+        [go = window.ChalangeButton]() -> ui::Control* { return go.Get(); };
     return window;
 }
 
