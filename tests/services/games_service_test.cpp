@@ -150,6 +150,29 @@ TEST_F(GamesServiceTest, SaveAndQuitStaysWithANoticeWhenTheCopyIsNotMade) {
     EXPECT_TRUE(FileExists(SlotPath()));
 }
 
+// Signed in, the shop's button would do nothing at all; signed out, it signs in or says why it could not.
+TEST_F(GamesServiceTest, TheShopsSignInIsOfferedOnlyWhileSignedOut) {
+    driver.PressKey(Key::Menu);
+    driver.Tap("Menu/Shop");
+    const std::string button = "Side/Option_Game_Connect";
+    ASSERT_TRUE(driver.IsVisible(button));
+    EXPECT_FALSE(driver.CanTap(button)) << "signed in when the game started";
+
+    Faults().signIn = Fault::Fail;
+    GPGSUtil::Instance()->SignIn();
+    driver.Wait(0.1f);
+    ASSERT_FALSE(GPGSUtil::Instance()->IsAuthenticated);
+    driver.Tap(button);
+    ExpectNotice("Message_GoogleFail");
+    EXPECT_TRUE(driver.CanTap(button));
+
+    Faults() = {};
+    driver.Tap(button);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(GPGSUtil::Instance()->IsAuthenticated);
+    EXPECT_FALSE(driver.CanTap(button));
+}
+
 TEST_F(GamesServiceTest, ABoardKeepsThePlayersBestAmongRivals) {
     const std::string board = leaderboards::DeepestFloor();
     ASSERT_FALSE(ReplaceFile(DataPath("leaderboards.json"), "{\"" + board + R"(": [

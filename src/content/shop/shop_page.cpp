@@ -13,6 +13,7 @@
 #include "items/ui_costume_sex.h"
 #include "items/ui_inventory.h"
 #include "platform/core/json.h"
+#include "services/gpgs_util.h"
 #include "ui/windows/message_box.h"
 #include "ui/windows/timed_ad_buttons.h"
 
@@ -123,6 +124,20 @@ private:
     UIMessageBox& box;
 };
 
+// Signed in, the sign-in button has nothing left to do, and is greyed as the options page greys its own.
+class SignInWhileSignedOut : public Component {
+public:
+    explicit SignInWhileSignedOut(ui::Button& button) : button(button) {}
+
+    void OnUpdate() override {
+        const Ref<GPGSUtil> games = GPGSUtil::Instance();
+        button->interactable = !games || !games->IsAuthenticated;
+    }
+
+private:
+    Ref<ui::Button> button;
+};
+
 void AddConfirmation(UIMessageBox& box) {
     auto& dialog = Dialog(box.GetEntity(), "ShopBuy", 600).Hidden();
     box.ShopBuy_Root = dialog.GetEntity();
@@ -215,7 +230,8 @@ void AddShopPage(GameScene& scene) {
     Spacer(side);
     auto& gift = WithVideoWait(Button(side, "Shop_FreeGold", Style::Positive));
     gift.OnClick([&manager, &gift] { manager.FreeGoldAd_Button(gift); });
-    Button(side, "Option_Game_Connect").Height(kBuyHeight).OnClick(box, &UIMessageBox::SignInAndIAPInit);
+    auto& signIn = Button(side, "Option_Game_Connect").Height(kBuyHeight).OnClick(box, &UIMessageBox::SignInAndIAPInit);
+    signIn.GetEntity().Add<SignInWhileSignedOut>(signIn);
     auto& pages = Panel(panels, "Offers").Padding(16).Grow();
 
     const Shelf equipment(tabs, pages, box, "Shop_Equipment", "crossed-swords:steel");
