@@ -1,6 +1,9 @@
 #include "ui/windows/message_line.h"
 
+#include <fmt/format.h>
+
 #include "game/title.h"
+#include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -80,7 +83,7 @@ TEST_F(MessageLog, ALineFadesOnRealTimeAndComesBackOpaque) {
 TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
     MessageLine& log = WithPlates(6);
     Entity& page = Entity::Create("Menu").SetActive(false);
-    log.coveringPages = {page};
+    log.coveringPages = {{page}};
     world.Run(0.1f);
 
     log.AddMessage("before", 0);
@@ -127,6 +130,37 @@ TEST_F(MessageLogInPlay, LinesStandClearOfEveryBanner) {
             const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
             EXPECT_TRUE(box.Intersection(around).Empty()) << path << " covers " << line->message->GetText();
         }
+    }
+}
+
+// Told over the bag's page, as a bag bought there is with its four boosts, the lines stand below the pages, never over
+// the grid: at 16:9 the newest alone, on the screen's edge, on a tall screen all of them, just below the panels.
+TEST_F(MessageLogInPlay, OverTheMenuLinesStandBelowItsPages) {
+    Begin(1);
+    driver.PressKey(Key::Menu);
+    driver.Wait(1);
+    const Ref<Entity> pages = Manager().menuWindow->Find("Pages");
+    MessageLine& log = *MessageLine::Instance();
+    for (const auto& [screen, shown] :
+         {std::pair{Screen{1280, 720}, 1}, {Screen{640, 360}, 1}, {Screen{720, 1280}, 5}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Global<Screen>() = screen;
+        driver.Wait(0.5f);
+        for (const char* said : {"Experience Boost", "Gold Boost", "Gem Boost", "Rarity Boost", "Your bag has grown."})
+            log.AddMessage(said, 0);
+        driver.Step();
+        const ui::Box grid = *ui::Rect::Of(*pages).ScreenBox();
+        ASSERT_EQ(log.activeElem.size(), std::size_t(shown));
+        EXPECT_EQ(log.activeElem.back()->message->GetText(), "Your bag has grown.");
+        float highest = float(screen.height);
+        for (const auto* line : log.activeElem) {
+            const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
+            EXPECT_TRUE(box.Intersection(grid).Empty()) << line->message->GetText();
+            EXPECT_LE(box.max.y, float(screen.height));
+            highest = std::min(highest, box.min.y);
+        }
+        EXPECT_LT(highest - grid.max.y, 0.05f * float(screen.height)) << "far below the pages";
+        driver.Wait(4);
     }
 }
 

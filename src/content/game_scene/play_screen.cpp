@@ -56,7 +56,9 @@ void AddMessageLog(GameScene& scene) {
         line.SetActive(false);
     }
     auto& messages = log.GetEntity().Add<MessageLine>();
-    messages.coveringPages = {scene.manager.menuWindow, scene.manager.LoadingRoot};
+    // Over the menu, below its pages: a bag bought on the bag's page is told under its grid, not over it.
+    const Ref<Entity>& menu = scene.manager.menuWindow;
+    messages.coveringPages = {{menu, menu->Find("Pages")}, {scene.manager.LoadingRoot}};
 }
 
 ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key, Key shortcut) {

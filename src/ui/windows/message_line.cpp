@@ -9,6 +9,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/layout_tree.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
@@ -16,8 +18,10 @@ namespace ember {
 namespace {
 
 constexpr float kLinePitch = 20;
-constexpr float kPlatePitch = 30;  // a plate is 28 high
-constexpr int kTopRow = 5;         // a line shifted up this many rows gives way
+constexpr float kPlatePitch = 30;
+constexpr float kPlateHeight = 28;
+constexpr float kPlateGap = 2;  // between the plates and what they keep clear of, or the screen's edge
+constexpr int kTopRow = 5;      // a line shifted up this many rows gives way
 constexpr float kShownSeconds = 2.5f;
 constexpr float kFadePerSecond = 1.4f;
 constexpr Color kGreen{0, 1, 0, 1};
@@ -83,14 +87,44 @@ void MessageLine::OnUpdate() {
 }
 
 bool MessageLine::Covered() const {
-    return std::ranges::any_of(coveringPages, [](const Ref<Entity>& page) { return page && page->IsActive(); });
+    return ShownPage() != nullptr;
+}
+
+const MessageLine::CoveringPage* MessageLine::ShownPage() const {
+    const auto shown = std::ranges::find_if(
+        coveringPages, [](const CoveringPage& covering) { return covering.page && covering.page->IsActive(); });
+    return shown == coveringPages.end() ? nullptr : &*shown;
+}
+
+std::optional<float> MessageLine::RoomBelow(const Entity& clear) const {
+    const Ref<Entity> parent = GetEntity().Parent();
+    if (!parent) return {};
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const ui::LayoutNode* around = tree.Find(*parent);
+    const ui::LayoutNode* kept = tree.Find(clear);
+    if (!around || !kept) return {};
+    const ui::Box box = kept->ScreenBox();
+    return around->ToLocal({box.Center().x, box.max.y}).y - around->box.min.y;
 }
 
 void MessageLine::PlaceLog() {
     ui::Rect& rect = ui::Rect::Of(GetEntity());
     rect.anchor = bCovered ? coveredAnchor : playAnchor;
     rect.pivot = bCovered ? coveredAnchor : playPivot;
-    GetEntity().SetLocalPosition(bCovered ? coveredOffset : playOffset);
+    Vec3 offset = bCovered ? coveredOffset : playOffset;
+    coveredRows = kTopRow + 1;
+    const CoveringPage* covering = bCovered ? ShownPage() : nullptr;
+    if (const auto room = covering && covering->keptClear ? RoomBelow(*covering->keptClear) : std::nullopt) {
+        // The lowest plate is centred on the log's middle, the others a pitch apart above it; the topmost row sits
+        // right below what is kept clear, or, where no row fits there, the lowest sits on the screen's edge.
+        coveredRows =
+            std::clamp(int((*room - 2 * kPlateGap + kPlatePitch - kPlateHeight) / kPlatePitch), 1, kTopRow + 1);
+        const float middle = rect.size.y / 2;
+        const float lowest = kPlateGap + kPlateHeight / 2 - middle;
+        const float highest = *room - kPlateGap - kPlateHeight / 2 - middle - kPlatePitch * float(coveredRows - 1);
+        offset = {coveredOffset.x, std::max(lowest, highest), coveredOffset.z};
+    }
+    GetEntity().SetLocalPosition(offset);
 }
 
 // Over a page a line is a plate as wide as its text, in the middle; on the play screen, bare text at the edge.
@@ -100,7 +134,7 @@ void MessageLine::PlaceLine(textElement& line) const {
     const Vec2 anchor = bCovered ? Vec2(0.5f) : Vec2(0, 0.5f);
     rect.anchor = rect.pivot = anchor;
     rect.size =
-        bCovered ? Vec2(text.PreferredSize().x + 2 * kPlatePadding, kPlatePitch - 2) : ui::Rect::Of(GetEntity()).size;
+        bCovered ? Vec2(text.PreferredSize().x + 2 * kPlatePadding, kPlateHeight) : ui::Rect::Of(GetEntity()).size;
     text.align = bCovered ? ui::Anchor::Center : ui::Anchor::Left;
     if (line.plate) line.plate->SetEnabled(bCovered);
 }
@@ -113,6 +147,8 @@ void MessageLine::AddMessage(std::function<std::string()> words, int nColorSet) 
     const std::string strMessage = words();
     const Color color = nColorSet == 1 ? kGreen : kWarmWhite;
     if (Repeat(strMessage, color)) return;
+    // The page's room is measured as the line is said, once the page has settled in place.
+    if (bCovered) PlaceLog();
     upShiftActiveElem();
     if (!GetEmptySlot()) Recycle(activeElem.front());
 
@@ -164,8 +200,9 @@ MessageLine::textElement* MessageLine::GetEmptySlot() {
 
 void MessageLine::upShiftActiveElem() {
     const float pitch = bCovered ? kPlatePitch : kLinePitch;
-    if (const auto top = std::ranges::find(activeElem, kTopRow * pitch, HeightOf); top != activeElem.end())
-        Recycle(*top);
+    const float top = float(bCovered ? coveredRows - 1 : kTopRow) * pitch;
+    for (textElement* line : std::vector(activeElem))
+        if (HeightOf(line) >= top) Recycle(line);
     for (textElement* line : activeElem) line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + pitch, 0});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,25 @@ public:
     std::vector<textElement> textElem;
     std::vector<textElement*> activeElem;  // oldest first
 
-    // Pages that hide the play screen, such as the menu and the loading screen. While one shows, the log stands
-    // on plates at `coveredAnchor` + `coveredOffset`, over the page, so that a reward won there is seen there. A line
+    // A page that hides the play screen, such as the menu or the loading screen. While one shows, the log stands on
+    // plates at `coveredAnchor` + `coveredOffset`, over the page, so that a reward won there is seen there. A line
     // belongs to the screen it was said on: when a page opens or closes, the lines said before give way.
-    std::vector<Ref<Entity>> coveringPages;
+    struct CoveringPage {
+        Ref<Entity> page;
+        // What of the page the plates keep off, if anything: they stand in the room below it, as many as fit there
+        // (one at least, on its lower edge where none does), and the older lines give way.
+        Ref<Entity> keptClear;
+    };
+    std::vector<CoveringPage> coveringPages;
     Vec2 coveredAnchor{0.5f, 0};
     Vec3 coveredOffset{0, 336, 0};
 
 private:
     void ListWhatLinesMayShow();
     bool Covered() const;
+    const CoveringPage* ShownPage() const;
+    // The log's parent's units from the screen's lower edge up to the lower edge of `clear`, as last laid out.
+    std::optional<float> RoomBelow(const Entity& clear) const;
     void PlaceLog();
     void PlaceLine(textElement& line) const;
     bool Repeat(const std::string& strMessage, Color color);
@@ -60,6 +70,7 @@ private:
     void Rest(textElement* line);
 
     bool bCovered = false;
+    int coveredRows = 0;  // the plates that may show at once over the page
     Vec2 playAnchor{0}, playPivot{0};
     Vec3 playOffset{0};
 };
