@@ -10,6 +10,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/training_test.h"
 
 namespace ember {
@@ -136,6 +137,23 @@ TEST_F(Carriers, BurningGroundStrikesInPulsesForItsTime) {
     EXPECT_EQ(burnt.hits, 0);
     EXPECT_NEAR(Lifetime(patch), 4.1f, 0.2f);
     EXPECT_NEAR(burnt.hits, 14, 1);
+}
+
+// The patch is stretched in its own X and Y by a node that stands upright, so its marks on the floor must be measured
+// in the world: stretched along one way only, they showed a streak with the fire reaching past both its sides.
+TEST_F(Carriers, ABurningPatchIsMarkedAsFarAsItBurnsEveryWay) {
+    for (const float scale : {2.3f, 3.0f}) {
+        ground.Reset();
+        Entity& patch = *pools.FlyingAttackSpecial->Take(Ahead(4));
+        patch.Get<FlyingAttackSpecialDisable>()->StartSkill(false, scale);
+        const float reach = patch.Find("Scale/Coll")->Get<Collider>()->WorldBounds().Size().x / 2;
+        EXPECT_NEAR(reach, 0.8f * scale, 0.01f);
+        for (const Ref<SpriteRenderer>& mark : patch.Find("Scale/Floor")->GetAllInChildren<SpriteRenderer>(true)) {
+            const Vec2 size = mark->WorldSize();
+            EXPECT_NEAR(size.x, size.y, 0.01f) << mark->GetEntity().Name() << " at " << scale;
+            EXPECT_GT(size.y / 2, reach) << mark->GetEntity().Name() << " at " << scale;
+        }
+    }
 }
 
 TEST_F(Carriers, AGrenadeComesToRestNearItsTargetEvenAfterOneWasCutShort) {

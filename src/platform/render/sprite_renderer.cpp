@@ -29,14 +29,20 @@ SpriteRenderer::SpriteRenderer(std::string_view textureName, SpriteFacing facing
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    const Vec3 scale = glm::abs(GetEntity().WorldScale());
-    return Bounds::FromCenterSize(Position(), Vec3(2 * std::max(size.x, size.y) * std::max(scale.x, scale.y)));
+    const Vec2 extent = WorldSize();
+    return Bounds::FromCenterSize(Position(), Vec3(2 * std::max(extent.x, extent.y)));
+}
+
+// Measured along the entity's own axes in the world, which differs from its scale when a parent between two uneven
+// scales is turned: a decal laid flat under a node that stands upright and is stretched in its own X and Y.
+Vec2 SpriteRenderer::WorldSize() const {
+    const Mat4& world = GetEntity().WorldMatrix();
+    return size * Vec2(glm::length(Vec3(world[0])), glm::length(Vec3(world[facing == SpriteFacing::Ground ? 2 : 1])));
 }
 
 void SpriteRenderer::Submit(DrawList& list) {
     const Entity& entity = GetEntity();
-    const Vec3 scale = entity.WorldScale();
-    const Vec2 half = size * Vec2(scale.x, facing == SpriteFacing::Ground ? scale.z : scale.y) / 2.0f;
+    const Vec2 half = WorldSize() / 2.0f;
     Vec3 centre = Position(), right = entity.Right(), up = entity.Up();
     float lift = 0;
     switch (facing) {

@@ -19,6 +19,8 @@ public:
     // `shader` is Additive or Tint.
     SpriteRenderer(std::string_view textureName, SpriteFacing facing, Vec2 size, Shader shader = Shader::Additive);
 
+    // Metres across and along its plane, as its entity's scale stretches them.
+    Vec2 WorldSize() const;
     Bounds WorldBounds() const override;
     bool IsEffect() const override { return true; }
     void Submit(DrawList& list) override;
