@@ -5,6 +5,7 @@
 #include "hero/hero_weapon_info.h"
 #include "items/item_base.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
@@ -18,8 +19,9 @@ void ArrowNormalDisable::Steer() {
     if (target && !target->IsDead()) FlyTowards(target->Position(), kHomingSpeed);
 }
 
-void ArrowNormalDisable::OnTriggerEnter(Collider&) {
-    if (!Pierces()) End();
+// What pierces goes through bodies, not stones: let through, a bullet struck monsters in the next room.
+void ArrowNormalDisable::OnTriggerEnter(Collider& other) {
+    if (other.GetEntity().IsOnLayer("Cover") || !Pierces()) End();
 }
 
 bool ArrowNormalDisable::Pierces() const {

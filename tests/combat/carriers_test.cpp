@@ -102,6 +102,21 @@ TEST_F(Carriers, PiercingFollowsTheWeaponExceptForAnAlly) {
     }
 }
 
+// Piercing is for bodies: a wall stops every bullet and arrow, so that none strikes a monster in the next room.
+TEST_F(Carriers, AWallStopsEvenAPiercingShot) {
+    for (const Ref<Pool>& pool : {pools.Bullet01, pools.Bullet04, pools.ArrowNormal, pools.ArrowSummon}) {
+        ground.Reset();
+        hero.WornWeapon()->nThroughRatio = 99;
+        Entity& wall = Entity::Create("Cover").SetLayer("Cover").SetPosition(Ahead(3));
+        wall.SetRotation(LookRotation(TrainingGround::Ahead())).Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+        const HitCounter& behind = AddTarget(6);
+        const Entity& shot = Shoot(pool, 30);
+        EXPECT_LT(Lifetime(shot), 0.2f) << pool->Source().Name();
+        EXPECT_EQ(behind.hits, 0) << pool->Source().Name();
+        wall.DestroyNow();
+    }
+}
+
 TEST_F(Carriers, WhatFallsExplodesOnceOnTheFloor) {
     for (const Ref<Pool>& pool : {pools.Bullet02, pools.Bullet03, pools.CannonNansa, pools.Friend_Wizard_SmallMeteo,
                                   spells.Meteo, spells.FrostMeteo}) {
