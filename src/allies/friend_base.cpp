@@ -108,8 +108,8 @@ void FriendBase::Warp(Vec3 position) {
     agent->Warp(position);
     if (state != eFriendState::State_Die) {
         StopAllRoutines();
-        state = Item->bTwoHand ? eFriendState::State_Die : eFriendState::State_Idle;
-        if (Item->bTwoHand) SetHP(0);
+        state = Item->IsFallen() ? eFriendState::State_Die : eFriendState::State_Idle;
+        if (Item->IsFallen()) SetHP(0);
         NextState();
     }
     TranslateHealthBar();
@@ -117,7 +117,7 @@ void FriendBase::Warp(Vec3 position) {
 
 void FriendBase::Cure() {
     Sibling<Collider>()->SetEnabled(false);
-    Item->bTwoHand = false;
+    Item->StandUp();
     MyInfo::Instance().Save_currentCharInfo();
     Mercenary::Instance()->ResetNeedCure();
     state = eFriendState::State_Cure;
@@ -143,8 +143,7 @@ void FriendBase::ApplyDamage(EnemyWeaponInfo& hit) {
     EnemyBase::ForgetEverywhere(GetEntity(), hit.enemy.Get());
     Disarm();
     state = eFriendState::State_Die;
-    Item->bTwoHand = true;
-    Item->nRecoveryHP = kCureSeconds;
+    Item->Fall(kCureSeconds);
     MyInfo::Instance().Save_currentCharInfo();
 }
 

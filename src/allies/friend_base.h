@@ -31,8 +31,8 @@ struct FriendStat {
 };
 
 // A hired mercenary in the world. One routine runs the current state, and ends by starting that of the next.
-// Its item, shared with the record, holds what lasts: `bEquip` in the dungeon party, `bDoubleHand` in the wave party,
-// `bTwoHand` fallen, `nRecoveryHP` the seconds until it is cured.
+// Its item, shared with the record, holds what lasts: the parties it is in, and whether it has fallen and for how many
+// seconds more (see ItemBase::IsFallen).
 class FriendBase : public Follower {
 public:
     enum class eFriendState {

@@ -47,10 +47,10 @@ void MercCell::SetStarGrade() {
 }
 
 void MercCell::ResetNeedCure() {
-    const bool fallen = m_ItemInfo && m_ItemInfo->bTwoHand;
+    const bool fallen = m_ItemInfo && m_ItemInfo->IsFallen();
     NeedCure->SetActive(fallen);
     if (fallen)
-        LocalizedLabel::Follow(*CureRemainTime, [seconds = m_ItemInfo->nRecoveryHP] {
+        LocalizedLabel::Follow(*CureRemainTime, [seconds = m_ItemInfo->CureSecondsLeft()] {
             return LocalizationText::GetText("Left_Resur") + std::to_string(seconds);
         });
 }

@@ -60,10 +60,10 @@ void uMercTooltip::WriteTexts() {
 }
 
 void uMercTooltip::SetContent(const ItemPtr& item) {
-    Fill(item, item->bEquip);
+    Fill(item, item->InDungeonParty());
 }
 void uMercTooltip::SetWaveContent(const ItemPtr& item) {
-    Fill(item, item->bDoubleHand);
+    Fill(item, item->InWaveParty());
 }
 
 void uMercTooltip::Fill(const ItemPtr& item, bool inParty) {
@@ -137,24 +137,23 @@ void uMercTooltip::DeleteItem() {
 }
 
 void uMercTooltip::Equip_UnEquip_WaveMerc() {
-    if (waveSlot && !Item->bDoubleHand && GetNumWaveMercEquip() >= kWavePartySize) {
+    if (waveSlot && !Item->InWaveParty() && GetNumWaveMercEquip() >= kWavePartySize) {
         Gamemanager::Instance()->MessageBox->Open_Notice("Notice", "Nomore_WaveMerc");
     } else if (waveSlot) {
-        Item->bDoubleHand = !Item->bDoubleHand;
-        Item->bDoubleHand ? waveSlot->EquipSlot() : waveSlot->UnEquipSlot();
+        Item->InWaveParty() ? Item->LeaveWaveParty() : Item->JoinWaveParty();
+        Item->InWaveParty() ? waveSlot->EquipSlot() : waveSlot->UnEquipSlot();
         MyInfo::Instance().Save_currentCharInfo();
     }
     Hide();
 }
 
 void uMercTooltip::UnEquipWaveMerc() {
-    Item->bDoubleHand = false;
+    Item->LeaveWaveParty();
     MyInfo::Instance().Save_currentCharInfo();
 }
 
 int uMercTooltip::GetNumWaveMercEquip() {
-    return static_cast<int>(
-        std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& merc) { return merc->bDoubleHand; }));
+    return static_cast<int>(std::ranges::count_if(Record().MyMercenaryList, &ItemBase::InWaveParty));
 }
 
 }  // namespace ember

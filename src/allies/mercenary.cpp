@@ -69,7 +69,7 @@ void Mercenary::Init() {
     }
     for (const ItemPtr& merc : Record().MyMercenaryList) AddItem(merc, false);
     for (const auto& slot : UIMercSlotList)
-        if (slot->IsAssigned() && slot->GetItemInfo()->bEquip) EquipMerc(*slot, true);
+        if (slot->IsAssigned() && slot->GetItemInfo()->InDungeonParty()) EquipMerc(*slot, true);
     SlotVisable();
     // Any kind may be hired in play; the cells are alike, so one paints every portrait for the rehearsal.
     if (!UIMercSlotList.empty() && UIMercSlotList.front()->iconGraphic) {
@@ -88,7 +88,7 @@ void Mercenary::AddItem(const ItemPtr& addItem, bool bSave) {
 }
 
 void Mercenary::RemoveItem(ItemPtr removeItem) {
-    if (const auto slot = FindSlot(removeItem); slot && removeItem->bEquip) UnEquip(*slot);
+    if (const auto slot = FindSlot(removeItem); slot && removeItem->InDungeonParty()) UnEquip(*slot);
     if (DeleteUIItemSlot(removeItem)) {
         std::erase(Record().MyMercenaryList, removeItem);
         Save();
@@ -101,7 +101,7 @@ void Mercenary::Reset() {
     for (const auto& slot : UIMercSlotList) slot->Unassign();
     for (const ItemPtr& merc : Record().MyMercenaryList) AddItem(merc, false);
     for (const auto& slot : UIMercSlotList)
-        if (slot->IsAssigned() && slot->GetItemInfo()->bEquip) slot->EquipSlot();
+        if (slot->IsAssigned() && slot->GetItemInfo()->InDungeonParty()) slot->EquipSlot();
 }
 
 bool Mercenary::InsertUIItemSlot(const ItemPtr& item) {
@@ -133,17 +133,16 @@ int Mercenary::GetRemainingNumNoramlSlot() const {
 }
 
 void Mercenary::EquipMerc(const ItemPtr& item) {
-    if (const Ref<UIMercSlot> slot = FindSlot(item)) item->bEquip ? UnEquip(*slot) : EquipMerc(*slot, false);
+    if (const Ref<UIMercSlot> slot = FindSlot(item)) item->InDungeonParty() ? UnEquip(*slot) : EquipMerc(*slot, false);
 }
 
 void Mercenary::EquipMerc(UIMercSlot& slot, bool bInit) {
     const ItemPtr merc = slot.GetItemInfo();
     if (!bInit) {
-        const auto members =
-            std::ranges::count_if(Record().MyMercenaryList, [](const ItemPtr& other) { return other->bEquip; });
+        const auto members = std::ranges::count_if(Record().MyMercenaryList, &ItemBase::InDungeonParty);
         if (members >= Record().nNumCanMerc)
             return Tell(Record().nNumCanMerc == kPartySlots ? "Message_maxMerc" : "Message_UnlockMerc");
-        merc->bEquip = true;
+        merc->JoinDungeonParty();
         Save();
     }
     slot.EquipSlot();
@@ -168,7 +167,7 @@ Ref<FriendBase> Mercenary::CreateMercendary(const ItemPtr& merc) {
 
 void Mercenary::UnEquip(UIMercSlot& slot) {
     const ItemPtr merc = slot.GetItemInfo();
-    merc->bEquip = false;
+    merc->LeaveDungeonParty();
     slot.UnEquipSlot();
     DeleteMercendary(*merc);
     Save();
@@ -212,9 +211,9 @@ void Mercenary::SlotEnable(int nIndex) {
 
 void Mercenary::ResetNeedCure() {
     for (const UIEnableMercList& place : UI_EnableMercList) {
-        const bool fallen = FollowerOf(place.Item) && place.Item->bTwoHand;
+        const bool fallen = FollowerOf(place.Item) && place.Item->IsFallen();
         place.NeedCure->SetActive(fallen);
-        if (fallen) place.CureTime->SetText(std::to_string(place.Item->nRecoveryHP));
+        if (fallen) place.CureTime->SetText(std::to_string(place.Item->CureSecondsLeft()));
     }
     for (const auto& slot : UIMercSlotList) slot->ResetNeedCure();
 }

@@ -169,7 +169,7 @@ void WaveManager::CreateMercendary() {
     party.clear();
 
     for (const ItemPtr& item : Record().MyMercenaryList) {
-        if (!item->bDoubleHand || std::ssize(party) == kWavePartySize) continue;
+        if (!item->InWaveParty() || std::ssize(party) == kWavePartySize) continue;
         const Ref<FriendBase> mercenary = Mercenary::SpawnFollower(item, *LevelNode("WaveFriends"));
         if (!mercenary) continue;
         mercenary->nPosition = static_cast<int>(party.size());

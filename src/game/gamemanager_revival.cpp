@@ -85,14 +85,12 @@ void Gamemanager::ContinueExplore() {
 
 void Gamemanager::RecoveryMercDieHP() {
     for (const ItemPtr& merc : Record().MyMercenaryList) {
-        const bool isDown = merc->bTwoHand;
-        if (!isDown) continue;
-        merc->nRecoveryHP = std::max(merc->nRecoveryHP - 1, 0);
-        if (merc->nRecoveryHP > 0) continue;
+        if (!merc->IsFallen()) continue;
+        merc->CountDownCure();
+        if (merc->CureSecondsLeft() > 0) continue;
 
-        const bool inAParty = merc->bEquip || merc->bDoubleHand;
-        if (!inAParty) {
-            merc->bTwoHand = false;
+        if (!merc->InAnyParty()) {
+            merc->StandUp();
             continue;
         }
         // A member of the party that is not in this level stays down until it is.

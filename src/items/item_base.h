@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "items/item_kinds.h"
@@ -36,6 +37,26 @@ public:
         return IsSet() ? ToInt(static_cast<double>(nAttackPower) * nItemLevel) : nAttackPower;
     }
 
+    // A mercenary keeps its state in gear fields that mean nothing else for it; the save file knows them by those
+    // names.
+    bool InDungeonParty() const { return bEquip; }
+    bool InWaveParty() const { return bDoubleHand; }
+    bool InAnyParty() const { return bEquip || bDoubleHand; }
+    void JoinDungeonParty() { bEquip = true; }
+    void LeaveDungeonParty() { bEquip = false; }
+    void JoinWaveParty() { bDoubleHand = true; }
+    void LeaveWaveParty() { bDoubleHand = false; }
+    // Fallen in a fight, it waits out its cure seconds before it can stand up again.
+    bool IsFallen() const { return bTwoHand; }
+    int CureSecondsLeft() const { return nRecoveryHP; }
+    void Fall(int cureSeconds) {
+        bTwoHand = true;
+        nRecoveryHP = cureSeconds;
+    }
+    // One second nearer the cure, stopping at 0.
+    void CountDownCure() { nRecoveryHP = std::max(nRecoveryHP - 1, 0); }
+    void StandUp() { bTwoHand = false; }
+
     eItemType ItemType = eItemType_None;
     eWeaponType weaponType = eWeaponType_DoubleHand;
     int nItemID = -1;
@@ -52,12 +73,12 @@ public:
     int nUniqueID = 0;
     int nRelicAvil = 0;
     eRarity Rarity = eRarity_Normal;
-    bool bEquip = false;  // mercenary: in the dungeon party
+    bool bEquip = false;  // mercenary: in the dungeon party (InDungeonParty)
     eEquipType EquipedType = eEquipType_None;
     int nWeaponDmgMin = 0;
     int nWeaponDmgMax = 0;
-    bool bTwoHand = false;     // mercenary: is down
-    bool bDoubleHand = false;  // mercenary: in the wave party
+    bool bTwoHand = false;     // mercenary: fallen (IsFallen)
+    bool bDoubleHand = false;  // mercenary: in the wave party (InWaveParty)
     eWeaponSpeedType WeaponSpeedType = eWeaponSpeedType_VeryFast;
     int nArmorDefense = 0;
     int nAddDmg = 0;  // unique gear: the most extra levels it can gain
@@ -69,7 +90,7 @@ public:
     float fAddMANARatio = 0;
     int nIncDmgRatio = 0;
     int nIncDefRatio = 0;
-    int nRecoveryHP = 0;  // mercenary: seconds until cured
+    int nRecoveryHP = 0;  // mercenary: seconds until cured (CureSecondsLeft)
     int nRecoveryMana = 0;
     int nAllSkillIncrease = 0;
     float fHitRecoveryHP = 0;

@@ -90,11 +90,11 @@ TEST_P(EachMercenary, FollowsFallsAndIsCured) {
         enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
     }
     ASSERT_TRUE(driver.WaitUntil([&] { return mercenary.state == State::State_Die; }));
-    EXPECT_TRUE(mercenary.Item->bTwoHand);
+    EXPECT_TRUE(mercenary.Item->IsFallen());
 
     yard.Clear();
     Manager().dungeonTimer->StartTimer(300);  // the cure counts down with it
-    EXPECT_TRUE(driver.WaitUntil([&] { return !mercenary.Item->bTwoHand && mercenary.currentHP > 0; }, 200));
+    EXPECT_TRUE(driver.WaitUntil([&] { return !mercenary.Item->IsFallen() && mercenary.currentHP > 0; }, 200));
     EXPECT_TRUE(driver.WaitUntil(
         [&] { return mercenary.state == State::State_Follow || mercenary.state == State::State_Idle; }, 5));
 }
@@ -102,7 +102,7 @@ TEST_P(EachMercenary, FollowsFallsAndIsCured) {
 TEST_P(EachMercenary, StillFightsAfterALevelChangeAndAnArena) {
     Begin(3);
     MakeHeroMighty();
-    Join().Item->bDoubleHand = true;
+    Join().Item->JoinWaveParty();
     MyInfo::Instance().Save_currentCharInfo();
     const auto fights = [&] {
         EnterLevel(driver);
@@ -183,8 +183,8 @@ TEST_F(Mercenaries, AHitCostsAtLeastOnePointAndASkillHitATenth) {
     mercenary.currentHP = 1;
     EXPECT_EQ(taken(2200, false), 1);
     EXPECT_EQ(mercenary.state, State::State_Die);
-    EXPECT_TRUE(mercenary.Item->bTwoHand);
-    EXPECT_EQ(mercenary.Item->nRecoveryHP, 60);
+    EXPECT_TRUE(mercenary.Item->IsFallen());
+    EXPECT_EQ(mercenary.Item->CureSecondsLeft(), 60);
     EXPECT_EQ(taken(2200, false), 0) << "the fallen take no more";
 }
 
@@ -432,10 +432,9 @@ TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
     ASSERT_EQ(Manager().listFriend.size(), 1u);
     choose("Slot#2", "Party");
     ExpectNotice("Message_UnlockMerc");
-    EXPECT_FALSE(second->bEquip);
+    EXPECT_FALSE(second->InDungeonParty());
 
-    first->bTwoHand = true;
-    first->nRecoveryHP = 50;
+    first->Fall(50);
     MyInfo::Instance().Save_currentCharInfo();
     RestartAndEnter();
     const FriendBase& fallen = *Manager().listFriend.at(0);
@@ -448,7 +447,7 @@ TEST_F(Roster, JoinsLeavesCuresAndDismissesByTaps) {
     Record().nMoney = Mercenary::kCurePrice;
     driver.TapWhenReady("Merc_UI_Cure", 2);
     EXPECT_EQ(Record().nMoney, 0);
-    EXPECT_FALSE(fallen.Item->bTwoHand);
+    EXPECT_FALSE(fallen.Item->IsFallen());
 
     choose("Slot", "Party");
     EXPECT_TRUE(Manager().listFriend.empty());
@@ -530,7 +529,7 @@ TEST_F(Roster, TheArenaTakesFiveAtMostButAnyOfTheFiveMayLeave) {
     Begin(10);
     std::vector<ItemPtr> hired;
     for (int kind = 0; kind < 6; ++kind) hired.push_back(HireMercenary(kind));
-    for (int i = 0; i < 4; ++i) hired[i]->bDoubleHand = true;
+    for (int i = 0; i < 4; ++i) hired[i]->JoinWaveParty();
     const auto toggle = [&](int listSlot) {
         driver.TapWhenReady("Roster/Content/Slot#" + std::to_string(listSlot + 1), 2);
         driver.Tap("WaveListDetails/Panel/Buttons/Party");
@@ -538,14 +537,14 @@ TEST_F(Roster, TheArenaTakesFiveAtMostButAnyOfTheFiveMayLeave) {
     driver.TapWhenReady("ModeButtons/Wave", 5);
     driver.TapWhenReady("Party/Slot#5/Add", 2);
     toggle(4);
-    ASSERT_TRUE(hired[4]->bDoubleHand);
+    ASSERT_TRUE(hired[4]->InWaveParty());
     toggle(5);
     ExpectNotice("Nomore_WaveMerc");
-    EXPECT_FALSE(hired[5]->bDoubleHand);
+    EXPECT_FALSE(hired[5]->InWaveParty());
     toggle(2);
-    EXPECT_FALSE(hired[2]->bDoubleHand);
+    EXPECT_FALSE(hired[2]->InWaveParty());
     toggle(5);
-    EXPECT_TRUE(hired[5]->bDoubleHand);
+    EXPECT_TRUE(hired[5]->InWaveParty());
 }
 
 // As a record from another version of the table might hold.
@@ -553,7 +552,8 @@ TEST_F(Roster, AMercenaryOfNoKnownKindStaysInTheRecordButIsNeverSpawned) {
     Begin(10);
     const ItemPtr odd = HireMercenary(0);
     odd->nItemID = 1200;  // a sword's row
-    odd->bEquip = odd->bDoubleHand = true;
+    odd->JoinDungeonParty();
+    odd->JoinWaveParty();
     MyInfo::Instance().Save_currentCharInfo();
     RestartAndEnter();
     EXPECT_TRUE(Manager().listFriend.empty());

@@ -77,7 +77,9 @@ TEST_F(MenuKeys, EachPageDoesByKeysWhatATapDoes) {
         // page.
         {"allies",
          {Menu, Skill2, Down, Down, Confirm, Right, Confirm, Confirm, Confirm, Skill4, Down, Confirm, Confirm},
-         [&] { return Record().MyMercenaryList.size() == hired + 1 && Record().MyMercenaryList.back()->bEquip; }},
+         [&] {
+             return Record().MyMercenaryList.size() == hired + 1 && Record().MyMercenaryList.back()->InDungeonParty();
+         }},
         // The altar's second entry, and its main action; the scrolls are spent once the ritual has played.
         {"altar",
          {Down, Down, Confirm, Confirm},

@@ -98,7 +98,7 @@ void Prepare(Driver& driver, Pilot& pilot, const Arguments& arguments) {
     Mercenary::Instance()->SlotVisable();
     for (const char kind : arguments.Text("--kinds")) {
         const ItemPtr merc = HireMercenary(kind - '0');
-        if (std::ranges::count_if(Record().MyMercenaryList, &ItemBase::bEquip) < Record().nNumCanMerc)
+        if (std::ranges::count_if(Record().MyMercenaryList, &ItemBase::InDungeonParty) < Record().nNumCanMerc)
             Mercenary::Instance()->EquipMerc(merc);
     }
     if (arguments.Text("--porter") == "upgraded") {
@@ -108,7 +108,7 @@ void Prepare(Driver& driver, Pilot& pilot, const Arguments& arguments) {
         Gamemanager::Instance()->RefreshDropedItems();
     }
     if (arguments.Int("--waves") > 0) {
-        for (const ItemPtr& merc : Record().MyMercenaryList) merc->bDoubleHand = true;
+        for (const ItemPtr& merc : Record().MyMercenaryList) merc->JoinWaveParty();
         MyInfo::Instance().Save_currentCharInfo();
         driver.TapWhenReady("ModeButtons/Wave", 5);
         driver.TapWhenReady("Go");

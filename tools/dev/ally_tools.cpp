@@ -53,8 +53,9 @@ void TourAllies(Driver& driver, const Sightseer& shoot) {
     for (int kind = 0; kind < 7; ++kind) HireMercenary(kind, kind % 2 == 0 ? eRarity_Unique : eRarity_Normal);
     const auto& roster = Record().MyMercenaryList;
     for (const int kind : {0, 3}) Mercenary::Instance()->EquipMerc(roster[kind]);
-    roster[1]->bDoubleHand = roster[3]->bDoubleHand = roster[3]->bTwoHand = true;
-    roster[3]->nRecoveryHP = 42;
+    roster[1]->JoinWaveParty();
+    roster[3]->JoinWaveParty();
+    roster[3]->Fall(42);
 
     driver.TapWhenReady("ModeButtons/Wave", 5);
     driver.TapWhenReady("Party/Slot#3/Add", 2);

@@ -218,7 +218,7 @@ void EnterWaveRun(Driver& driver) {
         const ItemPtr merc =
             ItemManager::GenerateItem(table.GetItemByID(item_id::kFirstMercenary + i), 1, eRarity_Normal, false);
         merc->nUniqueID = ++Record().nLastUniqueID;
-        merc->bDoubleHand = true;
+        merc->JoinWaveParty();
         Record().MyMercenaryList.push_back(merc);
     }
     Gamemanager::Instance()->BuildWaveMode();

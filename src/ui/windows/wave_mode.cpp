@@ -19,7 +19,7 @@ int LowestWave() {
 }
 
 bool InWaveParty(const ItemPtr& merc) {
-    return merc && merc->bDoubleHand;
+    return merc && merc->InWaveParty();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void Print(const Attempt& attempt) {
         R"("dps":{},"maxHp":{},"defence":{},"potions":{},"drunk":{},"gold":{},"sp":{},"power":{},"lowestHp":{},"party":{},)",
         Inventory::Instance()->WeaponDPS().ToInt64(), ToInt(record.stat.fMaxHP), record.stat.nPhixDefence,
         attempt.potionsLeft, attempt.potionsDrunk, record.nMoney, record.nSP, record.stat.nAttackPower,
-        attempt.lowestHpPercent, std::ranges::count_if(record.MyMercenaryList, &ItemBase::bEquip));
+        attempt.lowestHpPercent, std::ranges::count_if(record.MyMercenaryList, &ItemBase::InDungeonParty));
     const auto [gearLevel, gearRarity] = WornGear();
     fmt::print(R"("gearLevel":{},"gearRarity":{:.1f},"hurt":{},"regained":{},)", gearLevel, gearRarity,
                ToInt(attempt.hurtPercent), ToInt(attempt.regainedPercent));

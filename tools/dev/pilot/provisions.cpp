@@ -37,14 +37,14 @@ bool IsHired(int kind) {
 }
 
 int PartySize() {
-    return static_cast<int>(std::ranges::count_if(Record().MyMercenaryList, &ItemBase::bEquip));
+    return static_cast<int>(std::ranges::count_if(Record().MyMercenaryList, &ItemBase::InDungeonParty));
 }
 
 // The dearer kinds fight better. A fallen mercenary waits out its wound.
 ItemPtr BestIdle() {
     ItemPtr best;
     for (const ItemPtr& merc : Record().MyMercenaryList)
-        if (!merc->bEquip && !merc->bTwoHand && (!best || merc->nItemID > best->nItemID)) best = merc;
+        if (!merc->InDungeonParty() && !merc->IsFallen() && (!best || merc->nItemID > best->nItemID)) best = merc;
     return best;
 }
 
@@ -168,7 +168,7 @@ void Provisions::KeepParty() {
     const Ref<Mercenary> roster = Mercenary::Instance();
     const auto places = roster->EnableMercList->Children();
     for (const ItemPtr& merc : Record().MyMercenaryList) {
-        if (!merc->bEquip || !merc->bTwoHand || Spendable() < Mercenary::kCurePrice) continue;
+        if (!merc->InDungeonParty() || !merc->IsFallen() || Spendable() < Mercenary::kCurePrice) continue;
         OpenPage("Merc");
         for (const Ref<Entity>& place : places) {
             const auto cure = place->Find("NeedCure");
