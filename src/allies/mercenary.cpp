@@ -105,7 +105,7 @@ void Mercenary::Reset() {
 }
 
 bool Mercenary::InsertUIItemSlot(const ItemPtr& item) {
-    if (item->Icon.empty()) ItemManager::Instance().LoadIcon(*item);
+    ItemManager::Instance().LoadIconOnce(*item);
     const Ref<UIMercSlot> free = FindSlot(nullptr);
     return free && free->Assign(item);
 }

@@ -39,7 +39,7 @@ void PorterBag::AssignItems() {
 bool PorterBag::InsertUIItemSlot(const ItemPtr& item) {
     const Ref<UIPorterSlot> free = SlotHolding(nullptr);
     if (!free) return false;
-    if (item->Icon.empty()) ItemManager::Instance().LoadIcon(*item);
+    ItemManager::Instance().LoadIconOnce(*item);
     free->Assign(item);
     Inventory::Instance()->UpdateItemArrow(*free);
     return true;

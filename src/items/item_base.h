@@ -66,7 +66,7 @@ public:
     bool bProtect = false;
     int nItemLevel = 1;
     bool bNew = false;
-    std::string Icon;      // not read back from a save: see ItemManager::LoadIcon
+    std::string Icon;      // not read back from a save: see ItemManager::LoadIconOnce
     std::string Template;  // not read back from a save
     eItemRelicPropertyType eRelicType = eItemRelicPropertyType_NONE;
     eItemSetType eSetType = eItemSetType_NONE;

@@ -36,6 +36,11 @@ void ItemManager::LoadIcon(ItemBase& item) const {
     LoadIconOfRow(ItemDB, item.nItemID, item.Icon);
 }
 
+const std::string& ItemManager::LoadIconOnce(ItemBase& item) const {
+    if (item.Icon.empty()) LoadIcon(item);
+    return item.Icon;
+}
+
 void ItemManager::LoadIcon(RelicBase& relic) const {
     LoadIconOfRow(ItemDB, relic.nItemID, relic.Icon);
 }

@@ -23,6 +23,8 @@ public:
     // item_manager.cpp
     void LoadDB();
     void LoadIcon(ItemBase& item) const;
+    // An item read from the save has no icon yet: this loads it from the item's row the first time, and answers it.
+    const std::string& LoadIconOnce(ItemBase& item) const;
     void LoadIcon(RelicBase& relic) const;
     static bool isEquipItem(const ItemBase& item);
     static bool isDisassembleItem(const ItemBase& item);

@@ -43,12 +43,6 @@ void ShowRarity(const Ref<Entity>& mark, const ItemBase* item) {
     if (mark && item) mark->Get<ui::Image>()->color = ItemManager::GetItemColor(*item);
 }
 
-// An item that was read from the save has no icon yet.
-const std::string& IconOf(ItemBase& item) {
-    if (item.Icon.empty()) ItemManager::Instance().LoadIcon(item);
-    return item.Icon;
-}
-
 void RefreshMarks(UIItemSlot& slot) {
     const ItemPtr& item = slot.m_ItemInfo;
     ShowRarity(Mark(slot, "Rarerity"), item.get());
@@ -94,7 +88,7 @@ void UIItemSlot::OnTap() {
 bool UIItemSlot::Assign(ItemPtr item) {
     if (!item) return false;
     Unassign();
-    SetIcon(IconOf(*item));
+    SetIcon(ItemManager::Instance().LoadIconOnce(*item));
     m_ItemInfo = std::move(item);
     onAssign(*this);
     RefreshMarks(*this);
@@ -169,7 +163,7 @@ bool UIEquipSlot::CheckEquipType(const ItemBase& info) const {
 bool UIEquipSlot::Assign(ItemPtr item) {
     if (!item || !CheckEquipType(*item)) return false;
     Unassign();
-    SetIcon(IconOf(*item));
+    SetIcon(ItemManager::Instance().LoadIconOnce(*item));
     m_ItemInfo = std::move(item);
     onAssign(*this);
     RefreshLook();

@@ -51,7 +51,7 @@ void WaveMode::LoadMyMercs() {
 }
 
 bool WaveMode::InsertUIItemSlot(const ItemPtr& item) {
-    if (item->Icon.empty()) ItemManager::Instance().LoadIcon(*item);
+    ItemManager::Instance().LoadIconOnce(*item);
     const auto free = std::ranges::find_if(UIMercSlotList, [](const auto& slot) { return !slot->IsAssigned(); });
     return free != UIMercSlotList.end() && (*free)->Assign(item);
 }
