@@ -164,5 +164,26 @@ TEST_F(MessageLogInPlay, OverTheMenuLinesStandBelowItsPages) {
     }
 }
 
+// The log is read in passing: on a tall screen its words are drawn as large as the menu's pages are, not at the 0.56
+// pixels a unit that a 1280-unit-wide play screen has there; at 1280 x 720 they stand as designed.
+TEST_F(MessageLogInPlay, ItsWordsReadOnATallScreen) {
+    Begin(1);
+    MessageLine& log = *MessageLine::Instance();
+    for (const auto& [screen, least, most] :
+         {std::tuple{Screen{720, 1280}, 11.5f, 12.5f}, {Screen{1280, 720}, 17, 17}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Global<Screen>() = screen;
+        driver.Wait(0.2f);
+        log.AddMessage(fmt::format("{} x {}", screen.width, screen.height), 0);
+        driver.Step();
+        const ui::Text& text = *log.activeElem.back()->message;
+        const ui::Rect& rect = ui::Rect::Of(text.GetEntity());
+        const float pixels = text.fontSize * rect.ScreenBox()->Size().y / rect.Size().y;
+        EXPECT_GE(pixels, least - 0.05f);
+        EXPECT_LE(pixels, most + 0.05f);
+        driver.Wait(4);
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -29,6 +29,14 @@ Entity& AddCanvas(Entity& root, std::string name, int order) {
     return kit::Overlay(root.AddChild(std::move(name)), order);
 }
 
+// The log's and the toasts' words are read in passing, over play and over the menu alike: on a tall screen they are
+// drawn as large as the menu's pages are.
+Entity& AddStatusCanvas(Entity& root) {
+    Entity& status = AddCanvas(root, "Canvas(Status)", kStatusOrder);
+    kit::ReadablePages(status);
+    return status;
+}
+
 Entity& AddWorldCanvas(Entity& root) {
     Entity& canvas = kit::WorldCanvas(root.AddChild("Canvas(World)"));
     canvas.SetLocalPosition({0, 0, 100}).AddChild("HealthBar");
@@ -63,7 +71,7 @@ void AssembleGameScene(Entity& root) {
         .worldCanvas = AddWorldCanvas(root),
         .hud = hud,
         .menu = AddMenuFrame(AddCanvas(root, "Canvas(Menu)", kit::kMenuOrder), manager),
-        .status = AddCanvas(root, "Canvas(Status)", kStatusOrder),
+        .status = AddStatusCanvas(root),
         .windows = AddCanvas(root, "Canvas(Windows)", kit::kWindowOrder),
         .notices = AddCanvas(root, "Canvas(Overlay2)", kit::kNoticeOrder),
         .healthBar = kit::Area(hud, "HealthBar"),
