@@ -199,6 +199,27 @@ TEST_F(Shop, StoreProductsAreCreditedOnlyWhenConfirmed) {
     EXPECT_FALSE(driver.CanTap("Offer104/BuyButton"));
 }
 
+// The 300 rubies end the ads: from then on the free boxes are given at once, and their buttons stop offering a video.
+TEST_F(Shop, TheFreeBoxesStopOfferingAVideoOnceTheAdsAreBoughtOff) {
+    OpenMenuAt("Menu/Shop");
+    driver.Tap("Shelves/Shop_GBRUBY");
+    const auto says = [&](const char* key) {
+        for (const char* box : {"Offer-2/BuyButton", "Offer-3/BuyButton"}) {
+            SCOPED_TRACE(box);
+            const auto button = FindEntity(box);
+            EXPECT_EQ(button->Find("Offer")->Get<ui::Text>()->GetText(), LocalizationText::GetText(key));
+            EXPECT_EQ(button->Find("Play")->IsActiveSelf(), key == std::string("Shop_Item_ViewAd"));
+        }
+    };
+    says("Shop_Item_ViewAd");
+    Buy(500);
+    driver.TapWhenReady("Store_Confirm", 2);
+    driver.Wait(1);
+    ASSERT_TRUE(Record().bNoAds);
+    BackToMenu();
+    says("Shop_Item_Claim");
+}
+
 // The Mystery Chest's card says what the box gives on the level being played: gear up to level 13, and from level 14
 // on a set piece or an enchant scroll, which is then all that it gives. It said "fine gear" on every level.
 TEST_F(Shop, TheMysteryChestsCardSaysWhatTheBoxGivesOnTheLevel) {
