@@ -141,6 +141,9 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     const Decimal nDPS = after.dps - before.dps + kAttackPerLevel;
     const float fAttackSpeed = after.attackSpeed - before.attackSpeed;
     const float fHP = after.hp - before.hp;
+    // The refill fills the hero to the new level's maxima. The other numbers change with the recomputation below, after
+    // the toasts that announce them.
+    MyInfo::Instance().UpdateMaxima();
     Hero::Instance()->UpdateLevelText();
     co_await Seconds(0.5f);
 

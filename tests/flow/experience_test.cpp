@@ -1,6 +1,8 @@
+#include "hero/hero_health_bar.h"
 #include "items/boost_manager.h"
 #include "items/toasts.h"
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_test.h"
 
@@ -45,6 +47,32 @@ TEST_F(Experience, OneKillRaisesOneLevelAndUnlocksEveryTierThatIsDue) {
          {skillType_Fury, skillType_Grenade, skillType_Orb, skillType_WhirlWind, skillType_Nansa, skillType_FireBird})
         EXPECT_TRUE(MyInfo::Instance().GetSkill(skill)->bBuySkill);
     EXPECT_FALSE(MyInfo::Instance().GetSkill(skillType_Hydra)->bBuySkill);
+}
+
+// The refill comes with the new level, to its maxima: at once, and still when the toasts have played and the stats are
+// computed again.
+TEST_F(Experience, ALevelUpFillsTheHeroToTheNewLevelsMaxima) {
+    Begin(1);
+    Record().nLevel = 7;
+    MyInfo::Instance().UpdateStat();
+    const float oldMaxHP = Record().stat.fMaxHP;
+    Record().stat.fCurHP = Record().stat.fDestHP = oldMaxHP / 2;
+    Record().stat.fCurMP = 0;
+    Record().nXp = 7'000;
+    Manager().AddXP(0);
+    ASSERT_EQ(Record().nLevel, 8);
+
+    const heroStat& stat = Record().stat;
+    const HeroHealthBar& bar = *TheHero().HealthBar;
+    for (const char* when : {"at once", "after the toasts"}) {
+        EXPECT_GT(stat.fMaxHP, oldMaxHP) << when;
+        EXPECT_EQ(stat.fCurHP, stat.fMaxHP) << when;
+        EXPECT_EQ(stat.fDestHP, stat.fMaxHP) << when;
+        EXPECT_EQ(stat.fCurMP, stat.fMaxMP) << when;
+        EXPECT_EQ(bar.HealthBar->fill, 1) << when;
+        EXPECT_EQ(bar.HeathText->GetText(), std::to_string(ToInt(stat.fMaxHP))) << when;
+        driver.Wait(4);
+    }
 }
 
 // The keeper's alarm and the new skills' banner stand in one place at the top: drawn together, neither read. Whichever

@@ -70,6 +70,8 @@ public:
     void AddRelic(const ItemBase& relic);
     // Recomputes `stat` from level, worn items, relics and passive skills, and tells the hero.
     void UpdateStat();
+    // Recomputes only the greatest HP and MP, and tells no one.
+    void UpdateMaxima();
 
     std::unique_ptr<_CharacterInfo> currentCharInfo;
     // Set by the running scene, to tell the player. Called once for each run of failed saves.

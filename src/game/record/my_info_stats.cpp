@@ -108,23 +108,31 @@ void RefreshAllySpeeds() {
     }
 }
 
-}  // namespace
-
-void MyInfo::UpdateStat() {
-    _CharacterInfo& record = Record();
+// The held record's stat block as level, worn items, relics and passive skills make it, current HP and MP aside.
+Totals Summed(const MyInfo& info) {
+    const _CharacterInfo& record = Record();
     const int level = record.nLevel;
 
     Totals totals;
     heroStat& stat = totals.stat;
-    stat.fAttackSpeed = GetAttackSpeedByLevel();
+    stat.fAttackSpeed = info.GetAttackSpeedByLevel();
     for (const ItemPtr& item : record.MyEquipedList) AddWornItem(totals, *item);
     for (const RelicBase& relic : record.RelicList) AddRelicBonus(totals, relic, level);
-    stat.fCritPower += PassiveBonus(GetSkillList(SkillType_Passive_Attack), 2, stat.nAllSkillIncrease);
-    totals.hpPercent += PassiveBonus(GetSkillList(SkillType_Passive_Defence), 1, stat.nAllSkillIncrease);
+    stat.fCritPower += PassiveBonus(info.GetSkillList(SkillType_Passive_Attack), 2, stat.nAllSkillIncrease);
+    totals.hpPercent += PassiveBonus(info.GetSkillList(SkillType_Passive_Defence), 1, stat.nAllSkillIncrease);
 
-    stat.fMaxHP =
-        (totals.relicHP + GetInitHP() + GetAddHPByLevel() + stat.fAddHPbyLevel * level) * (1 + totals.hpPercent / 100);
-    stat.fMaxMP = (GetInitMP() + stat.fAddMANAbyLevel * level) * (1 + totals.mpPercent / 100);
+    stat.fMaxHP = (totals.relicHP + MyInfo::GetInitHP() + info.GetAddHPByLevel() + stat.fAddHPbyLevel * level) *
+                  (1 + totals.hpPercent / 100);
+    stat.fMaxMP = (info.GetInitMP() + stat.fAddMANAbyLevel * level) * (1 + totals.mpPercent / 100);
+    return totals;
+}
+
+}  // namespace
+
+void MyInfo::UpdateStat() {
+    _CharacterInfo& record = Record();
+    Totals totals = Summed(*this);
+    heroStat& stat = totals.stat;
 
     // What is state rather than derived carries over.
     stat.fCurHP = std::min(record.stat.fCurHP, stat.fMaxHP);
@@ -136,6 +144,15 @@ void MyInfo::UpdateStat() {
 
     if (RelicStack(eItemRelicPropertyType_AttackFriend) >= 100) RefreshAllySpeeds();
     TellHero(totals.moveSpeed);
+}
+
+void MyInfo::UpdateMaxima() {
+    heroStat& stat = Record().stat;
+    const heroStat summed = Summed(*this).stat;
+    stat.fMaxHP = summed.fMaxHP;
+    stat.fMaxMP = summed.fMaxMP;
+    stat.fCurHP = std::min(stat.fCurHP, stat.fMaxHP);
+    stat.fCurMP = std::min(stat.fCurMP, stat.fMaxMP);
 }
 
 }  // namespace ember
