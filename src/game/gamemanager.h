@@ -284,6 +284,7 @@ private:
     void BakeLights();
     void RetireTempColliders();
     void StopAllies();
+    void EndAlarms();
     void GatherParty();
     Routine AwaitContinue();
     void ShowProgress(float fill, const char* stepKey);

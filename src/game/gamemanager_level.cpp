@@ -38,13 +38,15 @@ Routine RunDueTutorials(bool challenge) {
     if (!Record().bTutorial_Cloud && CurrentLevel() >= kCloudTutorialLevel) co_await tutorials->_Start_Tuto_CloudSave();
 }
 
-// An alarm is news of its moment: it goes as the defeat window comes, which it would stand over, and stays away.
+// An alarm is news of its moment: it goes as the defeat window comes, which it would stand over, and stays away. It
+// goes as well when its level is torn down, which closes it (EndAlarms).
 Routine ShowBanner(Ref<ui::Tween> banner) {
     const Gamemanager& game = *Gamemanager::Instance();
     if (game.DefeatShows()) co_return;
     banner->Open();
     PlayUISound("Boss_Apear");
-    for (float shown = 0; shown < kBannerSeconds && !game.DefeatShows(); shown += Time::Delta()) co_await NextFrame();
+    for (float shown = 0; shown < kBannerSeconds && banner->IsOpen() && !game.DefeatShows(); shown += Time::Delta())
+        co_await NextFrame();
     banner->Close();
 }
 

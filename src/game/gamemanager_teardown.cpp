@@ -14,6 +14,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/tween.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {
@@ -23,6 +24,7 @@ void Gamemanager::DestroyDungeon() {
     Inventory::Instance()->scroll_LevelUPItems.clear();
     delayDropItems.clear();
     stepBar->GetEntity().SetActive(false);
+    EndAlarms();
 
     if (dungeon) dungeon->DestroyDungeon();
     if (!currentWaveSceneNamae.empty() && Scenes::IsLoaded(currentWaveSceneNamae)) {
@@ -59,6 +61,12 @@ void Gamemanager::DestroyDungeon() {
     ColliDropedItem.clear();
     RemovingToolTip.clear();
     SortTooltipRoutine = false;
+}
+
+// The keeper's call and a wave's opening hold their banner for four seconds of play, which would otherwise run on into
+// the next level, over its name and with its keeper still asleep.
+void Gamemanager::EndAlarms() {
+    for (const Ref<ui::Tween>& alarm : {DKAppearText, WaveText}) alarm->Snap(false);
 }
 
 void Gamemanager::StopAllies() {

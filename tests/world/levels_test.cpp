@@ -52,6 +52,7 @@
 #include "platform/render/render_scene.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/tween.h"
 #include "ui/windows/step_bar.h"
 
 namespace ember {
@@ -556,6 +557,29 @@ TEST_F(LevelsTest, TeardownLeavesNothingBehind) {
     EXPECT_FALSE(FindComponent<Dungeon>(true));
     EXPECT_FALSE(FindComponent<ThemeVolume>(true));
     EXPECT_FALSE(Navigation::HasMesh());
+}
+
+// A level left within four seconds of its keeper's call or a wave's opening must not greet the next one with that
+// alarm over its own name.
+TEST_F(LevelsTest, TeardownEndsTheLevelsAlarm) {
+    for (const int level : {2, 5}) {
+        BuildLevel(driver, level);
+        EnterLevel(driver);
+        const bool arena = IsArenaLevel(level);
+        const ui::Tween& alarm = *(arena ? Manager().WaveText : Manager().DKAppearText);
+        if (!arena) Manager().DungeonKeeper_Gen();
+        ASSERT_TRUE(driver.WaitUntil([&] { return alarm.Shows(); }, 10)) << level;
+        driver.Wait(0.3f);
+
+        BuildLevel(driver, 3);
+        EnterLevel(driver);
+        bool shown = false;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            shown = shown || alarm.Shows();
+            driver.Step();
+        }
+        EXPECT_FALSE(shown) << level;
+    }
 }
 
 // What the map's camera draws of the floor's pieces: their boxes in the world, and how many draws they take.
