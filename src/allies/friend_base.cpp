@@ -128,7 +128,7 @@ void FriendBase::ApplyDamage(EnemyWeaponInfo& hit) {
     const float damage = DamageOf(hit, stat);
     if (state == eFriendState::State_Die) return hit.enemy->AttackerDie(GetEntity());
 
-    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * 1.5f))
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * CombatTextDisable::kHeightOverBody))
         text->SetHeroDamage(Decimal(damage));
     SoundManager::Instance()->PlaySound(SoundOf(hit.soundType));
     if (hit.debuffType == DeBuffType_Frost) {

@@ -16,6 +16,9 @@ class PixelProjector;
 // A number or word that rises over a struck body. Take one, then call one setter.
 class CombatTextDisable : public Component {
 public:
+    // Metres above a body's position, which is at its feet, where the figures of the hits it takes start.
+    static constexpr float kHeightOverBody = 1.5f;
+
     // From ObjectPool::CombatTextPool, at this point of the world; none when the pool has none.
     static Ref<CombatTextDisable> Take(Vec3 position);
     // The same for a figure of damage, which shows only on a floor and only while the player has not hidden them.

@@ -20,7 +20,6 @@
 namespace ember {
 namespace {
 
-constexpr float kTextHeight = 1.5f;
 constexpr float kStunnedDamageFactor = 1.2f;
 constexpr float kBerserkStunSeconds = 2;
 
@@ -110,7 +109,8 @@ void EnemyBase::SetDamage(HeroWeaponInfo& hit) {
     heroWeaponInfo = hit;
     if (currentHP == 0 || !HeroIsInPlay()) return;
     if (IsImmune()) {
-        if (const auto text = CombatTextDisable::Take(Position() + kUp * kTextHeight)) text->SetInvincible();
+        if (const auto text = CombatTextDisable::Take(Position() + kUp * CombatTextDisable::kHeightOverBody))
+            text->SetInvincible();
         return;
     }
 
@@ -139,7 +139,7 @@ void EnemyBase::CalcDamage(HeroWeaponInfo& hit) const {
 }
 
 void EnemyBase::ShowDamage(const HeroWeaponInfo& hit) {
-    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * kTextHeight))
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * CombatTextDisable::kHeightOverBody))
         text->SetDamage(hit.nDamage, hit.bCritDamage);
     if (HealthBar) {
         BillboardHealthBar();

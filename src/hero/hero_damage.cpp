@@ -101,7 +101,7 @@ void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
     if (stat.fCurHP < 1) stat.fCurHP = stat.fDestHP = 0;
 
     if (const char* sound = HitSound(record->soundType)) SoundManager::Instance()->PlaySound(sound, true);
-    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * 1.5f))
+    if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * CombatTextDisable::kHeightOverBody))
         text->SetHeroDamage(Decimal(damage));
     UpdateHPBar();
     ApplyFlash();
