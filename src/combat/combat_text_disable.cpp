@@ -189,27 +189,46 @@ ui::Box CombatTextDisable::BoxAt(float age, Vec2 half, const PixelProjector& pro
     return ScreenBoxOf((parent ? parent->WorldMatrix() : Mat4(1)) * own * figures, half, project);
 }
 
-void CombatTextDisable::StandClear() {
-    const Camera* camera = Camera::Main();
-    if (!camera || &CombatText->GetEntity() == &GetEntity()) return;
-    const PixelProjector project(*camera);
-    constexpr std::size_t kAges = std::size(kLookAhead);
-    // What each other number will cover at each of the ages ahead; none once it has gone.
-    std::vector<std::array<std::optional<ui::Box>, kAges>> others;
-    const Vec2 half = HalfSizeOf(*CombatText);
-    const ui::Box here = BoxAt(0, half, project);
+// None at the ages when it will have gone.
+struct CombatTextDisable::Course {
+    std::array<std::optional<ui::Box>, std::size(kLookAhead)> at;
+};
+
+std::vector<CombatTextDisable::Course> CombatTextDisable::CoursesNear(const ui::Box& here,
+                                                                      const PixelProjector& project) const {
+    std::vector<Course> courses;
     for (const Ref<Entity>& entity : ObjectPool::Instance()->CombatTextPool->InUse()) {
         const Ref<CombatTextDisable> other = entity->Get<CombatTextDisable>();
         if (!other || other.Get() == this) continue;
         const Vec2 otherHalf = HalfSizeOf(*other->CombatText);
         const ui::Box now = ScreenBoxOf(other->CombatText->GetEntity().WorldMatrix(), otherHalf, project);
         if (glm::distance(now.Center(), here.Center()) > kFarApart) continue;
-        auto& boxes = others.emplace_back();
-        for (std::size_t age = 0; age < kAges; ++age) {
+        Course& course = courses.emplace_back();
+        for (std::size_t age = 0; age < std::size(kLookAhead); ++age) {
             const float at = other->fAccumtime + kLookAhead[age];
-            if (at < other->fEndTime) boxes[age] = other->BoxAt(at, otherHalf, project);
+            if (at < other->fEndTime) course.at[age] = other->BoxAt(at, otherHalf, project);
         }
     }
+    return courses;
+}
+
+float CombatTextDisable::Covered(const std::vector<Course>& others, const std::vector<ui::Box>& words, Vec2 half,
+                                 const PixelProjector& project) const {
+    float covered = 0;
+    for (std::size_t age = 0; age < std::size(kLookAhead); ++age) {
+        const ui::Box mine = BoxAt(kLookAhead[age], half, project);
+        for (const Course& other : others) covered += other.at[age] ? Overlap(mine, *other.at[age]) : 0;
+        for (const ui::Box& word : words) covered += Overlap(mine, word);
+    }
+    return covered;
+}
+
+void CombatTextDisable::StandClear() {
+    const Camera* camera = Camera::Main();
+    if (!camera || &CombatText->GetEntity() == &GetEntity()) return;
+    const PixelProjector project(*camera);
+    const Vec2 half = HalfSizeOf(*CombatText);
+    const std::vector<Course> others = CoursesNear(BoxAt(0, half, project), project);
     const std::vector<ui::Box> words = WordsInTheWay(project);
     if (others.empty() && words.empty()) return;
     const Vec2 own = lane;
@@ -217,12 +236,7 @@ void CombatTextDisable::StandClear() {
     Vec2 best = own;
     for (const Vec2& aside : kAsides) {
         lane = own + aside;
-        float covered = 0;
-        for (std::size_t age = 0; age < kAges; ++age) {
-            const ui::Box mine = BoxAt(kLookAhead[age], half, project);
-            for (const auto& boxes : others) covered += boxes[age] ? Overlap(mine, *boxes[age]) : 0;
-            for (const ui::Box& word : words) covered += Overlap(mine, word);
-        }
+        const float covered = Covered(others, words, half, project);
         if (covered < least) {
             least = covered;
             best = lane;

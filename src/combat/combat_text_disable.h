@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/curve.h"
@@ -64,6 +65,13 @@ private:
     ui::Box BoxAt(float age, Vec2 half, const PixelProjector& project) const;
     // Steps aside from its lane where it would touch another number over the time they rise together.
     void StandClear();
+    // Where another number will stand on screen over the ages that StandClear looks ahead.
+    struct Course;
+    // Of the other numbers, those that stand near enough to `here` to meet this one as they rise.
+    std::vector<Course> CoursesNear(const ui::Box& here, const PixelProjector& project) const;
+    // The square pixels of this number, in its lane, that those and the words would cover over the ages ahead.
+    float Covered(const std::vector<Course>& others, const std::vector<ui::Box>& words, Vec2 half,
+                  const PixelProjector& project) const;
 
     Vec2 lane{0};
 };
