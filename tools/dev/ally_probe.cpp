@@ -11,6 +11,7 @@
 #include "dev/pilot/played_record.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
+#include "enemies/enemy_base.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -92,6 +93,55 @@ struct Watch {
     }
 };
 
+// Who the fighting monsters are after, and who is struck: a frame in which someone's health falls counts one blow.
+struct Blows {
+    float onHeroSeconds = 0, onPartySeconds = 0;
+    int onHero = 0, onParty = 0;
+    float heroHP = -1, heroLost = 0, partyLost = 0;
+    std::string figures;
+    std::map<std::string, float> partyHP;  // by follower name
+
+    void Note(float frame) {
+        const Ref<Hero> hero = Hero::Instance();
+        for (const Ref<EnemyBase>& enemy : hero->CombatEnemies) {
+            if (!enemy || !enemy->Target) continue;
+            if (enemy->Target == Ref(hero->GetEntity()))
+                onHeroSeconds += frame;
+            else if (enemy->Target->Get<FriendBase>())
+                onPartySeconds += frame;
+        }
+        const float hp = Record().stat.fCurHP;
+        if (heroHP > hp) {
+            ++onHero;
+            heroLost += (heroHP - hp) / Record().stat.fMaxHP;
+        }
+        heroHP = hp;
+        for (const Ref<FriendBase>& ally : Gamemanager::Instance()->listFriend) {
+            if (!ally || !ally->Item) continue;
+            auto [last, fresh] = partyHP.try_emplace(ally->GetEntity().Name(), ally->currentHP);
+            if (!fresh && last->second > ally->currentHP) {
+                ++onParty;
+                partyLost += (last->second - ally->currentHP) / ally->stat.fMaxHP;
+            }
+            last->second = ally->currentHP;
+            if (fresh)
+                figures += fmt::format(" [{} max HP {:.0f} def {:.0f} armour {:.2f}]", ally->Item->ItemName,
+                                       ally->stat.fMaxHP, ally->stat.nDef, ally->stat.fDefDmageDown);
+        }
+    }
+
+    void Print() const {
+        fmt::print(
+            "  monsters in the fight aimed {:.0f} s at the hero, {:.0f} s at the party; blows: {} on the hero, {} on "
+            "the party\n",
+            onHeroSeconds, onPartySeconds, onHero, onParty);
+        fmt::print(
+            "  a blow took {:.2f}% of the hero's health, {:.2f}% of a mercenary's; hero max HP {:.0f} def {}{}\n",
+            onHero ? 100 * heroLost / onHero : 0, onParty ? 100 * partyLost / onParty : 0, Record().stat.fMaxHP,
+            Record().stat.nPhixDefence, figures);
+    }
+};
+
 void Prepare(Driver& driver, Pilot& pilot, const Arguments& arguments) {
     pilot.Enter();
     Record().nNumCanMerc = Mercenary::kPartySlots;
@@ -127,6 +177,7 @@ int RunAllyProbe(const Arguments& arguments) {
     for (int level = 0; level < levels; ++level) {
         std::map<std::string, Watch> party;  // by follower name, which is its mercenary's number
         Watch porter;
+        Blows blows;
         driver.afterStep = [&] {
             const float frame = Time::Delta();
             if (frame <= 0) return;
@@ -136,6 +187,7 @@ int RunAllyProbe(const Arguments& arguments) {
             if (const auto& carrier = Gamemanager::Instance()->porter)
                 porter.Note(static_cast<int>(carrier->state), carrier->state != PorterBase::ePorterState::State_Idle,
                             carrier->Position(), *carrier->agent, frame);
+            blows.Note(frame);
         };
         const Attempt attempt = pilot.PlayLevel();
         driver.afterStep = nullptr;
@@ -143,6 +195,7 @@ int RunAllyProbe(const Arguments& arguments) {
                    attempt.cleared ? "cleared" : "lost", attempt.seconds, attempt.kills, attempt.deaths);
         for (const auto& [who, watch] : party) watch.Print(who);
         porter.Print("porter");
+        blows.Print();
         std::fflush(stdout);
         if (!attempt.cleared) return 1;
         if (level + 1 < levels) pilot.GoOn();
@@ -153,7 +206,8 @@ int RunAllyProbe(const Arguments& arguments) {
 const Listed<Verb> kAllyProbe{
     {"ally-probe",
      "Plays levels as the pilot does, with a party of four, and prints for each companion its seconds in each state, "
-     "its attacks and falls, how far it strayed and how long it stood while meaning to move",
+     "its attacks and falls, how far it strayed and how long it stood while meaning to move; and whom the monsters "
+     "aimed at and struck, and how hard",
      {{"--class", "paladin, gunner or magician", "paladin"},
       {"--from", "Start on what unbroken play held before this level", 5},
       {"--levels", "How many levels to play", 1},
