@@ -44,6 +44,8 @@ public:
     void AddUniqueItemXP(const std::shared_ptr<ItemBase>& item, int xp);
     void LevelUPItem(const std::shared_ptr<ItemBase>& item, int nNeedXp);
     Routine LevelUP(int nNeedXp);
+    // A level set outright: the hero, the party and the skills take it at once, without the celebration.
+    void TakeGivenLevel();
     // With `titleKey`, the toast's title follows a change of language.
     void ShowScrollStatUp(const std::string& strTitle, bool bIncrease, const Decimal& nNumber,
                           const char* titleKey = nullptr);

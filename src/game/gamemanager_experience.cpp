@@ -168,6 +168,14 @@ Routine Gamemanager::LevelUP(int nNeedXp) {
     }
 }
 
+void Gamemanager::TakeGivenLevel() {
+    WidenParty(Record());
+    MyInfo::Instance().UpdateStat();
+    Hero::Instance()->UpdateLevelText();
+    DrawXPBar(NeededXP());
+    Start(UnlockSkills());
+}
+
 Routine Gamemanager::UnlockSkills() {
     for (const SkillTier& tier : kSkillTiers) {
         std::vector<SkillBase>& skills = Record().MySkillList;

@@ -15,6 +15,7 @@
 #include "game/text/languages.h"
 #include "game/text/localizer.h"
 #include "game/title.h"
+#include "hero/hero_health_bar.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -210,8 +211,13 @@ protected:
 TEST_F(Coupons, EveryCodeGrantsItsGift) {
     const _CharacterInfo& record = Record();
     const auto relic = [](eItemRelicPropertyType kind) { return *MyInfo::Instance().GetRelic(kind); };
+    const float hp = record.stat.fMaxHP;
     Send("1_30_60");
     EXPECT_EQ(std::tuple(record.nLevel, record.nMaxFloor, record.nCurrentFloor), std::tuple(30, 60, 60));
+    // The hero shows the level at once, and has what it brings.
+    EXPECT_EQ(FindSingleton<HeroHealthBar>()->LevelText->GetText(), "Lv 30");
+    EXPECT_GT(record.stat.fMaxHP, hp);
+    EXPECT_TRUE(record.MySkillList.at(3).bBuySkill) << "the skills of level 20";
     Send("2_10_0");
     EXPECT_EQ(relic(eItemRelicPropertyType_AttacPower).nAttackPower, 100);
     EXPECT_EQ(relic(eItemRelicPropertyType_SkillDmg).fSkillDmg, 5.5f);

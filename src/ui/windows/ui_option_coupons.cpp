@@ -150,6 +150,7 @@ bool Grant(const Reply& reply, bool onePerAccount) {
         default: return GrantCurrency(reply, onePerAccount);
     }
     MyInfo::Instance().Save_currentCharInfo();
+    if (a == kLevels) Gamemanager::Instance()->TakeGivenLevel();
     return true;
 }
 
