@@ -23,7 +23,8 @@ int RollDamage(const ItemBase& weapon) {
     return Random::Range(weapon.nWeaponDmgMin, weapon.nWeaponDmgMax + 1);
 }
 
-const char* HitSound(HitSoundType type) {
+// The sound of a monster's blow of that kind landing on the hero. The hero's blows sound as enemy_base_damage.cpp says.
+const char* StruckHeroSound(HitSoundType type) {
     switch (type) {
         case HitSoundType_Sword: return "HeroHit_Axe";
         case HitSoundType_Axe: return "Hit_Axe";
@@ -100,7 +101,7 @@ void Hero::ApplyDamage(const EnemyWeaponInfo* record) {
     stat.fDestHP -= damage;
     if (stat.fCurHP < 1) stat.fCurHP = stat.fDestHP = 0;
 
-    if (const char* sound = HitSound(record->soundType)) SoundManager::Instance()->PlaySound(sound, true);
+    if (const char* sound = StruckHeroSound(record->soundType)) SoundManager::Instance()->PlaySound(sound, true);
     if (const auto text = CombatTextDisable::TakeForDamage(Position() + kUp * CombatTextDisable::kHeightOverBody))
         text->SetHeroDamage(Decimal(damage));
     UpdateHPBar();
