@@ -18,10 +18,6 @@
 namespace ember {
 namespace {
 
-constexpr float kCrowdRadius = 6;
-constexpr float kStackedRadius = 0.5f;
-constexpr int kStackedShown = 6;
-
 struct Rank {
     int count = 0;
     float leastHP = 0, mostHP = 0, leastAttack = 0, mostAttack = 0;
@@ -54,6 +50,7 @@ void PrintPopulation(Driver&, const std::string&) {
     std::string leaders;
     const auto all = enemies->GetAllInChildren<EnemyBase>(true);
     // How many stand within a few metres of a leader, itself included: its escort and whoever shares its spot.
+    constexpr float kCrowdRadius = 6;
     const auto crowd = [&](const EnemyBase& leader) {
         return std::ranges::count_if(all, [&](const Ref<EnemyBase>& other) {
             return !other->IsDead() && SqrDistance(other->Position(), leader.Position()) < kCrowdRadius * kCrowdRadius;
@@ -69,6 +66,8 @@ void PrintPopulation(Driver&, const std::string&) {
                                    enemy->GetEntity().Name(), enemy->Position().x, enemy->Position().z, crowd(*enemy));
     }
     // Bodies that stand inside another one, and where the first of them stand.
+    constexpr float kStackedRadius = 0.5f;
+    constexpr int kStackedShown = 6;
     int stacked = 0;
     std::string stackedAt;
     for (const Ref<EnemyBase>& enemy : all) {
