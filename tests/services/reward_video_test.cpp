@@ -3,6 +3,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "services/ad_mob.h"
 #include "support/services_test.h"
 
@@ -28,6 +29,21 @@ protected:
     }
 
     static bool Earns() { return GetParam() != Viewer::Skips; }
+
+    // Once the ads are bought off, an offer that is given at once shows no film mark and does not speak of a video.
+    void ExpectOffer(const std::string& mark, const std::string& text = "", const char* videoKey = "",
+                     const char* noAdsKey = "") {
+        const bool noAds = GetParam() == Viewer::PaidForNoAds;
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.IsVisible(mark.empty() ? text : mark); }, 10));
+        driver.Wait(0.1f);
+        if (!mark.empty()) {
+            EXPECT_EQ(driver.IsVisible(mark + "/Film"), !noAds) << mark;
+        }
+        if (!text.empty()) {
+            EXPECT_EQ(FindEntity(text)->Get<ui::Text>()->GetText(),
+                      LocalizationText::GetText(noAds ? noAdsKey : videoKey));
+        }
+    }
 };
 
 TEST_P(RewardVideoTest, Boost) {
@@ -43,6 +59,7 @@ TEST_P(RewardVideoTest, Boost) {
 TEST_P(RewardVideoTest, EpicChest) {
     BeginAsViewer();
     Entity& chest = CreateEpicChest(HeroPosition(), 0);
+    ExpectOffer("", "EpicChestMenu/Dialog/Game_EpicChect_Con", "Game_EpicChect_Con", "Game_EpicChect_Con_NoAds");
     TapForVideo("Game_EpicChect_Open");
     EXPECT_EQ(chest.Get<TreasureBox>()->isOpen, Earns());
 }
@@ -54,6 +71,7 @@ TEST_P(RewardVideoTest, SkillReset) {
     for (const char* button : {"Menu/Skill", "List/Skill_Name_EnhancedAttack", "SkillUp", "Reset"})
         driver.TapWhenReady(button, 2);
     ASSERT_LT(Record().nSP, gems);
+    ExpectOffer("Buttons/Video", "Buttons/Video/Text", "SR_Video", "Common_Claim");
     TapForVideo("Video");
     EXPECT_EQ(Record().nSP == gems, Earns());
     EXPECT_EQ(Time::Scale(), 0) << "the menu's own pause outlasts the video";
@@ -62,6 +80,7 @@ TEST_P(RewardVideoTest, SkillReset) {
 TEST_P(RewardVideoTest, Revival) {
     BeginAsViewer();
     KillHero();
+    ExpectOffer("Die/Video");
     TapForVideo("Video");
     EXPECT_EQ(driver.WaitUntil([] { return !TheHero().bDie; }, 5), Earns());
 }

@@ -217,7 +217,7 @@ TEST_F(Shop, TheFreeBoxesStopOfferingAVideoOnceTheAdsAreBoughtOff) {
     driver.Wait(1);
     ASSERT_TRUE(Record().bNoAds);
     BackToMenu();
-    says("Shop_Item_Claim");
+    says("Common_Claim");
 }
 
 // The Mystery Chest's card says what the box gives on the level being played: gear up to level 13, and from level 14

@@ -22,7 +22,8 @@ void AddDefeatWindow(GameScene& scene) {
     // must not spend gold or start a video.
     auto& video =
         WithVideoWait(Button(window, "", Style::Primary).Named("Video").OnClick(game, &Gamemanager::ShowRivivalAD));
-    Icon(video, "film-projector:white", 30);
+    // Its text, the revivals left, is the hero's to write; without ads only the film mark goes.
+    SaysVideoUntilAdsBoughtOff(video.GetEntity(), &Icon(video, "film-projector:white", 30).Named("Film"));
     ShowKey(video, Key::Video);
     auto& gold = Button(window, "", Style::Positive).Named("RStone").OnClick(game, &Gamemanager::UseRevivalStone);
     Amount(gold, "RStoneIcon", "gold");

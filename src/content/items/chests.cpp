@@ -66,13 +66,16 @@ void AddChestMenu(Entity& hud, std::string name) {
     auto& menu = layer.Add<Menu>();
     auto& dialog = Dialog(layer, "Dialog", 480).At(Anchor::Top, {0, -84}).Spacing(10);
     Heading(dialog, "Game_EpicChect_Title");
-    Label(dialog, "Game_EpicChect_Con");
+    auto& words = Label(dialog, "Game_EpicChect_Con");
     auto& row = ButtonRow(dialog);
     menu.CancelButton = Button(row, "Game_EpicChect_Giveup").OnClick(menu, &Menu::Decline);
     ShowKey(*menu.CancelButton, Key::Back);
     menu.OkButton = Button(row, "Game_EpicChect_Open", Style::Primary).OnClick(menu, &Menu::Accept);
     ShowKey(*menu.OkButton, Key::Confirm);
-    if constexpr (std::is_same_v<Menu, UI_EpicTreasureBox>) WithVideoWait(*menu.OkButton);
+    if constexpr (std::is_same_v<Menu, UI_EpicTreasureBox>) {
+        WithVideoWait(*menu.OkButton);
+        SaysVideoUntilAdsBoughtOff(layer, nullptr, &words, "Game_EpicChect_Con", "Game_EpicChect_Con_NoAds");
+    }
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
     ShowKey(Button(buttons, "Common_Cancel").OnClick([box = Ref(box)] { box->SetActive(false); }), Key::Back);
     // As every offer paid by a video answers R, and the one coloured button Enter.
     auto& video = WithVideoWait(Button(buttons, "SR_Video", Style::Positive).Named("Video"));
-    Icon(video, "film-projector", 28).GetEntity().SetSiblingIndex(0);
+    auto& film = Icon(video, "film-projector", 28).Named("Film");
+    film.GetEntity().SetSiblingIndex(0);
+    SaysVideoUntilAdsBoughtOff(video.GetEntity(), &film, &video.Label(), "SR_Video");
     ShowKey(video, Key::Video);
     auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
     Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);

@@ -1,15 +1,11 @@
 #include <fmt/format.h>
 
-#include <optional>
-
 #include "allies/mercenary_shop.h"
 #include "content/game_scene/game_scene.h"
 #include "content/kit/kit.h"
 #include "content/services/services.h"
 #include "content/shop/shop_content.h"
 #include "game/gamemanager.h"
-#include "game/record/my_info.h"
-#include "game/text/localized_label.h"
 #include "game/text/number_text.h"
 #include "items/boost_manager.h"
 #include "items/inventory.h"
@@ -39,25 +35,6 @@ struct Entry {
 ui::Text& Remark(const Entry& entry, const std::string& key) {
     return Label(*entry.card.Find("Goods/Words"), key).Font(kSmallFont).Tint(kAccent).Align(Anchor::Left);
 }
-
-// Without ads a box is given at once, and its button says so rather than offer a video.
-class VideoOrClaim : public Component {
-public:
-    VideoOrClaim(ui::Image& play, ui::Text& label) : play(play), label(label) {}
-
-    void OnUpdate() override {
-        const bool claim = MyInfo::Instance().currentCharInfo && Record().bNoAds;
-        if (shown == claim) return;
-        shown = claim;
-        play->GetEntity().SetActive(!claim);
-        LocalizedLabel::Follow(*label, claim ? "Shop_Item_Claim" : "Shop_Item_ViewAd");
-    }
-
-private:
-    Ref<ui::Image> play;
-    Ref<ui::Text> label;
-    std::optional<bool> shown;
-};
 
 // One page of offers.
 class Shelf {
@@ -103,7 +80,7 @@ public:
         WithVideoWait(entry.button);
         auto& play = Icon(entry.button, "play-button:white", 22).Named("Play");
         auto& label = Label(entry.button, "Shop_Item_ViewAd").Named("Offer").Face(Typeface::Bold).OneLine();
-        entry.button.GetEntity().Add<VideoOrClaim>(play, label);
+        SaysVideoUntilAdsBoughtOff(entry.button.GetEntity(), &play, &label, "Shop_Item_ViewAd");
         auto& timer = entry.card.Add<Timer>();
         timer.button = entry.button;
         timer.textRemainTime =
