@@ -16,7 +16,9 @@
 #include "platform/core/json.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/template.h"
 
 namespace ember {
@@ -98,6 +100,56 @@ TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
     EXPECT_EQ(seen, standing.props);
     EXPECT_TRUE(inTheWay.empty()) << inTheWay.size() << " in the way:\n"
                                   << fmt::format("{}", fmt::join(inTheWay, "\n"));
+}
+
+// What stands a little way off a wall, as a mine cart on its rails does, leaves a lane behind it that a walker sliding
+// along the wall goes into. A lane barely as wide as the body catches it: the rock walls are laid a few degrees off
+// their line, and where the lane ends at a stairwell's wall the body is wedged there. So the lane is either too narrow
+// to enter or wide enough to walk through with room to spare.
+TEST(DungeonProps, LeaveTheLaneBehindThemEitherShutOrRoomy) {
+    constexpr float kBody = 0.9f, kSpare = 0.2f, kMiddleHeight = 1.15f;
+    Driver driver{{.emptyScene = true}};
+    OpenGameScene(driver);
+    Entity& root = Instantiate(LoadTemplate("Dungeons/CrystalMine"));
+    Dungeon& dungeon = *root.Get<Dungeon>();
+    dungeon.propParent = root.AddChild("Props");
+    std::vector<std::string> tight;
+    int carts = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        dungeon.config.seed = seed;
+        dungeon.Build();
+        Physics::SyncPoses();
+        for (const auto& prop : dungeon.Props()) {
+            if (prop->Name() != "mine_cart") continue;
+            ++carts;
+            for (const auto& box : prop->GetAllInChildren<BoxCollider>()) {
+                if (box->IsTrigger()) continue;
+                const Entity& holder = box->GetEntity();
+                // The cart's short side faces the wall; its lane is felt from both ends and the middle of its back.
+                const Vec3 back = Normalized(Flat(holder.Forward()));
+                const Vec3 along = Vec3(-back.z, 0, back.x);
+                const float depth = std::min(box->Size().x, box->Size().z) / 2,
+                            length = std::max(box->Size().x, box->Size().z) / 2;
+                const Vec3 middle = holder.ToWorld(box->Center());
+                float lane = 1e9f;
+                for (const float end : {-0.9f, 0.0f, 0.9f}) {
+                    const Vec3 from =
+                        Vec3(middle.x, prop->Position().y + kMiddleHeight, middle.z) + along * (end * length);
+                    if (const auto hit = Physics::Raycast(from, back, depth + 3, MaskOf({"Wall"})))
+                        lane = std::min(lane, hit->distance - depth);
+                }
+                if (lane >= kBody && lane < kBody + kSpare) {
+                    const Vec3 at = prop->Position() - dungeon.Position();
+                    tight.push_back(
+                        fmt::format("seed {}: cart at {:.1f},{:.1f} leaves {:.2f} m", seed, at.x, at.z, lane));
+                }
+                break;  // the cart's one solid
+            }
+        }
+    }
+    EXPECT_GT(carts, 0);
+    EXPECT_TRUE(tight.empty()) << tight.size() << " lanes barely as wide as the body:\n"
+                               << fmt::format("{}", fmt::join(tight, "\n"));
 }
 
 // Every dungeon is in the table.
