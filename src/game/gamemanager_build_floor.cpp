@@ -93,7 +93,8 @@ void Gamemanager::AddNavigationSrc(Entity& trans, std::vector<NavSource>& source
 
     NavSource added;
     added.matrix = trans.WorldMatrix();
-    added.walkable = !trans.IsOnLayer("Wall");
+    // A solid prop's cover is its wall's box again, for shots: its top is no more a floor than the wall's.
+    added.walkable = !trans.IsOnLayer("Wall") && !trans.IsOnLayer("Cover");
     if (const auto box = collider.As<BoxCollider>()) {
         added.boxSize = box->Size();
     } else if (const auto sphere = collider.As<SphereCollider>()) {

@@ -284,6 +284,24 @@ TEST_F(LevelsTest, EveryDungeonKeepsItsMonstersAndPropsOnItsFloor) {
     EXPECT_THAT(outside, testing::IsEmpty());
 }
 
+// A wall's top lies 6.5 m up and no way leads there, yet a body on the walking mesh that is seated again near it from
+// a height (a leap, a knock-up) would stand on it, high over the floor beside the wall. Level 12 is Ember Forge.
+TEST_F(LevelsTest, NoWallHasWalkableGroundOnItsTop) {
+    BuildLevel(driver, 12);
+    int walls = 0;
+    std::vector<std::string> tops;
+    for (const Ref<BoxCollider>& box : FindComponents<BoxCollider>(true)) {
+        const Entity& solid = box->GetEntity();
+        if (!solid.IsOnLayer("Wall") && !solid.IsOnLayer("Cover")) continue;
+        ++walls;
+        const Vec3 top(solid.WorldMatrix() * Vec4(0, box->Size().y / 2, 0, 1));
+        if (Navigation::Sample(top, 0.3f))
+            tops.push_back(fmt::format("{} at {:.1f},{:.1f},{:.1f}", solid.Parent()->Name(), top.x, top.y, top.z));
+    }
+    EXPECT_GT(walls, 100);
+    EXPECT_THAT(tops, testing::IsEmpty());
+}
+
 // A room's corner is a bay between two walls; with a flame on each wall beside it, it reads at the top of the picture
 // as a lit way on, and a new player presses up into it while the real one lies beside it. No dungeon frames a corner
 // so: within a tile and a half of it, at most one of its walls burns a flame, besides the flames of a way on there.

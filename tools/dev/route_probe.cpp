@@ -14,6 +14,7 @@
 #include "dev/registry.h"
 #include "enemies/enemy_base.h"
 #include "enemies/hero_and_dk_spawn.h"
+#include "enemies/surroundings.h"
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "game/waypoint.h"
@@ -114,6 +115,78 @@ void PutHero(Driver& driver, const std::string& where) {
 }
 
 const Listed<ScriptCommand> kHeroAt{{"hero-at", PutHero}};
+
+// "where": the hero's place and height, the tile under him and the height of its floor, and the nearest walkable
+// ground below his feet.
+void PrintWhere(Driver&, const std::string&) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel& grid = ActiveGrid();
+    const Vec3 scale = grid.CellSize() * dungeon.config.worldScale;
+    const Vec3 hero = Hero::Instance()->Position();
+    const GridTile tile = grid.TileUnder((hero - dungeon.Position()) / dungeon.config.worldScale);
+    const float floor = dungeon.Position().y + static_cast<float>(tile.height) * scale.y;
+    const std::optional<Vec3> ground = Navigation::Sample(hero, 8);
+    fmt::print("hero at {:.2f},{:.2f},{:.2f}; tile {} cell {} height {}{}{}, floor at {:.2f}; walkable at {}\n", hero.x,
+               hero.y, hero.z, tile.IsFloor() ? "floor" : "none", tile.cell, tile.height,
+               tile.containsStair ? " stair" : "", tile.containsDoor ? " door" : "", floor,
+               ground ? fmt::format("{:.2f},{:.2f},{:.2f}", ground->x, ground->y, ground->z) : "none");
+}
+
+const Listed<ScriptCommand> kWhere{{"where", PrintWhere}};
+
+// "off-floor": every place on a 0.5 m raster where the navigation mesh lies over no floor tile, or more than 0.3 m
+// above or below the floor of its tile (stairs excepted).
+void PrintOffFloor(Driver&, const std::string&) {
+    const Dungeon& dungeon = *Gamemanager::Instance()->dungeon;
+    const GridModel& grid = ActiveGrid();
+    const Vec3 scale = grid.CellSize() * dungeon.config.worldScale;
+    GridVector low(std::numeric_limits<int>::max()), high(std::numeric_limits<int>::min());
+    for (const GridCell& cell : grid.Cells()) {
+        low = glm::min(low, cell.bounds.location);
+        high = glm::max(high, cell.bounds.location + cell.bounds.size);
+    }
+    int found = 0;
+    for (float x = static_cast<float>(low.x - 1) * scale.x; x <= static_cast<float>(high.x + 1) * scale.x; x += 0.5f) {
+        for (float z = static_cast<float>(low.z - 1) * scale.z; z <= static_cast<float>(high.z + 1) * scale.z;
+             z += 0.5f) {
+            for (float y = 0; y <= 8; y += 0.5f) {
+                const Vec3 at = dungeon.Position() + Vec3(x, y, z);
+                const std::optional<Vec3> ground = Navigation::Sample(at, 0.3f);
+                if (!ground) continue;
+                const GridTile tile = grid.TileUnder((*ground - dungeon.Position()) / dungeon.config.worldScale);
+                const float floor = dungeon.Position().y + static_cast<float>(tile.height) * scale.y;
+                if (tile.IsFloor() && (tile.containsStair || std::abs(ground->y - floor) < 0.3f)) continue;
+                fmt::print("walkable at {:.2f},{:.2f},{:.2f} over {} height {} (floor {:.2f})\n", ground->x, ground->y,
+                           ground->z, tile.IsFloor() ? "floor" : "no floor", tile.height, floor);
+                ++found;
+            }
+        }
+    }
+    for (const Ref<Entity>& foe : LevelNode("Enemies")->Children()) {
+        if (!foe->IsActive()) continue;
+        const Vec3 at = foe->Position();
+        const GridTile tile = grid.TileUnder((at - dungeon.Position()) / dungeon.config.worldScale);
+        const float floor = dungeon.Position().y + static_cast<float>(tile.height) * scale.y;
+        if (tile.containsStair || std::abs(at.y - floor) < 0.3f) continue;
+        fmt::print("{} stands at {:.2f},{:.2f},{:.2f} (floor {:.2f})\n", foe->Name(), at.x, at.y, at.z, floor);
+        ++found;
+    }
+    fmt::print("{} places off the floor\n", found);
+}
+
+const Listed<ScriptCommand> kOffFloor{{"off-floor", PrintOffFloor}};
+
+// "sample X Y Z METRES": the nearest point of the navigation mesh within so many metres of that one.
+void PrintSample(Driver&, const std::string& where) {
+    float x = 0, y = 0, z = 0, reach = 0;
+    if (std::sscanf(where.c_str(), "%f %f %f %f", &x, &y, &z, &reach) != 4)
+        throw DriverError("sample wants X Y Z METRES");
+    const std::optional<Vec3> ground = Navigation::Sample(Vec3(x, y, z), reach);
+    fmt::print("{:.2f},{:.2f},{:.2f}: {}\n", x, y, z,
+               ground ? fmt::format("{:.2f},{:.2f},{:.2f}", ground->x, ground->y, ground->z) : "none");
+}
+
+const Listed<ScriptCommand> kSample{{"sample", PrintSample}};
 
 // "doors": every room's ways out, as the room's middle and the opening's.
 void PrintDoors(Driver&, const std::string&) {

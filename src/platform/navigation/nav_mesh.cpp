@@ -33,7 +33,7 @@ std::vector<NavSource> SourcesBelow(Entity& root) {
         if (!collider->IsEnabled() || collider->IsTrigger() || collider->AttachedBody()) continue;
         const Entity& entity = collider->GetEntity();
         NavSource source{.matrix = entity.WorldMatrix() * ComposeMatrix(collider->Center(), kNoRotation, kOne),
-                         .walkable = !entity.IsOnLayer("Wall")};
+                         .walkable = !entity.IsOnLayer("Wall") && !entity.IsOnLayer("Cover")};
         if (const auto box = collider.As<BoxCollider>()) {
             source.boxSize = box->Size();
         } else if (const auto mesh = collider.As<MeshCollider>()) {

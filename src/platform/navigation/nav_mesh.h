@@ -44,7 +44,7 @@ using MeshHandle = int;
 MeshHandle AddMesh(const std::vector<NavSource>& sources, Bounds bounds = {}, const NavBuildSettings& settings = {});
 void RemoveMesh(MeshHandle handle);
 bool HasMesh();
-// The solid box and mesh colliders that are switched on at and below an entity; walls are not walkable.
+// The solid box and mesh colliders that are switched on at and below an entity; walls and cover are not walkable.
 std::vector<NavSource> SourcesBelow(Entity& root);
 
 // The nearest point of the mesh, if there is one that near.
