@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "dev/pilot/fighter.h"
 #include "dev/pilot/hands.h"
@@ -21,73 +20,45 @@
 namespace ember {
 namespace {
 
-// A new character whose gift gold buys the shop's gear boxes is dressed ten floors or more above the deepest one.
-class Journey : public testing::TestWithParam<eWeaponType> {
-protected:
-    // Plays the level that has begun, again after a fall while retries are left, and keeps the lowest bar from level 3.
-    static Attempt Clear(Pilot& pilot, int level, int& retries, int& lowestFromLevelThree) {
-        Attempt attempt = pilot.PlayLevel();
-        for (; !attempt.cleared && retries > 0; --retries) {
-            if (level >= 3) lowestFromLevelThree = std::min(lowestFromLevelThree, attempt.lowestHpPercent);
-            pilot.GoTo(level);
-            attempt = pilot.PlayLevel();
-        }
-        if (level >= 3) lowestFromLevelThree = std::min(lowestFromLevelThree, attempt.lowestHpPercent);
-        return attempt;
-    }
-};
+class Journey : public LevelTest, public testing::WithParamInterface<eWeaponType> {};
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, Journey,
                          testing::Values(eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand));
 
 TEST_P(Journey, ANewCharacterPlaysThroughTheFirstArena) {
+    Pilot pilot(driver, GetParam());
+    EnterLevel(driver);
+    int retries = 3;
     int lowestFromLevelThree = 100;
-    {
-        Driver driver;
-        Pilot pilot(driver, GetParam());
-        EnterLevel(driver);
-        int retries = 3;
-        int shortestOfLevelsTwoToFour = 300;
-        for (int level = 1; level <= 7; ++level) {
-            const Attempt attempt = Clear(pilot, level, retries, lowestFromLevelThree);
-            if (level >= 2 && level <= 4)
-                shortestOfLevelsTwoToFour = std::min(shortestOfLevelsTwoToFour, attempt.seconds);
-            ASSERT_TRUE(attempt.cleared) << "level " << level;
-            // The blows add up to at least the deepest fall of the bar, which a revival does not hide.
-            EXPECT_GE(attempt.hurtPercent + 2, static_cast<float>(100 - attempt.lowestHpPercent)) << "level " << level;
-            EXPECT_EQ(attempt.arena, level == 5);
-            pilot.GoOn();
+    int shortestOfLevelsTwoToFour = 300;
+    for (int level = 1; level <= 7; ++level) {
+        Attempt attempt = pilot.PlayLevel();
+        for (; !attempt.cleared && retries > 0; --retries) {
+            lowestFromLevelThree = std::min(lowestFromLevelThree, level >= 3 ? attempt.lowestHpPercent : 100);
+            pilot.GoTo(level);
+            attempt = pilot.PlayLevel();
         }
-        // In that gear the packs of the first floors fall at once, so the walk sets how long a floor lasts: the
-        // dungeons of levels 2 to 4 are laid out long enough that each still takes about a minute (they once took
-        // 32 s). The first floor is left short for a new player in his first gear, who must find his way and call the
-        // keeper in time.
-        EXPECT_GE(shortestOfLevelsTwoToFour, 55);
-        EXPECT_EQ(Record().nMaxFloor, 16);
-        EXPECT_EQ(Record().WeaponType, GetParam());
-        EXPECT_GE(Record().nLevel, 5);
-        EXPECT_TRUE(
-            std::ranges::any_of(Record().MyEquipedList, [](const ItemPtr& item) { return item->nItemID >= 10; }));
+        if (level >= 3) lowestFromLevelThree = std::min(lowestFromLevelThree, attempt.lowestHpPercent);
+        if (level >= 2 && level <= 4) shortestOfLevelsTwoToFour = std::min(shortestOfLevelsTwoToFour, attempt.seconds);
+        ASSERT_TRUE(attempt.cleared) << "level " << level;
+        // The blows add up to at least the deepest fall of the bar, which a revival does not hide.
+        EXPECT_GE(attempt.hurtPercent + 2, static_cast<float>(100 - attempt.lowestHpPercent)) << "level " << level;
+        EXPECT_EQ(attempt.arena, level == 5);
+        pilot.GoOn();
     }
-    // In that gear the fights from level 3 on must still take more than a quarter of the bar at least once by level 7
-    // (the hero once kept nine tenths of it through level 6). One journey alone can go easier: over twenty seeds a
-    // gunner kept three quarters of his bar or more on five, a magician on one, and where a monster stands in a room
-    // tips a journey either way. So a journey that was no fight is followed by others on the next seeds, and four
-    // without a fight are a failure. The first arena is set for a new player in his drops, and there this hero loses
-    // only a tenth or so.
-    constexpr uint64_t kSeeds = 4;
-    for (uint64_t seed = 2; seed <= kSeeds && lowestFromLevelThree >= 75; ++seed) {
-        Driver driver{DriverOptions{.seed = seed}};
-        Pilot pilot(driver, GetParam());
-        EnterLevel(driver);
-        int retries = 3;
-        for (int level = 1; level <= 7 && lowestFromLevelThree >= 75; ++level) {
-            ASSERT_TRUE(Clear(pilot, level, retries, lowestFromLevelThree).cleared)
-                << "level " << level << ", seed " << seed;
-            pilot.GoOn();
-        }
-    }
+    // The shop's gear boxes, which the gift gold buys from the start, dress the hero ten floors or more above the
+    // deepest one; the fights from level 3 on must still take more than a quarter of the bar at least once by level 7
+    // (in that gear the hero once kept nine tenths of it through level 6). The first arena is set for a new player in
+    // his drops, and there this hero loses only a tenth or so.
     EXPECT_LT(lowestFromLevelThree, 75);
+    // In that gear the packs of the first floors fall at once, so the walk sets how long a floor lasts: the dungeons of
+    // levels 2 to 4 are laid out long enough that each still takes about a minute (they once took 32 s). The first
+    // floor is left short for a new player in his first gear, who must find his way and call the keeper in time.
+    EXPECT_GE(shortestOfLevelsTwoToFour, 55);
+    EXPECT_EQ(Record().nMaxFloor, 16);
+    EXPECT_EQ(Record().WeaponType, GetParam());
+    EXPECT_GE(Record().nLevel, 5);
+    EXPECT_TRUE(std::ranges::any_of(Record().MyEquipedList, [](const ItemPtr& item) { return item->nItemID >= 10; }));
 }
 
 using Housekeeping = LevelTest;
