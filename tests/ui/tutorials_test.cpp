@@ -192,6 +192,35 @@ TEST_F(Tutorial, TheMenuChainReadsAndClosesByKeysAloneWithoutReachingThePageBehi
     EXPECT_NE(marked->GetEntity().Path().find("Pages/Inven"), std::string::npos) << marked->GetEntity().Path();
 }
 
+// A step asked for just before the level is left, or as the hero falls, waits for play: not over the next floor's door,
+// where time runs on and what it points at is not there, nor over the fall and the defeat window.
+TEST_F(Tutorial, AStepAskedForAsPlayEndsWaitsForPlayToComeBack) {
+    Begin(3);
+    Record().bTutorial_OpenInven = false;
+    Steps().Start_Tuto_Menu();  // an item picked up, and within its second the floors are chosen
+    driver.Step();
+    driver.PressKey(Key::Floors);
+    driver.TapWhenReady("LevelSelector/Panel/Choice/Floors/Content/2");
+    driver.Until("Loading_Descend");
+    driver.Wait(2);
+    EXPECT_FALSE(driver.IsVisible("Mess_OpenMenu")) << "over the door";
+    driver.TapWhenReady("Loading_Descend");
+    Dismiss("OpenMenu");
+    ExpectPlay();
+    EXPECT_EQ(CurrentLevel(), 2);
+
+    Record().bTutorial_Loot = false;
+    KillHero();
+    Steps().Start_Tuto_Loot();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.IsVisible("Mess_Loot")) << "over the fall";
+    driver.TapWhenReady("Video");
+    driver.Until("Mess_Loot", 20);  // the video and the rise
+    Dismiss("Loot");
+    ExpectPlay();
+    EXPECT_TRUE(Record().bTutorial_OpenInven && Record().bTutorial_Loot);
+}
+
 TEST_F(Tutorial, TheFirstChallengePointsAtAFloorButtonThatCanBeSeen) {
     Begin(2);
     Record().bTutorial_LevelSelect = false;

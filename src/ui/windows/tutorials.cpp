@@ -1,6 +1,7 @@
 #include "ui/windows/tutorials.h"
 
 #include "game/record/my_info.h"
+#include "hero/hero.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -14,6 +15,21 @@ using Step = Tutorials::eType_Tutorial;
 // The walk through the menu's pages is shown over the open menu; every other step over the play screen.
 bool IsMenuPage(Step step) {
     return step >= Step::TUTORIAL_MENU_INVEN;
+}
+
+// The steps of a level's title come before the hero may act, each after the one before.
+bool IsTitleStep(Step step) {
+    return step == Step::TUTORIAL_MOVEMENT || step == Step::TUTORIAL_LEVELSELECT || step == Step::TUTORIAL_CLOUDSAVE;
+}
+
+// A step about the play screen waits for play: not over a window that stopped the game, nor over the door of a level
+// or a result window, under which time runs on for a hero taken out of the fight, nor over a fallen hero.
+bool MayShow(Step step) {
+    if (IsMenuPage(step)) return true;
+    if (Time::Scale() == 0) return false;
+    if (IsTitleStep(step)) return true;
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && !hero->bNonAttacking && !hero->bDie;
 }
 
 unsigned BitOf(Step step) {
@@ -54,13 +70,13 @@ Routine Tutorials::Run(eType_Tutorial step) {
         current_Tutorial = step;
         if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(false);
         if (step == TUTORIAL_MOVEMENT || step == TUTORIAL_OPENMENU) co_await RealSeconds(1);
-        if (IsMenuPage(step) || Time::Scale() != 0) break;
-        // A window came up in that second, as the menu does when Tab goes down at once. The step speaks of the play
-        // screen that the window covers, so it gives the window the screen, its own steps too, and comes back once
-        // play runs again.
+        if (MayShow(step)) break;
+        // A window came up in that second, as the menu does when Tab goes down at once, or the level is being left.
+        // The step speaks of the play screen, so it gives the window the screen, its own steps too, and comes back
+        // once play runs again.
         current_Tutorial = TUTORIAL_NONE;
         if (step == TUTORIAL_MOVEMENT) joystickScript->SetEnabled(true);
-        while (Time::Scale() == 0) co_await NextFrame();
+        while (!MayShow(step)) co_await NextFrame();
     }
     if (!mask->IsActiveSelf()) wasStopped = Time::Scale() == 0;
     mask->SetActive(true);

@@ -6,8 +6,8 @@
 namespace ember {
 
 // The one-time lessons. Each stops the game until its OK, which marks it as seen in the record.
-// A step that is asked for while another is due waits its turn, and one about the play screen waits for a window that
-// came up before it showed.
+// A step that is asked for while another is due waits its turn, and one about the play screen waits for play: for a
+// window that came up before it showed to close, for a fallen hero to rise, or for the next level when this is left.
 class Tutorials : public Component {
 public:
     enum class eType_Tutorial {
