@@ -271,7 +271,8 @@ void PutKeeper(Driver&, const std::string& where) {
 
 const Listed<ScriptCommand> kKeeperAt{{"keeper-at", PutKeeper}};
 
-// "keeper-where": the keeper's place, state, phase and share of HP, the hero's place and how far apart they stand.
+// "keeper-where": the keeper's place, state, phase and share of HP, the hero's place and how far apart they stand,
+// and the exit portal's place once there is one.
 void PrintKeeper(Driver&, const std::string&) {
     const Ref<EnemyBase> keeper = Gamemanager::Instance()->heroAndDKSpawner->DKEnemy;
     if (!keeper) throw DriverError("this level has no keeper");
@@ -283,6 +284,12 @@ void PrintKeeper(Driver&, const std::string&) {
         at.x, at.z, static_cast<int>(keeper->state), static_cast<int>(keeper->phaseState), keeper->HPRatio(),
         keeper->GetEntity().IsActive(), hero.x, hero.z, Record().stat.fCurHP,
         Distance(Vec3(at.x, 0, at.z), Vec3(hero.x, 0, hero.z)));
+    if (const Ref<Entity> portal = FindEntity("ExitPortal")) {
+        const Vec3 place = portal->Position();
+        const std::optional<Vec3> ground = Navigation::Sample(place, 0.5f);
+        fmt::print("  portal at {:.1f},{:.1f},{:.1f}, {}; keeper's height {:.1f}\n", place.x, place.y, place.z,
+                   ground ? "on the walkable floor" : "off the walkable floor", at.y);
+    }
     for (const Ref<EnemyBase>& other : FindEntity("Enemies")->GetAllInChildren<EnemyBase>()) {
         if (other == keeper || other->IsDead()) continue;
         const Vec3 place = other->GetEntity().Position();
