@@ -268,17 +268,23 @@ TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
         float lastHP = HeroHP();
         bool foughtFromAfar = false;
         bool hurtFromAfar = false;
+        int glidingFrames = 0;
+        Vec3 lastPlace = Flat(boss.Position());
         const bool cameNear = driver.WaitUntil(
             [&] {
                 if (Distance(Flat(boss.Position()), Flat(HeroPosition())) < kSightedWithin) return true;
                 foughtFromAfar |= boss.phaseState != EnemyBase::PhaseState_00 || boss.bCombating;
                 hurtFromAfar |= HeroHP() < std::exchange(lastHP, HeroHP());
+                // On its way it runs as it does in a chase, rather than sliding over the floor in its idle pose.
+                const bool moved = Distance(Flat(boss.Position()), std::exchange(lastPlace, Flat(boss.Position()))) > 0;
+                if (moved && Code(boss) != EnemyBase::kRunCode) ++glidingFrames;
                 return false;
             },
             30);
         EXPECT_TRUE(cameNear);
         EXPECT_FALSE(foughtFromAfar);
         EXPECT_FALSE(hurtFromAfar);
+        EXPECT_EQ(glidingFrames, 0);
         EXPECT_TRUE(Reaches(boss, State_Attack, 15));
 
         // Once he is out of its sight again it stands where it is, still in the fight, until he comes back.

@@ -42,12 +42,15 @@ Routine Boss::Process_Idle() {
     }
 }
 
-// Until it first sights its target, it walks towards the hero.
+// Until it first sights its target, it walks towards the hero: it runs as it does in a chase, or stands where its way
+// ends short of him.
 Routine Boss::Approach(float sqrDistance) {
+    constexpr float kArrived = 0.5f;
     co_await Seconds(0.1f);
     if (sqrDistance >= fFindRange) {
         SetFooting(Footing::Walking);
-        agent->SetDestination(HeroPosition());
+        const bool underway = agent->SetDestination(HeroPosition()) && agent->RemainingDistance() > kArrived;
+        Animate(underway ? kRunCode : kIdleCode);
     } else if (phaseState == PhaseState_00) {
         phaseState = PhaseState_01;
     }
