@@ -10,6 +10,7 @@
 #include "platform/ui/interface.h"
 #include "services/leaderboards.h"
 #include "support/level_test.h"
+#include "ui/windows/chalange_mode.h"
 #include "ui/windows/level_selector.h"
 #include "ui/windows/wave_mode.h"
 
@@ -70,7 +71,6 @@ TEST_F(Runs, ABestWaveFromTheThirdOnIsPostedToItsBoard) {
 TEST_F(Runs, AClearedChallengeCarriesOnFromItsLevel) {
     Begin(2);
     driver.Tap("ModeButtons/Challenge");
-    driver.TapWhenReady("Stepper/Down");
     driver.TapWhenReady("Go");
     driver.Wait(2);
     EnterLevel(driver);
@@ -163,6 +163,29 @@ TEST_F(Runs, OnlyTheArenaRunsDoorPromisesItsPartyAndItsGems) {
     driver.Wait(2);
     EnterLevel(driver);
     EXPECT_EQ(Manager().loadingHint->key, "Game_Wave_Hint");
+}
+
+// Best level 12: the run may be 17, 22, 27, 32 or 37, and the arrow that can go no further is greyed and does nothing.
+TEST_F(Runs, TheChallengesArrowsGreyAtTheEndsOfItsChoice) {
+    Begin(2);
+    Record().nMaxFloor = 2 * 12;
+    driver.PressKey(Key::Challenge);
+    driver.Until("ChallengeWindow/Panel");
+    const ChalangeMode& window = *FindEntity("ChallengeWindow")->Get<ChalangeMode>();
+    const struct {
+        Key key;
+        int level;
+        bool down, up;
+    } steps[] = {{Key::Left, 17, false, true}, {Key::Right, 22, true, true},  {Key::Right, 27, true, true},
+                 {Key::Right, 32, true, true}, {Key::Right, 37, true, false}, {Key::Right, 37, true, false},
+                 {Key::Left, 32, true, true}};
+    for (const auto& [key, level, down, up] : steps) {
+        driver.PressKey(key);
+        driver.Wait(0.2f);
+        EXPECT_EQ(window.nChalangeFloor, level);
+        EXPECT_EQ(window.Down->interactable, down) << "at " << level;
+        EXPECT_EQ(window.Up->interactable, up) << "at " << level;
+    }
 }
 
 // Enter held to the lowest or the highest wave: the arrow that hides hands the mark to the other one, not to the first

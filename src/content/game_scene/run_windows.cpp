@@ -114,8 +114,8 @@ ChalangeMode& AddChallengeWindow(GameScene& scene) {
     Entity& panel = *window.tween;
     window.text_MyMaxFloor = Value(panel, "Record").Face(Typeface::Bold).Align(Anchor::Center);
     const Stepper level = AddStepper(panel, true);
-    level.down.OnClick(window, &ChalangeMode::MinusChalangeFlorr);
-    level.up.OnClick(window, &ChalangeMode::PlusChalangeFloor);
+    window.Down = level.down.OnClick(window, &ChalangeMode::MinusChalangeFlorr);
+    window.Up = level.up.OnClick(window, &ChalangeMode::PlusChalangeFloor);
     window.text_ChalangeFloor = level.value;
     AddRunButtons(window, "Game_Challenge");
     return window;

@@ -6,6 +6,7 @@
 #include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace ember {
@@ -25,6 +26,8 @@ void ChalangeMode::Open() {
 void ChalangeMode::Choose(int level) {
     nChalangeFloor = std::clamp(level, nMinChalangeFloor, nMaxChalangeFloor);
     LocalizedLabel::Follow(*text_ChalangeFloor, [level = nChalangeFloor] { return SpacedFloorName(level); });
+    Down->interactable = nChalangeFloor > nMinChalangeFloor;
+    Up->interactable = nChalangeFloor < nMaxChalangeFloor;
 }
 
 void ChalangeMode::StartRun() {

@@ -5,7 +5,7 @@
 
 namespace ember {
 
-// Chooses a challenge level, from 5 to 25 levels below the deepest one reached. Its figures are levels.
+// Chooses a challenge level, from 5 to 25 levels beyond the deepest one reached, in steps of 5. Its figures are levels.
 class ChalangeMode : public RunWindow {
 public:
     static constexpr int nAddFloor = 5;
@@ -20,6 +20,8 @@ public:
     int nMaxChalangeFloor = 0;
     int nChalangeFloor = 0;
     Ref<ui::Text> text_MyMaxFloor, text_ChalangeFloor;
+    // Greyed at the ends of the choice.
+    Ref<ui::Button> Up, Down;
 
 private:
     void Choose(int level);
