@@ -142,6 +142,7 @@ void ShowKey(ui::Control& control, Key key) {
     control.key = key;
     auto& cap = Row(control.GetEntity(), "Key").At(Anchor::Bottom, {0, -9}).Height(20).Padding({6, 0});
     cap.GetRect().minWidth = 20;
+    cap.GetRect().leastDensity = kLegibleCap;
     Background(cap, "key-cap");
     KeyCapText(Value(cap, "Caption"), key).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
 }

@@ -35,6 +35,8 @@ inline constexpr Vec2 kSmallestPage{1040, 720};
 // fills it is laid out in fewer units, so that their text reads at 12 pixels or more: the design has 1280 x 720 units,
 // a window 640 x 360 pixels only half one.
 inline constexpr float kReadableDensity = 0.75f;
+// Pixels a unit below which a key's cap swells about its middle, so that its 13-unit letter reads at 10 pixels.
+inline constexpr float kLegibleCap = 10.0f / 13;
 
 // The `order` of each overlay canvas.
 inline constexpr int kHudOrder = 0;
