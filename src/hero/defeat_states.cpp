@@ -156,12 +156,13 @@ void Hero_State_Die::DropFortune() const {
     if (gems > 0) ThrowFortune(*ObjectPool::Instance()->DropItem_Gem, std::make_shared<Item_Gem>(gems, false), from);
 }
 
+// A blow that fells the hero in the step the time runs out leaves him down under this window: he cannot explore on.
 void Hero_State_TimeFail::InitState() {
     const Ref<Gamemanager> game = Gamemanager::Instance();
     Offer("RStone", false);
     Offer("Video", false);
     Offer("DojunFailMessage", true);
-    Offer("ContinueExplore", !game->bChalangeMode && game->currentGameMode == GameMode_Floor);
+    Offer("ContinueExplore", !game->bChalangeMode && game->currentGameMode == GameMode_Floor && !hero.bDie);
     Fall(0, "Timeout");
     hero.bNonAttacking = true;
     hero.bTimeFail = true;

@@ -241,6 +241,32 @@ TEST_F(Defeat, ALevelExploredAfterItsTimeOutPaysNothingButIsPassedAndEnterChoose
     EXPECT_TRUE(driver.CanTap("MenuButton"));
 }
 
+// Felled in the step the time runs out, in either order: the time-out's window stands, and it offers no exploring on
+// to a hero who is down, whom the next step would only fell again behind a second window.
+TEST_F(Defeat, AHeroFelledAsTheTimeRunsOutIsOfferedOnlyANewStart) {
+    const auto fell = [] {
+        Record().stat.fCurHP = Record().stat.fDestHP = 0;
+        TheHero().Die();
+    };
+    for (const bool fellFirst : {true, false}) {
+        Begin(2);
+        if (fellFirst) fell();
+        Manager().TimeFail();
+        if (!fellFirst) fell();
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("Retry"); }, 5)) << fellFirst;
+        EXPECT_EQ(TheHero().currentState, TheHero().state_TimeFail.get()) << fellFirst;
+        EXPECT_FALSE(driver.IsVisible("ContinueExplore")) << fellFirst;
+        EXPECT_FALSE(driver.IsVisible("Video")) << fellFirst;
+
+        driver.TapWhenReady("Retry");
+        EnterLevel(driver);
+        ExpectPlay();
+        EXPECT_FALSE(TheHero().bDie) << fellFirst;
+        EXPECT_EQ(Record().stat.fCurHP, Record().stat.fMaxHP) << fellFirst;
+        driver.Restart();
+    }
+}
+
 TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
     Begin(1);
     driver.PressKey(Key::Back);
