@@ -65,8 +65,11 @@ void Gamemanager::LoadEndAndContinue() {
 
 Routine Gamemanager::_LoadEndAndContinue() {
     // The last level's title may still be coming in when the player leaves it at once; it must not bring the mode
-    // buttons back over this load, nor close this level's banner early.
+    // buttons back over this load, nor close this level's banner early. Its banner goes with it, and does not stand
+    // under this level's first lessons with the last level's name.
     StopRoutine("TitleTween");
+    title->EndTween->Snap(false);
+    title->ChallangeTween->Snap(false);
     RootModeButton->SetActive(false);
     ButtonLevelSelector->interactable = false;
     co_await FadeIn();

@@ -4,6 +4,8 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/theme.h"
+#include "game/text/floor_name.h"
+#include "game/title.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -12,6 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/stick.h"
+#include "platform/ui/text.h"
+#include "platform/ui/tween.h"
 #include "support/level_test.h"
 #include "ui/windows/ui_scaler.h"
 
@@ -219,6 +223,23 @@ TEST_F(Tutorial, AStepAskedForAsPlayEndsWaitsForPlayToComeBack) {
     Dismiss("Loot");
     ExpectPlay();
     EXPECT_TRUE(Record().bTutorial_OpenInven && Record().bTutorial_Loot);
+}
+
+// A level left while its name still comes in takes its banner along: the next level's first lesson stands over play,
+// not over the last level's name, and the next level's banner comes after it.
+TEST_F(Tutorial, ALevelLeftDuringItsTitleLeavesNoBannerUnderTheNextLevelsLesson) {
+    EnterWhileTheFloorsNameComesIn();
+    const Title& title = *Manager().title;
+    Record().bTutorial_Movement = false;
+    driver.PressKey(Key::Floors);
+    driver.TapWhenReady("LevelSelector/Panel/Choice/Floors/Content/1");
+    driver.TapWhenReady("Loading_Descend");
+    driver.Until("Mess_Movement", 5);
+    EXPECT_FALSE(title.EndTween->Shows());
+    Dismiss("Movement");
+    driver.Wait(0.2f);
+    EXPECT_TRUE(title.EndTween->Shows());
+    EXPECT_EQ(title.textFloor->GetText(), FloorName(1));
 }
 
 TEST_F(Tutorial, TheFirstChallengePointsAtAFloorButtonThatCanBeSeen) {
