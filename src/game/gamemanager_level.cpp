@@ -71,6 +71,8 @@ Routine Gamemanager::_LoadEndAndContinue() {
     title->EndTween->Snap(false);
     title->ChallangeTween->Snap(false);
     RootModeButton->SetActive(false);
+    // Set now, since a lesson of this level's start may show the row before the title does.
+    ChalangeModeButton->SetActive(!bChalangeMode);
     ButtonLevelSelector->interactable = false;
     co_await FadeIn();
     if (bWaveRun) WaveManager::Instance()->CreateMercendary();
@@ -84,7 +86,6 @@ Routine Gamemanager::TitleTween() {
     BeginPlay();
     // The mode buttons come back as the hero can act, so that their keys answer while the floor's name comes in.
     RootModeButton->SetActive(true);
-    ChalangeModeButton->SetActive(!bChalangeMode);
     ButtonLevelSelector->interactable = true;
 
     const bool onFloor = currentGameMode == GameMode_Floor;

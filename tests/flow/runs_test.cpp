@@ -104,6 +104,18 @@ TEST_F(Runs, AChallengeBegunDeadStartsAliveAndGivingUpReturnsToTheDeepestLevel) 
     EXPECT_FALSE(Manager().bChalangeMode);
 }
 
+// The floor lesson of a first challenge run shows the mode buttons, and with them none that the run has put away.
+TEST_F(Runs, AChallengesFloorLessonShowsNoChallengeButton) {
+    Begin(2);
+    Record().bTutorial_LevelSelect = false;
+    driver.PressKey(Key::Challenge);
+    driver.TapWhenReady("Go");
+    driver.TapWhenReady("Loading/Continue");
+    driver.Until("Mess_LvSelect/OK");
+    EXPECT_TRUE(driver.IsVisible("ModeButtons/LevelSelect"));
+    EXPECT_FALSE(driver.IsVisible("ModeButtons/Challenge"));
+}
+
 // The keeper felled in the step that ends the run otherwise: after the time is up the run was lost, and giving up
 // returns to the deepest level as before; a hero who falls as his blow lands has won it, and the save says so.
 TEST_F(Runs, AChallengesKeeperFelledAsItsTimeRunsOutWinsNothing) {
