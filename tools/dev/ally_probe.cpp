@@ -2,11 +2,16 @@
 
 #include <map>
 
+#include "allies/drone_base.h"
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
 #include "allies/porter_base.h"
+#include "combat/object_pool.h"
+#include "combat/projectile_missile_disable.h"
 #include "dev/ally_tools.h"
 #include "dev/driver.h"
+#include "dev/item_tools.h"
+#include "dev/pilot/enter.h"
 #include "dev/pilot/pilot.h"
 #include "dev/pilot/played_record.h"
 #include "dev/pilot/prepared_record.h"
@@ -15,8 +20,10 @@
 #include "game/gamemanager.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
+#include "items/inventory.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/entity.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/time.h"
 
 namespace ember {
@@ -25,6 +32,8 @@ namespace {
 // A companion that means to move and is no farther on than this after this long stands stuck.
 constexpr float kStuckSeconds = 3, kStuckMetres = 0.4f;
 constexpr float kFarMetres = 14;
+constexpr float kNearBurstMetres = 1.5f;
+constexpr float kFar = 1e9f;  // a bullet's start, once it has burst
 
 // What one companion did over a level, in seconds of play: paused frames count for nothing.
 struct Watch {
@@ -142,6 +151,15 @@ struct Blows {
     }
 };
 
+// Five armour pieces of the fifth set, and the drone they bring.
+void WearTheDronesSet() {
+    for (int piece = 1; piece <= 5 && MyInfo::Instance().nNumSetItem(eItemSetType_SET05) < 5; ++piece) {
+        Inventory::Instance()->m_SelectedInvenItem = GiveItem(12500 + piece, eRarity_Set);
+        Inventory::Instance()->EquipSeletedInvenItem(false);
+    }
+    Hero::Instance()->Summon_Drone();
+}
+
 void Prepare(Driver& driver, Pilot& pilot, const Arguments& arguments) {
     pilot.Enter();
     Record().nNumCanMerc = Mercenary::kPartySlots;
@@ -157,6 +175,7 @@ void Prepare(Driver& driver, Pilot& pilot, const Arguments& arguments) {
         Gamemanager::Instance()->CreatePorter(1, true);
         Gamemanager::Instance()->RefreshDropedItems();
     }
+    if (arguments.Text("--drone") == "yes") WearTheDronesSet();
     if (arguments.Int("--waves") > 0) {
         for (const ItemPtr& merc : Record().MyMercenaryList) merc->JoinWaveParty();
         MyInfo::Instance().Save_currentCharInfo();
@@ -176,8 +195,12 @@ int RunAllyProbe(const Arguments& arguments) {
     const int levels = std::max(arguments.Int("--levels"), arguments.Int("--waves"));
     for (int level = 0; level < levels; ++level) {
         std::map<std::string, Watch> party;  // by follower name, which is its mercenary's number
-        Watch porter;
+        Watch porter, drone;
         Blows blows;
+        // Each bullet in the air, from where it set out; a bullet that bursts near that place struck what the drone
+        // stands in or against.
+        std::map<Entity*, Vec3> flying;
+        int droneShots = 0, nearBursts = 0, spent = 0;
         driver.afterStep = [&] {
             const float frame = Time::Delta();
             if (frame <= 0) return;
@@ -188,6 +211,28 @@ int RunAllyProbe(const Arguments& arguments) {
                 porter.Note(static_cast<int>(carrier->state), carrier->state != PorterBase::ePorterState::State_Idle,
                             carrier->Position(), *carrier->agent, frame);
             blows.Note(frame);
+            const DroneBase& hers = *Hero::Instance()->drone;
+            // The pilot judges gear by its figures alone, and soon gives a piece of the set up in the menu.
+            if (arguments.Text("--drone") == "yes" && !hers.GetEntity().IsActive() && HeroCanAct()) WearTheDronesSet();
+            if (hers.GetEntity().IsActive()) {
+                using State = Escort::eSummonState;
+                const bool moving = hers.state == State::State_Follow || hers.state == State::State_Chase;
+                drone.chase = hers.state == State::State_Chase ? drone.chase + frame : 0;
+                drone.longestChase = std::max(drone.longestChase, drone.chase);
+                drone.Note(static_cast<int>(hers.state), moving, hers.Position(), *hers.agent, frame);
+            }
+            for (const Ref<Entity>& bullet : ObjectPool::Instance()->Bullet05->InUse()) {
+                const auto [shot, fresh] = flying.try_emplace(bullet.Get(), bullet->Position());
+                droneShots += fresh;
+                if (shot->second.x == kFar || !bullet->Get<ProjectileMissileDisable>()->bExpolsion) continue;
+                nearBursts += Distance(shot->second, bullet->Position()) < kNearBurstMetres;
+                shot->second.x = kFar;
+            }
+            std::erase_if(flying, [&](const auto& shot) {
+                if (shot.first->IsActive()) return false;
+                spent += shot.second.x != kFar;
+                return true;
+            });
         };
         const Attempt attempt = pilot.PlayLevel();
         driver.afterStep = nullptr;
@@ -195,6 +240,11 @@ int RunAllyProbe(const Arguments& arguments) {
                    attempt.cleared ? "cleared" : "lost", attempt.seconds, attempt.kills, attempt.deaths);
         for (const auto& [who, watch] : party) watch.Print(who);
         porter.Print("porter");
+        if (!drone.seconds.empty()) {
+            drone.Print("drone");
+            fmt::print("  {:<20} {} shots: {} burst within {} m of the muzzle, {} burst nowhere\n", "", droneShots,
+                       nearBursts, kNearBurstMetres, spent);
+        }
         blows.Print();
         std::fflush(stdout);
         if (!attempt.cleared) return 1;
@@ -215,7 +265,8 @@ const Listed<Verb> kAllyProbe{
       {"--habits", "sensible, or idle: the hero stands among the monsters and leaves the fight to the party",
        "sensible"},
       {"--porter", "basic, or upgraded, with normal and rare items hidden for it to sell", "basic"},
-      {"--kinds", "Mercenaries to hire, as digits 0 to 6 in the item table's order; the first four join", "0146"}},
+      {"--kinds", "Mercenaries to hire, as digits 0 to 6 in the item table's order; the first four join", "0146"},
+      {"--drone", "yes: the hero wears the fifth set, and the drone is watched too, with its shots", "no"}},
      RunAllyProbe}};
 
 }  // namespace
