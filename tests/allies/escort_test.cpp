@@ -9,6 +9,8 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/time.h"
 #include "support/level_test.h"
 
 namespace ember {
@@ -106,6 +108,51 @@ TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
         EXPECT_TRUE(driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6));
     }
+}
+
+// The menu is where the set is put on and taken off, and its closing is when the drone answers for it.
+TEST_F(Escorts, TheDroneComesWithTheFifthPieceOfItsSetAndGoesWithIt) {
+    TrainingGround ground(driver);
+    const DroneBase& drone = *TheHero().drone;
+    const auto afterTheMenu = [&] {
+        driver.PressKey(Key::Menu);
+        driver.PressKey(Key::Back);
+        return drone.GetEntity().IsActive();
+    };
+    for (int piece = 1; piece <= 4; ++piece) ground.Wear(12500 + piece);
+    EXPECT_FALSE(afterTheMenu()) << "four pieces";
+    ground.Wear(12505);
+    EXPECT_TRUE(afterTheMenu()) << "five pieces";
+    Inventory& inventory = *Inventory::Instance();
+    inventory.m_SelectedEquipItem = inventory.GetEquipItem(eEquipType_Belt);
+    inventory.UnEquipSelectedItem();
+    EXPECT_FALSE(afterTheMenu()) << "one piece given up";
+}
+
+// Half a second of aim, one bullet between two flashes, half a second of recoil, then the next decision.
+TEST_F(Escorts, TheDroneFiresOneBulletBetweenTwoFlashesEverySecond) {
+    EnemyYard yard(driver);
+    EnemyBase& enemy = yard.Spawn("Enemy_Skeleton01", 5);
+    enemy.currentHP = enemy.stat.nMaxHP = 1'000'000'000;
+    TheHero().drone->Summon();
+    const ObjectPool& pools = *ObjectPool::Instance();
+    std::vector<float> shots;
+    size_t bullets = 0, flashes = 0, flashed = 0;
+    int hits = 0;
+    Decimal hp = enemy.currentHP;
+    for (float seconds = 0; seconds < 4.6f; seconds += Time::Delta()) {
+        driver.Step();
+        const size_t flying = pools.Bullet05->InUse().size(), flashing = pools.Effect_Muzzle02->InUse().size();
+        if (flying > bullets) shots.push_back(seconds);
+        if (flashing > flashed) flashes += flashing - flashed;
+        bullets = flying;
+        flashed = flashing;
+        if (enemy.currentHP < hp) ++hits, hp = enemy.currentHP;
+    }
+    ASSERT_GE(shots.size(), 4u);
+    for (size_t shot = 1; shot < shots.size(); ++shot) EXPECT_NEAR(shots[shot] - shots[shot - 1], 1.05f, 0.02f);
+    EXPECT_EQ(flashes, 2 * shots.size());
+    EXPECT_GE(hits, static_cast<int>(shots.size()) - 1) << "the last may still fly";
 }
 
 TEST_F(Escorts, TheDroneAndTheSkeletonMageEachShootWithTheirOwnFigures) {
