@@ -361,6 +361,25 @@ TEST_F(KindsTest, TheWolfsSummonsPayNothingAndItsBodyOutlastsItsDrops) {
     EXPECT_TRUE(heldBack.empty());
 }
 
+// While the hero lies fallen, time runs on behind the death panel (a video revival alone takes half a minute): the
+// Pack Mother went on howling every five seconds, 16 wolves in 72 s on one spot, and a hero revived among them fell
+// again within three seconds.
+TEST_F(KindsTest, ThePackMotherCallsNoWolvesWhileTheHeroLiesFallen) {
+    auto& boss = dynamic_cast<Demon_Wolf&>(yard.Spawn("Demon_Wolf", 3));
+    ASSERT_TRUE(driver.WaitUntil([&] { return boss.bCombating; }, 5));
+    Hero& hero = *Hero::Instance();
+    Record().stat.fCurHP = Record().stat.fDestHP = 0;
+    hero.Die();
+    // A howl already begun may still bring its two.
+    const int before = boss.GetNumSummonedWolf();
+    driver.Wait(30);
+    EXPECT_LE(boss.GetNumSummonedWolf(), before + 2);
+
+    hero.RevivalImmediate();
+    EXPECT_TRUE(driver.WaitUntil([&] { return boss.GetNumSummonedWolf() > 0; }, 10));
+    yard.Clear();
+}
+
 // The wolves land a few steps ahead of the Pack Mother, or a step short of a wall there: never beyond it, where the
 // hero would have to walk round to reach them. The walls' near faces lie 2.5 m and 4.3 m off, where the short rays
 // that look for them end.

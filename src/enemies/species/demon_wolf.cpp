@@ -23,8 +23,9 @@ void Demon_Wolf::SetDamage(HeroWeaponInfo& hit) {
 
 bool Demon_Wolf::Interrupt(bool chasing) {
     if (RagesWith(kSpecial2)) return true;
-    // Unhurt, it would rather catch its prey than call for help.
-    if ((chasing && currentHP == stat.nMaxHP) || fSummonccumTime <= fSummonTime) return false;
+    // Unhurt, it would rather catch its prey than call for help. Nor does it call any to a fallen hero: the fight waits
+    // on the death panel, and he would come back into a pack of twenty.
+    if ((chasing && currentHP == stat.nMaxHP) || fSummonccumTime <= fSummonTime || !HeroIsInPlay()) return false;
     fSummonccumTime = 0;
     if (GetNumSummonedWolf() >= nMaxSummonWolf) return false;
     ChangeState(kSpecial1);
