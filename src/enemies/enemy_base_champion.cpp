@@ -46,10 +46,15 @@ void EnemyBase::ChangeChampionMonster(const Template& JuniorPrefab, Ref<Waypoint
     for (const Ref<Entity>& junior : juniorList) way->AddEnemy(*junior);
 }
 
+// A place where a body already stands, such as one of the escort that a gargoyle champion's kind comes with, passes
+// to the next offset.
 void EnemyBase::CreateJuniors(const Template& JuniorPrefab, int nNumJunior) {
     const int count = std::min(ToInt(static_cast<float>(nNumJunior) * 1.4f), kEscortGridSize);
-    for (const Vec3& offset : EscortGrid(count)) {
-        const auto place = EscortPlace(Position() + offset);
+    const std::vector<Vec3> offsets = EscortGrid();
+    for (int i = 0, tried = 0; i < std::ssize(offsets) && tried < count; ++i) {
+        const auto place = EscortPlace(Position() + offsets[i]);
+        if (place && IsSpotTaken(*place)) continue;
+        ++tried;
         if (!place) continue;
         Entity& junior = CreateEnemy(JuniorPrefab, *place);
         junior.Get<EnemyBase>()->ChangeJuniorMonster(true);

@@ -53,6 +53,19 @@ std::optional<Vec3> LeaderPlace(const Waypoint& way) {
     return GetValidPointOnNavMesh(way.Position() + SpawnPoint(kLeaderSpawnPoint));
 }
 
+// A gargoyle champion's escort stands on the lattice of the group's places, and a body made on one of its spots stayed
+// inside it after they woke. Such a body stands half a step aside, on the first diagonal where the floor is free; with
+// none, the attempt is a miss.
+std::optional<Vec3> FreePlace(Vec3 place) {
+    if (!IsSpotTaken(place)) return place;
+    for (const Vec3& halfStep :
+         {Vec3(0.75f, 0, 0.75f), Vec3(-0.75f, 0, 0.75f), Vec3(0.75f, 0, -0.75f), Vec3(-0.75f, 0, -0.75f)}) {
+        const auto aside = GetValidPointOnNavMesh(place + halfStep);
+        if (aside && !IsSpotTaken(*aside)) return aside;
+    }
+    return std::nullopt;
+}
+
 enum class Occupant { Group, Champion, Unique };
 
 std::vector<Occupant> DrawOccupants(int waypoints, int champions, int uniques) {
@@ -180,7 +193,8 @@ void EnemySpawner::PlaceGroup(Waypoint& way, int floor) {
     const auto full = [&] { return SpwanPosList.empty() || way.GetEnemyCount() >= nLimitGenByWaypoint; };
     for (; attempts > 0 && !full(); --attempts) {
         const Template& kind = DrawFrom(EnemySpawnList).Prefab;
-        if (const auto place = GetValidPointOnNavMesh(way.Position() + DrawOutOf(SpwanPosList)))
+        const auto sampled = GetValidPointOnNavMesh(way.Position() + DrawOutOf(SpwanPosList));
+        if (const auto place = sampled ? FreePlace(*sampled) : std::nullopt)
             Enlist(way, CreateEnemy(kind, *place));
         else
             Log::Debug("몬스터 젠 안됨(네비메쉬 오버)");

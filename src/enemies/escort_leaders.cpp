@@ -55,12 +55,16 @@ void EnemyDKBase::SpawnJuniors() {
     }
 }
 
+// Its escort's places lie on the lattice of a floor's groups, so a place where another body already stands passes to
+// the next offset: two gargoyles made on one spot stayed one heap after they woke.
 void EnemyChampBase::OnCreate() {
     EscortLeader::OnCreate();
     const int count = Random::Range(nMinJuniorSpawn, nMaxJuniorSpawn + 1);
     const Template& kind = DrawFrom(juniorSoldier);
-    for (int i = 0; i < count; ++i) {
-        const auto place = EscortPlace(Position() + SpawnPos.at(i));
+    for (int i = 0, tried = 0; i < std::ssize(SpawnPos) && tried < count; ++i) {
+        const auto place = EscortPlace(Position() + SpawnPos[i]);
+        if (place && IsSpotTaken(*place)) continue;
+        ++tried;
         if (!place) continue;
         Entity& junior = CreateEnemy(kind, *place);
         if (const Ref<Renderer> model = RimModel()) {

@@ -20,6 +20,12 @@ namespace {
 
 constexpr LayerMask kWallMask = 1u << 17;
 
+// Closer than any kind's body is wide, and than the nudge of a navigation sample.
+bool IsSameSpot(Vec3 a, Vec3 b) {
+    constexpr float kSameSpot = 0.5f;
+    return SqrDistance(a, b) < kSameSpot * kSameSpot;
+}
+
 Ref<SoundSource> InterfaceSound(std::string_view name) {
     return LevelNode("Managers/UISound")->Find(name)->Get<SoundSource>();
 }
@@ -28,6 +34,17 @@ Ref<SoundSource> InterfaceSound(std::string_view name) {
 
 std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach) {
     return Navigation::Sample(position, reach);
+}
+
+bool IsSpotTaken(Vec3 point) {
+    const Ref<Entity> enemies = LevelNode("Enemies");
+    if (!enemies) return false;
+    for (int i = 0; i < enemies->ChildCount(); ++i) {
+        const Entity& body = enemies->Child(i);
+        const Ref<EnemyBase> enemy = body.Get<EnemyBase>();
+        if (enemy && !enemy->IsDead() && IsSameSpot(body.Position(), point)) return true;
+    }
+    return false;
 }
 
 std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length, float radius) {

@@ -16,6 +16,8 @@ class Template;
 
 // The nearest point of the navigation mesh, if there is one within reach.
 std::optional<Vec3> GetValidPointOnNavMesh(Vec3 position, float reach = 1);
+// Whether one of the level's enemies, awake or asleep, already stands on that spot.
+bool IsSpotTaken(Vec3 point);
 // Where a ray, or a ball of that radius rolled along it, first meets a wall.
 std::optional<Vec3> FindWall(Vec3 origin, Vec3 direction, float length, float radius = 0);
 

@@ -97,6 +97,32 @@ TEST_F(PopulationTest, AFullRoomLeavesTheRestOfTheFloorToBeFilled) {
     EXPECT_GT(spawner.AllEnemyCount, usable);
 }
 
+// A gargoyle champion of a group brings its escort onto the lattice of the group's places; no two bodies share one.
+TEST_F(PopulationTest, AGroupAndTheEscortsInItShareNoSpot) {
+    Begin(4);
+    EnemySpawner& spawner = *Manager().enemySpawner;
+    for (const Ref<EnemyBase>& enemy : AllEnemies()) enemy->GetEntity().DestroyNow();
+    Manager().WayGen->waypointParent->SetActive(true);
+    for (const auto& way : FindComponents<Waypoint>()) way->EnemyList.clear();
+    spawner.SpwanInfo = {{EnemyTemplate("Enemy_Champ_Gargoyle")}};
+    spawner.BuildEnemy();
+
+    const auto all = AllEnemies();
+    int escorts = 0, stacked = 0;
+    for (const Ref<EnemyBase>& leader : all) {
+        if (!leader.As<EnemyChampBase>()) continue;
+        for (const Ref<Entity>& escort : leader->juniorList) {
+            ++escorts;
+            stacked += std::ranges::count_if(all, [&](const Ref<EnemyBase>& other) {
+                return &other->GetEntity() != escort.Get() &&
+                       SqrDistance(other->Position(), escort->Position()) < 0.25f;
+            });
+        }
+    }
+    EXPECT_GT(escorts, spawner.AllEnemyCount);
+    EXPECT_EQ(stacked, 0) << "of " << escorts << " escorts";
+}
+
 TEST_F(PopulationTest, AnArenaRunsFivePhasesAndThenOpensTheWayOut) {
     Begin(5);
     // The kinds that were made ready for the portals are gone again.

@@ -124,6 +124,29 @@ TEST_F(RanksTest, AJuniorBringsNoEscortOfItsOwn) {
     for (const Ref<Entity>& junior : champion.juniorList) EXPECT_TRUE(junior->Get<EnemyBase>()->juniorList.empty());
 }
 
+// The escorts' grid and a floor group's share their lattice. A place where any body already stands passes to the next.
+TEST_F(RanksTest, NoTwoBodiesAreMadeOnOneSpot) {
+    const auto stacked = [] {
+        const auto all = FindEntity("Enemies")->GetAllInChildren<EnemyBase>(true);
+        return std::ranges::count_if(all, [&](const Ref<EnemyBase>& enemy) {
+            return std::ranges::any_of(all, [&](const Ref<EnemyBase>& other) {
+                return other != enemy && SqrDistance(other->Position(), enemy->Position()) < 0.25f;
+            });
+        });
+    };
+    EnemyBase& first = yard.Spawn("Enemy_Gargoyle", 15);
+    // Its escort's first place, three metres to the left and three ahead, is taken.
+    const Vec3 spot = first.Position() + Vec3(3, 0, -3);
+    auto& leader = *CreateEnemy(EnemyTemplate("Enemy_Champ_Gargoyle"), spot).Get<EnemyBase>();
+    EXPECT_GE(std::ssize(leader.juniorList), 2);
+    EXPECT_EQ(stacked(), 0);
+
+    // Made a champion, it puts its juniors round its escort and the gargoyle that stood there first.
+    leader.ChangeChampionMonster(EnemyTemplate("Enemy_Gargoyle"), nullptr, 5);
+    EXPECT_GE(std::ssize(leader.juniorList), 2 + 7);
+    EXPECT_EQ(stacked(), 0);
+}
+
 TEST_F(RanksTest, EveryHarmfulSkillHurtsAHeroWhoStandsInIt) {
     const std::pair<const char*, Vec3> skills[]{
         {"ElectroBall", kZero}, {"ElectroBeam", kForward * 3.0f}, {"Frost", kZero}, {"GroundFire", kZero}};
