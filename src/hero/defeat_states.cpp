@@ -131,6 +131,16 @@ void Hero_State_Die::OfferRevivals() const {
     offer("RStone", hero.nCanNumGoldRevival);
     offer("Video", hero.nCanNumImmRevival);
     Offer("DojunFailMessage", hero.nCanNumGoldRevival <= 0 && hero.nCanNumImmRevival <= 0);
+    ShowRevivalPrice();
+}
+
+// The price follows the hero's level, which a kill made while he lies fallen (by a turret, a spell still falling or a
+// mercenary) can raise: the button must ask what the revival will take.
+void Hero_State_Die::UpdateState() {
+    ShowRevivalPrice();
+}
+
+void Hero_State_Die::ShowRevivalPrice() const {
     numRStone->SetText(std::to_string(Gamemanager::Instance()->numDropFortune() / 2));
 }
 

@@ -31,9 +31,11 @@ class Hero_State_Die : public HeroDefeat {
 public:
     using HeroDefeat::HeroDefeat;
     void InitState() override;
+    void UpdateState() override;
 
 private:
     void OfferRevivals() const;
+    void ShowRevivalPrice() const;
     void DropFortune() const;
 
     Ref<ui::Text> numRStone = Label("RStone/RStoneIcon/Text");  // the price of the gold revival

@@ -70,11 +70,15 @@ void Hero::PlayLevelUpEffect() {
 
 void Hero::EaseHP() {
     heroStat& stat = Record().stat;
+    // A fallen hero stays empty, even when a level gained meanwhile refills him. Not `bDie` alone: that stays set
+    // through the seconds of grace after a revival's refill.
+    if (bDie && currentState == state_Die.get() && (stat.fCurHP > 0 || stat.fDestHP > 0)) {
+        stat.fCurHP = stat.fDestHP = 0;
+        return UpdateHPBar();
+    }
     if (stat.fCurHP == stat.fDestHP) return;
     stat.fCurHP = std::min(stat.fCurHP + Time::Delta() * stat.fMaxHP * kHealingPerSecond, stat.fDestHP);
     if (stat.fCurHP >= stat.fMaxHP) stat.fCurHP = stat.fDestHP = stat.fMaxHP;
-    // Not `bDie` alone: that stays set through the seconds of grace after a revival's refill.
-    if (bDie && currentState == state_Die.get()) stat.fCurHP = stat.fDestHP = 0;
     UpdateHPBar();
 }
 

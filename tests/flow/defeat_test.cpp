@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 #include "support/level_test.h"
 #include "ui/windows/level_result_window.h"
@@ -265,6 +266,30 @@ TEST_F(Defeat, AHeroFelledAsTheTimeRunsOutIsOfferedOnlyANewStart) {
         EXPECT_EQ(Record().stat.fCurHP, Record().stat.fMaxHP) << fellFirst;
         driver.Restart();
     }
+}
+
+// A level gained while the hero lies fallen, by a kill of his turret, of a spell still falling or of a mercenary,
+// refills him as any level does: he must stay empty under the window, and the gold revival ask the new level's price.
+TEST_F(Defeat, ALevelGainedWhileFallenLeavesTheHeroEmptyAndTheRevivalsPriceTrue) {
+    Begin(1);
+    Record().nMoney = 1000;
+    KillHero();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("RStone"); }, 5));
+    const auto shownPrice = [&] { return driver.FindVisible("RStone/RStoneIcon/Text")->Get<ui::Text>()->GetText(); };
+    ASSERT_EQ(shownPrice(), "10");
+    for (int kill = 0; kill < 100 && Record().nLevel < 5; ++kill) {
+        Manager().AddXP(50);
+        driver.Wait(0.1f);
+    }
+    ASSERT_EQ(Record().nLevel, 5);
+    driver.Wait(1);
+    EXPECT_EQ(Record().stat.fCurHP, 0);
+    EXPECT_EQ(shownPrice(), "20");
+
+    const int gold = Record().nMoney;
+    driver.TapWhenReady("RStone");
+    EXPECT_EQ(gold - Record().nMoney, 20);
+    ExpectPlay();
 }
 
 TEST_F(Defeat, TheQuitDialogStopsPlayUntilItIsAnswered) {
