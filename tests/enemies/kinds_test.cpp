@@ -299,6 +299,24 @@ TEST_F(KindsTest, ABossTakesUpTheFightOnlyWhenItHasComeNearTheHero) {
     }
 }
 
+// Sighted at the edge of its range, a hero who steps straight back out of it leaves the keeper standing, not running on
+// to where he stood and then on the spot.
+TEST_F(KindsTest, ABossThatLosesSightOfTheHeroAsItSightsHimStandsStill) {
+    for (const char* kind : {"Demon_Juggernaut", "Demon_GatlingGiant"}) {
+        SCOPED_TRACE(kind);
+        yard.Clear();
+        EnemyBase& boss = yard.Spawn(kind, 40);
+        ASSERT_TRUE(driver.WaitUntil([&] { return boss.phaseState == EnemyBase::PhaseState_01; }, 30));
+        yard.MoveHero(HeroPosition() - TrainingGround::Ahead() * 40.0f);
+        driver.Wait(3);
+        const Vec3 stood = Flat(boss.Position());
+        driver.Wait(1);
+        EXPECT_EQ(boss.state, State_Idle);
+        EXPECT_LT(Distance(Flat(boss.Position()), stood), 0.1f);
+        EXPECT_NE(Code(boss), EnemyBase::kRunCode);
+    }
+}
+
 TEST_F(KindsTest, ABossFightsByTheTacticsOfItsRow) {
     const Json table = LoadAsset("enemies/kinds.json");
     for (const std::string& kind : EnemyKindNames()) {

@@ -68,6 +68,10 @@ Routine Boss::Decide(float sqrDistance) {
         obstacle->SetEnabled(false);
         ChangeState(State_Chase);
         JoinCombat();
+    } else if (agent->IsEnabled()) {
+        // Out of its sight it waits where it is, also when it lost him on the walk that brought it near.
+        SetFooting(Footing::Standing);
+        Animate(kIdleCode, NumAnimation_Idle);
     }
 }
 
