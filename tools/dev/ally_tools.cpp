@@ -38,6 +38,8 @@ namespace ember {
 
 ItemPtr HireMercenary(int kind, eRarity rarity) {
     const ItemDBClass* row = ItemManager::Instance().ItemDB.GetItemByID(item_id::kFirstMercenary + kind);
+    if (!row || row->ItemType != eItemType_Mercenary)
+        throw DriverError(fmt::format("{} is no mercenary's kind: they are numbered from 0", kind));
     const ItemPtr merc = ItemManager::GenerateItem(row, 1, rarity, false);
     Mercenary::Instance()->AddItem(merc, true);
     return merc;
