@@ -140,8 +140,10 @@ ui::Button& CloseButton(Entity& panel) {
 
 void ShowKey(ui::Control& control, Key key) {
     control.key = key;
-    auto& cap = Row(control.GetEntity(), "Key").At(Anchor::Bottom, {0, -9}).Height(20).Padding({6, 0});
+    auto& cap = Row(control.GetEntity(), "Key").At(Anchor::Bottom, {0, 1}).Height(20).Padding({6, 0});
     cap.GetRect().minWidth = 20;
+    // It hangs 9 units below the edge; where it swells, it does so about its middle, over the edge.
+    cap.GetRect().pivot = {0.5f, 0.5f};
     cap.GetRect().leastDensity = kLegibleCap;
     Background(cap, "key-cap");
     KeyCapText(Value(cap, "Caption"), key).Face(Typeface::Bold).Font(13).Tint(kGold).OneLine();
