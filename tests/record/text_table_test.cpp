@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "game/text/capital.h"
 #include "game/text/counted_text.h"
 #include "game/text/floor_name.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
+#include "game/text/number_text.h"
 #include "platform/ui/text/rich_text.h"
 #include "support/world_test.h"
 
@@ -92,6 +96,43 @@ TEST_F(TextTableTest, CountedWordsAgreeWithTheirFigure) {
     for (const auto& [language, key, count, said] : cases) {
         LocalizationText::SetLanguage(language);
         EXPECT_EQ(std::to_string(count) + CountedText(key, count), said) << language << " " << count;
+    }
+}
+
+// The figures that the table writes into its texts, its tags aside: "4,000" and "12".
+std::vector<std::string> FiguresOf(const std::string& text) {
+    const std::u32string characters = ui::ParseRichText(text).characters;
+    const auto digit = [&](size_t i) {
+        return i < characters.size() && characters[i] >= U'0' && characters[i] <= U'9';
+    };
+    std::vector<std::string> figures;
+    for (size_t i = 0; i < characters.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::string figure;
+        for (; digit(i) || (characters[i] == U',' && digit(i + 1)); ++i) figure += static_cast<char>(characters[i]);
+        figures.push_back(figure);
+    }
+    return figures;
+}
+
+// A shop's name beside its price, or a purse, shows one figure as the game writes it, in every language: never
+// "4000 gold" beside "44,000 gold".
+TEST_F(TextTableTest, WritesItsFiguresAsTheGameDoesInEveryLanguage) {
+    EXPECT_THAT(FiguresOf("<color=#999999ff>4,000</color> (1, 2) 3.5"),
+                testing::ElementsAre("4,000", "1", "2", "3", "5"));
+    for (const GameLanguage& language : kLanguages) {
+        LocalizationText::SetLanguage(language.code);
+        for (const auto& [key, text] : LocalizationText::GetContent()) {
+            for (const std::string& figure : FiguresOf(text)) {
+                std::string digits = figure;
+                std::erase(digits, ',');
+                if (digits.size() < 4 && digits == figure) continue;
+                EXPECT_EQ(figure, ThousandCommaText(std::stoll(digits))) << language.code << " " << key << ": " << text;
+            }
+        }
     }
 }
 
