@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/record/my_info.h"
-#include "game/text/number_text.h"
 #include "platform/scene/entity.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,14 +21,13 @@ void HeroHealthBar::UpdateHPBars() {
     const heroStat& stat = Record().stat;
     HealthBar->fill = Share(stat.fCurHP, stat.fMaxHP);
     DestHealthBar->fill = Share(stat.fDestHP, stat.fMaxHP);
-    // Grouped as the purse beside them is: "10,011", not "10011".
-    HeathText->SetText(ThousandCommaText(ToInt(stat.fCurHP)));
+    HeathText->SetText(std::to_string(ToInt(stat.fCurHP)));
 }
 
 void HeroHealthBar::UpdateMPBars() {
     const heroStat& stat = Record().stat;
     ManaBar->fill = Share(stat.fCurMP, stat.fMaxMP);
-    ManaText->SetText(ThousandCommaText(ToInt(stat.fCurMP)));
+    ManaText->SetText(std::to_string(ToInt(stat.fCurMP)));
 }
 
 void HeroHealthBar::UpdateLevel() {

@@ -1,4 +1,3 @@
-#include "game/text/number_text.h"
 #include "hero/hero_health_bar.h"
 #include "items/boost_manager.h"
 #include "items/toasts.h"
@@ -71,20 +70,9 @@ TEST_F(Experience, ALevelUpFillsTheHeroToTheNewLevelsMaxima) {
         EXPECT_EQ(stat.fDestHP, stat.fMaxHP) << when;
         EXPECT_EQ(stat.fCurMP, stat.fMaxMP) << when;
         EXPECT_EQ(bar.HealthBar->fill, 1) << when;
-        EXPECT_EQ(bar.HeathText->GetText(), ThousandCommaText(ToInt(stat.fMaxHP))) << when;
+        EXPECT_EQ(bar.HeathText->GetText(), std::to_string(ToInt(stat.fMaxHP))) << when;
         driver.Wait(4);
     }
-}
-
-// Deep down the bars run into thousands; they read as the purse beside them does.
-TEST_F(Experience, TheBarsGroupTheirFiguresAsThePurseDoes) {
-    Begin(1);
-    Record().stat.fMaxHP = Record().stat.fCurHP = Record().stat.fDestHP = 10011.7f;
-    Record().stat.fMaxMP = Record().stat.fCurMP = 1956;
-    TheHero().UpdateHPBar();
-    TheHero().UpdateMPBar();
-    EXPECT_EQ(TheHero().HealthBar->HeathText->GetText(), "10,011");
-    EXPECT_EQ(TheHero().HealthBar->ManaText->GetText(), "1,956");
 }
 
 // The keeper's alarm and the new skills' banner stand in one place at the top: drawn together, neither read. Whichever
