@@ -37,6 +37,31 @@ protected:
         Dismiss("Menu_Merc");
     }
 
+    // The step's message stands clear of the frame that it explains, on the screen: at 640 x 360 it moves beside the
+    // frame, at 480 x 270 it must shrink to fit there too, and where it has room it stands where it always has.
+    void ExpectItsMessageClearOfItsFrame(const std::string& step) {
+        SCOPED_TRACE(step);
+        const auto boxOf = [this](const std::string& name) {
+            return ui::Rect::Of(*driver.FindVisible(name)).ScreenBox();
+        };
+        for (const Screen screen : {Screen{640, 360}, Screen{480, 270}, Screen{720, 1280}, Screen{1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+            Global<Screen>() = screen;
+            for (int frame = 0; frame < 3; ++frame) driver.Step();  // the scalers, the frames, then the messages
+            const std::optional<ui::Box> message = boxOf("Mess_" + step), frame = boxOf("Mask_" + step);
+            ASSERT_TRUE(message && frame);
+            constexpr float kApart = 4;
+            EXPECT_TRUE(message->Intersection({frame->min - kApart, frame->max + kApart}).Empty())
+                << fmt::format("message {},{} to {},{}; frame {},{} to {},{}", message->min.x, message->min.y,
+                               message->max.x, message->max.y, frame->min.x, frame->min.y, frame->max.x, frame->max.y);
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(message->min, Vec2(0))) &&
+                        glm::all(glm::lessThanEqual(message->max, screen.Size())));
+            if (screen.width == 1280) {
+                EXPECT_EQ(message->Center(), Vec2(640, 320));
+            }
+        }
+    }
+
     void ReachTheMovementStep() {
         while (!driver.IsVisible("Mess_Movement")) {
             ASSERT_LT(Time::RealNow(), 60);
@@ -99,6 +124,32 @@ TEST_F(Tutorial, TheMovementStepsStickIsDrawnAsThePlayScreensAtEveryShapeOfWindo
         }
         EXPECT_EQ(caps, 4);
         EXPECT_NEAR(boxOf(*Steps().Mess_Movement).Size().x, 600 * std::max(play, kit::kReadableDensity), 0.5f);
+    }
+}
+
+// A small window draws the messages larger than the play screen, to be read; each moves off what it points at.
+TEST_F(Tutorial, EveryStepsMessageStandsClearOfWhatItPointsAt) {
+    Begin(1);
+    Record().bTutorial_Attack = Record().bTutorial_Loot = Record().bTutorial_OpenInven = false;
+    Record().bTutorial_WeaponSlot = Record().bTutorial_Menu = false;
+    Steps().Start(Steps()._Start_Tuto_Movement());
+    Steps().Start_Tuto_Attack();
+    Steps().Start_Tuto_Loot();
+    Steps().Start_Tuto_Menu();
+    Steps().Start_Tuto_WeaponSlot();
+    for (const std::string step : {"Movement", "Attack", "Loot", "OpenMenu", "WeaponSlot"}) {
+        driver.Until("Mess_" + step, 5);
+        driver.Wait(0.4f);  // the page has opened
+        ExpectItsMessageClearOfItsFrame(step);
+        driver.PressKey(Key::Confirm);
+    }
+    driver.Wait(0.5f);
+    driver.PressKey(Key::Menu);
+    for (const std::string step : {"Menu_Inven", "Menu_Shop", "Menu_Skill", "Menu_Merc"}) {
+        driver.Until("Mess_" + step, 5);
+        driver.Wait(0.4f);
+        ExpectItsMessageClearOfItsFrame(step);
+        driver.PressKey(Key::Confirm);
     }
 }
 
@@ -252,6 +303,7 @@ TEST_F(Tutorial, TheFirstChallengePointsAtAFloorButtonThatCanBeSeen) {
     driver.Wait(0.5f);
     EXPECT_TRUE(driver.IsVisible("ModeButtons/LevelSelect"));
     EXPECT_TRUE(driver.FindVisible("Mask_LvSelect")->Get<ui::Image>()->IsEnabled());
+    ExpectItsMessageClearOfItsFrame("LvSelect");
     Dismiss("LvSelect");
     EXPECT_FALSE(driver.CanTap("ModeButtons/Wave")) << "no other run may begin during the title";
     ExpectPlay();

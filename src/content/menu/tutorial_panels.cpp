@@ -44,10 +44,12 @@ public:
         return Highlight(std::move(name), "Header/Menu/" + page.tab.GetEntity().Name()).Tint(kWhite.WithAlpha(0));
     }
 
-    Entity& Message(std::string name, Sprite icon, const std::string& titleKey, const std::string& bodyKey,
-                    const std::string& leadKey = "") {
+    // A message stands clear of the highlight that it explains, which a small window's readable page would cover.
+    Entity& Message(std::string name, Entity* highlight, Sprite icon, const std::string& titleKey,
+                    const std::string& bodyKey, const std::string& leadKey = "") {
         auto& dialog = Dialog(canvas, std::move(name), 600).At(Anchor::Center, {0, 40}).Hidden();
         dialog.GetEntity().Add<UI_Scaler>();
+        if (highlight) dialog.GetRect().keepsOff = ui::Rect::Of(*highlight);
         Heading(dialog, titleKey);
         auto& body = Row(dialog, "Body").Spacing(20);
         Icon(body, std::move(icon), 80);
@@ -114,27 +116,28 @@ void AddMovementStep(TutorialBuilder& build) {
     tutorials.JoystickBase = base.GetEntity();
     tutorials.JoystickStick = knob.GetEntity();
     tutorials.Mess_Movement =
-        build.Message("Mess_Movement", "walking-boot:leather", "Game_Tuto_Movement", "Game_Tuto_ConMovement");
+        build.Message("Mess_Movement", &frame, "walking-boot:leather", "Game_Tuto_Movement", "Game_Tuto_ConMovement");
 }
 
 void AddPlaySteps(TutorialBuilder& build) {
     Tutorials& tutorials = build.tutorials;
     tutorials.Mask_Attack = build.HiddenHighlight("Mask_Attack", PlatePath(kAttackPlate));
-    tutorials.Mess_Attack =
-        build.Message("Mess_Attack", "crossed-swords:steel", "Game_Tuto_Attack", "Game_Tuto_ConAttack");
+    tutorials.Mess_Attack = build.Message("Mess_Attack", tutorials.Mask_Attack.Get(), "crossed-swords:steel",
+                                          "Game_Tuto_Attack", "Game_Tuto_ConAttack");
     tutorials.Mask_Loot = build.HiddenHighlight("Mask_Loot", PlatePath(kAttackPlate));
-    tutorials.Mess_Loot = build.Message("Mess_Loot", "open-treasure-chest:gold", "Game_Tuto_Loot", "Game_Tuto_ConLoot");
+    tutorials.Mess_Loot = build.Message("Mess_Loot", tutorials.Mask_Loot.Get(), "open-treasure-chest:gold",
+                                        "Game_Tuto_Loot", "Game_Tuto_ConLoot");
     tutorials.Mask_OpenMenu = build.HiddenHighlight("Mask_OpenMenu", "Canvas(Overlay)/MenuButton");
-    tutorials.Mess_OpenMenu = build.Message("Mess_OpenMenu", "knapsack:leather", "Game_Tuto_Inven",
-                                            "Game_Tuto_ConInven", "Game_Tuto_EatItem");
+    tutorials.Mess_OpenMenu = build.Message("Mess_OpenMenu", tutorials.Mask_OpenMenu.Get(), "knapsack:leather",
+                                            "Game_Tuto_Inven", "Game_Tuto_ConInven", "Game_Tuto_EatItem");
     tutorials.Mask_WeaponSlot = build.HiddenHighlight("Mask_WeaponSlot", "Canvas(Overlay)/WeaponTabs");
-    tutorials.Mess_WeaponSlot =
-        build.Message("Mess_WeaponSlot", "switch-weapon:steel", "Game_Tuto_WeaponSlot", "Game_Tuto_ConWeaponSlot");
+    tutorials.Mess_WeaponSlot = build.Message("Mess_WeaponSlot", tutorials.Mask_WeaponSlot.Get(), "switch-weapon:steel",
+                                              "Game_Tuto_WeaponSlot", "Game_Tuto_ConWeaponSlot");
     tutorials.Mask_LvSelect = build.HiddenHighlight("Mask_LvSelect", "ModeButtons/LevelSelect");
-    tutorials.Mess_LvSelect =
-        build.Message("Mess_LvSelect", "3d-stairs:steel", "Game_LevelSelect", "Game_Tuto_ConLvSelect");
+    tutorials.Mess_LvSelect = build.Message("Mess_LvSelect", tutorials.Mask_LvSelect.Get(), "3d-stairs:steel",
+                                            "Game_LevelSelect", "Game_Tuto_ConLvSelect");
     tutorials.Mess_CloudSave =
-        build.Message("Mess_CloudSave", "cloud-upload:frost", "Game_Tuto_Cloud", "Game_Tuto_ConCloud");
+        build.Message("Mess_CloudSave", nullptr, "cloud-upload:frost", "Game_Tuto_Cloud", "Game_Tuto_ConCloud");
 }
 
 void AddMenuSteps(TutorialBuilder& build, const MenuPages& menu) {
@@ -143,12 +146,14 @@ void AddMenuSteps(TutorialBuilder& build, const MenuPages& menu) {
     tutorials.Mask_Menu_Shop = build.TabHighlight("Mask_Menu_Shop", menu.shop);
     tutorials.Mask_Menu_Skill = build.TabHighlight("Mask_Menu_Skill", menu.skills);
     tutorials.Mask_Menu_Merc = build.TabHighlight("Mask_Menu_Merc", menu.mercenaries);
-    tutorials.Mess_Menu_Inven = build.Message("Mess_Menu_Inven", "knapsack:leather", "Menu_Inve", "Game_Tuto_ConBag");
-    tutorials.Mess_Menu_Shop = build.Message("Mess_Menu_Shop", "swap-bag:gold", "Menu_Shop", "Game_Tuto_ConShop");
-    tutorials.Mess_Menu_Skill =
-        build.Message("Mess_Menu_Skill", "spell-book:frost", "Menu_Skill", "Game_Tuto_ConSkill");
-    tutorials.Mess_Menu_Merc =
-        build.Message("Mess_Menu_Merc", "three-friends:bronze", "Menu_Merc", "Game_Tuto_ConMerc");
+    tutorials.Mess_Menu_Inven = build.Message("Mess_Menu_Inven", &tutorials.Mask_Menu_Inven->GetEntity(),
+                                              "knapsack:leather", "Menu_Inve", "Game_Tuto_ConBag");
+    tutorials.Mess_Menu_Shop = build.Message("Mess_Menu_Shop", &tutorials.Mask_Menu_Shop->GetEntity(), "swap-bag:gold",
+                                             "Menu_Shop", "Game_Tuto_ConShop");
+    tutorials.Mess_Menu_Skill = build.Message("Mess_Menu_Skill", &tutorials.Mask_Menu_Skill->GetEntity(),
+                                              "spell-book:frost", "Menu_Skill", "Game_Tuto_ConSkill");
+    tutorials.Mess_Menu_Merc = build.Message("Mess_Menu_Merc", &tutorials.Mask_Menu_Merc->GetEntity(),
+                                             "three-friends:bronze", "Menu_Merc", "Game_Tuto_ConMerc");
     menu.window.Add<OnShown>(ui::Call(tutorials, &Tutorials::CheckMenuTutorial));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/layout_tree.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera.h"
@@ -82,18 +83,20 @@ void KeepOnScreen(LayoutNode& node) {
 // On a small screen, swells a window that asks for it towards its least density about its pivot, as far as the
 // screen less a margin holds it, moves it in to lie within that margin, and draws what is below it at the size it is
 // then shown. Its units, and so its text's lines, stay as they were; an opening window's own swell is not counted.
-void Magnify(LayoutNode& node) {
-    constexpr float kScreenMargin = 16;  // pixels
+constexpr float kScreenMargin = 16;  // pixels
+
+float Magnify(LayoutNode& node) {
     const Vec2 screen = Global<Screen>().Size();
     const float density = glm::length(Vec2(node.toScreen[0])) / node.look.scale;
     const Vec2 fits = (screen - 2 * kScreenMargin) / glm::max(node.box.Size() * density, 1.0f);
     const float by = std::min({node.rect->leastDensity / density, fits.x, fits.y});
-    if (!(by > 1)) return;
+    if (!(by > 1)) return 1;
     node.toScreen = node.toScreen * glm::scale(Mat4(1), Vec3(by, by, 1));
     node.density = density * by;
     const Box box = node.ScreenBox();
     const Vec2 shift = glm::max(Vec2(kScreenMargin) - box.min, 0.0f) + glm::min(screen - kScreenMargin - box.max, 0.0f);
     node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
+    return by;
 }
 
 // How far, in the overlay's units, a world label keeps from what it gives way to: a number flush against a button or
@@ -108,6 +111,40 @@ bool PaintsAnything(const LayoutNode& node) {
 
 Box Grown(Box box, float by) {
     return {box.min - Vec2(by), box.max + Vec2(by)};
+}
+
+// Moves a window that would cover a box beside it instead, on the side that holds it whole and nearest to where it
+// stood. If none holds it, it shrinks about its pivot into the side with the most room, no further than by `least`.
+// It is measured as it is when open, so that it stays in one place while it opens.
+void KeepOff(LayoutNode& node, const Box& other, float least) {
+    constexpr float kGap = 8;  // pixels
+    const Vec2 pivot = node.ToScreen(Vec2(0));
+    const Box shown = node.ScreenBox();
+    const Box open{pivot + (shown.min - pivot) / node.look.scale, pivot + (shown.max - pivot) / node.look.scale};
+    const Box avoided = Grown(other, kGap);
+    if (open.Intersection(avoided).Empty()) return;
+
+    const Box room{Vec2(kScreenMargin), Global<Screen>().Size() - kScreenMargin};
+    const std::array<Box, 4> sides{
+        Box{room.min, {avoided.min.x, room.max.y}}, Box{{avoided.max.x, room.min.y}, room.max},
+        Box{room.min, {room.max.x, avoided.min.y}}, Box{{room.min.x, avoided.max.y}, room.max}};
+    float bestFit = 0, bestShift = 0;
+    Vec2 shift(0);
+    for (const Box& side : sides) {
+        if (side.Empty()) continue;
+        const Vec2 fits = side.Size() / glm::max(open.Size(), 1.0f);
+        const float fit = std::clamp(std::min(fits.x, fits.y), least, 1.0f);
+        const Box scaled{pivot + (open.min - pivot) * fit, pivot + (open.max - pivot) * fit};
+        const Vec2 into = glm::max(side.min - scaled.min, 0.0f) + glm::min(side.max - scaled.max, 0.0f);
+        if (fit < bestFit || (fit == bestFit && glm::length(into) >= bestShift)) continue;
+        bestFit = fit;
+        bestShift = glm::length(into);
+        shift = into;
+    }
+    if (bestFit == 0) return;
+    node.toScreen =
+        glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen * glm::scale(Mat4(1), Vec3(bestFit, bestFit, 1));
+    node.density *= bestFit;
 }
 
 }  // namespace
@@ -217,7 +254,11 @@ void LayoutTree::Place(LayoutNode& node) {
     const bool beforeTheCamera = node.toScreen[3].w > kNearestDepth;
     if (beforeTheCamera && node.inWorld && node.rect && node.rect->keptOnScreen) KeepOnScreen(node);
     node.density = node.inWorld && beforeTheCamera ? WorldDensity(node) : parent.density;
-    if (!node.inWorld && node.rect && node.rect->leastDensity > 0) Magnify(node);
+    const float swell = !node.inWorld && node.rect && node.rect->leastDensity > 0 ? Magnify(node) : 1;
+    if (const LayoutNode* other =
+            !node.inWorld && node.rect && node.rect->keepsOff ? Find(node.rect->keepsOff->GetEntity()) : nullptr) {
+        KeepOff(node, other->ScreenBox(), 1 / swell);
+    }
     if (beforeTheCamera) shown.push_back(&node);
     PlaceChildren(node);
 }

@@ -48,6 +48,9 @@ public:
     // On an overlay: the fewest pixels a unit that it is shown at, as far as the screen holds it whole; for that it
     // swells about its pivot, with all below it, and is drawn at the size it is shown (0: as its canvas has it).
     float leastDensity = 0;
+    // On an overlay: what it explains, laid out before it. Where it would cover that, it moves the least way that
+    // clears it and keeps on the screen, and shrinks, no smaller than its canvas draws it, only if no side has room.
+    Ref<Rect> keepsOff;
     // On a world canvas: not drawn, with all below it, while it would cover a control of an overlay that keeps
     // the world clear, or that control's picture or caption.
     bool givesWay = false;
