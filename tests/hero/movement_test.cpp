@@ -2,7 +2,11 @@
 // slows.
 #include <fmt/format.h>
 
+#include <array>
+
 #include "dev/pilot/hands.h"
+#include "platform/core/assets.h"
+#include "platform/core/json.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "support/training_test.h"
@@ -285,6 +289,62 @@ TEST_F(Surroundings, TheHeroPressedIntoACornerGoesRoundAShortWallAcrossIt) {
     AddSolid({1.45f, 1.46f - 3.0f}, {0.9f, 6});
     const Vec2 inCorner = Run(almostAlong, 1);
     EXPECT_NEAR(glm::distance(Run(almostAlong, 1), inCorner), 0, 0.02f) << "a long wall's corner holds the hero";
+}
+
+// The crystal that grows in a room's corner, as the mine lays it: where its middle stands from the corner, along each
+// wall, and the side of its square.
+struct CornerCrystal {
+    float fromWalls, side;
+};
+CornerCrystal MineCornerCrystal() {
+    const float solid = LoadAsset("dungeons/props.json")["crystals"]["solid"][0].AsFloat();
+    for (const Json& theme : LoadAsset("dungeons/floors/CrystalMine.json")["themes"].Items()) {
+        for (const Json& entry : theme.IsArray() ? theme.Items() : std::vector<Json>{}) {
+            if (entry["on"].IsString() && entry["on"].AsString() == "Nook" && entry["put"].AsString() == "crystals")
+                return {1.5f - entry["at"].AsVec3().x, solid * entry.Get("size", 1.0f)};
+        }
+    }
+    ADD_FAILURE() << "the mine puts no crystal in its rooms' corners";
+    return {};
+}
+
+// Crystal Mine 92F: a room's corner tile whose far end a passage leaves by, and a crystal in its corner. Pressed by one
+// key into the room's wall beside the crystal, the hero slides along it into the wedge between the two; by the key
+// along the wall towards the passage he goes on, round the back of the passage's rock, which stands a little out of the
+// wall there. A crystal that stood further out of its corner left him no room to step off the wall round that rock.
+TEST_F(Surroundings, TheHeroWedgedBesideACornerCrystalGoesOnAlongTheWall) {
+    const Vec3 in = Normalized(Vec3(1, 0, 1)), on = Normalized(Vec3(-1, 0, 1));
+    const Vec2 corner(48, 69);
+    const CornerCrystal crystal = MineCornerCrystal();
+    const Vec2 middle = corner - Vec2(crystal.fromWalls);
+    // Turned as that floor turned it.
+    const Vec2 facing(-0.545f, 0.838f), across(facing.y, -facing.x);
+    std::array<Vec2, 4> square{};
+    int i = 0;
+    for (const Vec2& sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        square[i++] = middle + (facing * sign.x + across * sign.y) * (crystal.side * 0.5f);
+    const Quat toHere = LookRotation(ahead) * glm::inverse(LookRotation(in));
+
+    for (const Vec3& from : {Vec3(45.6f, 0, 68.2f), Vec3(45.9f, 0, 68.4f)}) {
+        Restart();
+        // Each solid by its corners at the body's middle height, as the floor laid them.
+        const auto lay = [&](const std::array<Vec2, 4>& corners) {
+            const Vec2 length = corners[1] - corners[0], width = corners[3] - corners[0];
+            const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+            AddLaid(from, in, Vec3(centre.x, 2, centre.y), LookRotation(Normalized(Vec3(length.x, 0, length.y))),
+                    Vec3(glm::length(width), 8, glm::length(length)));
+        };
+        lay({Vec2(45.639f, 68.793f), {44.739f, 68.840f}, {44.917f, 72.041f}, {45.818f, 71.994f}});  // the passage's
+        lay({Vec2(48.145f, 69.859f), {48.157f, 68.959f}, {44.954f, 68.912f}, {44.942f, 69.812f}});  // the room's
+        lay({Vec2(47.9f, 65.9f), {47.9f, 69.1f}, {48.8f, 69.1f}, {48.8f, 65.9f}});                  // walls
+        lay(square);
+
+        const Vec2 wedged = Run(ahead, 2);
+        const Vec2 after = Run(toHere * on, 1.5f);
+        const Vec3 at = from + glm::inverse(toHere) * (ahead * wedged.x + side * wedged.y);
+        EXPECT_GT(glm::distance(after, wedged), 1.0f)
+            << fmt::format("run up from {:.2f} {:.2f}, held at {:.2f} {:.2f}", from.x, from.z, at.x, at.z);
+    }
 }
 
 TEST_F(Movement, TheBodyGoesAtTheSpeedThatItsStateSteers) {
