@@ -16,11 +16,21 @@
 namespace ember {
 namespace {
 
-using PopulationTest = LevelTest;
-
 std::vector<Ref<EnemyBase>> AllEnemies() {
     return LevelNode("Enemies")->GetAllInChildren<EnemyBase>(true);
 }
+
+class PopulationTest : public LevelTest {
+protected:
+    // Level 4 with its enemies gone and its waypoints awake and empty, for the spawner to fill again.
+    EnemySpawner& BeginOnAnEmptiedFloor() {
+        Begin(4);
+        for (const Ref<EnemyBase>& enemy : AllEnemies()) enemy->GetEntity().DestroyNow();
+        Manager().WayGen->waypointParent->SetActive(true);
+        for (const auto& way : FindComponents<Waypoint>()) way->EnemyList.clear();
+        return *Manager().enemySpawner;
+    }
+};
 
 TEST_F(PopulationTest, AFloorHasItsRanksAndCountsOnlyLeaders) {
     Begin(4);
@@ -78,11 +88,7 @@ TEST_F(PopulationTest, ATinyFloorOrAnEmptyTableIsNoError) {
 
 // A group that fills its waypoint, as a room's may from level 45 on, leaves the waypoints after it to be filled too.
 TEST_F(PopulationTest, AFullRoomLeavesTheRestOfTheFloorToBeFilled) {
-    Begin(4);
-    EnemySpawner& spawner = *Manager().enemySpawner;
-    for (const Ref<EnemyBase>& enemy : AllEnemies()) enemy->GetEntity().DestroyNow();
-    Manager().WayGen->waypointParent->SetActive(true);
-    for (const auto& way : FindComponents<Waypoint>()) way->EnemyList.clear();
+    EnemySpawner& spawner = BeginOnAnEmptiedFloor();
     spawner.nLimitGenByWaypoint = 2;
     spawner.BuildEnemy();
 
@@ -99,11 +105,7 @@ TEST_F(PopulationTest, AFullRoomLeavesTheRestOfTheFloorToBeFilled) {
 
 // A gargoyle champion of a group brings its escort onto the lattice of the group's places; no two bodies share one.
 TEST_F(PopulationTest, AGroupAndTheEscortsInItShareNoSpot) {
-    Begin(4);
-    EnemySpawner& spawner = *Manager().enemySpawner;
-    for (const Ref<EnemyBase>& enemy : AllEnemies()) enemy->GetEntity().DestroyNow();
-    Manager().WayGen->waypointParent->SetActive(true);
-    for (const auto& way : FindComponents<Waypoint>()) way->EnemyList.clear();
+    EnemySpawner& spawner = BeginOnAnEmptiedFloor();
     spawner.SpwanInfo = {{EnemyTemplate("Enemy_Champ_Gargoyle")}};
     spawner.BuildEnemy();
 
