@@ -4,10 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "content/content.h"
 #include "dev/interface_audit.h"
-#include "dev/window_tour.h"
-#include "platform/scene/scenes.h"
+#include "support/tour_walk.h"
 
 namespace ember {
 namespace {
@@ -21,20 +19,15 @@ TEST(KeyCaps, ReadAtTenPixelsOnASmallAndATallWindow) {
     for (const auto& [size, tours] : cases) {
         Driver driver({.size = size});
         int caps = 0;
-        for (const auto& [name, tour] : Listed<WindowTour>::All()) {
-            if (!tours.contains(name)) continue;
-            driver.Restart();
-            if (driver.Options().emptyScene) Scenes::Load(kFirstScene);
-            tour.run(driver, Sightseer(driver, [&, &name = name](const std::string& stop) {
-                         const std::string where = fmt::format("{}-{} at {}x{}", name, stop, size.x, size.y);
-                         for (const TextSize& text : TextSizes()) {
-                             if (!text.path.ends_with("/Key/Caption")) continue;
-                             ++caps;
-                             EXPECT_GE(text.pixels, 9.9f) << where << ": " << text.path << " \"" << text.text << "\"";
-                         }
-                         for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << where << ": " << fault;
-                     }));
-        }
+        WalkTours(driver, tours, [&](const std::string& tour, const std::string& stop) {
+            const std::string where = fmt::format("{}-{} at {}x{}", tour, stop, size.x, size.y);
+            for (const TextSize& text : TextSizes()) {
+                if (!text.path.ends_with("/Key/Caption")) continue;
+                ++caps;
+                EXPECT_GE(text.pixels, 9.9f) << where << ": " << text.path << " \"" << text.text << "\"";
+            }
+            for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << where << ": " << fault;
+        });
         EXPECT_GT(caps, 30) << size.x << "x" << size.y;
     }
 }

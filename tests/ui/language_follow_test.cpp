@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dev/driver.h"
-#include "dev/window_tour.h"
 #include "game/start/character_select.h"
 #include "game/text/languages.h"
 #include "game/text/localization_text.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/shop_test.h"
+#include "support/tour_walk.h"
 
 namespace ember {
 namespace {
@@ -63,10 +63,7 @@ std::map<std::string, std::string> Words(Driver& driver) {
 // Takes every tour; at each stop `look` sees the window as it stands.
 Sights TakeTours(Driver& driver, const std::function<std::map<std::string, std::string>()>& look) {
     Sights sights;
-    for (const auto& [name, tour] : Listed<WindowTour>::All()) {
-        driver.Restart();
-        tour.run(driver, Sightseer(driver, [&](const std::string& stop) { sights[name + "-" + stop] = look(); }));
-    }
+    WalkTours(driver, [&](const std::string& tour, const std::string& stop) { sights[tour + "-" + stop] = look(); });
     return sights;
 }
 

@@ -2,10 +2,8 @@
 
 #include <set>
 
-#include "content/content.h"
 #include "dev/interface_audit.h"
-#include "dev/window_tour.h"
-#include "platform/scene/scenes.h"
+#include "support/tour_walk.h"
 
 namespace ember {
 namespace {
@@ -19,15 +17,10 @@ TEST(WindowKeys, EveryButtonOfTheFirstWindowsAnswersAKeyThatItShows) {
                                          "setback", "host",  "tutorial", "allies"};
     Driver driver;
     int stops = 0;
-    for (const auto& [name, tour] : Listed<WindowTour>::All()) {
-        if (!tours.contains(name)) continue;
-        driver.Restart();
-        if (driver.Options().emptyScene) Scenes::Load(kFirstScene);
-        tour.run(driver, Sightseer(driver, [&, &name = name](const std::string& stop) {
-                     ++stops;
-                     for (const std::string& fault : KeyFaults()) ADD_FAILURE() << name << "-" << stop << ": " << fault;
-                 }));
-    }
+    WalkTours(driver, tours, [&](const std::string& tour, const std::string& stop) {
+        ++stops;
+        for (const std::string& fault : KeyFaults()) ADD_FAILURE() << tour << "-" << stop << ": " << fault;
+    });
     EXPECT_GT(stops, 40);
 }
 
