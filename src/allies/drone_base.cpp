@@ -52,7 +52,8 @@ void DroneBase::Begin_Follow() {
 Routine DroneBase::Process_Attack() {
     LookAt(Target);
     co_await Seconds(kAimSeconds);
-    if (Target) {
+    // A target felled meanwhile by another hand would take the bullet as a corpse; the next decision finds a live one.
+    if (!TargetIsGone()) {
         LookAt(Target);
         Fire();
         co_await _Bandong();

@@ -155,6 +155,30 @@ TEST_F(Escorts, TheDroneFiresOneBulletBetweenTwoFlashesEverySecond) {
     EXPECT_GE(hits, static_cast<int>(shots.size()) - 1) << "the last may still fly";
 }
 
+// An enemy felled by another hand while the drone aims at it takes no bullet: the drone turns to the next one.
+TEST_F(Escorts, TheDroneHoldsItsShotWhenItsTargetFallsDuringTheAim) {
+    EnemyYard yard(driver);
+    EnemyBase* pair[] = {&yard.Spawn("Enemy_Skeleton01", 5), &yard.Spawn("Enemy_Skeleton01", 7, 2)};
+    for (EnemyBase* enemy : pair) enemy->currentHP = enemy->stat.nMaxHP = 1'000'000'000;
+    DroneBase& drone = *TheHero().drone;
+    drone.Summon();
+    ASSERT_TRUE(driver.WaitUntil([&] { return drone.state == Escort::eSummonState::State_Attack; }, 3));
+    const bool first = drone.Target.Get() == &pair[0]->GetEntity();
+    ASSERT_TRUE(first || drone.Target.Get() == &pair[1]->GetEntity());
+    EnemyBase &aimedAt = *pair[first ? 0 : 1], &next = *pair[first ? 1 : 0];
+    yard.StrikeDownTo(aimedAt, 0);
+    ASSERT_TRUE(aimedAt.IsDead());
+    const ObjectPool& pools = *ObjectPool::Instance();
+    int framesWithABullet = 0;
+    for (float seconds = 0; seconds < 0.7f; seconds += Time::Delta()) {
+        driver.Step();
+        framesWithABullet += !pools.Bullet05->InUse().empty();
+    }
+    EXPECT_EQ(framesWithABullet, 0) << "a bullet at the fallen";
+    const Decimal hp = next.currentHP;
+    EXPECT_TRUE(driver.WaitUntil([&] { return next.currentHP < hp; }, 3)) << "the next enemy";
+}
+
 TEST_F(Escorts, TheDroneAndTheSkeletonMageEachShootWithTheirOwnFigures) {
     EnemyYard yard(driver);
     EnemyBase& enemy = yard.Spawn("Enemy_Skeleton01", 5);
