@@ -14,15 +14,27 @@ void OpenItemWindow::OnEnable() {
 }
 
 void OpenItemWindow::Open(ItemPtr item) {
-    Item = std::move(item);
-    contentWindow->Show(Item, true);
+    if (GetEntity().IsActiveSelf() && Item) return waiting.push_back(std::move(item));
+    Present(std::move(item));
     GetEntity().SetActive(true);
 }
 
 void OpenItemWindow::Close() {
     if (Item) Inventory::Instance()->ShowScrollItem(Item);
+    if (!waiting.empty()) {
+        Present(std::move(waiting.front()));
+        waiting.pop_front();
+        StopAllRoutines();
+        return OnEnable();
+    }
+    Item = nullptr;
     contentWindow->Show(nullptr, false);
     GetEntity().SetActive(false);
+}
+
+void OpenItemWindow::Present(ItemPtr item) {
+    Item = std::move(item);
+    contentWindow->Show(Item, true);
 }
 
 // Half a second up to the peak, and half a second back.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "items/item_kinds.h"
 #include "items/item_widgets.h"
 #include "platform/core/color.h"
@@ -8,7 +10,8 @@ namespace ember {
 
 class uItemTooltip;
 
-// Presents an item that the player was given outside play. The caller has already added it to the inventory.
+// Presents an item that the player was given outside play. The caller has already added it to the inventory. Items
+// given while one is shown (goods paid for before a restart are credited together) wait their turn.
 class OpenItemWindow : public Component {
 public:
     void OnEnable() override;
@@ -22,7 +25,10 @@ public:
     ItemPtr Item;
 
 private:
+    void Present(ItemPtr item);
     Routine StartShow();
+
+    std::deque<ItemPtr> waiting;
 };
 
 }  // namespace ember

@@ -11,6 +11,7 @@
 #include "game/record/save_file.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
+#include "items/open_item_window.h"
 #include "platform/core/files.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -149,6 +150,34 @@ TEST_F(PurchaseTest, GoodsCreditedInALevelHoldItWhileTheirWindowsShow) {
     const float noticed = Time::Now();
     driver.Wait(1);
     EXPECT_EQ(Time::Now(), noticed);
+}
+
+constexpr int kWings = 17002;
+
+// Two wings owed from one start come one after the other: the second window waits for the first to close.
+TEST_F(PurchaseTest, ItemsCreditedTogetherArePresentedInTurn) {
+    Faults().storeAnswer = Fault::Silent;
+    for (int order = 0; order < 2; ++order) {
+        Order(4);
+        Pay();
+    }
+    RestartAndEnter();
+    const auto wings = [] {
+        std::vector<ItemPtr> found;
+        for (const ItemPtr& item : Record().MyItemList)
+            if (item->nItemID == kWings) found.push_back(item);
+        return found;
+    };
+    ASSERT_EQ(wings().size(), 2u);
+    const Ref<OpenItemWindow> window = Manager().MessageBox->openItemWindow;
+    ASSERT_TRUE(driver.IsVisible("OpenItemWindow"));
+    EXPECT_EQ(window->Item, wings()[0]);
+    driver.TapWhenReady("OpenItemWindow/Prize/OK", 5);
+    ASSERT_TRUE(driver.IsVisible("OpenItemWindow"));
+    EXPECT_EQ(window->Item, wings()[1]);
+    driver.TapWhenReady("OpenItemWindow/Prize/OK", 5);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.IsVisible("OpenItemWindow"));
 }
 
 TEST_F(PurchaseTest, AWingWithoutASlotIsKeptUntilOneIsFree) {
