@@ -15,28 +15,24 @@ float NarrownessFactor() {
 
 }  // namespace
 
-void UI_Scaler::OnCreate() {
+void NarrowScreenFollower::OnCreate() {
     applied = NarrownessFactor();
-    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(applied), 1));
+    Scale(applied);
 }
 
-void UI_Scaler::Follow() {
+void NarrowScreenFollower::Follow() {
     const float factor = NarrownessFactor();
     if (applied == 0 || factor == applied) return;
-    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(factor / applied), 1));
+    Scale(factor / applied);
     applied = factor;
 }
 
-void UI_GridScaler::OnCreate() {
-    applied = NarrownessFactor();
-    Sibling<ui::Grid>()->cellSize *= applied;
+void UI_Scaler::Scale(float by) {
+    GetEntity().SetLocalScale(GetEntity().LocalScale() * Vec3(Vec2(by), 1));
 }
 
-void UI_GridScaler::Follow() {
-    const float factor = NarrownessFactor();
-    if (applied == 0 || factor == applied) return;
-    Sibling<ui::Grid>()->cellSize *= factor / applied;
-    applied = factor;
+void UI_GridScaler::Scale(float by) {
+    Sibling<ui::Grid>()->cellSize *= by;
 }
 
 }  // namespace ember
