@@ -507,6 +507,27 @@ TEST_F(Input, AFocusedFieldTakesTheKeysFromTheButtons) {
     EXPECT_EQ(Taken(), "");
 }
 
+// A paste arrives as one piece of text in one frame; what does not fit is cut off, as keys typed past the end are.
+TEST_F(Input, APasteTooLongForTheFieldIsCutAtItsLimit) {
+    auto& field = Add<TextField>(canvas, {200, 40});
+    field.maxBytes = 8;
+    Tap(kMiddle);
+    const struct {
+        const char *before, *pasted, *after;
+    } cases[] = {{"", "ABCD-EFGH-IJKL", "ABCD-EFG"},
+                 {"AB", "CDEFGHIJ", "ABCDEFGH"},
+                 {"ABCDEFG", "éé", "ABCDEFG"},
+                 {"ABCDEF", "éé", "ABCDEFé"},
+                 {"ABCDEFGH", "I", "ABCDEFGH"}};
+    for (const auto& [before, pasted, after] : cases) {
+        field.SetText(before);
+        InputFrame paste;
+        paste.typed = pasted;
+        Send(paste);
+        EXPECT_EQ(field.GetText(), after) << before << " + " << pasted;
+    }
+}
+
 TEST_F(Input, ADraggedSlotSwapsWithTheOneItIsDroppedOn) {
     struct Holder : Slot {
         bool IsAssigned() const override { return thing != 0; }
