@@ -71,7 +71,7 @@ TEST_P(RewardVideoTest, SkillReset) {
     for (const char* button : {"Menu/Skill", "List/Skill_Name_EnhancedAttack", "SkillUp", "Reset"})
         driver.TapWhenReady(button, 2);
     ASSERT_LT(Record().nSP, gems);
-    ExpectOffer("Buttons/Video", "Buttons/Video/Text", "SR_Video", "Common_Claim");
+    ExpectOffer("Buttons/Video", "Buttons/Video/Text", "SR_Video", "SR_Free");
     TapForVideo("Video");
     EXPECT_EQ(Record().nSP == gems, Earns());
     EXPECT_EQ(Time::Scale(), 0) << "the menu's own pause outlasts the video";

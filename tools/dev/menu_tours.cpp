@@ -48,6 +48,10 @@ void TourSkills(Driver& driver, const Sightseer& shoot) {
     shoot("active");
     driver.Tap("Reset");
     shoot("reset");
+    // Once the ads are bought off, the video's button is the free reset.
+    Record().bNoAds = true;
+    shoot("reset-no-ads");
+    Record().bNoAds = false;
     driver.PressKey(Key::Back);
     driver.Tap("Classes/Magician");
     driver.Tap("List/Skill_Name_Meteo");

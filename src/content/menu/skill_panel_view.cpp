@@ -128,7 +128,8 @@ void AddSkillResetBox(Entity& parent, const std::vector<Ref<SkillPanel>>& panels
     auto& video = WithVideoWait(Button(buttons, "SR_Video", Style::Positive).Named("Video"));
     auto& film = Icon(video, "film-projector", 28).Named("Film");
     film.GetEntity().SetSiblingIndex(0);
-    SaysVideoUntilAdsBoughtOff(video.GetEntity(), &film, &video.Label(), "SR_Video");
+    // Without ads it is the free reset beside the one paid in gold, not a reward to claim.
+    SaysVideoUntilAdsBoughtOff(video.GetEntity(), &film, &video.Label(), "SR_Video", "SR_Free");
     ShowKey(video, Key::Video);
     auto& gold = Button(buttons, "", Style::Primary).Named("Gold");
     Icon(gold, "gold", 28).GetEntity().SetSiblingIndex(0);
