@@ -43,6 +43,8 @@ constexpr float kFaceReach = 0.2f;
 constexpr float kSkim = 0.005f;
 constexpr float kLipFacing = 0.2f;
 constexpr float kMostLane = 2.0f;
+// A jamb stands this far out of its wall at most; a face that stands further out is a prop's, not the wall's.
+constexpr float kMostProud = 0.25f;
 // Steps summed in floats stray from their exact sums by a rounding: this much past the furthest still counts, so that a
 // last step that lands on it is taken.
 constexpr float kStepsSlack = 1e-3f;
@@ -137,8 +139,10 @@ std::optional<float> LaneBeyond(Vec3 from, Vec3 wanted, Vec3 along, float out, V
             Physics::SphereCast(there - wanted * kBack, kBodyRadius, wanted, kBack + out + kFeel, Solids());
         if (!back) return lane;
         // Back at the wall, or at a side that leads on along it; not into a side of the lip met head-on, as the far
-        // side of sacks turned against the wall is.
-        const bool atWall = glm::dot(Normalized(Flat(back->normal)), wallOut) > kSquare;
+        // side of sacks turned against the wall is, nor onto the lip's own face, as a crystal's that stands square a
+        // little off the wall is: a face that far out is no wall to slide along.
+        const float backFromWall = glm::dot(wanted, -wallOut) * (back->distance - kBack) - out;
+        const bool atWall = glm::dot(Normalized(Flat(back->normal)), wallOut) > kSquare && backFromWall > -kMostProud;
         if (glm::dot(SlideOf(wanted, *back), along) >= 0 && (atWall || !HeadOn(wanted, *back))) return lane;
     }
     return std::nullopt;
@@ -177,6 +181,11 @@ Vec3 Glide::Way(Vec3 feet, Vec3 wanted, float metres) {
 bool Glide::PastLip(Vec3 middle, Vec3 wanted, const RayHit& metOnBall) {
     const RayHit met = FaceOf(middle, metOnBall);
     const Vec3 slide = SlideOf(wanted, met);
+    // The end of a rock that stands a little out of the wall the body presses on is met on its rounded edge, whose
+    // slant can lean further than the keys do and turn the slide back the way the body came. The wall straight ahead
+    // tells the way along, and that rock is the lip across it.
+    const auto ahead = Physics::Raycast(middle, wanted, kBodyRadius + kFaceReach, Solids());
+    if (ahead && glm::dot(SlideOf(wanted, *ahead), slide) < 0 && StepOutFrom(middle, wanted, *ahead, met)) return true;
     if (Length(slide) < kLeastLean) return PastSquareLip(middle, wanted, met);
     // The walker met one of a wall and a lip across the way along it, and feels for the other along the first. Which
     // is the wall is plain only from where the way is open, so both are tried.

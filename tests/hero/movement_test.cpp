@@ -347,6 +347,63 @@ TEST_F(Surroundings, TheHeroWedgedBesideACornerCrystalGoesOnAlongTheWall) {
     }
 }
 
+// Crystal Mine 39F: pressed by two keys nearly head-on into a room's wall, leaning towards the doorway along it, the
+// hero slides to what stands out of the wall there and goes round it: the doorway's jamb, the end of the passage's rock
+// a little proud of the wall, which the ball meets on its rounded edge, whose slant leans back against the keys; or a
+// crystal grown out of a row of ledges, whose face, square to the keys, is no wall to slide along once stepped out onto
+// it. Each solid as the floor laid it, by its middle, its turn and its size.
+TEST_F(Surroundings, TheHeroPressedIntoAWallGoesRoundWhatStandsOutOfIt) {
+    struct Laid {
+        Vec3 centre;
+        Quat rotation;
+        Vec3 size;
+    };
+    struct Place {
+        const char* what;
+        Vec3 way;
+        std::vector<Vec3> starts;
+        std::vector<Laid> solids;
+        float pastX;  // how far east the hero gets beyond it
+    };
+    const Quat square(1, 0, 0, 0), turned(0.70711f, 0, 0.70711f, 0);
+    const Place places[] = {
+        {"a jamb",
+         {0.99f, 0, -0.13f},
+         {{115.5f, 1.9936f, 183.9f}, {114.0f, 1.9936f, 183.6f}},
+         {{{117.3206f, 4.498f, 184.6716f}, {0.70914f, 0.02883f, -0.70418f, -0.02036f}, {3.2f, 8, 0.9f}},
+          {{118.3229f, 4.5078f, 183.228f}, {0.01132f, -0.03402f, 0.99907f, -0.02393f}, {3.2f, 8, 0.9f}},
+          {{116.05f, 5.125f, 185.05f}, {-0.6162f, 0, 0.78759f, 0}, {1, 10, 1}}},
+         118.5f},
+        {"a wall crystal",
+         {0.13f, 0, -0.99f},
+         {{30.92f, 1.9986f, 88.5f}, {30.92f, 1.9986f, 90.0f}},
+         {{{32.1f, 4.345f, 87.55f}, {-0.68111f, 0, 0.73218f, 0}, {0.7504f, 7.5041f, 0.7504f}},
+          {{28.5045f, 4.504f, 86.642f}, square, {3.2f, 8, 0.9f}},
+          {{31.4924f, 4.4998f, 86.6435f}, square, {3.2f, 8, 0.9f}},
+          {{32.6561f, 3.4933f, 85.4957f}, turned, {3.2f, 8, 0.9f}}},
+         33.0f}};
+    for (const Place& place : places) {
+        const Vec3 way = Normalized(place.way);
+        const Quat toHere = LookRotation(ahead) * glm::inverse(LookRotation(way));
+        for (const Vec3& from : place.starts) {
+            for (const int bootsPercent : {0, 20}) {
+                Restart();
+                const float bootsWorn = hero.fMoveSpeed;
+                hero.SetMoveSpeed(bootsPercent);
+                for (const Laid& solid : place.solids) AddLaid(from, way, solid.centre, solid.rotation, solid.size);
+                Hands hands(driver);
+                hands.Steer(ahead);
+                driver.Wait(3);
+                hands.LetGo();
+                hero.fMoveSpeed = bootsWorn;
+                const Vec3 at = from + glm::inverse(toHere) * Flat(hero.Position() - start);
+                EXPECT_GT(at.x, place.pastX) << fmt::format("{} from {:.2f} {:.2f}, {} % faster: held at {:.2f} {:.2f}",
+                                                            place.what, from.x, from.z, bootsPercent, at.x, at.z);
+            }
+        }
+    }
+}
+
 TEST_F(Movement, TheBodyGoesAtTheSpeedThatItsStateSteers) {
     const auto expectSpeed = [&](const char* what, float perMoveSpeed) {
         const float wanted = perMoveSpeed * hero.fMoveSpeed;
