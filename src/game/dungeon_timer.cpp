@@ -1,5 +1,7 @@
 #include "game/dungeon_timer.h"
 
+#include <algorithm>
+
 #include "game/gamemanager.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/image.h"
@@ -31,6 +33,12 @@ void DungeonTimer::SetTimerText() {
     TimeSecText->SetText(FormatNumber(TimeLeft_Sec % 60, "00"));
 }
 
+void DungeonTimer::SetTimeLeft(int seconds) {
+    TimeLeft_Sec = seconds;
+    Tint(seconds <= kWarningSeconds ? kWarningColor : kWhite);
+    SetTimerText();
+}
+
 Routine DungeonTimer::Tick() {
     ShowTimer();
     SetTimerText();
@@ -40,8 +48,7 @@ Routine DungeonTimer::Tick() {
         if (bPause) continue;
 
         Gamemanager::Instance()->RecoveryMercDieHP();
-        if (--TimeLeft_Sec <= kWarningSeconds) Tint(kWarningColor);
-        SetTimerText();
+        SetTimeLeft(std::max(TimeLeft_Sec - 1, 0));
     }
     Gamemanager::Instance()->TimeFail();
 }

@@ -15,6 +15,8 @@ public:
     void UnPauseTimer() { bPause = false; }
     int GetPassedTime() const { return CanClearTime_Sec - TimeLeft_Sec; }
     void SetTimerText();
+    // Sets the seconds left and shows them, in red once they are few.
+    void SetTimeLeft(int seconds);
     void ShowTimer() { SetShown(true); }
     void HideTimer() { SetShown(false); }
 

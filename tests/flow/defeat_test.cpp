@@ -1,4 +1,5 @@
 #include "combat/post_effect_grayscale.h"
+#include "dev/registry.h"
 #include "enemies/wave_manager.h"
 #include "game/dungeon_timer.h"
 #include "platform/scene/layers.h"
@@ -205,6 +206,28 @@ TEST_F(Defeat, RetryBuildsTheSameDungeonForALivingHero) {
     EXPECT_EQ(Record().stat.fCurHP, Record().stat.fMaxHP);
     EXPECT_FALSE(FindComponent<PostEffect_Grayscale>()->IsEnabled());
     EXPECT_GT(Manager().dungeonTimer->TimeLeft_Sec, 295);
+}
+
+// A script sets the clock to reach a time-out soon; the clock must show it at once, as play would, not a second later.
+TEST_F(Defeat, TheScriptsCountdownShowsItsSecondsAtOnce) {
+    Begin(2);
+    const DungeonTimer& clock = *Manager().dungeonTimer;
+    const ScriptCommand& countdown = Listed<ScriptCommand>::All().at("countdown");
+    const struct {
+        const char* seconds;
+        const char *minutes, *shown;
+        bool red;
+    } cases[] = {{"10", "00", "10", true}, {"90", "01", "30", false}, {"0", "00", "00", true}};
+    for (const auto& [seconds, minutes, shown, red] : cases) {
+        countdown.run(driver, seconds);
+        driver.Step();
+        EXPECT_EQ(clock.TimeMinText->GetText() + ":" + clock.TimeSecText->GetText(), std::string(minutes) + ":" + shown)
+            << seconds;
+        EXPECT_EQ(clock.TimeSecText->color != kWhite, red) << seconds;
+    }
+    EXPECT_THROW(countdown.run(driver, "-5"), DriverError);
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.IsVisible("ContinueExplore"); }, 3)) << "the time-out";
+    EXPECT_EQ(clock.TimeSecText->GetText(), "00");
 }
 
 // Cleared, though too late for a reward or the next level: Enter takes the one way on, the choice of a floor.

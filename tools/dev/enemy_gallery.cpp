@@ -262,7 +262,9 @@ const Listed<ScriptCommand> kKeeper{
     {"keeper", [](Driver&, const std::string&) { Gamemanager::Instance()->DungeonKeeper_Gen(); }}};
 // "countdown SECONDS" leaves the level's countdown that many seconds, to reach its end without waiting it out.
 const Listed<ScriptCommand> kCountdown{{"countdown", [](Driver&, const std::string& seconds) {
-                                            Gamemanager::Instance()->dungeonTimer->TimeLeft_Sec = std::stoi(seconds);
+                                            const int left = std::stoi(seconds);
+                                            if (left < 0) throw DriverError("the seconds cannot be negative");
+                                            Gamemanager::Instance()->dungeonTimer->SetTimeLeft(left);
                                         }}};
 
 }  // namespace
