@@ -782,6 +782,47 @@ TEST_F(InventoryTest, AWornItemsLockLeavesItsBadgeInSight) {
     EXPECT_TRUE(badge.Intersection(lock).Empty());
 }
 
+// A padlock in the corner of a cell once hid the last figure of the level beside it: "Lv 150" read "Lv 15".
+TEST_F(InventoryTest, ALockNeverCoversTheLevelOfItsItem) {
+    constexpr int kHighest = 3998;  // shown as Lv 1999
+    const ItemPtr worn = GiveItem(kPistol, eRarity_Epic, kHighest), carried = GiveItem(kHelm, eRarity_Epic, kHighest);
+    OpenBag();
+    Equip(worn);
+    Bag().CloseItemInfoTooltip();
+    for (const ItemPtr& item : {worn, carried}) {
+        item->bProtect = true;
+        Bag().UpdateItemSlot(item);
+    }
+    Bag().GetEquipSlot(worn)->Assign(worn);
+    driver.Wait(0.2f);
+    const auto written = [](const Entity& cell, const char* path) {
+        const Ref<Entity> label = cell.Find(path);
+        const ui::Text& text = *label->Get<ui::Text>();
+        const ui::Rect& line = ui::Rect::Of(*label);
+        ui::Box box = line.ScreenBox().value_or(ui::Box{});
+        box.max.x = box.min.x + box.Size().x * std::min(1.0f, text.PreferredSize().x / line.Size().x);
+        return std::pair(box, text.GetText());
+    };
+    const auto bagCell = [](const ItemPtr& item) -> Entity& {
+        return std::ranges::find(Bag().UIItemSlotList, item, [](const auto& cell) { return cell->m_ItemInfo; })
+            ->Get()
+            ->GetEntity();
+    };
+    const std::tuple<const char*, Entity*, const char*> cells[] = {
+        {"worn on the doll", &Bag().GetEquipSlot(worn)->GetEntity(), "Level"},
+        {"worn in the bag", &bagCell(worn), "Level/itemLevel"},
+        {"carried", &bagCell(carried), "Level/itemLevel"},
+    };
+    for (const auto& [name, cell, levelPath] : cells) {
+        const auto [level, text] = written(*cell, levelPath);
+        const std::optional<ui::Box> lock = ui::Rect::Of(*cell->Find("ProtectItem")).ScreenBox();
+        ASSERT_TRUE(lock && !level.Empty()) << name;
+        EXPECT_EQ(text, "Lv 1999") << name;
+        const ui::Box shared = level.Intersection(*lock);
+        EXPECT_TRUE(shared.Empty()) << name << ": the lock covers " << shared.Size().x << " px of " << text;
+    }
+}
+
 // At the end of a floor the toasts of the last loot rise above the portal's button, at every shape of screen, whether
 // they open, stay or fold up; over the door to the next level and the defeat window they do not show at all.
 TEST_F(InventoryTest, TheToastsStandClearOfThePortalsButtonAndTheWindowsThatCoverPlay) {

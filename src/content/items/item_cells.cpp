@@ -40,10 +40,12 @@ ui::Stack& AddCompareArrows(Entity& parent, float size, bool captioned) {
     return column;
 }
 
-// In the lower right corner, clear of the worn badge along the top, the arrows in the upper right and the level in
-// the lower left; only gear is locked, and gear never shows a stack there.
+// At the right, standing on the level's line rather than in it: a level of four figures ("Lv 1999") reaches across
+// the cell. Clear of the worn badge along the top and the arrows in the upper right too.
+constexpr float kLevelLine = 22;
+
 ui::Image& AddProtectMark(Entity& parent) {
-    return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::BottomRight, {-3, 3}).Hidden();
+    return Icon(parent, "padlock:gold", 22).Named("ProtectItem").At(Anchor::BottomRight, {-3, kLevelLine}).Hidden();
 }
 
 // An item's level ("Lv 12", a set's "+3") or its stack, set as play fills the slot.
