@@ -46,5 +46,13 @@ TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+// Floors are kept as twice the level, up to the deepest floor. A record past it would not load, and the run would
+// start a new character on level 1.
+TEST(PlayedRecords, StandBeforeTheDeepestLevelAndRefuseAnyDeeper) {
+    Driver driver;
+    EXPECT_EQ(Played(500'000, eWeaponType_DoubleHand).nMaxFloor, 1'000'000);
+    EXPECT_THROW(SavePlayedRecord(500'001, eWeaponType_DoubleHand), DriverError);
+}
+
 }  // namespace
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "dev/pilot/prepared_record.h"
 #include "dev_paths.h"
 #include "game/record/my_info.h"
+#include "game/record/new_character.h"
 #include "game/record/record_json.h"
 #include "game/text/languages.h"
 #include "items/item_manager.h"
@@ -15,6 +16,9 @@
 
 namespace ember {
 namespace {
+
+// Floors are kept as twice the level.
+constexpr int kDeepestLevel = kDeepestFloor / 2;
 
 // The class's row of the deepest level that is not deeper than `level`; none when every row is.
 Json PlayedRow(const Json& table, int level, eWeaponType heroClass) {
@@ -37,6 +41,9 @@ std::string HeldRecordJson() {
 }
 
 void SavePlayedRecord(int level, eWeaponType heroClass) {
+    // A record deeper than the game's last floor does not load, and a new character would start at level 1 instead.
+    if (level > kDeepestLevel)
+        throw DriverError(fmt::format("no record can stand before level {}: the deepest is {}", level, kDeepestLevel));
     const auto text = ReadFile(kPlayedRecordsPath);
     if (!text)
         throw DriverError(fmt::format("{} is missing: scripts/balance.py --unbroken makes it", kPlayedRecordsPath));
