@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 #include <string>
 
+#include "game/text/languages.h"
 #include "game/text/localization_text.h"
+#include "game/text/localizer.h"
 #include "hero/hero_state.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -239,6 +244,31 @@ TEST_F(Skills, ThePageKeepsItsShapeAtTheMiddleOfAWindowOfAnyShape) {
         for (const char* inside : {"Row0", "SkillUp", "Menu/Skill"}) {
             const ui::Box part = box(inside);
             EXPECT_EQ(part.Intersection(menu), part) << inside << " at " << c.screen.x << "x" << c.screen.y;
+        }
+    }
+}
+
+// A page 800 pixels wide is laid out in 1066 units, not 1280, and the upgrades' names have what the row leaves beside
+// the level and the price: German's "Manaersparnis" shrank to 9 pixels there and broke inside the word, and so did
+// Russian "Скорострельность". Now each keeps at least three quarters of its size, 11 pixels, in the languages of
+// the longest words.
+TEST_F(Skills, TheUpgradesNamesKeepTheirSizeOnANarrowPage) {
+    Global<Screen>() = {800, 600};
+    for (SkillBase& skill : Record().MySkillList) skill.bBuySkill = true;
+    Show("Paladin", skillType_Fury);
+    for (const GameLanguage& language : kLanguages) {
+        if (!std::set<std::string_view>{"EN", "GR", "SP", "RU", "VN", "FR"}.contains(language.code)) continue;
+        Localizer::Instance()->SetLanguage(language.number);
+        for (const SkillBase& skill : Record().MySkillList) {
+            const eSkillTpye kind = skill.skillType;
+            driver.Tap(kind <= skillType_Fury || kind >= SkillType_Passive_Attack ? "Classes/Paladin"
+                       : kind <= skillType_Orb                                    ? "Classes/Magician"
+                                                                                  : "Classes/Gunner");
+            driver.Tap("List/" + SheetOf(kind).nameKey);
+            for (size_t row = 0; row < skill.subSkill.size(); ++row) {
+                const ui::Text& words = *driver.FindVisible(fmt::format("Row{}/Title", row))->Get<ui::Text>();
+                EXPECT_GE(words.ShrinkIn(words.GetRect().Size()), 0.75f) << language.code << ": " << words.GetText();
+            }
         }
     }
 }

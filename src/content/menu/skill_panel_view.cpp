@@ -41,13 +41,15 @@ void AddHeader(SkillPanel& panel, ActiveSkillPanel* active) {
     panel.skillInfoText = Value(words, "Info").Font(18).Align(Anchor::TopLeft);
 }
 
+// The level and the price keep the room of "20/20" and "4400", no more: on a page 800 pixels wide the name has what is
+// left of some 330 units, and French "Étourdissement" needs 164 of them at full size.
 void AddSubSkillRow(Entity& list, SkillPanel& panel, int index) {
-    auto& row = Row(list, fmt::format("Row{}", index)).Height(64).Padding({18, 4}).Spacing(12);
+    auto& row = Row(list, fmt::format("Row{}", index)).Height(64).Padding({12, 4}).Spacing(12);
     Background(row, "card");
     panel.SelectionOverlay.emplace_back(Picture(row, "Selected", "card-selected").Fill().Hidden().GetEntity());
     panel.skillTitle.emplace_back(Value(row, "Title").Face(Typeface::Bold).Align(Anchor::Left).Grow());
-    panel.statPointText.emplace_back(HudValue(row, "Level").Font(22).Tint(kGold).Width(84));
-    panel.subSkillPrice.emplace_back(Amount(row, "Price", "gem", 24).Align(Anchor::Left).Width(62));
+    panel.statPointText.emplace_back(HudValue(row, "Level").Font(22).Tint(kGold).Width(68));
+    panel.subSkillPrice.emplace_back(Amount(row, "Price", "gem", 24).Align(Anchor::Left).Width(56));
     Tappable(row).OnClick(panel, &SkillPanel::ClickSubSkill, index);
 }
 
@@ -58,14 +60,14 @@ ui::Text& Effect(Entity& parent, const std::string& captionKey) {
 }
 
 Entity& AddUpgrades(SkillPanel& panel) {
-    // The list and the detail share the width, 432 to 328 units on a page 1280 wide, so that on a narrow page the
+    // The list and the detail share the width, 460 to 300 units on a page 1280 wide, so that on a narrow page the
     // upgrades' names keep room beside their levels and prices.
     auto& body = Row(panel.GetEntity(), "Upgrades").Grow().Spacing(20);
-    auto& list = Column(body, "Rows").Grow(432).Align(Anchor::Top);
+    auto& list = Column(body, "Rows").Grow(460).Align(Anchor::Top);
     Caption(list, "Skill_Title_Info").Align(Anchor::Left).OneLine();
     for (int i = 0; i < std::ssize(panel.Sheet().rows); ++i) AddSubSkillRow(list, panel, i);
 
-    auto& side = Column(body, "Detail").Grow(328);
+    auto& side = Column(body, "Detail").Grow(300);
     panel.curSubSkillText = Effect(side, "Skill_Title_Cur");
     Picture(side, "Arrow", "arrow-down", Vec2(18)).Tint(kBronze);
     panel.nextSubSkillText = Effect(side, "Skill_Title_Next").Tint(kGood);
