@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +151,75 @@ TEST(DungeonProps, LeaveTheLaneBehindThemEitherShutOrRoomy) {
     }
     EXPECT_GT(carts, 0);
     EXPECT_TRUE(tight.empty()) << tight.size() << " lanes barely as wide as the body:\n"
+                               << fmt::format("{}", fmt::join(tight, "\n"));
+}
+
+// The corners of a prop's solid at the body's height, seen from above.
+std::array<Vec2, 4> Outline(const BoxCollider& box) {
+    const Vec3 half = box.Size() / 2.0f;
+    std::array<Vec2, 4> corners{};
+    int i = 0;
+    for (const Vec2& sign : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec3 corner = box.GetEntity().ToWorld(box.Center() + Vec3(sign.x * half.x, 0, sign.y * half.z));
+        corners[i++] = {corner.x, corner.z};
+    }
+    return corners;
+}
+
+float FromSegment(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(point - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(point - (a + ab * t));
+}
+
+// The gap between two outlines that do not overlap.
+float Gap(const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other) {
+    float gap = 1e9f;
+    for (int i = 0; i < 4; ++i) {
+        for (const Vec2& point : one) gap = std::min(gap, FromSegment(point, other[i], other[(i + 1) % 4]));
+        for (const Vec2& point : other) gap = std::min(gap, FromSegment(point, one[i], one[(i + 1) % 4]));
+    }
+    return gap;
+}
+
+// Two of the mine's props that stand apart a little narrower than the body leave a pocket between them that the body,
+// pressed on, squeezes into and is held in, as it is between a prop and a wall: a lantern post by a room's corner and
+// the end of a cart on the rails beside it. They stand either close or a body's width apart.
+TEST(DungeonProps, LeaveTheGapBetweenTwoPropsEitherShutOrWide) {
+    constexpr float kShut = 0.7f, kBody = 0.9f;
+    const std::set<std::string> standing{"lantern_post", "mine_cart", "crystals"};
+    Driver driver{{.emptyScene = true}};
+    OpenGameScene(driver);
+    Entity& root = Instantiate(LoadTemplate("Dungeons/CrystalMine"));
+    Dungeon& dungeon = *root.Get<Dungeon>();
+    dungeon.propParent = root.AddChild("Props");
+    std::vector<std::string> tight;
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        dungeon.config.seed = seed;
+        dungeon.Build();
+        std::vector<std::pair<const Entity*, std::array<Vec2, 4>>> outlines;
+        for (const auto& prop : dungeon.Props()) {
+            if (!standing.contains(prop->Name())) continue;
+            for (const auto& box : prop->GetAllInChildren<BoxCollider>()) {
+                if (box->IsTrigger()) continue;
+                outlines.emplace_back(prop.Get(), Outline(*box));
+                seen.insert(prop->Name());
+                break;  // the prop's one solid
+            }
+        }
+        for (std::size_t i = 0; i < outlines.size(); ++i) {
+            for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+                const float gap = Gap(outlines[i].second, outlines[j].second);
+                if (gap < kShut || gap >= kBody) continue;
+                const Vec3 at = outlines[i].first->Position() - dungeon.Position();
+                tight.push_back(fmt::format("seed {}: {} at {:.1f},{:.1f} and {} {:.2f} m apart", seed,
+                                            outlines[i].first->Name(), at.x, at.z, outlines[j].first->Name(), gap));
+            }
+        }
+    }
+    EXPECT_EQ(seen, standing);
+    EXPECT_TRUE(tight.empty()) << tight.size() << " gaps a little narrower than the body:\n"
                                << fmt::format("{}", fmt::join(tight, "\n"));
 }
 
