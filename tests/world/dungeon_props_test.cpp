@@ -72,18 +72,27 @@ void PrintTo(const StandingProps& standing, std::ostream* out) {
 
 class DungeonProps : public testing::TestWithParam<StandingProps> {};
 
-TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
-    const StandingProps& standing = GetParam();
+// Builds that many floors of the dungeon, from seed 1 on, and hands each to `each` with its seed.
+template <class Each>
+void ForEachFloor(const std::string& name, std::uint32_t floors, Each each) {
     Driver driver{{.emptyScene = true}};
     OpenGameScene(driver);
-    Entity& root = Instantiate(LoadTemplate(std::string("Dungeons/") + standing.dungeon));
+    Entity& root = Instantiate(LoadTemplate("Dungeons/" + name));
     Dungeon& dungeon = *root.Get<Dungeon>();
     dungeon.propParent = root.AddChild("Props");
-    std::vector<std::string> inTheWay;
-    std::set<std::string> seen;
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    for (std::uint32_t seed = 1; seed <= floors; ++seed) {
         dungeon.config.seed = seed;
         dungeon.Build();
+        Physics::SyncPoses();
+        each(dungeon, seed);
+    }
+}
+
+TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
+    const StandingProps& standing = GetParam();
+    std::vector<std::string> inTheWay;
+    std::set<std::string> seen;
+    ForEachFloor(standing.dungeon, 40, [&](const Dungeon& dungeon, std::uint32_t seed) {
         const GridModel& grid = *AsGrid(dungeon.ActiveModel());
         for (const auto& prop : dungeon.Props()) {
             if (!standing.props.contains(prop->Name())) continue;
@@ -98,7 +107,7 @@ TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
                 break;
             }
         }
-    }
+    });
     EXPECT_EQ(seen, standing.props);
     EXPECT_TRUE(inTheWay.empty()) << inTheWay.size() << " in the way:\n"
                                   << fmt::format("{}", fmt::join(inTheWay, "\n"));
@@ -110,17 +119,9 @@ TEST_P(DungeonProps, LeaveThePassagesAndTheTilesInsideTheDoorwaysFree) {
 // to enter or wide enough to walk through with room to spare.
 TEST(DungeonProps, LeaveTheLaneBehindThemEitherShutOrRoomy) {
     constexpr float kBody = 0.9f, kSpare = 0.2f, kMiddleHeight = 1.15f;
-    Driver driver{{.emptyScene = true}};
-    OpenGameScene(driver);
-    Entity& root = Instantiate(LoadTemplate("Dungeons/CrystalMine"));
-    Dungeon& dungeon = *root.Get<Dungeon>();
-    dungeon.propParent = root.AddChild("Props");
     std::vector<std::string> tight;
     int carts = 0;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        dungeon.config.seed = seed;
-        dungeon.Build();
-        Physics::SyncPoses();
+    ForEachFloor("CrystalMine", 12, [&](const Dungeon& dungeon, std::uint32_t seed) {
         for (const auto& prop : dungeon.Props()) {
             if (prop->Name() != "mine_cart") continue;
             ++carts;
@@ -148,7 +149,7 @@ TEST(DungeonProps, LeaveTheLaneBehindThemEitherShutOrRoomy) {
                 break;  // the cart's one solid
             }
         }
-    }
+    });
     EXPECT_GT(carts, 0);
     EXPECT_TRUE(tight.empty()) << tight.size() << " lanes barely as wide as the body:\n"
                                << fmt::format("{}", fmt::join(tight, "\n"));
@@ -188,16 +189,9 @@ float Gap(const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other) {
 TEST(DungeonProps, LeaveTheGapBetweenTwoPropsEitherShutOrWide) {
     constexpr float kShut = 0.7f, kBody = 0.9f;
     const std::set<std::string> standing{"lantern_post", "mine_cart", "crystals"};
-    Driver driver{{.emptyScene = true}};
-    OpenGameScene(driver);
-    Entity& root = Instantiate(LoadTemplate("Dungeons/CrystalMine"));
-    Dungeon& dungeon = *root.Get<Dungeon>();
-    dungeon.propParent = root.AddChild("Props");
     std::vector<std::string> tight;
     std::set<std::string> seen;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        dungeon.config.seed = seed;
-        dungeon.Build();
+    ForEachFloor("CrystalMine", 12, [&](const Dungeon& dungeon, std::uint32_t seed) {
         std::vector<std::pair<const Entity*, std::array<Vec2, 4>>> outlines;
         for (const auto& prop : dungeon.Props()) {
             if (!standing.contains(prop->Name())) continue;
@@ -217,7 +211,7 @@ TEST(DungeonProps, LeaveTheGapBetweenTwoPropsEitherShutOrWide) {
                                             outlines[i].first->Name(), at.x, at.z, outlines[j].first->Name(), gap));
             }
         }
-    }
+    });
     EXPECT_EQ(seen, standing);
     EXPECT_TRUE(tight.empty()) << tight.size() << " gaps a little narrower than the body:\n"
                                << fmt::format("{}", fmt::join(tight, "\n"));
