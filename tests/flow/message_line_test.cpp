@@ -12,6 +12,7 @@
 #include "platform/ui/tween.h"
 #include "support/level_test.h"
 #include "support/world_test.h"
+#include "ui/windows/guardian_menu.h"
 
 namespace ember {
 namespace {
@@ -182,6 +183,52 @@ TEST_F(MessageLogInPlay, ItsWordsReadOnATallScreen) {
         EXPECT_GE(pixels, least - 0.05f);
         EXPECT_LE(pixels, most + 0.05f);
         driver.Wait(4);
+    }
+}
+
+// What is said while a window stands over play, as the altar's enchanting is, 2.5 s after the offering, or a boost
+// that runs out under a result, is read below the window's panels, never over them: at 4:3 the play screen's lines
+// reach the middle, where the panels are.
+TEST_F(MessageLogInPlay, OverAWindowLinesStandBelowItsPanels) {
+    Begin(1);
+    MessageLine& log = *MessageLine::Instance();
+    const auto open = [this](const std::string& window) {
+        if (window == "LevelResult") return Manager().OpenLevelResultWindow();
+        if (window == "Altar") return Manager().OpenGuardianMenu(Entity::Create("Guardian").Add<GuardianMenu>());
+        driver.Tap(window == "LevelSelector" ? "ModeButtons/LevelSelect" : "ModeButtons/Wave");
+    };
+    const auto close = [this](const std::string& window) {
+        if (window == "LevelResult") return Manager().CloseLevelResultWindow();
+        if (window == "Altar") return Manager().CloseGuardianMenu();
+        driver.PressKey(Key::Back);
+    };
+    // The result last: play does not come back after it.
+    for (const auto& [window, panelPath] : {std::pair<std::string, std::string>{"LevelSelector", "LevelSelector/Panel"},
+                                            {"WaveWindow", "WaveWindow/Panel"},
+                                            {"Altar", "GuardianMenu/Menu"},
+                                            {"LevelResult", "LevelResult/Window/Panel"}}) {
+        for (const Screen screen : {Screen{960, 720}, {1280, 720}, {1680, 720}}) {
+            Global<Screen>() = screen;
+            SCOPED_TRACE(fmt::format("{} at {}x{}", window, screen.width, screen.height));
+            open(window);
+            driver.Wait(1);
+            for (const char* said : {"Your set armour grows stronger.", "Your party has room for one more mercenary.",
+                                     "Experience Boost has run out.", "Wear a wand or a staff to fight as a Magician."})
+                log.AddMessage(said, 0);
+            driver.Step();
+            const Ref<Entity> panel = driver.FindVisible(panelPath);
+            ASSERT_TRUE(panel);
+            const ui::Box around = *ui::Rect::Of(*panel).ScreenBox();
+            ASSERT_FALSE(log.activeElem.empty());
+            EXPECT_EQ(log.activeElem.back()->message->GetText(), "Wear a wand or a staff to fight as a Magician.");
+            for (const auto* line : log.activeElem) {
+                const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
+                EXPECT_TRUE(box.Intersection(around).Empty()) << line->message->GetText();
+                EXPECT_LE(box.max.y, float(screen.height));
+            }
+            close(window);
+            driver.Wait(0.5f);
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include "dev/registry.h"
 #include "game/record/my_info.h"
 #include "game/record/record_json.h"
+#include "game/text/localization_text.h"
 #include "platform/core/number_format.h"
+#include "ui/windows/message_line.h"
 
 namespace ember {
 namespace {
@@ -41,6 +43,28 @@ void PrintRecord(Driver&, const std::string&) {
     fmt::print("{}\n", RecordToJson(Record()));
 }
 
+// "say KEY[+KEY...] [COLOUR SET]": the message log tells the texts of the keys, a blank between them, as the game's
+// events do (a boost's end is its name and "Game_Disappear").
+void Say(Driver& driver, const std::string& rest) {
+    const auto [keys, colour] = SplitAtBlank(rest);
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= keys.size();) {
+        const std::size_t plus = std::min(keys.find('+', start), keys.size());
+        parts.push_back(keys.substr(start, plus - start));
+        if (!LocalizationText::HasText(parts.back()))
+            throw DriverError(fmt::format("there is no text \"{}\"", parts.back()));
+        start = plus + 1;
+    }
+    MessageLine::Instance()->AddMessage(
+        [parts] {
+            std::string said;
+            for (const std::string& part : parts) said += (said.empty() ? "" : " ") + LocalizationText::GetText(part);
+            return said;
+        },
+        colour == "1" ? 1 : 0);
+    driver.Step();
+}
+
 void Print(const std::vector<ScreenItem>& items) {
     for (const ScreenItem& item : items) fmt::print("{}\t{}\n", item.path, item.label);
 }
@@ -56,6 +80,7 @@ const Listed<ScriptCommand> kCommands[] = {
     Listed<ScriptCommand>{{"controls", [](Driver& driver, const std::string&) { Print(driver.Controls()); }}},
     Listed<ScriptCommand>{{"texts", [](Driver& driver, const std::string&) { Print(driver.Texts()); }}},
     Listed<ScriptCommand>{{"record", PrintRecord}},
+    Listed<ScriptCommand>{{"say", Say}},
 };
 
 }  // namespace

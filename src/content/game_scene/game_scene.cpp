@@ -104,6 +104,7 @@ void AssembleGameScene(Entity& root) {
     AddMercenaryWindows(scene, waveWindow);
     AddResultWindows(scene);  // they hide the name plates of the hero's pools
     AddLevelSelector(scene);  // opens over a result
+    KeepMessageLogBelowWindows(scene);
 }
 
 }  // namespace

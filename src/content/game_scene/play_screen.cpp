@@ -113,4 +113,12 @@ void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challen
     ShowKey(menu.OnClick(scene.manager, &Gamemanager::OpenMenuWindow), Key::Menu);
 }
 
+// The log stands over the windows, which would otherwise hide what is said there, as the altar's enchanting is; over
+// one, as over the menu, it stands on plates below the window's panels, which at 4:3 reach the log's place.
+void KeepMessageLogBelowWindows(GameScene& scene) {
+    const Ref<MessageLine> messages = scene.status.FindDescendant("MessageLog")->Get<MessageLine>();
+    for (const Ref<Entity>& window : scene.windows.Children())
+        messages->coveringPages.push_back({.page = window, .belowItsPanels = true});
+}
+
 }  // namespace ember

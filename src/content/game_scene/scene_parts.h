@@ -12,6 +12,8 @@ class WaveMode;
 MenuPages AddMenuFrame(Entity& canvas, Gamemanager& manager);
 Entity& AddLoadingScreen(Entity& canvas, Gamemanager& manager);
 void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challengeWindow);
+// Once every window over play is in place: the message log keeps below their panels.
+void KeepMessageLogBelowWindows(GameScene& scene);
 void AddCountdown(Entity& canvas, Gamemanager& manager);
 void AddBanners(Entity& canvas, Gamemanager& manager);
 void AddDialogs(GameScene& scene);

@@ -33,6 +33,26 @@ float HeightOf(const MessageLine::textElement* line) {
     return line->message->GetEntity().LocalPosition().y;
 }
 
+// A window over play may stay switched on while shut, with its shade switched off, as the arena's chooser does.
+bool Shows(const MessageLine::CoveringPage& covering) {
+    if (!covering.page || !covering.page->IsActive()) return false;
+    const Ref<ui::Image> shade = covering.belowItsPanels ? covering.page->Get<ui::Image>() : nullptr;
+    return !shade || shade->IsEnabled();
+}
+
+// The lowest edge, in pixels, of what stops a finger in the node, leaving out what spans the screen's width.
+std::optional<float> LowestPanelEdge(const ui::LayoutNode& node, float screenWidth) {
+    std::optional<float> lowest;
+    for (const ui::LayoutNode* child : node.children) {
+        const ui::Box box = child->ScreenBox();
+        const bool catches = std::ranges::any_of(child->elements, [](const ui::Element* e) { return e->Catches(); });
+        if (catches && box.Size().x < screenWidth - 1) lowest = std::max(lowest.value_or(box.max.y), box.max.y);
+        if (const auto inside = LowestPanelEdge(*child, screenWidth))
+            lowest = std::max(lowest.value_or(*inside), *inside);
+    }
+    return lowest;
+}
+
 }  // namespace
 
 Ref<MessageLine> MessageLine::Instance() {
@@ -91,20 +111,34 @@ bool MessageLine::Covered() const {
 }
 
 const MessageLine::CoveringPage* MessageLine::ShownPage() const {
-    const auto shown = std::ranges::find_if(
-        coveringPages, [](const CoveringPage& covering) { return covering.page && covering.page->IsActive(); });
+    const auto shown = std::ranges::find_if(coveringPages, Shows);
     return shown == coveringPages.end() ? nullptr : &*shown;
 }
 
-std::optional<float> MessageLine::RoomBelow(const Entity& clear) const {
+std::optional<float> MessageLine::RoomBelow() const {
     const Ref<Entity> parent = GetEntity().Parent();
     if (!parent) return {};
     const ui::LayoutTree& tree = ui::Interface::Get().Layout();
     const ui::LayoutNode* around = tree.Find(*parent);
-    const ui::LayoutNode* kept = tree.Find(clear);
-    if (!around || !kept) return {};
-    const ui::Box box = kept->ScreenBox();
-    return around->ToLocal({box.Center().x, box.max.y}).y - around->box.min.y;
+    if (!around) return {};
+    std::optional<float> room;
+    const auto keepAbove = [&](float lowestEdge) {
+        const float below = around->ToLocal({around->ScreenBox().Center().x, lowestEdge}).y - around->box.min.y;
+        room = std::min(room.value_or(below), below);
+    };
+    for (const CoveringPage& covering : coveringPages) {
+        if (!Shows(covering)) continue;
+        if (covering.belowItsPanels) {
+            const ui::LayoutNode* window = tree.Find(*covering.page);
+            // A window whose panel has yet to come up is given the least room, so that the panel does not come
+            // over its words.
+            const auto edge = window ? LowestPanelEdge(*window, around->ScreenBox().Size().x) : std::nullopt;
+            keepAbove(edge.value_or(around->ScreenBox().max.y));
+        } else if (covering.keptClear) {
+            if (const ui::LayoutNode* kept = tree.Find(*covering.keptClear)) keepAbove(kept->ScreenBox().max.y);
+        }
+    }
+    return room;
 }
 
 void MessageLine::PlaceLog() {
@@ -113,8 +147,7 @@ void MessageLine::PlaceLog() {
     rect.pivot = bCovered ? coveredAnchor : playPivot;
     Vec3 offset = bCovered ? coveredOffset : playOffset;
     coveredRows = kTopRow + 1;
-    const CoveringPage* covering = bCovered ? ShownPage() : nullptr;
-    if (const auto room = covering && covering->keptClear ? RoomBelow(*covering->keptClear) : std::nullopt) {
+    if (const auto room = bCovered ? RoomBelow() : std::nullopt) {
         // The lowest plate is centred on the log's middle, the others a pitch apart above it; the topmost row sits
         // right below what is kept clear, or, where no row fits there, the lowest sits on the screen's edge.
         coveredRows =

@@ -47,8 +47,10 @@ public:
     struct CoveringPage {
         Ref<Entity> page;
         // What of the page the plates keep off, if anything: they stand in the room below it, as many as fit there
-        // (one at least, on its lower edge where none does), and the older lines give way.
+        // (one at least, on the screen's lower edge where none does), and the older lines give way.
         Ref<Entity> keptClear;
+        // A window over play: the plates keep off whatever of it stops a finger, short of its screen-wide shade.
+        bool belowItsPanels = false;
     };
     std::vector<CoveringPage> coveringPages;
     Vec2 coveredAnchor{0.5f, 0};
@@ -58,8 +60,9 @@ private:
     void ListWhatLinesMayShow();
     bool Covered() const;
     const CoveringPage* ShownPage() const;
-    // The log's parent's units from the screen's lower edge up to the lower edge of `clear`, as last laid out.
-    std::optional<float> RoomBelow(const Entity& clear) const;
+    // The log's parent's units from the screen's lower edge up to the lowest of what the shown pages keep clear, as
+    // last laid out; nothing when no shown page keeps anything clear.
+    std::optional<float> RoomBelow() const;
     void PlaceLog();
     void PlaceLine(textElement& line) const;
     bool Repeat(const std::string& strMessage, Color color);
