@@ -14,6 +14,7 @@
 #include "items/drop_item_disable.h"
 #include "items/item_name_disable.h"
 #include "items/item_slots.h"
+#include "items/item_tooltip.h"
 #include "items/open_item_window.h"
 #include "items/toasts.h"
 #include "platform/render/camera.h"
@@ -448,6 +449,43 @@ TEST_F(InventoryTest, ACostumeSetsTheSexAndItsBonusesAndTheWornLookSurvivesARest
     EXPECT_EQ(looks(), dressed);
     EXPECT_TRUE(TheHero().Dummy_Wing->Find("Wing_Root"));
     EXPECT_GT(TheHero().Dummy_LeftHand->ChildCount(), 0u);
+}
+
+// A set piece's bonuses run below its card. The wheel brings them up; so do the arrows, without a wheel.
+TEST_F(InventoryTest, TheArrowsReadTheLinesOfAnItemBelowItsCard) {
+    const ItemPtr piece = GiveItem(kSetHelm, eRarity_Set, 5);
+    const auto lastLineInSight = [&](const char* card) {
+        const Ref<Entity> list = driver.FindVisible(std::string(card) + "/Options");
+        const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+        const ui::Box view = tree.Find(*list)->ScreenBox();
+        const std::string last = ItemOptionLines(*piece).back().text;
+        for (const Ref<Entity>& row : list->Get<ui::ScrollView>()->Content().Children()) {
+            if (!row->IsActive() || row->Get<ui::Text>()->GetText() != last) continue;
+            const ui::Box line = tree.Find(*row)->ScreenBox();
+            return line.min.y >= view.min.y && line.max.y <= view.max.y;
+        }
+        ADD_FAILURE() << card << " has no row of " << last;
+        return false;
+    };
+    const auto readDown = [&] {
+        for (int press = 0; press < 8; ++press) driver.PressKey(Key::Down);
+        driver.Wait(0.2f);
+    };
+
+    Manager().MessageBox->openItemWindow->Open(piece);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(lastLineInSight("OpenItemWindow/Prize/Tooltip"));
+    readDown();
+    EXPECT_TRUE(lastLineInSight("OpenItemWindow/Prize/Tooltip"));
+    driver.TapWhenReady("OpenItemWindow/Prize/OK");
+
+    OpenBag();
+    TapItem(driver, piece);
+    driver.Wait(0.2f);
+    EXPECT_FALSE(lastLineInSight("InvenTooltip"));
+    readDown();
+    EXPECT_TRUE(lastLineInSight("InvenTooltip"));
+    EXPECT_TRUE(driver.IsVisible("InvenTooltip/Buttons/Bag_Equip"));
 }
 
 TEST_F(InventoryTest, OnlyUnprotectedItemsSell) {

@@ -188,6 +188,8 @@ void AddNewItemWindow(GameScene& scene) {
     auto& ok = Button(column, "OK", Style::Primary).Width(240).OnClick(window, &OpenItemWindow::Close);
     ShowKey(ok, Key::Confirm);
     ok.secondKey = Key::Back;
+    // So that Up and Down read the lines of a long item.
+    KeyChoice(shade.GetEntity()).Add(shade.GetEntity());
 }
 
 }  // namespace ember

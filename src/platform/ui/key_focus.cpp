@@ -81,6 +81,23 @@ bool IsWithin(const LayoutNode& node, const Entity& ancestor) {
     return false;
 }
 
+// Up and Down move a list that holds only lines, which no mark can step through, by this much: a keyboard has no
+// wheel to read its lines out of sight with.
+constexpr float kLinesStep = 80;
+
+void ScrollLineLists(const LayoutNode& node, float by, std::vector<ScrollView*>& moved) {
+    if (node.scroller && !node.scroller->horizontal) {
+        std::vector<const LayoutNode*> controls;
+        for (const LayoutNode* child : node.children) Collect(*child, controls);
+        if (controls.empty() && std::ranges::count(moved, node.scroller) == 0) {
+            node.scroller->ScrollBy(by);
+            moved.push_back(node.scroller);
+        }
+        return;
+    }
+    for (const LayoutNode* child : node.children) ScrollLineLists(*child, by, moved);
+}
+
 ScrollView* ScrollerAround(const LayoutNode& node) {
     for (const LayoutNode* above = node.parent; above; above = above->parent) {
         if (above->scroller) return above->scroller;
@@ -129,7 +146,16 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
         best = candidate.node;
         nearest = *distance;
     }
-    if (!best) return true;
+    if (!best) {
+        if (arrow == Key::Up || arrow == Key::Down) {
+            std::vector<ScrollView*> moved;
+            for (const Ref<Entity>& member : group->members) {
+                if (const LayoutNode* node = member ? tree.Find(*member) : nullptr)
+                    ScrollLineLists(*node, arrow == Key::Down ? kLinesStep : -kLinesStep, moved);
+            }
+        }
+        return true;
+    }
     const Entity* tabs = TabsAround(*best, *group);
     if (tabs && tabs != TabsAround(*from, *group)) {
         if (const LayoutNode* open = OpenTab(Candidates(tree, *group), *group, *best)) best = open;

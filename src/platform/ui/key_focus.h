@@ -58,7 +58,8 @@ protected:
 class KeyFocus {
 public:
     // An arrow moves the mark to the nearest control that way, or steps the marked control (a slider); the first
-    // key only shows the mark. False when no group is up.
+    // key only shows the mark. Up or Down with no control that way moves the group's lists of mere lines. False when
+    // no group is up.
     bool Move(const LayoutTree& tree, Key arrow);
     // The control that Enter presses, once the mark shows.
     const LayoutNode* Confirmed(const LayoutTree& tree);
