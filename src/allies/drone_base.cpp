@@ -2,6 +2,7 @@
 
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
+#include "enemies/enemy_base.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero_weapon_info.h"
 #include "platform/physics/body.h"
@@ -52,13 +53,22 @@ void DroneBase::Begin_Follow() {
 Routine DroneBase::Process_Attack() {
     LookAt(Target);
     co_await Seconds(kAimSeconds);
-    // A target felled meanwhile by another hand would take the bullet as a corpse; the next decision finds a live one.
-    if (!TargetIsGone()) {
+    // A target felled meanwhile by another hand would take the bullet as a corpse: it goes to the nearest enemy in
+    // reach instead, or is not fired.
+    if (TargetIsGone()) Target = NextInReach();
+    if (Target) {
         LookAt(Target);
         Fire();
         co_await _Bandong();
     }
     state = eSummonState::State_Idle;
+}
+
+// The nearest enemy that the drone could attack from where it hovers, as an idle decision would choose it.
+Ref<Entity> DroneBase::NextInReach() const {
+    const Ref<Entity> next = GetTarget();
+    const bool standing = next && next->IsActive() && !next->Get<EnemyBase>()->IsDead();
+    return standing && SqrDistanceTo(next->Position()) <= fAttackRange && CanAttack(*next) ? next : nullptr;
 }
 
 void DroneBase::Fire() {

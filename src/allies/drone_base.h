@@ -22,6 +22,7 @@ private:
     void Begin_Chase() override;
     void Begin_Follow() override;
     Routine Process_Attack() override;
+    Ref<Entity> NextInReach() const;
     void Fire();
     Routine _Bandong();
 

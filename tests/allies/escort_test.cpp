@@ -9,6 +9,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/body.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/time.h"
 #include "support/level_test.h"
@@ -155,28 +156,45 @@ TEST_F(Escorts, TheDroneFiresOneBulletBetweenTwoFlashesEverySecond) {
     EXPECT_GE(hits, static_cast<int>(shots.size()) - 1) << "the last may still fly";
 }
 
-// An enemy felled by another hand while the drone aims at it takes no bullet: the drone turns to the next one.
-TEST_F(Escorts, TheDroneHoldsItsShotWhenItsTargetFallsDuringTheAim) {
+// An enemy felled by another hand while the drone aims at it takes no bullet: the shot goes to another in reach, and
+// with none the drone holds it.
+TEST_F(Escorts, TheDroneShootsNoCorpseWhenItsTargetFallsDuringTheAim) {
     EnemyYard yard(driver);
-    EnemyBase* pair[] = {&yard.Spawn("Enemy_Skeleton01", 5), &yard.Spawn("Enemy_Skeleton01", 7, 2)};
-    for (EnemyBase* enemy : pair) enemy->currentHP = enemy->stat.nMaxHP = 1'000'000'000;
-    DroneBase& drone = *TheHero().drone;
-    drone.Summon();
-    ASSERT_TRUE(driver.WaitUntil([&] { return drone.state == Escort::eSummonState::State_Attack; }, 3));
-    const bool first = drone.Target.Get() == &pair[0]->GetEntity();
-    ASSERT_TRUE(first || drone.Target.Get() == &pair[1]->GetEntity());
-    EnemyBase &aimedAt = *pair[first ? 0 : 1], &next = *pair[first ? 1 : 0];
-    yard.StrikeDownTo(aimedAt, 0);
-    ASSERT_TRUE(aimedAt.IsDead());
     const ObjectPool& pools = *ObjectPool::Instance();
-    int framesWithABullet = 0;
-    for (float seconds = 0; seconds < 0.7f; seconds += Time::Delta()) {
-        driver.Step();
-        framesWithABullet += !pools.Bullet05->InUse().empty();
+    DroneBase& drone = *TheHero().drone;
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another in reach" : "alone");
+        yard.Clear();
+        std::vector<EnemyBase*> enemies{&yard.Spawn("Enemy_Skeleton01", 5)};
+        if (another) enemies.push_back(&yard.Spawn("Enemy_Skeleton01", 6, 2));
+        for (EnemyBase* enemy : enemies) enemy->currentHP = enemy->stat.nMaxHP = 1'000'000'000;
+        drone.Summon();
+        ASSERT_TRUE(driver.WaitUntil([&] { return drone.state == Escort::eSummonState::State_Attack; }, 3));
+        const auto aimedAt =
+            std::ranges::find(enemies, drone.Target.Get(), [](EnemyBase* e) { return &e->GetEntity(); });
+        ASSERT_NE(aimedAt, enemies.end());
+        yard.StrikeDownTo(**aimedAt, 0);
+        ASSERT_TRUE((*aimedAt)->IsDead());
+        const Vec3 corpse = (*aimedAt)->Position();
+        enemies.erase(aimedAt);
+
+        std::optional<Vec3> flight;
+        for (float seconds = 0; seconds < 0.7f && !flight; seconds += Time::Delta()) {
+            driver.Step();
+            if (const auto flying = pools.Bullet05->InUse(); !flying.empty())
+                flight = flying.front()->Get<Body>()->Velocity();
+        }
+        if (!another) {
+            EXPECT_FALSE(flight) << "a bullet at the fallen";
+            continue;
+        }
+        ASSERT_TRUE(flight) << "no shot";
+        const Vec3 from = drone.model->Position();
+        EXPECT_GT(glm::dot(Normalized(*flight), Normalized(enemies[0]->Position() - from)),
+                  glm::dot(Normalized(*flight), Normalized(corpse - from)));
+        const Decimal hp = enemies[0]->currentHP;
+        EXPECT_TRUE(driver.WaitUntil([&] { return enemies[0]->currentHP < hp; }, 2)) << "the other enemy";
     }
-    EXPECT_EQ(framesWithABullet, 0) << "a bullet at the fallen";
-    const Decimal hp = next.currentHP;
-    EXPECT_TRUE(driver.WaitUntil([&] { return next.currentHP < hp; }, 3)) << "the next enemy";
 }
 
 TEST_F(Escorts, TheDroneAndTheSkeletonMageEachShootWithTheirOwnFigures) {
