@@ -232,5 +232,37 @@ TEST_F(MessageLogInPlay, OverAWindowLinesStandBelowItsPanels) {
     }
 }
 
+// The losses of a fall are told as the defeat's shade comes up, half a second before its panel: they wait on the
+// screen's edge, stay, and then stand below the panel, as does what is said after.
+TEST_F(MessageLogInPlay, TheLossesOfAFallStandBelowTheDefeatsPanel) {
+    Begin(1);
+    Record().nMoney = Record().nSP = 5000;
+    Global<Screen>() = {960, 720};
+    driver.Wait(0.2f);
+    KillHero();
+    MessageLine& log = *MessageLine::Instance();
+    for (const Screen screen : {Screen{960, 720}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Global<Screen>() = screen;
+        driver.Wait(0.2f);
+        const std::string said = fmt::format("Wear a wand or a staff to fight as a Magician ({}).", screen.width);
+        log.AddMessage(said, 0);
+        driver.Step();
+        const Ref<Entity> panel = Manager().Canvas_Overlay->Find("Die");
+        ASSERT_TRUE(driver.WaitUntil([&] { return panel->IsActive(); }, 5));
+        const ui::Box around = *ui::Rect::Of(*panel).ScreenBox();
+        // The gold and the gems lost, then the newest; at 16:9 the losses have had their time.
+        if (screen.width == 960) {
+            EXPECT_EQ(log.activeElem.size(), 3u);
+        }
+        EXPECT_EQ(log.activeElem.back()->message->GetText(), said);
+        for (const auto* line : log.activeElem) {
+            const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
+            EXPECT_TRUE(box.Intersection(around).Empty()) << line->message->GetText();
+            EXPECT_LE(box.max.y, float(screen.height));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -114,11 +114,13 @@ void AddPlayScreen(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challen
 }
 
 // The log stands over the windows, which would otherwise hide what is said there, as the altar's enchanting is; over
-// one, as over the menu, it stands on plates below the window's panels, which at 4:3 reach the log's place.
+// one, as over the menu and the defeat, it stands on plates below the window's panels, which reach the log's place.
 void KeepMessageLogBelowWindows(GameScene& scene) {
     const Ref<MessageLine> messages = scene.status.FindDescendant("MessageLog")->Get<MessageLine>();
     for (const Ref<Entity>& window : scene.windows.Children())
         messages->coveringPages.push_back({.page = window, .belowItsPanels = true});
+    // The defeat's shade comes with the fall, and its panel, beside the shade, half a second later.
+    messages->coveringPages.push_back({.page = scene.hud.Find("DiePanel"), .keptClear = scene.hud.Find("Die")});
 }
 
 }  // namespace ember

@@ -92,14 +92,24 @@ void MessageLine::ListWhatLinesMayShow() {
 }
 
 void MessageLine::OnUpdate() {
-    if (Covered() == bCovered) return;
+    if (Covered() == bCovered) {
+        // A window's panel that comes up after its shade, as the defeat's does, is kept clear of once it shows.
+        if (bCovered && panelPending) PlaceLines();
+        return;
+    }
     bCovered = !bCovered;
     // What was told on the play screen would only fade over the page that now covers it, and the other way round.
     for (textElement* line : std::vector(activeElem)) {
         if (line->saidOverPage != bCovered) Recycle(line);
     }
+    PlaceLines();
+}
+
+void MessageLine::PlaceLines() {
     PlaceLog();
     const float pitch = bCovered ? kPlatePitch : kLinePitch;
+    const std::size_t rows = bCovered ? std::size_t(coveredRows) : std::size_t(kTopRow + 1);
+    while (activeElem.size() > rows) Recycle(activeElem.front());
     for (std::size_t i = 0; i < activeElem.size(); ++i) {
         PlaceLine(*activeElem[i]);
         activeElem[i]->message->GetEntity().SetLocalPosition({0, pitch * float(activeElem.size() - 1 - i), 0});
@@ -115,7 +125,8 @@ const MessageLine::CoveringPage* MessageLine::ShownPage() const {
     return shown == coveringPages.end() ? nullptr : &*shown;
 }
 
-std::optional<float> MessageLine::RoomBelow() const {
+std::optional<float> MessageLine::RoomBelow(bool& pending) const {
+    pending = false;
     const Ref<Entity> parent = GetEntity().Parent();
     if (!parent) return {};
     const ui::LayoutTree& tree = ui::Interface::Get().Layout();
@@ -130,12 +141,11 @@ std::optional<float> MessageLine::RoomBelow() const {
         if (!Shows(covering)) continue;
         if (covering.belowItsPanels) {
             const ui::LayoutNode* window = tree.Find(*covering.page);
-            // A window whose panel has yet to come up is given the least room, so that the panel does not come
-            // over its words.
             const auto edge = window ? LowestPanelEdge(*window, around->ScreenBox().Size().x) : std::nullopt;
-            keepAbove(edge.value_or(around->ScreenBox().max.y));
+            edge ? keepAbove(*edge) : void(pending = true);
         } else if (covering.keptClear) {
-            if (const ui::LayoutNode* kept = tree.Find(*covering.keptClear)) keepAbove(kept->ScreenBox().max.y);
+            const ui::LayoutNode* kept = tree.Find(*covering.keptClear);
+            kept ? keepAbove(kept->ScreenBox().max.y) : void(pending = true);
         }
     }
     return room;
@@ -147,13 +157,18 @@ void MessageLine::PlaceLog() {
     rect.pivot = bCovered ? coveredAnchor : playPivot;
     Vec3 offset = bCovered ? coveredOffset : playOffset;
     coveredRows = kTopRow + 1;
-    if (const auto room = bCovered ? RoomBelow() : std::nullopt) {
+    panelPending = false;
+    const auto room = bCovered ? RoomBelow(panelPending) : std::nullopt;
+    const float middle = rect.size.y / 2;
+    const float lowest = kPlateGap + kPlateHeight / 2 - middle;
+    if (panelPending) {
+        // Until a panel to keep clear of has come up, the lines wait on the screen's lower edge, out of its way.
+        offset = {coveredOffset.x, lowest, coveredOffset.z};
+    } else if (room) {
         // The lowest plate is centred on the log's middle, the others a pitch apart above it; the topmost row sits
         // right below what is kept clear, or, where no row fits there, the lowest sits on the screen's edge.
         coveredRows =
             std::clamp(int((*room - 2 * kPlateGap + kPlatePitch - kPlateHeight) / kPlatePitch), 1, kTopRow + 1);
-        const float middle = rect.size.y / 2;
-        const float lowest = kPlateGap + kPlateHeight / 2 - middle;
         const float highest = *room - kPlateGap - kPlateHeight / 2 - middle - kPlatePitch * float(coveredRows - 1);
         offset = {coveredOffset.x, std::max(lowest, highest), coveredOffset.z};
     }

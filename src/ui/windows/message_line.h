@@ -61,9 +61,11 @@ private:
     bool Covered() const;
     const CoveringPage* ShownPage() const;
     // The log's parent's units from the screen's lower edge up to the lowest of what the shown pages keep clear, as
-    // last laid out; nothing when no shown page keeps anything clear.
-    std::optional<float> RoomBelow() const;
+    // last laid out; nothing when no shown page keeps anything clear. `pending` tells of a panel to keep clear of
+    // that has yet to come up.
+    std::optional<float> RoomBelow(bool& pending) const;
     void PlaceLog();
+    void PlaceLines();
     void PlaceLine(textElement& line) const;
     bool Repeat(const std::string& strMessage, Color color);
     void Write(textElement& line);
@@ -73,7 +75,8 @@ private:
     void Rest(textElement* line);
 
     bool bCovered = false;
-    int coveredRows = 0;  // the plates that may show at once over the page
+    int coveredRows = 0;        // the plates that may show at once over the page
+    bool panelPending = false;  // the page's panel has yet to come up
     Vec2 playAnchor{0}, playPivot{0};
     Vec3 playOffset{0};
 };
