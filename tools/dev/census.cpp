@@ -9,6 +9,7 @@
 
 #include "dev/driver.h"
 #include "dev/memory_use.h"
+#include "dev/registry.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh.h"
@@ -67,6 +68,26 @@ long FolderBytes(const std::string& folder) {
     return bytes;
 }
 
+// What the program's own allocations hold, the driver's included, in use rather than kept for reuse.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// "memory": one line of what the world holds now, to compare before and after a thing done many times.
+const Listed<ScriptCommand> kMemory{
+    {"memory", [](Driver&, const std::string&) {
+         Tally tally;
+         Count(Scenes::Everything(), tally);
+         const Scheduler& scheduler = Global<Scheduler>();
+         fmt::print(
+             "rssMb {} heapMb {:.1f} entities {} components {} renderers {} "
+             "sounds {} textures {} atlasPages {} routines {} invocations {}\n",
+             ResidentMegabytes(), HeapMegabytes(), tally.entities, tally.components,
+             Global<RenderScene>().RendererCount(), FindComponents<SoundSource>(true).size(), Texture::Living(),
+             ui::Atlas::Shared().Pages().size(), scheduler.TaskCount(), scheduler.InvocationCount());
+     }}};
+
 }  // namespace
 
 Census::Census(Driver& driver, const std::string& path, float everySeconds)
@@ -117,7 +138,6 @@ void Census::Write() {
     }
     const auto sounds = FindComponents<SoundSource>(true);
     const auto soundsPlaying = std::ranges::count_if(sounds, [](const auto& sound) { return sound->IsPlaying(); });
-    const struct mallinfo2 heap = mallinfo2();
     const Scheduler& scheduler = Global<Scheduler>();
     ui::Atlas& atlas = ui::Atlas::Shared();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -126,9 +146,8 @@ void Census::Write() {
                         wall, clock.frame, clock.scaled, clock.real, 1000 * stepSeconds / frames,
                         1000 * worstStepSeconds);
     file << fmt::format(R"("drawMs":{:.1f},"rssMb":{},"heapMb":{:.1f},"entities":{},"active":{},"components":{},)",
-                        drawn ? drawnMilliseconds / drawn : 0.0, ResidentMegabytes(),
-                        static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), tally.entities, tally.active,
-                        tally.components);
+                        drawn ? drawnMilliseconds / drawn : 0.0, ResidentMegabytes(), HeapMegabytes(), tally.entities,
+                        tally.active, tally.components);
     file << fmt::format(R"("particleSystems":{},"particlesPlaying":{},"particles":{},"renderers":{},)",
                         particles.size(), playing, liveParticles, Global<RenderScene>().RendererCount());
     file << fmt::format(R"("sounds":{},"soundsPlaying":{},"textures":{},"uploaded":{},"atlasPages":{},)", sounds.size(),
