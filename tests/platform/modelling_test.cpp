@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/animation/rig.h"
 #include "platform/core/assets.h"
 #include "platform/core/json.h"
@@ -274,6 +275,28 @@ TEST_F(ModelTest, ARunningFootStaysWhereItLanded) {
         animator.Advance(kStep);
         EXPECT_LT(Distance(footNow() + kForward * (kGroundSpeed * kStep * i), landed), 0.02f) << "step " << i;
     }
+}
+
+// A fallen body lies on the floor: its blade, staff, gun, tail or wing does not stand down through it, where the
+// floor would cut it off and the player see the weapon vanish as the body lands.
+TEST_F(ModelTest, AFallenBodyKeepsEveryPartAboveTheFloor) {
+    int checked = 0;
+    for (const std::string& name : ListAssets("models")) {
+        if (!name.starts_with("enemies/") && !name.starts_with("allies/")) continue;
+        const std::shared_ptr<const Controller> controller = LoadModel(name).controller;
+        const Clip* death = controller ? controller->FindClip("death") : nullptr;
+        if (!death) continue;
+        Entity& body = Entity::Create("Body");
+        Animator& animator = AttachCharacter(body, name);
+        animator.Advance(1);
+        const float standing = PosedBounds(body).max.y;
+        animator.Play("death");
+        animator.Advance(death->length + 0.1f);
+        EXPECT_GT(PosedBounds(body).min.y, -standing / 3) << name << ", " << standing << " m tall";
+        body.DestroyNow();
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
 
 const char* const kCharacters[] = {"hero/man", "allies/knight", "enemies/Enemy_HellHound", "enemies/Enemy_FlyingGolem"};

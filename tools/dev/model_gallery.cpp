@@ -99,20 +99,7 @@ public:
     // Weapons show their flat side where others show their face.
     void Turn(float yaw) { entity.SetRotation(Euler(0, entity.Name().starts_with("weapons/") ? yaw - 55 : yaw, 0)); }
 
-    Bounds PosedBounds() const {
-        Bounds bounds;
-        for (const Ref<MeshRenderer>& renderer : entity.GetAllInChildren<MeshRenderer>()) {
-            const Mesh& mesh = *renderer->mesh;
-            std::vector<Mat4> bones;
-            if (const Ref<Rig> rig = renderer->Sibling<Rig>()) rig->WriteSkinMatrices(bones);
-            for (size_t i = 0; i < mesh.positions.size(); ++i) {
-                const Vec4 rest(mesh.positions[i], 1);
-                bounds.Include(
-                    renderer->GetEntity().ToWorld(bones.empty() ? rest : bones[mesh.weights[i].bones[0]] * rest));
-            }
-        }
-        return bounds;
-    }
+    Bounds PosedBounds() const { return ember::PosedBounds(entity); }
 
     void Pose(const ControllerState& state, float seconds) {
         // Entered twice, so that the cross-fade starts from this clip's own first pose.

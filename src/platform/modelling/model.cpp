@@ -115,6 +115,21 @@ Animator& AttachCharacter(Entity& entity, std::string_view name) {
     return AddAnimator(entity, name);
 }
 
+Bounds PosedBounds(Entity& entity) {
+    Bounds bounds;
+    for (const Ref<MeshRenderer>& renderer : entity.GetAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->mesh;
+        std::vector<Mat4> bones;
+        if (const Ref<Rig> rig = renderer->Sibling<Rig>()) rig->WriteSkinMatrices(bones);
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec4 rest(mesh.positions[i], 1);
+            bounds.Include(
+                renderer->GetEntity().ToWorld(bones.empty() ? rest : bones[mesh.weights[i].bones[0]] * rest));
+        }
+    }
+    return bounds;
+}
+
 void KeepFullDetail(Entity& entity) {
     for (const Ref<SkinnedRenderer>& renderer : entity.GetAllInChildren<SkinnedRenderer>(true))
         renderer->crowd = std::move(renderer->coarse);

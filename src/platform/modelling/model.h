@@ -47,6 +47,9 @@ Animator& AddAnimator(Entity& entity, std::string_view name);
 // Both of the above: the model on a new child "Model", the animator on the entity itself.
 Animator& AttachCharacter(Entity& entity, std::string_view name);
 
+// The box, in the world, around every mesh on the entity and below it as its rig now poses it.
+Bounds PosedBounds(Entity& entity);
+
 // Draws the characters on the entity and below it in full however small they look, and only among a crowd from
 // their coarse meshes: for those the player watches, whose faces a coarser mesh would blur.
 void KeepFullDetail(Entity& entity);
