@@ -183,39 +183,79 @@ float Gap(const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other) {
     return gap;
 }
 
-// Two of the mine's props that stand apart a little narrower than the body leave a pocket between them that the body,
-// pressed on, squeezes into and is held in, as it is between a prop and a wall: a lantern post by a room's corner and
-// the end of a cart on the rails beside it. They stand either close or a body's width apart.
-TEST(DungeonProps, LeaveTheGapBetweenTwoPropsEitherShutOrWide) {
+// The outline drawn on along its longer side by `by` at both ends.
+std::array<Vec2, 4> Lengthened(std::array<Vec2, 4> outline, float by) {
+    const Vec2 middle = (outline[0] + outline[2]) / 2.0f, side = outline[1] - outline[0], end = outline[2] - outline[1];
+    const Vec2 along = glm::normalize(glm::length(side) > glm::length(end) ? side : end);
+    for (Vec2& corner : outline) corner += along * (glm::dot(corner - middle, along) > 0 ? by : -by);
+    return outline;
+}
+
+// Two props that stand apart a little narrower than the body leave a pocket between them that the body, pressed on,
+// squeezes into and is held in, as it is between a prop and a wall: a lantern post by a room's corner and the end of a
+// cart on the rails beside it. A prop along a wall, as a snow drift, stands in the way of a walker sliding along that
+// wall, who halts at its end and steps out past its face there: what stands within a body's width beyond that end
+// narrows the step out as it would a lane along the drift. So two props stand either close or a body's width apart,
+// and a prop along a wall counts as a body's width longer at both ends.
+struct PropGaps {
+    const char* dungeon;
+    std::set<std::string> standing, alongWalls;
+};
+
+const PropGaps kPropGaps[]{
+    {"CrystalMine", {"lantern_post", "mine_cart", "crystals"}, {}},
+    {"FrozenHalls", {"chest_Small", "chest_Medium"}, {"snowdrift_wall"}},
+};
+
+void PrintTo(const PropGaps& gaps, std::ostream* out) {
+    *out << gaps.dungeon;
+}
+
+class PropGapsIn : public testing::TestWithParam<PropGaps> {};
+
+TEST_P(PropGapsIn, LeaveTheGapBetweenTwoPropsEitherShutOrWide) {
     constexpr float kShut = 0.7f, kBody = 0.9f;
-    const std::set<std::string> standing{"lantern_post", "mine_cart", "crystals"};
+    const PropGaps& props = GetParam();
     std::vector<std::string> tight;
     std::set<std::string> seen;
-    ForEachFloor("CrystalMine", 12, [&](const Dungeon& dungeon, std::uint32_t seed) {
-        std::vector<std::pair<const Entity*, std::array<Vec2, 4>>> outlines;
+    ForEachFloor(props.dungeon, 12, [&](const Dungeon& dungeon, std::uint32_t seed) {
+        struct Placed {
+            const Entity* prop;
+            bool alongWall;
+            std::array<Vec2, 4> outline;
+        };
+        std::vector<Placed> placed;
         for (const auto& prop : dungeon.Props()) {
-            if (!standing.contains(prop->Name())) continue;
+            const bool alongWall = props.alongWalls.contains(prop->Name());
+            if (!alongWall && !props.standing.contains(prop->Name())) continue;
             for (const auto& box : prop->GetAllInChildren<BoxCollider>()) {
                 if (box->IsTrigger()) continue;
-                outlines.emplace_back(prop.Get(), Outline(*box));
+                placed.push_back({prop.Get(), alongWall, alongWall ? Lengthened(Outline(*box), kBody) : Outline(*box)});
                 seen.insert(prop->Name());
                 break;  // the prop's one solid
             }
         }
-        for (std::size_t i = 0; i < outlines.size(); ++i) {
-            for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-                const float gap = Gap(outlines[i].second, outlines[j].second);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                // Drifts along one wall lie end to end; they are one bank to a walker.
+                if (placed[i].alongWall && placed[j].alongWall) continue;
+                const float gap = Gap(placed[i].outline, placed[j].outline);
                 if (gap < kShut || gap >= kBody) continue;
-                const Vec3 at = outlines[i].first->Position() - dungeon.Position();
+                const Vec3 at = placed[i].prop->Position() - dungeon.Position();
                 tight.push_back(fmt::format("seed {}: {} at {:.1f},{:.1f} and {} {:.2f} m apart", seed,
-                                            outlines[i].first->Name(), at.x, at.z, outlines[j].first->Name(), gap));
+                                            placed[i].prop->Name(), at.x, at.z, placed[j].prop->Name(), gap));
             }
         }
     });
-    EXPECT_EQ(seen, standing);
+    std::set<std::string> named = props.standing;
+    named.insert(props.alongWalls.begin(), props.alongWalls.end());
+    EXPECT_EQ(seen, named);
     EXPECT_TRUE(tight.empty()) << tight.size() << " gaps a little narrower than the body:\n"
                                << fmt::format("{}", fmt::join(tight, "\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dungeons, PropGapsIn, testing::ValuesIn(kPropGaps),
+                         [](const auto& info) { return std::string(info.param.dungeon); });
 
 // Every dungeon is in the table.
 TEST(DungeonProps, TableNamesEveryDungeon) {
