@@ -28,8 +28,6 @@
 namespace ember {
 namespace {
 
-constexpr int kPorterPoint = -1;
-
 Template PorterTemplate(int type) {
     if (type == 0) return LoadTemplate("Friend/Porter_Basic");
     if (type == 1) return LoadTemplate("Friend/Porter_Adv01");
@@ -116,7 +114,7 @@ void Gamemanager::CreatePorter(int nType, bool bSpawn) {
     if (!kind) return;
 
     porter = Instantiate(kind).SetName("Porter").Get<PorterBase>();
-    if (bSpawn) porter->Warp(Hero::Instance()->GetAroundPoint(kPorterPoint));
+    if (bSpawn) porter->Warp(Hero::Instance()->GetAroundPoint(Hero::kPorterPoint));
     RefreshDropedItems();
 }
 

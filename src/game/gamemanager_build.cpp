@@ -214,11 +214,10 @@ Routine Gamemanager::CallBossAtOnce(Ref<Dungeon> floor) {
 }
 
 void Gamemanager::GatherParty() {
-    constexpr int kPorterPlace = -1;
     const auto hero = Hero::Instance();
     for (const Ref<FriendBase>& member : listFriend)
         if (member) member->Warp(hero->GetAroundPoint(member->GetPostion()));
-    if (porter) porter->Warp(hero->GetAroundPoint(kPorterPlace));
+    if (porter) porter->Warp(hero->GetAroundPoint(Hero::kPorterPoint));
     hero->SummonSpawn();
 }
 

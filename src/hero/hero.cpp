@@ -179,7 +179,7 @@ Vec3 Hero::GetAroundPoint(int n) const {
         case 11: return at(2.5f, 0);
         case 12: return at(2.5f, 45);
         case 13: return at(2.5f, -45);
-        case -1: return at(-4, 0);
+        case kPorterPoint: return at(-4, 0);
         default: return Position();
     }
 }

@@ -34,6 +34,8 @@ struct Material;
 class Hero : public Component {
 public:
     static constexpr int kSkillSlots = 5;
+    // The porter's point of the formation (GetAroundPoint).
+    static constexpr int kPorterPoint = -1;
 
     // None outside the game scene.
     static Ref<Hero> Instance();
@@ -85,7 +87,7 @@ public:
     virtual void RefreshAttackSpeed() {}
     void PauseHero();
     void UnPauseHero();
-    // Formation points: 0 to 4 beside and behind, 10 to 13 ahead, -1 the porter's.
+    // Formation points: 0 to 4 beside and behind, 10 to 13 ahead, and kPorterPoint.
     Vec3 GetAroundPoint(int n) const;
     void AddPossibleTarget(Entity& target);
     void DelPossibleTarget(Entity& target);
