@@ -15,6 +15,7 @@
 #include "game/minimap/minimap_generator.h"
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
+#include "game/sound/ui_sound.h"
 #include "game/text/floor_name.h"
 #include "game/text/localization_text.h"
 #include "game/text/localized_label.h"
@@ -151,7 +152,7 @@ Routine Gamemanager::LoadWaveLevel() {
 
 Routine Gamemanager::BeginLoading() {
     StopMusic();
-    FindEntity("Managers")->Find("UISound/Boss_Apear")->Get<SoundSource>()->Stop();
+    StopUISound("Boss_Apear");
     Time::SetScale(0);
     SoundManager::Instance()->PauseEffectVolmue();
 
