@@ -28,13 +28,6 @@ Template TemplateOf(const ItemBase& merc, const char* suffix = "") {
     return row && row->ItemType == eItemType_Mercenary ? LoadTemplate(row->Template + suffix) : Template();
 }
 
-Ref<FriendBase> FollowerOf(const ItemPtr& merc) {
-    const auto& party = Gamemanager::Instance()->listFriend;
-    const auto found =
-        std::ranges::find_if(party, [&](const auto& follower) { return follower && follower->Item == merc; });
-    return found == party.end() ? nullptr : *found;
-}
-
 Ref<FriendBase> Spawn(const ItemPtr& merc) {
     const Ref<FriendBase> follower = Mercenary::SpawnFollower(merc, *FindEntity("Friends"));
     if (!follower) return nullptr;
@@ -51,6 +44,13 @@ Ref<FriendBase> Spawn(const ItemPtr& merc) {
 
 Ref<Mercenary> Mercenary::Instance() {
     return FindSingleton<Mercenary>();
+}
+
+Ref<FriendBase> Mercenary::FollowerOf(const ItemPtr& merc) {
+    const auto& party = Gamemanager::Instance()->listFriend;
+    const auto found =
+        std::ranges::find_if(party, [&](const auto& follower) { return follower && follower->Item == merc; });
+    return found == party.end() ? nullptr : *found;
 }
 
 Ref<FriendBase> Mercenary::SpawnFollower(const ItemPtr& merc, Entity& parent) {

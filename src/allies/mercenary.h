@@ -33,6 +33,8 @@ public:
     // The follower of that item under `parent`, named by its number and bound to it; none when its kind has no
     // template. Both parties are spawned by this.
     static Ref<FriendBase> SpawnFollower(const std::shared_ptr<ItemBase>& merc, Entity& parent);
+    // The follower in this level that walks for that item, of either party; none when it is not in this level.
+    static Ref<FriendBase> FollowerOf(const std::shared_ptr<ItemBase>& merc);
 
     void Init();
     // With `bSave` it is newly hired: numbered, listed in the record and saved.

@@ -1,4 +1,5 @@
 #include "allies/friend_base.h"
+#include "allies/mercenary.h"
 #include "game/dungeon_timer.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
@@ -94,8 +95,7 @@ void Gamemanager::RecoveryMercDieHP() {
             continue;
         }
         // A member of the party that is not in this level stays down until it is.
-        const auto member = std::ranges::find_if(listFriend, [&](const auto& one) { return one && one->Item == merc; });
-        if (member != listFriend.end()) (*member)->Cure();
+        if (const Ref<FriendBase> member = Mercenary::FollowerOf(merc)) member->Cure();
     }
 }
 
