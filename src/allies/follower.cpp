@@ -36,6 +36,9 @@ constexpr float kReaches[] = {1, 1.5f};
 constexpr float kAtPlace = 0.5f;
 // How far the hero may step from one that rests beyond the inner follow range before it sets out again.
 constexpr float kRestStep = 1;
+// Every this many square metres between a follower and the hero add its own pace once more, up to four times more.
+constexpr float kSqrCatchUpStep = 210;
+constexpr float kMostExtraPace = 4;
 // The height of a body's middle, at which walls and props are met.
 const Vec3 kWaist = kUp * 0.5f;
 
@@ -163,6 +166,10 @@ bool Follower::TargetIsGone() const {
 }
 bool Follower::AttackClipEnded() const {
     return AnimatorControl->State().Ended("Attack");
+}
+
+void Follower::CatchUp(float sqrToHero) {
+    SetMoveSpeed(1 + std::min(sqrToHero / kSqrCatchUpStep, kMostExtraPace));
 }
 
 void Follower::PlayCode(int code) {

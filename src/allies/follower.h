@@ -55,6 +55,8 @@ protected:
     bool TargetIsGone() const;
     bool AttackClipEnded() const;
 
+    // Runs faster the farther it is behind the hero, a squared distance: from its own pace up to five times that.
+    void CatchUp(float sqrToHero);
     void PlayCode(int code);
     void StandStill();
     void StartFollowing();

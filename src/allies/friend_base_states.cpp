@@ -100,7 +100,7 @@ void FriendBase::Process_Follow() {
             return;
         }
     }
-    SetMoveSpeed(1 + std::min(toHero / 210, 4.0f));
+    CatchUp(toHero);
     agent->SetDestination(FreePlace(Hero::Instance()->GetAroundPoint(nPosition)));
     bDestination = true;
 }

@@ -100,7 +100,7 @@ void PorterBase::Process_Follow() {
         state = State::State_Idle;
         return;
     }
-    SetMoveSpeed(1 + std::min(toHero / 210, 4.0f));
+    CatchUp(toHero);
     agent->SetDestination(FreePlace(Hero::Instance()->GetAroundPoint(kFollowPoint)));
     bDestination = true;
 }
