@@ -14,9 +14,9 @@ void Escort::Summon() {
     GetEntity().SetActive(true);
     StopAllRoutines();
     const Vec3 lift = kUp * 0.3f, hero = Hero::Instance()->Position();
-    const Vec3 outward = Normalized(FormationPoint() - hero);
+    const Vec3 outward = Normalized(Place() - hero);
     const auto wall = Physics::Raycast(hero + lift, outward, 3, MaskOf({"Wall"}));
-    agent->Warp(wall ? wall->point + outward * 5.0f - lift : FormationPoint());
+    agent->Warp(wall ? wall->point + outward * 5.0f - lift : Place());
     SetMoveSpeed(1);
     state = State::State_Idle;
     NextState();
@@ -42,7 +42,11 @@ bool Escort::CanAttack(const Entity& target) const {
 }
 
 Vec3 Escort::FormationPoint() const {
-    return FreePlace(Hero::Instance()->GetAroundPoint(nPostion));
+    return Hero::Instance()->GetAroundPoint(nPostion);
+}
+
+Vec3 Escort::Place() const {
+    return FreePlace(FormationPoint());
 }
 
 Routine Escort::DecideWhileIn(State held, void (Escort::*decide)()) {
@@ -61,10 +65,8 @@ Routine Escort::State_Idle() {
 }
 
 void Escort::Process_Idle() {
-    const float toPlace = SqrDistanceTo(FormationPoint());
-    const auto unsettled = [&] {
-        return toPlace > fMinFollowRange || ShouldStepAside(Hero::Instance()->GetAroundPoint(nPostion));
-    };
+    const float toPlace = SqrDistanceTo(Place());
+    const auto unsettled = [&] { return toPlace > fMinFollowRange || ShouldStepAside(FormationPoint()); };
     if (toPlace > fMaxFollowRange || (!Engage() && unsettled())) state = State::State_Follow;
 }
 
@@ -99,14 +101,14 @@ Routine Escort::State_Follow() {
 }
 
 void Escort::Process_Follow() {
-    const float toPlace = SqrDistanceTo(FormationPoint());
+    const float toPlace = SqrDistanceTo(Place());
     if (toPlace <= fMinFollowRange && HasStepped() && std::exchange(bDestination, false)) {
         state = State::State_Idle;
     } else if (toPlace < fMaxFollowRange && Engage()) {
         if (state == State::State_Attack) bDestination = false;
     } else {
         SetMoveSpeed(1 + std::min(toPlace / 300, 3.0f));
-        agent->SetDestination(FormationPoint());
+        agent->SetDestination(Place());
         bDestination = true;
     }
 }

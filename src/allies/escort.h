@@ -37,7 +37,9 @@ private:
     void Process_Follow();
     // Chases or attacks the nearest enemy, if it can.
     bool Engage();
+    // Its point of the hero's formation, and the place where it stands for that point (Follower::FreePlace).
     Vec3 FormationPoint() const;
+    Vec3 Place() const;
 };
 
 }  // namespace ember
