@@ -224,9 +224,9 @@ bool HeroCombo::InSightFrom(Vec3 from, const Entity& target) const {
     });
 }
 
-// The nearest target in sight, with breakable props only when no enemy is in sight. Targets are asked for sight from
-// the nearest out, so that in a crowd only the first few lines are rolled; ties keep the earlier entry.
-Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
+// Targets are asked for sight from the nearest out, so that in a crowd only the first few lines are rolled; ties keep
+// the earlier entry.
+Ref<Entity> HeroCombo::Nearest(Props props) const {
     auto& listed = hero.PossibleTarget;
     std::erase_if(listed, [](const Ref<Entity>& target) { return !target || !target->IsActive(); });
     struct Candidate {
@@ -248,7 +248,7 @@ Ref<Entity> HeroCombo::NearestTarget(bool enemiesFirst) const {
         return candidate.sight == 1;
     };
 
-    if (enemiesFirst) {
+    if (props == Props::Last) {
         // The nearest that is no prop counts only when some enemy is in sight, itself or one farther off.
         const auto nearest = std::ranges::find_if(candidates, [&](Candidate& c) { return !c.prop && seen(c); });
         if (nearest != candidates.end()) {

@@ -108,9 +108,11 @@ protected:
     virtual LayerMask Stops(float distance) const;
     // The squared distance within which the nearest target is turned to.
     virtual float Reach() const { return kSquaredShotReach; }
-    // Of the listed targets that no wall hides and that are not set aside. With `enemiesFirst`, breakable props count
-    // only when no such enemy is listed.
-    Ref<Entity> NearestTarget(bool enemiesFirst = true) const;
+    // The nearest of the listed targets that no wall hides and that are not set aside; breakable props count only
+    // when no such enemy is listed.
+    Ref<Entity> NearestTarget() const { return Nearest(Props::Last); }
+    // The same, with props and enemies alike.
+    Ref<Entity> NearestOfAnyKind() const { return Nearest(Props::Alike); }
     bool InSight(const Entity& target) const;
     bool InSightFrom(Vec3 from, const Entity& target) const;
     bool FaceWithin(const Ref<Entity>& target, float squaredReach) const;
@@ -119,12 +121,14 @@ protected:
     Ref<Entity> AimedTarget();
 
 private:
+    enum class Props { Last, Alike };
     struct SetAside {
         Ref<Entity> target;
         float until;
     };
     void Aimed(const Ref<Entity>& target);
     bool IsSetAside(const Entity& target) const;
+    Ref<Entity> Nearest(Props props) const;
     // Looks for the step at the end of a swing that had nothing in sight.
     void FindStep();
     // Of the listed enemies within reach that are not set aside, hidden or not; none where there is none.

@@ -73,7 +73,7 @@ float Hero_Paladin_State_NormalAttack::Reach() const {
 }
 
 bool Hero_Paladin_State_NormalAttack::_Targeting() {
-    const Ref<Entity> target = NearestTarget(false);
+    const Ref<Entity> target = NearestOfAnyKind();
     if (!FaceWithin(target, INFINITY)) {
         FaceStick();
         return false;
