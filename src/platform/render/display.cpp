@@ -66,7 +66,12 @@ struct VideoSystem {
                                 offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    // A hint outlives the video system, and the offscreen one outranks any asked for later: left in place, every
+    // window the process opens after an offscreen display would be drawn unseen too.
+    ~VideoSystem() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
 };
 
 // On a screen smaller than the window asked for, the window would open past its edges, with the corners of the picture

@@ -74,9 +74,11 @@ TEST_F(RealWindow, ARealClickAndARealKeyReachAButton) {
     EXPECT_EQ(runUntilClicks(2), 2);
 }
 
+// After an offscreen display, as the drawing tests and the dev tool's pictures open, a window is a real one again.
 TEST_F(RealWindow, AWindowLargerThanTheScreenOpensAsLargeAsFitsOfTheSameShape) {
     VirtualDesktop desktop;
     ASSERT_TRUE(desktop.running) << "install the packages xvfb and xdotool";
+    EXPECT_EQ(Display({.width = 1280, .height = 720, .offscreen = true}).PixelSize(), Vec2(1280, 720));
     for (const auto& [asked, opened] : {std::pair(Vec2(1280, 720), Vec2(640, 360)),
                                         {Vec2(800, 800), Vec2(360, 360)},
                                         {Vec2(320, 200), Vec2(320, 200)}}) {
@@ -102,8 +104,9 @@ TEST_F(RealWindow, AWindowOutOfSightSaysSo) {
         return std::optional(display.Unseen());
     };
     EXPECT_EQ(unseenAfter("true", false), false);
-    EXPECT_EQ(unseenAfter("xdotool search --sync --name '^Out of sight$' windowunmap --sync", true), true);
-    EXPECT_EQ(unseenAfter("xdotool search --name '^Out of sight$' windowmap --sync", false), false);
+    // A window that never reaches the server would keep xdotool's --sync waiting for good.
+    EXPECT_EQ(unseenAfter("timeout 10 xdotool search --sync --name '^Out of sight$' windowunmap --sync", true), true);
+    EXPECT_EQ(unseenAfter("timeout 10 xdotool search --name '^Out of sight$' windowmap --sync", false), false);
 }
 
 }  // namespace
