@@ -7,6 +7,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_weapon_info.h"
 #include "enemies/surroundings.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -205,6 +206,7 @@ void ESPool_GroundFire::StartSkill(EnemyBase& enemy) {
 Routine ESPool_GroundFire::Ignite() {
     co_await Seconds(1);
     FireParticle->Play();
+    if (IgnitionSound) IgnitionSound->Play();
     co_await PulseWhilePlaying(FireParticle);
 }
 

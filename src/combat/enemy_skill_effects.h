@@ -9,6 +9,7 @@ class Body;
 class EnemyBase;
 class Fader;
 class ParticleSystem;
+class SoundSource;
 
 // Follows its enemy and shows while that is awake. `effectRoot` is scaled to fit the body.
 class ESPool_Aura : public Component {
@@ -117,6 +118,7 @@ public:
 
     Ref<ParticleSystem> FireParticle;
     Ref<Fader> Decal;
+    Ref<SoundSource> IgnitionSound;  // heard as the flames take
 
 private:
     void OnUpdate() override;

@@ -1,4 +1,5 @@
 #include "combat/enemy_skill_effects.h"
+#include "content/combat/combat_parts.h"
 #include "content/enemies/enemy_parts.h"
 #include "enemies/enemy_skills.h"
 #include "platform/audio/sound_source.h"
@@ -48,6 +49,7 @@ void BuildElectroBall(Entity& entity) {
     ball.rg = entity.Add<Body>(Body::Setup{.gravity = false});
     ball.Particle = AddEffect(entity, "enemy/electro_ball");
     ball.Coll = HarmfulSphere(entity, 0.8f, kShock);
+    AddSound(entity, "Spell_ElectroBall");
 }
 
 void BuildElectroBeam(Entity& entity) {
@@ -68,6 +70,7 @@ void BuildElectroBeam(Entity& entity) {
 
     beam.Coll = entity.AddChild("Coll").SetActive(false);
     MakeHarmful(beam.Coll->Add<BoxCollider>(Vec3(0.4f, 1, kLength), kForward * kLength * 0.5f), kShock);
+    AddSound(entity, "Spell_ElectroBeam");
 }
 
 // Its fade is the time for which its owner cannot be hurt.
@@ -76,6 +79,7 @@ void BuildFireShield(Entity& entity) {
     auto& shield = entity.Add<ESPool_FireShield>();
     shield.Shield = FadingEffect(entity, "enemy/fire_shield", kImmunity);
     shield.Glow = FadingEffect(entity, "enemy/fire_shield_glow", kImmunity);
+    AddSound(entity, "Spell_FireShield");
 }
 
 void BuildFrost(Entity& entity) {
@@ -94,6 +98,9 @@ void BuildGroundFire(Entity& entity) {
     fire.FireParticle = AddEffect(entity, "enemy/ground_fire");
     fire.FireParticle->playOnEnable = false;
     fire.Coll = HarmfulSphere(entity, 1.3f, kBurn);
+    AddSound(entity, "Spell_GroundFire");
+    fire.IgnitionSound = entity.Get<SoundSource>();
+    fire.IgnitionSound->playOnEnable = false;
 }
 
 }  // namespace
