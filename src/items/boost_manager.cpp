@@ -91,10 +91,12 @@ Routine BoostManager::IAddRandomBoost() {
     _AddRandomBoost();
 }
 
+// Saved at once: the boost was paid for with a video, and the next save point may be a floor away.
 void BoostManager::_AddRandomBoost() {
     const BoostType won = GetRandomBoost();
     Record().nRandomBoostSec = 0;
     AddBoost(won, kRandomBoostSeconds);
+    MyInfo::Instance().Save_currentCharInfo();
     UI_UpdateMyBoost();
     ShowIfPresent(DisplayOf(won).SelectImage, true);
 }

@@ -14,6 +14,8 @@
 #include "combat/object_pool.h"
 #include "dev/level_tour.h"
 #include "game/gamemanager.h"
+#include "game/record/record_json.h"
+#include "game/record/save_file.h"
 #include "game/title.h"
 #include "items/boost_manager.h"
 #include "items/drop_item_disable.h"
@@ -23,6 +25,7 @@
 #include "items/toasts.h"
 #include "items/treasure_box.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/files.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/render/kept_in_sight.h"
@@ -867,6 +870,11 @@ TEST_F(LootTest, TheFreeBoostIsGrantedOnceAndShownOnTheCard) {
     BoostManager::Display& won = BoostManager::Instance()->DisplayOf(Record().BoostList.front().type);
     EXPECT_THAT(won.RemainTimeText->GetText(), testing::EndsWith(" : 20m"));
     EXPECT_TRUE(won.SelectImage->IsActive());
+    // A kill on the way down must not take back what the video paid for.
+    const _CharacterInfo saved = RecordFromJson(DecryptSave(ReadFile(SavePath()).value()).value());
+    ASSERT_EQ(saved.BoostList.size(), 1u);
+    EXPECT_EQ(saved.BoostList.front().type, Record().BoostList.front().type);
+    EXPECT_EQ(saved.nRandomBoostSec, 0);
     EnterLevel(driver);
     driver.Wait(1);
     EXPECT_EQ(Record().BoostList.size(), 1u);
