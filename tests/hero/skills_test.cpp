@@ -1,6 +1,8 @@
 // What sets, options and interruptions do to the skills.
 #include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,8 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
@@ -31,6 +35,40 @@ TEST_F(Skills, ThePaladinChargesAtADistantEnemyAndHitsIt) {
         ASSERT_TRUE(WaitFor(hero.state_Charging, 0.1f));
         ASSERT_TRUE(WaitFor(hero.state_Idle));
         EXPECT_LT(enemy.currentHP, enemy.stat.nMaxHP) << distance;
+    }
+}
+
+// How low the blades in the hero's hands reach, above his feet.
+float LowestBlade(const Hero_Main& hero) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Ref<Entity>& hand : {hero.Dummy_LeftHand, hero.Dummy_RightHand}) {
+        for (const Ref<MeshRenderer>& blade : hand->GetAllInChildren<MeshRenderer>()) {
+            const Mat4 world = blade->GetEntity().WorldMatrix();
+            for (const Vec3& corner : blade->mesh->positions) lowest = std::min(lowest, (world * Vec4(corner, 1)).y);
+        }
+    }
+    return lowest - hero.Position().y;
+}
+
+// The fury's pillar burns from the moment it is called, so the blades must already have met the floor when its first
+// flames strike, and not come down a fifth of a second after them.
+TEST_F(Skills, TheFurysBladesMeetTheFloorAsItsFirstFlamesStrike) {
+    for (const auto& [weapon, name] :
+         {std::pair(eWeaponType_DoubleHand, "dual"), {eWeaponType_TwoHand, "two-handed"}}) {
+        ground.Wield(weapon);
+        ground.Reset();
+        const EnemyBase& enemy = ground.AddDummy(1.6f);
+        Press(2);
+        float lowest = std::numeric_limits<float>::max();
+        std::optional<float> atFirstStrike;
+        for (int frame = 0; frame < 45; ++frame) {
+            driver.Step();
+            lowest = std::min(lowest, LowestBlade(hero));
+            if (!atFirstStrike && enemy.currentHP < enemy.stat.nMaxHP) atFirstStrike = LowestBlade(hero);
+        }
+        ASSERT_TRUE(atFirstStrike) << name;
+        EXPECT_LT(*atFirstStrike - lowest, 0.1f)
+            << name << ": the blades are " << *atFirstStrike - lowest << " m above where they come down";
     }
 }
 
