@@ -110,6 +110,20 @@ TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
 
 using MessageLogInPlay = LevelTest;
 
+// Every line stands clear of the panel, on the screen, and clear of the experience bar where that shows beneath.
+void ExpectLinesStandClearOf(const ui::Box& panel, const Screen& screen) {
+    const Ref<Entity> bar = Gamemanager::Instance()->stringXP->GetEntity().Parent();
+    for (const auto* line : MessageLine::Instance()->activeElem) {
+        const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
+        EXPECT_TRUE(box.Intersection(panel).Empty()) << line->message->GetText();
+        EXPECT_LE(box.max.y, float(screen.height));
+        if (bar->IsActive()) {
+            EXPECT_TRUE(box.Intersection(*ui::Rect::Of(*bar).ScreenBox()).Empty())
+                << "the experience bar under " << line->message->GetText();
+        }
+    }
+}
+
 // What the log says while a banner shows, as a level-up says what it gave while its skills' banner plays, stands clear
 // of the banner, however many lines there are: the floor's name, the keeper's and the arena's alarms, the new skills.
 TEST_F(MessageLogInPlay, LinesStandClearOfEveryBanner) {
@@ -221,11 +235,7 @@ TEST_F(MessageLogInPlay, OverAWindowLinesStandBelowItsPanels) {
             const ui::Box around = *ui::Rect::Of(*panel).ScreenBox();
             ASSERT_FALSE(log.activeElem.empty());
             EXPECT_EQ(log.activeElem.back()->message->GetText(), "Wear a wand or a staff to fight as a Magician.");
-            for (const auto* line : log.activeElem) {
-                const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
-                EXPECT_TRUE(box.Intersection(around).Empty()) << line->message->GetText();
-                EXPECT_LE(box.max.y, float(screen.height));
-            }
+            ExpectLinesStandClearOf(around, screen);
             close(window);
             driver.Wait(0.5f);
         }
@@ -233,7 +243,7 @@ TEST_F(MessageLogInPlay, OverAWindowLinesStandBelowItsPanels) {
 }
 
 // The losses of a fall are told as the defeat's shade comes up, half a second before its panel: they wait on the
-// screen's edge, stay, and then stand below the panel, as does what is said after.
+// greyed experience bar, stay, and then stand below the panel, as does what is said after.
 TEST_F(MessageLogInPlay, TheLossesOfAFallStandBelowTheDefeatsPanel) {
     Begin(1);
     Record().nMoney = Record().nSP = 5000;
@@ -241,13 +251,14 @@ TEST_F(MessageLogInPlay, TheLossesOfAFallStandBelowTheDefeatsPanel) {
     driver.Wait(0.2f);
     KillHero();
     MessageLine& log = *MessageLine::Instance();
-    for (const Screen screen : {Screen{960, 720}, {1280, 720}}) {
+    for (const Screen screen : {Screen{960, 720}, {1280, 720}, {1680, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         Global<Screen>() = screen;
         driver.Wait(0.2f);
         const std::string said = fmt::format("Wear a wand or a staff to fight as a Magician ({}).", screen.width);
         log.AddMessage(said, 0);
         driver.Step();
+        ExpectLinesStandClearOf({}, screen);
         const Ref<Entity> panel = Manager().Canvas_Overlay->Find("Die");
         ASSERT_TRUE(driver.WaitUntil([&] { return panel->IsActive(); }, 5));
         const ui::Box around = *ui::Rect::Of(*panel).ScreenBox();
@@ -256,11 +267,7 @@ TEST_F(MessageLogInPlay, TheLossesOfAFallStandBelowTheDefeatsPanel) {
             EXPECT_EQ(log.activeElem.size(), 3u);
         }
         EXPECT_EQ(log.activeElem.back()->message->GetText(), said);
-        for (const auto* line : log.activeElem) {
-            const ui::Box box = *ui::Rect::Of(line->message->GetEntity()).ScreenBox();
-            EXPECT_TRUE(box.Intersection(around).Empty()) << line->message->GetText();
-            EXPECT_LE(box.max.y, float(screen.height));
-        }
+        ExpectLinesStandClearOf(around, screen);
     }
 }
 

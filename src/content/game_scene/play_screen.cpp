@@ -59,6 +59,7 @@ void AddMessageLog(GameScene& scene) {
     // Over the menu, below its pages: a bag bought on the bag's page is told under its grid, not over it.
     const Ref<Entity>& menu = scene.manager.menuWindow;
     messages.coveringPages = {{menu, menu->Find("Pages")}, {scene.manager.LoadingRoot}};
+    messages.footing = scene.manager.stringXP->GetEntity().Parent();
 }
 
 ui::Button& ModeButton(Entity& row, std::string name, Sprite icon, const std::string& key, Key shortcut) {

@@ -151,6 +151,17 @@ std::optional<float> MessageLine::RoomBelow(bool& pending) const {
     return room;
 }
 
+float MessageLine::FootingHeight() const {
+    const Ref<Entity> parent = GetEntity().Parent();
+    if (!footing || !footing->IsActive() || !parent) return 0;
+    const ui::LayoutTree& tree = ui::Interface::Get().Layout();
+    const ui::LayoutNode* around = tree.Find(*parent);
+    const ui::LayoutNode* foot = tree.Find(*footing);
+    if (!around || !foot) return 0;
+    return std::max(0.0f,
+                    around->ToLocal({around->ScreenBox().Center().x, foot->ScreenBox().min.y}).y - around->box.min.y);
+}
+
 void MessageLine::PlaceLog() {
     ui::Rect& rect = ui::Rect::Of(GetEntity());
     rect.anchor = bCovered ? coveredAnchor : playAnchor;
@@ -159,16 +170,17 @@ void MessageLine::PlaceLog() {
     coveredRows = kTopRow + 1;
     panelPending = false;
     const auto room = bCovered ? RoomBelow(panelPending) : std::nullopt;
+    const float floor = room || panelPending ? FootingHeight() : 0;
     const float middle = rect.size.y / 2;
-    const float lowest = kPlateGap + kPlateHeight / 2 - middle;
+    const float lowest = floor + kPlateGap + kPlateHeight / 2 - middle;
     if (panelPending) {
-        // Until a panel to keep clear of has come up, the lines wait on the screen's lower edge, out of its way.
+        // Until a panel to keep clear of has come up, the lines wait on the footing, out of its way.
         offset = {coveredOffset.x, lowest, coveredOffset.z};
     } else if (room) {
         // The lowest plate is centred on the log's middle, the others a pitch apart above it; the topmost row sits
-        // right below what is kept clear, or, where no row fits there, the lowest sits on the screen's edge.
+        // right below what is kept clear, or, where no row fits there, the lowest sits on the footing.
         coveredRows =
-            std::clamp(int((*room - 2 * kPlateGap + kPlatePitch - kPlateHeight) / kPlatePitch), 1, kTopRow + 1);
+            std::clamp(int((*room - floor - 2 * kPlateGap + kPlatePitch - kPlateHeight) / kPlatePitch), 1, kTopRow + 1);
         const float highest = *room - kPlateGap - kPlateHeight / 2 - middle - kPlatePitch * float(coveredRows - 1);
         offset = {coveredOffset.x, std::max(lowest, highest), coveredOffset.z};
     }

@@ -53,6 +53,9 @@ public:
         bool belowItsPanels = false;
     };
     std::vector<CoveringPage> coveringPages;
+    // What of the play screen stays in sight on its lower edge under a window, as the greyed experience bar does
+    // under the defeat: while it shows, the plates kept below a page stand on it, not on the screen's edge.
+    Ref<Entity> footing;
     Vec2 coveredAnchor{0.5f, 0};
     Vec3 coveredOffset{0, 336, 0};
 
@@ -64,6 +67,8 @@ private:
     // last laid out; nothing when no shown page keeps anything clear. `pending` tells of a panel to keep clear of
     // that has yet to come up.
     std::optional<float> RoomBelow(bool& pending) const;
+    // The log's parent's units from the screen's lower edge up to the top of the footing while it shows, else 0.
+    float FootingHeight() const;
     void PlaceLog();
     void PlaceLines();
     void PlaceLine(textElement& line) const;
