@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/object_pool.h"
+#include "enemies/species/unique_monsters.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/pool.h"
 #include "support/yard_test.h"
@@ -12,11 +14,15 @@ namespace {
 
 using EffectSounds = YardTest;
 
-// Whether a copy of the pool's effect is heard: its own sound, not the hit it strikes or its caster's voice.
-bool Heard(const Pool& pool) {
-    return std::ranges::any_of(pool.GetEntity().GetAllInChildren<SoundSource>(), [](const Ref<SoundSource>& source) {
+// Whether the effect is heard: its own sound, not the hit it strikes or its caster's voice.
+bool Heard(const Entity& effect) {
+    return std::ranges::any_of(effect.GetAllInChildren<SoundSource>(), [](const Ref<SoundSource>& source) {
         return source->IsPlaying() && source->Length() > 0;
     });
+}
+
+bool Heard(const Pool& pool) {
+    return Heard(pool.GetEntity());
 }
 
 struct Spell {
@@ -43,6 +49,35 @@ TEST_F(EffectSounds, EveryChampionSpellIsHeardWhenItTakesEffect) {
             EXPECT_FALSE(driver.WaitUntil([&] { return Heard(pool); }, spell.silentSeconds)) << "before the flames";
         }
         EXPECT_TRUE(driver.WaitUntil([&] { return Heard(pool); }, 0.5f));
+    }
+}
+
+struct Leap {
+    const char* kind;
+    int code;  // of its leap
+};
+
+// The shock where it lands, the keeper's taken from its pool and a unique monster's its own.
+Ref<Entity> LandingShown(const EnemyBase& leaper) {
+    if (const auto* unique = dynamic_cast<const LeapingUnique*>(&leaper))
+        return unique->effect_JumpAttack->IsActive() ? unique->effect_JumpAttack : nullptr;
+    for (const Ref<Entity>& landing : ObjectPool::Instance()->Demon_JumpAttack->InUse())
+        if (landing->IsActive()) return landing;
+    return nullptr;
+}
+
+// A leap lands with a thud of its own, whether or not it meets the hero.
+TEST_F(EffectSounds, EveryLeapIsHeardAsItLands) {
+    const Leap leaps[]{
+        {"Demon_Juggernaut", 60}, {"Enemy_DK_DarkDragon", 31}, {"Enemy_DK_HumanBear", 30}, {"Enemy_DK_DualBlade", 30}};
+    for (const Leap& leap : leaps) {
+        SCOPED_TRACE(leap.kind);
+        yard.Clear();
+        EnemyBase& leaper = yard.SpawnStill(leap.kind, 6);
+        leaper.AnimatorControl->SetInteger("state", leap.code);
+        Ref<Entity> landing;
+        ASSERT_TRUE(driver.WaitUntil([&] { return (landing = LandingShown(leaper)) != nullptr; }, 4));
+        EXPECT_TRUE(driver.WaitUntil([&] { return Heard(*landing); }, 0.1f));
     }
 }
 

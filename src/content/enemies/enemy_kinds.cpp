@@ -100,6 +100,7 @@ void Wire(Enemy_Vulcan& vulcan, Entity& root) {
 
 void WireLeap(LeapingUnique& leaper, Entity& root) {
     Entity& landing = AddEffect(root, "enemy/leap_landing").GetEntity().SetActive(false);
+    landing.Add<SoundSource>("Leap_Land").positional = true;
     const Ref<Entity> shock = root.Find("JumpAttack");
     shock->SetParent(landing, false);
     landing.Add<Explosion01Disable>().Coll = shock;

@@ -148,10 +148,11 @@ void BuildSign(Entity& sign, const char* figure, float radius) {
     layer(figure, Shader::Additive).spin = 40;
 }
 
-void RegisterPlainEffect(const char* pool, const char* effect) {
-    RegisterPooled(pool, [effect](Entity& entity) {
+void RegisterPlainEffect(const char* pool, const char* effect, const char* clip = nullptr) {
+    RegisterPooled(pool, [effect, clip](Entity& entity) {
         entity.Add<ParticleSystem>(effect);
         entity.Add<MonsterDie>();
+        if (clip) entity.Add<SoundSource>(clip).positional = true;
     });
 }
 
@@ -190,7 +191,7 @@ void RegisterEnemyShots() {
     RegisterPlainEffect("Splat_Blood", "splat_blood");
     RegisterPlainEffect("Splat_Dust", "splat_dust");
     RegisterPlainEffect("Splat_Ice", "splat_ice");
-    RegisterPlainEffect("Demon_JumpAttack", "enemy/leap_landing");
+    RegisterPlainEffect("Demon_JumpAttack", "enemy/leap_landing", "Leap_Land");
     RegisterPlainEffect("Demon_Summon", "enemy/wolf_summon");
 }
 
