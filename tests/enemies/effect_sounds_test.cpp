@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/object_pool.h"
+#include "combat/projectile_missile_disable.h"
 #include "enemies/species/unique_monsters.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
@@ -78,6 +79,33 @@ TEST_F(EffectSounds, EveryLeapIsHeardAsItLands) {
         Ref<Entity> landing;
         ASSERT_TRUE(driver.WaitUntil([&] { return (landing = LandingShown(leaper)) != nullptr; }, 4));
         EXPECT_TRUE(driver.WaitUntil([&] { return Heard(*landing); }, 0.1f));
+    }
+}
+
+struct Rain {
+    const char* kind;
+    int code;  // of the spell that calls the meteors down
+    Ref<Pool> ObjectPool::*pool;
+};
+
+// A keeper's meteor is heard from the moment it starts to fall, before its blast.
+TEST_F(EffectSounds, EveryKeepersMeteorIsHeardFalling) {
+    const Rain rains[]{{"Demon_Necromancer", 70, &ObjectPool::Demon_Meteo},
+                       {"Demon_FrozenMage", 60, &ObjectPool::Demon_IceMeteo}};
+    for (const Rain& rain : rains) {
+        SCOPED_TRACE(rain.kind);
+        yard.Clear();
+        yard.SpawnStill(rain.kind, 9).AnimatorControl->SetInteger("state", rain.code);
+        const Pool& pool = *(ObjectPool::Instance().Get()->*rain.pool);
+        Ref<Entity> meteor;
+        const auto falling = [&] {
+            for (const Ref<Entity>& copy : pool.InUse())
+                if (copy->IsActive()) meteor = copy;
+            return meteor != nullptr;
+        };
+        ASSERT_TRUE(driver.WaitUntil(falling, 4));
+        EXPECT_TRUE(driver.WaitUntil([&] { return Heard(*meteor); }, 0.1f));
+        EXPECT_FALSE(meteor->Get<ProjectileMissileDisable>()->ExpolsionEffect->IsActive()) << "heard only as it burst";
     }
 }
 

@@ -82,8 +82,10 @@ ProjectileMissileDisable& BuildShell(Entity& shell, const char* effect, const ch
     return missile;
 }
 
+// Dropped from 15 m, it whistles down for the 1.6 s until it bursts.
 void BuildMeteor(Entity& meteor, const char* effect, const Harm& harm) {
     BuildShell(meteor, effect, "Coll_Weapon", kMagicSignRadius, harm, true).bCameraShake = true;
+    meteor.Add<SoundSource>("Meteor_Drop").positional = true;
 }
 
 // Gives the blast the hit record of the side that threw it, and returns that when it is an ally's.
