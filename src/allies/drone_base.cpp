@@ -5,6 +5,7 @@
 #include "enemies/enemy_base.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero_weapon_info.h"
+#include "hero/skill_rules.h"
 #include "platform/physics/body.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/pool.h"
@@ -13,11 +14,16 @@
 namespace ember {
 namespace {
 
+constexpr int kSetPieces = 5;
 constexpr float kHeight = 3.5f;
 constexpr float kAimSeconds = 0.5f;
 constexpr float kRecoilSeconds = 0.5f;
 
 }  // namespace
+
+bool DroneBase::IsEarned() {
+    return WearsSet(eItemSetType_SET05, kSetPieces);
+}
 
 void DroneBase::Summon() {
     Escort::Summon();

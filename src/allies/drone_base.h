@@ -8,6 +8,9 @@ namespace ember {
 // The combat drone that the fifth item set grants. Its body hovers above the agent.
 class DroneBase : public Escort {
 public:
+    // The hero wears the pieces of the fifth set that bring it.
+    static bool IsEarned();
+
     void Summon() override;
     void UnSummon();
     // Turns the body only, in all three axes.

@@ -17,7 +17,6 @@ namespace ember {
 namespace {
 
 constexpr float kMenuDragCentimetres = 0.5f;
-constexpr int kDronePieces = 5;
 
 // In the order of the weapon tabs.
 constexpr std::array kWeaponClasses{eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand};
@@ -35,7 +34,7 @@ int ArmedClasses() {
 
 void MatchDroneToEquipment() {
     const Ref<DroneBase> drone = Hero::Instance()->drone;
-    const bool earned = MyInfo::Instance().nNumSetItem(eItemSetType_SET05) >= kDronePieces;
+    const bool earned = DroneBase::IsEarned();
     if (earned == drone->GetEntity().IsActiveSelf()) return;
     earned ? drone->Summon() : drone->UnSummon();
 }

@@ -9,7 +9,6 @@
 #include "game/record/my_info.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero_health_bar.h"
-#include "hero/skill_rules.h"
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "platform/physics/body.h"
@@ -202,7 +201,7 @@ void Hero::UnSummons_Omni() {
 }
 
 void Hero::Summon_Drone() {
-    if (WearsSet(eItemSetType_SET05, 5)) drone->Summon();
+    if (DroneBase::IsEarned()) drone->Summon();
 }
 
 // Skeletons whose berserk ended while the level was being built are on their way out, and go on leaving.
