@@ -34,7 +34,7 @@ constexpr ShotLane kHeavyGunLanes[] = {{0.27f, 1.15f, kHands, 0.55f}};
 
 std::span<const ShotLane> Hero_Gunner_State_NormalAttack::Lanes() const {
     if (!Wields(eWeaponType_Pistol)) return kHeavyGunLanes;
-    return WearsSet(eItemSetType_SET05, 4) ? std::span<const ShotLane>(kPiercingLanes) : kPistolLanes;
+    return Hero_Main::HasPiercingRounds() ? std::span<const ShotLane>(kPiercingLanes) : kPistolLanes;
 }
 
 void Hero_Gunner_State_Sliding::InitState() {

@@ -76,6 +76,8 @@ public:
     void AddOnlyForce(float fForce) { AddForce(fForce); }
 
     // hero_main_guns.cpp
+    // Four pieces of the fifth set: the guns fire their special, piercing bullets.
+    static bool HasPiercingRounds();
     void LeftShot(int nCombo);
     void RightShot(int nCombo);
     void LeftShot_Special(int nCombo);

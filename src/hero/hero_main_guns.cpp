@@ -35,10 +35,6 @@ ObjectPool& Pools() {
     return *ObjectPool::Instance();
 }
 
-bool HasPiercingRounds() {
-    return WearsSet(eItemSetType_SET05, 4);
-}
-
 void Flash(Pool& pool, const Entity& gun, Vec3 direction) {
     pool.Take(gun.Position(), LookRotation(direction));
 }
@@ -51,6 +47,10 @@ void ArmPlainShot(HeroWeaponInfo& record) {
 }
 
 }  // namespace
+
+bool Hero_Main::HasPiercingRounds() {
+    return WearsSet(eItemSetType_SET05, 4);
+}
 
 Ref<Entity> Hero_Main::Launch(Pool& pool, Vec3 from, Quat turn, Vec3 velocity) {
     const Ref<Entity> shot = pool.Take(from, turn);
