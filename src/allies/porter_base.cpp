@@ -1,6 +1,7 @@
 #include "allies/porter_base.h"
 
 #include "game/gamemanager.h"
+#include "game/record/my_info.h"
 #include "hero/hero.h"
 #include "items/drop_item_disable.h"
 #include "items/fotune_effect_disable.h"
@@ -39,6 +40,11 @@ void PorterBase::Warp(Vec3 position) {
     StopAllRoutines();
     state = State::State_Idle;
     NextState();
+}
+
+void PorterBase::LetGather(bool gathers) {
+    if (Record().nPorterType != _CharacterInfo::kUpgradedPorter) return;
+    if (const auto collector = Sibling<Collider>()) collector->SetEnabled(gathers);
 }
 
 void PorterBase::Stop() {

@@ -13,6 +13,8 @@ public:
     enum class ePorterState { State_Idle, State_Follow, State_GoFotune, State_GoDropItem };
 
     void Warp(Vec3 position);
+    // The upgraded porter gathers by touch; it leaves what a fallen hero dropped for the hero.
+    void LetGather(bool gathers);
     void Stop();
     void NextState();
     // The first coin or gem that can be fetched, and the first item that the loot filter hides.

@@ -29,8 +29,8 @@ namespace ember {
 namespace {
 
 Template PorterTemplate(int type) {
-    if (type == 0) return LoadTemplate("Friend/Porter_Basic");
-    if (type == 1) return LoadTemplate("Friend/Porter_Adv01");
+    if (type == _CharacterInfo::kBasicPorter) return LoadTemplate("Friend/Porter_Basic");
+    if (type == _CharacterInfo::kUpgradedPorter) return LoadTemplate("Friend/Porter_Adv01");
     return {};
 }
 

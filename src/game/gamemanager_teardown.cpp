@@ -8,11 +8,9 @@
 #include "game/mesh_batch_controller.h"
 #include "game/minimap/minimap_generator.h"
 #include "game/minimap/minimap_markers.h"
-#include "game/record/my_info.h"
 #include "items/inventory.h"
 #include "platform/dungeon/dungeon.h"
 #include "platform/navigation/nav_mesh.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/tween.h"
 #include "ui/windows/step_bar.h"
@@ -34,9 +32,7 @@ void Gamemanager::DestroyDungeon() {
     currentWaveSceneNamae.clear();
 
     StopAllies();
-    if (Record().nPorterType == 1 && porter) {
-        if (const auto collector = porter->Sibling<Collider>()) collector->SetEnabled(true);
-    }
+    if (porter) porter->LetGather(true);
 
     minimapEnemy->GetEntity().SetActive(false);
     WaveExitPortalMinimap->GetEntity().SetActive(false);

@@ -20,7 +20,6 @@
 #include "items/eat_fotune_effect.h"
 #include "items/fotune_effect_disable.h"
 #include "platform/audio/sound_source.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
@@ -54,10 +53,8 @@ void PauseLevel(bool paused) {
     if (game->currentGameMode == GameMode_Wave) WaveManager::Instance()->bPause = paused;
 }
 
-// The better porter gathers by touch, and must leave what the hero dropped for the hero.
 void LetPorterGather(bool gathers) {
-    const Ref<PorterBase> porter = Gamemanager::Instance()->porter;
-    if (Record().nPorterType == 1 && porter) porter->Sibling<Collider>()->SetEnabled(gathers);
+    if (const Ref<PorterBase> porter = Gamemanager::Instance()->porter) porter->LetGather(gathers);
 }
 
 void ThrowFortune(Pool& pool, ItemPtr fortune, Vec3 from) {

@@ -122,7 +122,7 @@ void DropItemDisable::OnTriggerEnter(Collider& other) {
     if (!bDropEnd) return;
     const bool shown = CheckItemNameVisable();
     if (IsPorter(other)) {
-        if (Record().nPorterType == 1 && !shown) SellItem();
+        if (Record().nPorterType == _CharacterInfo::kUpgradedPorter && !shown) SellItem();
     } else if (shown) {
         if (CheckAutoEatItem() && !bRefusedOnTouch)
             EatItem();

@@ -31,7 +31,7 @@ std::string PlateName(const ItemBase& item) {
 
 // The upgraded porter sells what the filter hides, on screen or off, so it must be able to touch it.
 bool PorterSells() {
-    return Record().nPorterType == 1;
+    return Record().nPorterType == _CharacterInfo::kUpgradedPorter;
 }
 
 }  // namespace

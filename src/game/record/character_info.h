@@ -14,6 +14,9 @@ namespace ember {
 
 // The player record. The field names and their order are the save file's (see record_json.cpp).
 struct _CharacterInfo {
+    // The kinds of porter that nPorterType names. The upgraded one sells what the loot filter hides, and fetches.
+    static constexpr int kBasicPorter = 0, kUpgradedPorter = 1;
+
     // The first carried item of that table row, or none.
     ItemPtr GetItemByID(int id) const;
 
@@ -59,7 +62,7 @@ struct _CharacterInfo {
     bool bDamgeHide = false;
     int nSetWeaponLevel = 0;
     int nSetArmorLevel = 0;
-    int nPorterType = 0;  // 0 basic, 1 upgraded
+    int nPorterType = kBasicPorter;
 
     // Moments in ticks of 100 ns.
     std::int64_t loadTime = 0;
