@@ -2,7 +2,6 @@
 
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
-#include "enemies/enemy_base.h"
 #include "game/sound/sound_manager.h"
 #include "hero/hero_weapon_info.h"
 #include "hero/skill_rules.h"
@@ -73,8 +72,7 @@ Routine DroneBase::Process_Attack() {
 // The nearest enemy that the drone could attack from where it hovers, as an idle decision would choose it.
 Ref<Entity> DroneBase::NextInReach() const {
     const Ref<Entity> next = GetTarget();
-    const bool standing = next && next->IsActive() && !next->Get<EnemyBase>()->IsDead();
-    return standing && SqrDistanceTo(next->Position()) <= fAttackRange && CanAttack(*next) ? next : nullptr;
+    return !IsGone(next) && SqrDistanceTo(next->Position()) <= fAttackRange && CanAttack(*next) ? next : nullptr;
 }
 
 void DroneBase::Fire() {

@@ -161,9 +161,10 @@ void Follower::RestAt(float sqrToHero) {
     fRestRange = sqrToHero <= fMinFollowRange ? fMinFollowRange : reach * reach;
 }
 
-bool Follower::TargetIsGone() const {
-    return !Target || !Target->IsActive() || Target->Get<EnemyBase>()->IsDead();
+bool Follower::IsGone(const Ref<Entity>& enemy) {
+    return !enemy || !enemy->IsActive() || enemy->Get<EnemyBase>()->IsDead();
 }
+
 bool Follower::AttackClipEnded() const {
     return AnimatorControl->State().Ended("Attack");
 }

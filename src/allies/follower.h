@@ -52,7 +52,9 @@ protected:
     // Comes to rest that far from the hero, a squared distance.
     void RestAt(float sqrToHero);
     float SqrDistanceTo(Vec3 point) const { return SqrDistance(Position(), point); }
-    bool TargetIsGone() const;
+    // None, switched off or dead.
+    static bool IsGone(const Ref<Entity>& enemy);
+    bool TargetIsGone() const { return IsGone(Target); }
     bool AttackClipEnded() const;
 
     // Runs faster the farther it is behind the hero, a squared distance: from its own pace up to five times that.
