@@ -18,16 +18,13 @@ namespace {
 
 constexpr float kMenuDragCentimetres = 0.5f;
 
-// In the order of the weapon tabs.
-constexpr std::array kWeaponClasses{eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand};
-
 void ShowWithParent(Entity& window, bool shown) {
     window.Parent()->SetActive(shown);
     window.SetActive(shown);
 }
 
 int ArmedClasses() {
-    return static_cast<int>(std::ranges::count_if(kWeaponClasses, [](eWeaponType weaponClass) {
+    return static_cast<int>(std::ranges::count_if(kHeroClasses, [](eWeaponType weaponClass) {
         return Inventory::Instance()->GetEquipItem(eEquipType_LHand, weaponClass) != nullptr;
     }));
 }
@@ -115,8 +112,8 @@ void Gamemanager::CreateSkillWindow() {
 
 // Only reserves the class: the hero plays its change animation when it can, and then calls ChangeWeapon.
 void Gamemanager::ReserveChangeWeapon(int nreserveWeapon) {
-    if (nreserveWeapon < 0 || nreserveWeapon >= std::ssize(kWeaponClasses)) return;
-    const eWeaponType wanted = kWeaponClasses[nreserveWeapon];
+    if (nreserveWeapon < 0 || nreserveWeapon >= std::ssize(kHeroClasses)) return;
+    const eWeaponType wanted = kHeroClasses[nreserveWeapon];
     const auto hero = Hero::Instance();
     if (hero->WeaponType == wanted) return;
 

@@ -55,7 +55,7 @@ void Hero::nCalcFriendAttackDamage(HeroWeaponInfo& record, float defence, bool /
 
     ItemPtr bestWeapon;
     float bestRoll = -1;
-    for (const eWeaponType heroClass : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand}) {
+    for (const eWeaponType heroClass : kHeroClasses) {
         const ItemPtr weapon = Inventory::Instance()->GetEquipItem(eEquipType_LHand, heroClass);
         const float roll = weapon ? MercenaryRoll(*weapon, RollDamage(*weapon)) : 1;
         if (roll <= bestRoll) continue;

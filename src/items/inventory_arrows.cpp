@@ -27,7 +27,7 @@ ItemPtr Inventory::WeakerRing() const {
 void Inventory::UpdateItemArrow(eEquipType equipType) {
     const bool all = equipType == eEquipType_None;
     if (all || equipType == eEquipType_LHand) {
-        for (const eWeaponType weaponClass : {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand}) {
+        for (const eWeaponType weaponClass : kHeroClasses) {
             _UpdatetemArrow(GetEquipItem(eEquipType_LHand, weaponClass), eItemType_Weapon, weaponClass);
         }
     }

@@ -166,6 +166,9 @@ using enum eItemUniquePropertyType;
 using enum eItemRelicPropertyType;
 using enum eItemPropertyType;
 
+// The three hero classes, each by the first type of its weapons, in the order of the weapon tabs.
+inline constexpr eWeaponType kHeroClasses[] = {eWeaponType_DoubleHand, eWeaponType_Pistol, eWeaponType_Wand};
+
 // The first type of the weapon's pair, which is how a hero class is named. A type that no table knows, as a damaged
 // file may hold, keeps its number or moves one towards zero, and never past the ends of an int.
 constexpr eWeaponType WeaponClassOf(eWeaponType type) {
