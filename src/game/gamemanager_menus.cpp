@@ -49,11 +49,7 @@ void Gamemanager::ReleaseControls() {
     joystick->Release();
     const auto hero = Hero::Instance();
     hero->OnUp_NormalAttack();
-    hero->OnUp_Skill01();
-    hero->OnUp_Skill02();
-    hero->OnUp_Skill03();
-    hero->OnUp_Skill04();
-    hero->OnUp_Skill05();
+    for (int slot = 1; slot <= Hero::kSkillSlots; ++slot) hero->ReleaseSkill(slot);
 }
 
 void Gamemanager::OpenGuardianMenu(GuardianMenu& guard) {
