@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -277,26 +278,67 @@ TEST_F(ModelTest, ARunningFootStaysWhereItLanded) {
     }
 }
 
-// A fallen body lies on the floor: its blade, staff, gun, tail or wing does not stand down through it, where the
-// floor would cut it off and the player see the weapon vanish as the body lands.
-TEST_F(ModelTest, AFallenBodyKeepsEveryPartAboveTheFloor) {
-    int checked = 0;
+// Every enemy and ally with such a clip, posed `seconds` into it; `look` sees each.
+void PoseEveryKind(const char* clip, const std::function<void(const std::string&, Entity&, float)>& look,
+                   std::initializer_list<float> seconds) {
     for (const std::string& name : ListAssets("models")) {
         if (!name.starts_with("enemies/") && !name.starts_with("allies/")) continue;
         const std::shared_ptr<const Controller> controller = LoadModel(name).controller;
-        const Clip* death = controller ? controller->FindClip("death") : nullptr;
-        if (!death) continue;
+        if (!controller || !controller->FindClip(clip)) continue;
         Entity& body = Entity::Create("Body");
         Animator& animator = AttachCharacter(body, name);
         animator.Advance(1);
-        const float standing = PosedBounds(body).max.y;
-        animator.Play("death");
-        animator.Advance(death->length + 0.1f);
-        EXPECT_GT(PosedBounds(body).min.y, -standing / 3) << name << ", " << standing << " m tall";
+        // Entered twice, so that the cross-fade starts from the clip's own first pose.
+        animator.Play(clip);
+        animator.Advance(0.2f);
+        animator.Play(clip);
+        float played = 0;
+        for (float moment : seconds) {
+            animator.Advance(moment - played);
+            played = moment;
+            look(name, body, moment);
+        }
         body.DestroyNow();
-        ++checked;
     }
+}
+
+constexpr float kInTheFloor = 0.05f;  // metres: what the floor may hide of a body without the player seeing it
+
+// A fallen body lies on the floor: no part of it sinks into the stone, where the floor would cut off a back, a gun or
+// a robe, and it is not held up in the air on a stiff tail, a hem, a lock of hair or a weapon.
+TEST_F(ModelTest, AFallenBodyRestsOnTheFloor) {
+    int checked = 0;
+    PoseEveryKind("death",
+                  [&](const std::string& name, Entity& body, float) {
+                      EXPECT_NEAR(PosedBounds(body).min.y, 0, kInTheFloor) << name;
+                      constexpr std::array<std::string_view, 3> kTrunk{"hips", "chest", "belly"};
+                      EXPECT_LT(FindLowestPart(body, kTrunk).y, 0.35f) << name << ": its trunk in the air";
+                      ++checked;
+                  },
+                  {4});
     EXPECT_GT(checked, 40);
+}
+
+// A runner's feet and hem meet the floor and do not pass through it. Those that hover at rest may hover as they go.
+TEST_F(ModelTest, ARunnerKeepsToTheFloor) {
+    const auto lowestOver = [](std::map<std::string, float>& lowest) {
+        return [&lowest](const std::string& name, Entity& body, float) {
+            const float now = PosedBounds(body).min.y;
+            const auto [entry, first] = lowest.try_emplace(name, now);
+            entry->second = std::min(entry->second, now);
+        };
+    };
+    std::map<std::string, float> restingLowest, runningLowest;
+    PoseEveryKind("idle", lowestOver(restingLowest),
+                  {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f});
+    PoseEveryKind("run", lowestOver(runningLowest),
+                  {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f});
+    EXPECT_GT(runningLowest.size(), 40u);
+    for (const auto& [name, lowest] : runningLowest) {
+        EXPECT_GT(lowest, -0.08f) << name << " runs through the floor";
+        if (restingLowest.contains(name) && restingLowest[name] > kInTheFloor) continue;
+        EXPECT_LT(lowest, kInTheFloor) << name << " glides above the floor";
+    }
 }
 
 const char* const kCharacters[] = {"hero/man", "allies/knight", "enemies/Enemy_HellHound", "enemies/Enemy_FlyingGolem"};

@@ -20,6 +20,7 @@
 #include "items/item_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
+#include "platform/modelling/model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/scenes.h"
@@ -124,6 +125,27 @@ void DrawChampions(Driver& driver, const std::string& folder) {
     sheet.Save(folder + "/champions.png");
 }
 
+// Every kind as it lies once it has fallen, seen as in play, to show a body that sinks into the floor or lies propped
+// up in the air.
+void DrawFallen(Driver& driver, const std::string& folder) {
+    constexpr float kAhead = 4, kLongestFall = 2;
+    Stage stage(driver);
+    ContactSheet sheet(driver, {220, 220}, 8);
+    for (const std::string& kind : EnemyKindNames()) {
+        stage.yard.Clear();
+        EnemyBase& enemy = stage.yard.SpawnStill(kind, kAhead);
+        enemy.GetEntity().SetRotation(Euler(0, 200, 0));
+        driver.Wait(0.3f);
+        enemy.isSummon = true;  // which drops nothing over the body
+        stage.yard.StrikeDownTo(enemy, 0);
+        driver.Wait(kLongestFall);
+        const Bounds body = PosedBounds(enemy.GetEntity());
+        stage.camera.Frame(Bounds::FromCenterSize(body.Center(), body.Size() * 1.3f + Vec3(0.6f)), 50, 45);
+        sheet.Capture(kind);
+    }
+    sheet.Save(folder + "/fallen.png");
+}
+
 // Every kind through the same camera, so that their sizes compare.
 void DrawLineUp(Driver& driver, const std::string& folder) {
     constexpr float kClearOfHero = 9;
@@ -217,6 +239,7 @@ void CastCommand(Driver&, const std::string& skill) {
 
 const Listed<ScriptCommand> kCast{{"enemy-cast", CastCommand}};
 const Listed<Sheet> kLineUp{{"enemies_all", DrawLineUp}};
+const Listed<Sheet> kFallen{{"enemies_fallen", DrawFallen}};
 const Listed<Sheet> kAttacks{{"enemies_attacks", DrawAllAttacks}};
 const Listed<Sheet> kChampions{{"enemies_champions", DrawChampions}};
 const Listed<Sheet> kHeroInTheWay{{"hero_in_the_way", DrawHeroInTheWay}};

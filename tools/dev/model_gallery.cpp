@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -26,6 +27,7 @@ constexpr int kStripsAcross = 2;
 constexpr float kCameraYaw = 45;
 constexpr std::array<Vec2, 3> kViews{{{14, 200}, {50, 260}, {30, 15}}};  // the camera's pitch and the model's yaw
 constexpr Vec2 kStripView{22, 160};
+constexpr int kFloorMoments = 13;
 
 // Indexed by the hero's "WeaponType".
 struct HeroWeapon {
@@ -142,15 +144,15 @@ void DrawModels(Driver& driver, const std::vector<std::string>& names, int views
     studio.DestroyNow();
 }
 
-void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const ControllerState& state) {
+void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const ControllerState& state, Vec2 view) {
     const auto moment = [&](int i) { return state.clip->length * (i + 0.9f) / kStripLength; };
-    exhibit.Turn(kStripView.y);
+    exhibit.Turn(view.y);
     Bounds bounds;
     for (int i = 0; i < kStripLength; ++i) {
         exhibit.Pose(state, moment(i));
         bounds.Include(exhibit.PosedBounds());
     }
-    Frame(camera, bounds, kStripView.x);
+    Frame(camera, bounds, view.x);
     for (int i = 0; i < kStripLength; ++i) {
         exhibit.Pose(state, moment(i));
         sheet.Capture(i == 0 ? state.clip->name : fmt::format("{:.2f} s", moment(i)));
@@ -158,7 +160,7 @@ void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const Contr
 }
 
 void DrawClips(Driver& driver, const std::vector<std::string>& names, const std::string& clips, const std::string& png,
-               float zoom = 1) {
+               float zoom = 1, Vec2 view = kStripView) {
     Entity& studio = Entity::Create("Studio");
     Camera& camera = AddStudio(studio);
     camera.fieldOfView = 20;
@@ -170,11 +172,43 @@ void DrawClips(Driver& driver, const std::vector<std::string>& names, const std:
             const ControllerState& state = controller->states[i];
             if (!ContainsAny(state.clip->name, clips) || !drawn.insert(state.clip.get()).second) continue;
             Exhibit exhibit(name, WeaponTypeOf(*controller, i));
-            AddStrip(sheet, camera, exhibit, state);
+            AddStrip(sheet, camera, exhibit, state, view);
         }
     }
     sheet.Save(png);
     studio.DestroyNow();
+}
+
+// One line a clip: how deep the body goes into the floor and how high its lowest point rises above it over the clip,
+// and where it ends, with the bones that carry those points; and where the trunk ends, which for a body that lies
+// should be on the floor too. Metres.
+void PrintFloorContact(const std::vector<std::string>& names, const std::string& clips, const std::string& part) {
+    for (const std::string& name : names) {
+        const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
+        std::set<const Clip*> measured;
+        for (int i = 0; controller && i < std::ssize(controller->states); ++i) {
+            const ControllerState& state = controller->states[i];
+            if (!ContainsAny(state.clip->name, clips) || !measured.insert(state.clip.get()).second) continue;
+            Exhibit exhibit(name, WeaponTypeOf(*controller, i));
+            LowestPart deepest, highest{-INFINITY, ""}, last;
+            for (int moment = 0; moment < kFloorMoments; ++moment) {
+                exhibit.Pose(state, state.clip->length * moment / (kFloorMoments - 1));
+                last = FindLowestPart(exhibit.entity);
+                if (last.y < deepest.y) deepest = last;
+                if (last.y > highest.y) highest = last;
+            }
+            constexpr std::array<std::string_view, 3> kTrunk{"hips", "chest", "belly"};
+            const float trunk = FindLowestPart(exhibit.entity, kTrunk).y;
+            fmt::print("{:<36} {:<12} lowest {:6.3f} {:<8} highest {:6.3f} {:<8} end {:6.3f} {:<8}", name,
+                       state.clip->name, deepest.y, deepest.bone, highest.y, highest.bone, last.y, last.bone);
+            if (std::isfinite(trunk)) fmt::print(" trunk {:6.3f}", trunk);
+            if (!part.empty()) {
+                const std::array<std::string_view, 1> bone{part};
+                fmt::print(" {} {:6.3f}", part, FindLowestPart(exhibit.entity, bone).y);
+            }
+            fmt::print("\n");
+        }
+    }
 }
 
 void DrawModelSheets(Driver& driver, const std::string& folder) {
@@ -199,13 +233,17 @@ int RunModelVerb(const Arguments& arguments) {
     Driver driver(options);
     const std::vector<std::string> names = ModelNames(arguments.Text("names"));
     if (names.empty()) throw DriverError("no model has such a name");
-    if (arguments.Text("--clips").empty()) {
+    if (arguments.Int("--floor")) {
+        PrintFloorContact(names, arguments.Text("--clips").empty() ? "all" : arguments.Text("--clips"),
+                          arguments.Text("--bone"));
+    } else if (arguments.Text("--clips").empty()) {
         DrawModels(driver, names, std::clamp<int>(arguments.Int("--views"), 1, kViews.size()),
                    std::max(16, arguments.Int("--cell")), arguments.Text("--out"), arguments.Int("--coarse"));
     } else {
         // The strips' cells are half the size of a model's.
         const float zoom = std::max(16, arguments.Int("--cell")) / (2.0f * kStripCell.x);
-        DrawClips(driver, names, arguments.Text("--clips"), arguments.Text("--out"), zoom);
+        DrawClips(driver, names, arguments.Text("--clips"), arguments.Text("--out"), zoom,
+                  {arguments.Float("--pitch"), arguments.Float("--yaw")});
     }
     return 0;
 }
@@ -220,19 +258,27 @@ void CheckModels(Driver&) {
 const Listed<Sheet> kModels{{"models", DrawModelSheets}};
 const Listed<Sheet> kClips{{"clips", DrawClipSheets}};
 const Listed<Check> kCheck{{"models", CheckModels}};
-const Listed<Verb> kVerb{{"model",
-                          "Draws models, or their clips as strips",
-                          {{"names", "Models whose name contains one of these, with commas between", "", true},
-                           {"--out", "The PNG file", "models.png"},
-                           {"--clips", "Clips whose name contains one of these, or all", ""},
-                           {"--views", "1 to 3: front, as in play, back", 2},
-                           {"--coarse",
-                            "1: the coarse meshes that play draws where a character, or a prop that has one, looks "
-                            "small; 2: the coarser ones "
-                            "of a crowd of monsters",
-                            0},
-                           {"--cell", "Pixels per picture", 260}},
-                          RunModelVerb}};
+const Listed<Verb> kVerb{
+    {"model",
+     "Draws models, or their clips as strips",
+     {{"names", "Models whose name contains one of these, with commas between", "", true},
+      {"--out", "The PNG file", "models.png"},
+      {"--clips", "Clips whose name contains one of these, or all", ""},
+      {"--views", "1 to 3: front, as in play, back", 2},
+      {"--coarse",
+       "1: the coarse meshes that play draws where a character, or a prop that has one, looks "
+       "small; 2: the coarser ones "
+       "of a crowd of monsters",
+       0},
+      {"--cell", "Pixels per picture", 260},
+      {"--pitch", "The camera's pitch over the clips' strips, in degrees: 3 looks along the floor", kStripView.x},
+      {"--yaw", "How far the model turns on the clips' strips, in degrees: 90 shows its left side", kStripView.y},
+      {"--floor",
+       "1: prints, for each clip, how far below the floor and how high above it the body's lowest "
+       "point goes, and the bones that carry it, in place of the pictures",
+       0},
+      {"--bone", "With --floor, where this bone's part ends too", ""}},
+     RunModelVerb}};
 
 }  // namespace
 }  // namespace ember

@@ -25,6 +25,7 @@ public:
     // `weight` is the clip's share against the remembered pose. Bones are matched to the clip's by name.
     void Show(const std::shared_ptr<Clip>& newClip, float newTime, float newWeight);
 
+    const Skeleton& GetSkeleton() const { return *skeleton; }
     // One per bone of the skeleton.
     const std::vector<BoneFrame>& Frames();
     // Counts the poses that Frames has worked out, each after a change of clip, time or weight.

@@ -4,6 +4,7 @@
 
 #include "platform/animation/clip.h"
 #include "platform/modelling/armature.h"
+#include "platform/modelling/floor_contact.h"
 #include "platform/modelling/model_source.h"
 #include "platform/modelling/posing.h"
 
@@ -161,9 +162,9 @@ std::vector<Step> ReadGait(const Entry& entry, float length, float scale, const 
 
 }  // namespace
 
-Clip GenerateClip(const Entry& written, const ModelSource& source, const Armature& armature) {
+Clip GenerateClip(const Entry& written, const ModelSource& source, const Armature& armature, const Mesh& body) {
     const Entry entry = WithLikenesses(written, source.clips);
-    entry.AllowKeys({"keys", "pose", "over", "length", "loop", "like", "events", "waves", "gait", "still"});
+    entry.AllowKeys({"keys", "pose", "over", "length", "loop", "like", "events", "waves", "gait", "still", "lands"});
     const std::vector<Key> keys = ReadKeys(entry, source, armature);
 
     Clip clip;
@@ -190,6 +191,7 @@ Clip GenerateClip(const Entry& written, const ModelSource& source, const Armatur
             clip.frames.push_back(bone);
         }
     }
+    if (entry.Get("lands", false)) KeepAboveFloor(clip, body, armature.Scaled(source.scale));
     return clip;
 }
 

@@ -17,12 +17,12 @@ void AddConditions(ControllerState& state, const Json& when) {
 
 }  // namespace
 
-Controller GenerateController(const ModelSource& source, const Armature& armature) {
+Controller GenerateController(const ModelSource& source, const Armature& armature, const Mesh& body) {
     Controller controller;
     std::map<std::string, std::shared_ptr<Clip>> clips;
     const auto addState = [&](const std::string& name, const Entry& clipEntry) -> ControllerState& {
         std::shared_ptr<Clip>& clip = clips[clipEntry.name];
-        if (!clip) clip = std::make_shared<Clip>(GenerateClip(clipEntry, source, armature));
+        if (!clip) clip = std::make_shared<Clip>(GenerateClip(clipEntry, source, armature, body));
         ControllerState& state = controller.states.emplace_back();
         state.name = name;
         state.clip = clip;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/animation/animator.h"
@@ -50,7 +51,7 @@ Model Generate(std::string_view name) {
         model.crowd = std::make_shared<Mesh>(GenerateMesh(source, armature, kCrowdStray, kCoarseStray));
         model.crowd->name = fmt::format("{} (crowd)", name);
     }
-    if (Controller controller = GenerateController(source, armature); !controller.states.empty()) {
+    if (Controller controller = GenerateController(source, armature, *model.mesh); !controller.states.empty()) {
         model.controller = std::make_shared<Controller>(std::move(controller));
     }
     for (const Entry& point : source.points.entries) {
@@ -128,6 +129,28 @@ Bounds PosedBounds(Entity& entity) {
         }
     }
     return bounds;
+}
+
+LowestPart FindLowestPart(Entity& entity, std::span<const std::string_view> among) {
+    LowestPart lowest;
+    for (const Ref<MeshRenderer>& renderer : entity.GetAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->mesh;
+        const Ref<Rig> rig = renderer->Sibling<Rig>();
+        std::vector<Mat4> bones;
+        if (rig) rig->WriteSkinMatrices(bones);
+        const auto boneName = [&](size_t vertex) -> const std::string& {
+            return bones.empty() ? renderer->GetEntity().Name()
+                                 : rig->GetSkeleton().bones[mesh.weights[vertex].bones[0]].name;
+        };
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            if (!among.empty() && std::ranges::find(among, boneName(i)) == among.end()) continue;
+            const Vec4 rest(mesh.positions[i], 1);
+            const float y =
+                renderer->GetEntity().ToWorld(bones.empty() ? rest : bones[mesh.weights[i].bones[0]] * rest).y;
+            if (y < lowest.y) lowest = {y, boneName(i)};
+        }
+    }
+    return lowest;
 }
 
 void KeepFullDetail(Entity& entity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ Animator& AttachCharacter(Entity& entity, std::string_view name);
 
 // The box, in the world, around every mesh on the entity and below it as its rig now poses it.
 Bounds PosedBounds(Entity& entity);
+
+struct LowestPart {
+    float y = INFINITY;  // in the world; infinite when nothing counts
+    std::string bone;    // that carries the point; the entity's name for a mesh without bones
+};
+// The lowest point of the meshes on the entity and below it as their rigs now pose them. Where `among` names bones,
+// only the parts that they carry count.
+LowestPart FindLowestPart(Entity& entity, std::span<const std::string_view> among = {});
 
 // Draws the characters on the entity and below it in full however small they look, and only among a crowd from
 // their coarse meshes: for those the player watches, whose faces a coarser mesh would blur.
