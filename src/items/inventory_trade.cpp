@@ -43,6 +43,8 @@ SalePrice Inventory::SelectedSalePrice() const {
 }
 
 void Inventory::PaySale(int gold, int gems) {
+    // One write for the gold and the gems, so that a kill between them cannot keep the one and lose the other.
+    const MyInfo::HeldSaves held;
     const auto pay = [&](const ItemPtr& money) {
         AddItem(money, true);
         ShowScrollItem(money);

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <tuple>
 
 #include "allies/mercenary.h"
+#include "dev/item_tools.h"
 #include "game/record/record_json.h"
 #include "game/record/save_file.h"
 #include "items/inventory.h"
@@ -17,6 +21,7 @@
 #include "platform/storage/preferences.h"
 #include "services/pay_and_ad_utils.h"
 #include "support/services_test.h"
+#include "ui/windows/ui_option.h"
 
 namespace ember {
 namespace {
@@ -164,6 +169,61 @@ TEST_P(KilledPurchaseTest, ACreditIsWhollyMadeOnceWhateverWriteAKillComesBefore)
     }
     RecordProperty("kills", write - 1);
     EXPECT_GT(write - paidBefore, 2) << "writes once the store has taken the money";
+}
+
+// What one deed pays reaches the disk in one write, so that a kill before any of its writes leaves all of it or none.
+class KilledGiftTest : public ServicesTest {
+protected:
+    KilledGiftTest() { Begin(1); }
+
+    // Gold, SP gems, rubies, swords and wings on the disk.
+    using Figures = std::tuple<int, int, int, long, long>;
+    static Figures Saved() {
+        const _CharacterInfo saved = RecordFromJson(DecryptSave(ReadFile(SavePath()).value()).value());
+        const auto count = [&](int id) { return std::ranges::count(saved.MyItemList, id, &ItemBase::nItemID); };
+        return {saved.nMoney, saved.nSP, saved.nRuby, count(kSword), count(kArchonWing) + count(kFireSpiritWing)};
+    }
+
+    // True when the deed ran to its end before the process was killed.
+    static bool KilledBefore(int write, const std::function<void()>& deed) {
+        const pid_t player = fork();
+        if (player == 0) {
+            renamesBeforeKill = write;
+            deed();
+            _exit(kFinished);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == kFinished;
+    }
+
+    static constexpr int kSword = 1100, kArchonWing = 17005, kFireSpiritWing = 17006;
+};
+
+TEST_F(KilledGiftTest, ASaleAndACouponReachTheDiskWholeOrNotAtAll) {
+    const ItemPtr sword = GiveItem(kSword, eRarity_Unique);
+    ASSERT_TRUE(MyInfo::Instance().Save_currentCharInfo());
+    const std::string before = ReadFile(SavePath()).value();
+    const std::pair<const char*, std::function<void()>> deeds[] = {
+        {"a sale for gold and gems",
+         [sword] {
+             Inventory::Instance()->m_SelectedInvenItem = sword;
+             Inventory::Instance()->SelectedSellItem();
+         }},
+        {"a coupon for gold, gems and rubies", [] { FindSingleton<UI_Option>()->RedeemCoupon(false, "500,300,70"); }},
+        {"a coupon for two wings", [] { FindSingleton<UI_Option>()->RedeemCoupon(false, "5,0,0"); }},
+    };
+    for (const auto& [deed, run] : deeds) {
+        SCOPED_TRACE(deed);
+        std::set<Figures> onDisk;
+        for (int write = 0;; ++write) {
+            const bool finished = KilledBefore(write, run);
+            onDisk.insert(Saved());
+            ASSERT_FALSE(ReplaceFile(SavePath(), before));
+            if (finished) break;
+        }
+        EXPECT_EQ(onDisk.size(), 2u) << "only what was there before, and all that the deed gives";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProduct, KilledPurchaseTest, testing::ValuesIn(kPurchases), [](const auto& info) {

@@ -117,7 +117,9 @@ bool GrantCurrency(const Reply& reply, bool onePerAccount) {
     return true;
 }
 
+// The server has spent the coupon: all that it gives reaches the disk in one write, or a kill could lose some of it.
 bool Grant(const Reply& reply, bool onePerAccount) {
+    const MyInfo::HeldSaves held;
     const auto [a, b, c] = reply;
     _CharacterInfo& record = Record();
     switch (a) {
