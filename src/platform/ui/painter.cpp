@@ -204,7 +204,7 @@ private:
         glEnable(GL_SCISSOR_TEST);
         std::size_t drawn = 0;
         for (const DrawList::Batch& batch : drawList.batches) {
-            Prepare(batch, screen);
+            UseBatch(batch, screen);
             glDrawElements(GL_TRIANGLES, batch.quads * 6, GL_UNSIGNED_INT, Offset(drawn * 6 * sizeof(GLuint)));
             drawn += static_cast<std::size_t>(batch.quads);
         }
@@ -218,7 +218,8 @@ private:
         glScissor(from.x, static_cast<int>(screen.y) - to.y, to.x - from.x, to.y - from.y);
     }
 
-    void Prepare(const DrawList::Batch& batch, Vec2 screen) {
+    // Binds what the batch is drawn with: its program, its picture and its clip.
+    void UseBatch(const DrawList::Batch& batch, Vec2 screen) {
         const Surface& surface = batch.surface;
         const Reads reads = surface.texture                    ? Reads::Picture
                             : surface.page != Surface::kNoPage ? Reads::Atlas
