@@ -53,17 +53,10 @@ void Collect(const LayoutNode& node, std::vector<const LayoutNode*>& found) {
     for (const LayoutNode* child : node.children) Collect(*child, found);
 }
 
-const Entity* TabsAround(const LayoutNode& node, const FocusGroup& group) {
+// Of the listed objects (a group's rows of tabs, its grids), the one that holds `node`, if one does.
+const Entity* Enclosing(const LayoutNode& node, const std::vector<Ref<Entity>>& listed) {
     for (const LayoutNode* above = &node; above; above = above->parent) {
-        if (std::ranges::any_of(group.tabs, [&](const Ref<Entity>& row) { return row.Get() == above->entity; }))
-            return above->entity;
-    }
-    return nullptr;
-}
-
-const Entity* GridAround(const LayoutNode& node, const FocusGroup& group) {
-    for (const LayoutNode* above = &node; above; above = above->parent) {
-        if (std::ranges::any_of(group.grids, [&](const Ref<Entity>& grid) { return grid.Get() == above->entity; }))
+        if (std::ranges::any_of(listed, [&](const Ref<Entity>& entity) { return entity.Get() == above->entity; }))
             return above->entity;
     }
     return nullptr;
@@ -132,7 +125,7 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     const Box start = from->ScreenBox();
     const LayoutNode* best = Along(tree, *group, *from, arrow);
     // At the first or last cell of a grid read in rows, Left or Right leaves the grid: its other rows are not that way.
-    const Entity* grid = best || (arrow != Key::Left && arrow != Key::Right) ? nullptr : GridAround(*from, *group);
+    const Entity* grid = best || (arrow != Key::Left && arrow != Key::Right) ? nullptr : Enclosing(*from, group->grids);
     float nearest = 0;
     for (const Candidate& candidate : best ? std::vector<Candidate>() : Candidates(tree, *group)) {
         if (grid && IsWithin(*candidate.node, *grid)) continue;
@@ -140,7 +133,7 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
         // cell only seems to lie level with the controls below the list.
         if (!candidate.reachable && ScrollerAround(*candidate.node) != ScrollerAround(*from)) continue;
         // Tabs answer an arrow from anywhere below or beside them, as their row leads back to the open one.
-        const bool straight = !TabsAround(*candidate.node, *group);
+        const bool straight = !Enclosing(*candidate.node, group->tabs);
         const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow), straight);
         if (candidate.node == from || !distance || (best && *distance >= nearest)) continue;
         best = candidate.node;
@@ -156,8 +149,8 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
         }
         return true;
     }
-    const Entity* tabs = TabsAround(*best, *group);
-    if (tabs && tabs != TabsAround(*from, *group)) {
+    const Entity* tabs = Enclosing(*best, group->tabs);
+    if (tabs && tabs != Enclosing(*from, group->tabs)) {
         if (const LayoutNode* open = OpenTab(Candidates(tree, *group), *group, *best)) best = open;
     }
     group->chosen = *best->control;
@@ -300,10 +293,10 @@ const LayoutNode* KeyFocus::Along(const LayoutTree& tree, const FocusGroup& grou
 
 const LayoutNode* KeyFocus::OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,
                                     const LayoutNode& node) const {
-    const Entity* tabs = TabsAround(node, group);
+    const Entity* tabs = Enclosing(node, group.tabs);
     if (!tabs) return nullptr;
     const auto open = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
-        return candidate.reachable && IsOpenTab(*candidate.node) && TabsAround(*candidate.node, group) == tabs;
+        return candidate.reachable && IsOpenTab(*candidate.node) && Enclosing(*candidate.node, group.tabs) == tabs;
     });
     return open == candidates.end() ? nullptr : open->node;
 }
