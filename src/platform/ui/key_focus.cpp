@@ -91,6 +91,13 @@ void ScrollLineLists(const LayoutNode& node, float by, std::vector<ScrollView*>&
     for (const LayoutNode* child : node.children) ScrollLineLists(*child, by, moved);
 }
 
+void ScrollLineLists(const LayoutTree& tree, const FocusGroup& group, float by) {
+    std::vector<ScrollView*> moved;
+    for (const Ref<Entity>& member : group.members) {
+        if (const LayoutNode* node = member ? tree.Find(*member) : nullptr) ScrollLineLists(*node, by, moved);
+    }
+}
+
 ScrollView* ScrollerAround(const LayoutNode& node) {
     for (const LayoutNode* above = node.parent; above; above = above->parent) {
         if (above->scroller) return above->scroller;
@@ -122,39 +129,19 @@ bool KeyFocus::Move(const LayoutTree& tree, Key arrow) {
     if (!std::exchange(shown, true) || wasUnmarked || !from) return true;
     if (from->control->Step(arrow)) return true;
 
-    const Box start = from->ScreenBox();
-    const LayoutNode* best = Along(tree, *group, *from, arrow);
-    // At the first or last cell of a grid read in rows, Left or Right leaves the grid: its other rows are not that way.
-    const Entity* grid = best || (arrow != Key::Left && arrow != Key::Right) ? nullptr : Enclosing(*from, group->grids);
-    float nearest = 0;
-    for (const Candidate& candidate : best ? std::vector<Candidate>() : Candidates(tree, *group)) {
-        if (grid && IsWithin(*candidate.node, *grid)) continue;
-        // What a list has scrolled out of sight is reached by stepping through the list: from beside it, a hidden
-        // cell only seems to lie level with the controls below the list.
-        if (!candidate.reachable && ScrollerAround(*candidate.node) != ScrollerAround(*from)) continue;
-        // Tabs answer an arrow from anywhere below or beside them, as their row leads back to the open one.
-        const bool straight = !Enclosing(*candidate.node, group->tabs);
-        const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow), straight);
-        if (candidate.node == from || !distance || (best && *distance >= nearest)) continue;
-        best = candidate.node;
-        nearest = *distance;
-    }
-    if (!best) {
-        if (arrow == Key::Up || arrow == Key::Down) {
-            std::vector<ScrollView*> moved;
-            for (const Ref<Entity>& member : group->members) {
-                if (const LayoutNode* node = member ? tree.Find(*member) : nullptr)
-                    ScrollLineLists(*node, arrow == Key::Down ? kLinesStep : -kLinesStep, moved);
-            }
-        }
+    const LayoutNode* to = Along(tree, *group, *from, arrow);
+    if (!to) to = Nearest(tree, *group, *from, arrow);
+    if (!to) {
+        if (arrow == Key::Up || arrow == Key::Down)
+            ScrollLineLists(tree, *group, arrow == Key::Down ? kLinesStep : -kLinesStep);
         return true;
     }
-    const Entity* tabs = Enclosing(*best, group->tabs);
+    const Entity* tabs = Enclosing(*to, group->tabs);
     if (tabs && tabs != Enclosing(*from, group->tabs)) {
-        if (const LayoutNode* open = OpenTab(Candidates(tree, *group), *group, *best)) best = open;
+        if (const LayoutNode* open = OpenTab(Candidates(tree, *group), *group, *to)) to = open;
     }
-    group->chosen = *best->control;
-    if (ScrollView* scroller = ScrollerAround(*best)) scroller->KeepInView(*best->entity);
+    group->chosen = *to->control;
+    if (ScrollView* scroller = ScrollerAround(*to)) scroller->KeepInView(*to->entity);
     return true;
 }
 
@@ -289,6 +276,28 @@ const LayoutNode* KeyFocus::Along(const LayoutTree& tree, const FocusGroup& grou
         return at == cells.begin() ? nullptr : *(at - 1);
     }
     return nullptr;
+}
+
+const LayoutNode* KeyFocus::Nearest(const LayoutTree& tree, const FocusGroup& group, const LayoutNode& from,
+                                    Key arrow) const {
+    // At the first or last cell of a grid read in rows, Left or Right leaves the grid: its other rows are not that way.
+    const Entity* grid = arrow == Key::Left || arrow == Key::Right ? Enclosing(from, group.grids) : nullptr;
+    const Box start = from.ScreenBox();
+    const LayoutNode* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Candidate& candidate : Candidates(tree, group)) {
+        if (grid && IsWithin(*candidate.node, *grid)) continue;
+        // What a list has scrolled out of sight is reached by stepping through the list: from beside it, a hidden
+        // cell only seems to lie level with the controls below the list.
+        if (!candidate.reachable && ScrollerAround(*candidate.node) != ScrollerAround(from)) continue;
+        // Tabs answer an arrow from anywhere below or beside them, as their row leads back to the open one.
+        const bool straight = !Enclosing(*candidate.node, group.tabs);
+        const std::optional<float> distance = Distance(start, candidate.node->ScreenBox(), Heading(arrow), straight);
+        if (candidate.node == &from || !distance || (nearest && *distance >= nearestDistance)) continue;
+        nearest = candidate.node;
+        nearestDistance = *distance;
+    }
+    return nearest;
 }
 
 const LayoutNode* KeyFocus::OpenTab(const std::vector<Candidate>& candidates, const FocusGroup& group,

@@ -96,6 +96,8 @@ private:
                               const LayoutNode& node) const;
     // The cell before or after `from` in its grid's reading order, for Left and Right in a grid read in rows.
     const LayoutNode* Along(const LayoutTree& tree, const FocusGroup& group, const LayoutNode& from, Key arrow) const;
+    // The group's control nearest to `from` that way, if any lies that way.
+    const LayoutNode* Nearest(const LayoutTree& tree, const FocusGroup& group, const LayoutNode& from, Key arrow) const;
 
     bool shown = false;
 };
