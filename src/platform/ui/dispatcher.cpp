@@ -99,7 +99,7 @@ void Dispatcher::Apply(const InputFrame& input) {
     for (const Touch& touch : input.touches) {
         if (touch.kind == Touch::Kind::Down) Press(touch.finger, touch.position);
         if (touch.kind != Touch::Kind::Down) Move(touch.finger, touch.position);
-        if (touch.kind == Touch::Kind::Up) Lift(touch.finger, true);
+        if (touch.kind == Touch::Kind::Up) Lift(touch.finger);
     }
     if (focus && !input.typed.empty()) focus->Type(input.typed);
     for (const KeyEvent event : input.keys) ApplyKey(event);
@@ -108,7 +108,7 @@ void Dispatcher::Apply(const InputFrame& input) {
 }
 
 void Dispatcher::Press(int id, Vec2 pixel) {
-    Lift(id, false);
+    Drop(id);
     keyFocus.Hide();
     const LayoutTree& tree = interface.Layout();
     Control* control = tree.ControlAt(pixel);
@@ -133,16 +133,20 @@ void Dispatcher::Move(int id, Vec2 pixel) {
     finger.last = pixel;
 }
 
-void Dispatcher::Lift(int id, bool mayClick) {
+void Dispatcher::Lift(int id) {
     auto entry = fingers.extract(id);
     if (!entry || !entry.mapped().control) return;
     Finger& finger = entry.mapped();
     const Ref<Control> control = finger.control;
     const bool isKey = id < 0;
-    const bool clicks = mayClick && control->interactable &&
+    const bool clicks = control->interactable &&
                         (isKey ? interface.CanReach(*control) : interface.ControlAt(finger.last) == control.Get());
     LetGo(finger);
     if (clicks && control) Guarded(control.Get(), "a click", [&] { control->OnPointerClick(); });
+}
+
+void Dispatcher::Drop(int id) {
+    if (auto entry = fingers.extract(id)) LetGo(entry.mapped());
 }
 
 void Dispatcher::Hold(Finger& finger, Control& control) {
@@ -159,8 +163,8 @@ void Dispatcher::LetGo(Finger& finger) {
 void Dispatcher::ApplyKey(KeyEvent event) {
     int& held = heldKeys[event.key];
     held = std::max(0, held + (event.down ? 1 : -1));
-    Lift(FingerOf(event.key), !event.down);
-    if (!event.down) return;
+    if (!event.down) return Lift(FingerOf(event.key));
+    Drop(FingerOf(event.key));
     if (focus && event.key == Key::Erase) focus->EraseLast();
     if (focus && event.key != Key::Back && event.key != Key::Confirm) return;
     Focus(nullptr);
@@ -201,7 +205,7 @@ void Dispatcher::Scroll(float notches) {
 }
 
 void Dispatcher::ReleaseEverything() {
-    while (!fingers.empty()) Lift(fingers.begin()->first, false);
+    while (!fingers.empty()) Drop(fingers.begin()->first);
     heldKeys.clear();
     lean = Vec2(0);
     mouse.reset();

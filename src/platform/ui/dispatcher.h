@@ -42,7 +42,10 @@ private:
     void Apply(const InputFrame& input);
     void Press(int id, Vec2 pixel);
     void Move(int id, Vec2 pixel);
-    void Lift(int id, bool mayClick);
+    // The finger rose: a click where it rose over the control it went down on (a key: while that can be reached).
+    void Lift(int id);
+    // The finger is gone without a click: it went down again, or the window lost the focus.
+    void Drop(int id);
     void Hold(Finger& finger, Control& control);
     void LetGo(Finger& finger);
     void ApplyKey(KeyEvent event);
