@@ -173,8 +173,7 @@ void Dispatcher::ApplyKey(KeyEvent event) {
     if (event.key == Key::Back && keyFocus.Back(tree)) return;
     if (const LayoutNode* pressed = Pressed(tree, event.key)) {
         keyFocus.Pressing(tree, *pressed);
-        const Vec2 centre = pressed->ScreenBox().Center();
-        Hold(fingers[FingerOf(event.key)] = {nullptr, nullptr, centre, centre}, *pressed->control);
+        HoldByKey(event.key, *pressed);
         return;
     }
     if (IsArrow(event.key) && keyFocus.Move(tree, event.key)) return;
@@ -193,10 +192,13 @@ void Dispatcher::TakeHeldKeys() {
         if (finger != fingers.end() && finger->second.control) continue;
         const LayoutTree& tree = interface.Layout();
         const LayoutNode* pressed = Pressed(tree, key);
-        if (!pressed || !pressed->control->ActsWhileHeld() || !pressed->control->interactable) continue;
-        const Vec2 centre = pressed->ScreenBox().Center();
-        Hold(fingers[FingerOf(key)] = {nullptr, nullptr, centre, centre}, *pressed->control);
+        if (pressed && pressed->control->ActsWhileHeld() && pressed->control->interactable) HoldByKey(key, *pressed);
     }
+}
+
+void Dispatcher::HoldByKey(Key key, const LayoutNode& pressed) {
+    const Vec2 centre = pressed.ScreenBox().Center();
+    Hold(fingers[FingerOf(key)] = {nullptr, nullptr, centre, centre}, *pressed.control);
 }
 
 void Dispatcher::Scroll(float notches) {

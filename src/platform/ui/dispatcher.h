@@ -47,6 +47,8 @@ private:
     // The finger is gone without a click: it went down again, or the window lost the focus.
     void Drop(int id);
     void Hold(Finger& finger, Control& control);
+    // A key holds the control as a finger on its centre would.
+    void HoldByKey(Key key, const LayoutNode& pressed);
     void LetGo(Finger& finger);
     void ApplyKey(KeyEvent event);
     void TakeHeldKeys();
