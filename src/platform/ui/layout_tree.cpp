@@ -71,19 +71,32 @@ void PlaceScrolledContent(LayoutNode& view, bool settles) {
     }
 }
 
+// Moves the node and all below it on screen.
+void ShiftBy(LayoutNode& node, Vec2 pixels) {
+    node.toScreen = glm::translate(Mat4(1), Vec3(pixels, 0)) * node.toScreen;
+}
+
+// How far a box that fits in `room` moves to lie inside it.
+Vec2 ShiftInto(const Box& box, const Box& room) {
+    return glm::max(room.min - box.min, 0.0f) + glm::min(room.max - box.max, 0.0f);
+}
+
 // Shifts the node in pixels, so that its whole box lies on the screen; one wider than the screen keeps its start.
 void KeepOnScreen(LayoutNode& node) {
     const Vec2 screen = Global<Screen>().Size();
     const Box box = node.ScreenBox();
     const Vec2 shift = glm::max(-box.min, glm::min(screen - box.max, Vec2(0)));
-    if (shift == Vec2(0)) return;
-    node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
+    if (shift != Vec2(0)) ShiftBy(node, shift);
 }
 
 // On a small screen, swells a window that asks for it towards its least density about its pivot, as far as the
 // screen less a margin holds it, moves it in to lie within that margin, and draws what is below it at the size it is
 // then shown. Its units, and so its text's lines, stay as they were; an opening window's own swell is not counted.
 constexpr float kScreenMargin = 16;  // pixels
+
+Box ScreenLessMargin() {
+    return {Vec2(kScreenMargin), Global<Screen>().Size() - kScreenMargin};
+}
 
 float Magnify(LayoutNode& node) {
     const Vec2 screen = Global<Screen>().Size();
@@ -93,9 +106,7 @@ float Magnify(LayoutNode& node) {
     if (!(by > 1)) return 1;
     node.toScreen = node.toScreen * glm::scale(Mat4(1), Vec3(by, by, 1));
     node.density = density * by;
-    const Box box = node.ScreenBox();
-    const Vec2 shift = glm::max(Vec2(kScreenMargin) - box.min, 0.0f) + glm::min(screen - kScreenMargin - box.max, 0.0f);
-    node.toScreen = glm::translate(Mat4(1), Vec3(shift, 0)) * node.toScreen;
+    ShiftBy(node, ShiftInto(node.ScreenBox(), ScreenLessMargin()));
     return by;
 }
 
@@ -124,7 +135,7 @@ void KeepOff(LayoutNode& node, const Box& other, float least) {
     const Box avoided = Grown(other, kGap);
     if (open.Intersection(avoided).Empty()) return;
 
-    const Box room{Vec2(kScreenMargin), Global<Screen>().Size() - kScreenMargin};
+    const Box room = ScreenLessMargin();
     const std::array<Box, 4> sides{
         Box{room.min, {avoided.min.x, room.max.y}}, Box{{avoided.max.x, room.min.y}, room.max},
         Box{room.min, {room.max.x, avoided.min.y}}, Box{{room.min.x, avoided.max.y}, room.max}};
@@ -135,7 +146,7 @@ void KeepOff(LayoutNode& node, const Box& other, float least) {
         const Vec2 fits = side.Size() / glm::max(open.Size(), 1.0f);
         const float fit = std::clamp(std::min(fits.x, fits.y), least, 1.0f);
         const Box scaled{pivot + (open.min - pivot) * fit, pivot + (open.max - pivot) * fit};
-        const Vec2 into = glm::max(side.min - scaled.min, 0.0f) + glm::min(side.max - scaled.max, 0.0f);
+        const Vec2 into = ShiftInto(scaled, side);
         if (fit < bestFit || (fit == bestFit && glm::length(into) >= bestShift)) continue;
         bestFit = fit;
         bestShift = glm::length(into);
