@@ -101,8 +101,12 @@ void SetTextLanguage(std::string_view code) {
     Global<TextLanguage>().code = code;
 }
 
+const std::string& Text::LanguageCode() const {
+    return language.empty() ? Global<TextLanguage>().code : language;
+}
+
 TextBlock& Text::Block() const {
-    const std::string& code = language.empty() ? Global<TextLanguage>().code : language;
+    const std::string& code = LanguageCode();
     const auto current = [&](const TextBlock::Source& source) {
         return source.text == text && source.fontSize == fontSize && source.face == face && source.language == code &&
                source.wraps == wraps;
@@ -167,7 +171,7 @@ void Text::RehearseEverySize() const {
 
 // At every place within a pixel, since where a glyph falls depends on the characters before it.
 void Text::MakeGlyphs(float density) const {
-    const TextBlock shaped({mayShow, fontSize, face, language.empty() ? Global<TextLanguage>().code : language, false});
+    const TextBlock shaped({mayShow, fontSize, face, LanguageCode(), false});
     for (const TextBlock::Glyph& glyph : shaped.glyphs) {
         const float em = glyph.size * density;
         for (int subpixel = 0; subpixel < Font::kSubpixels; subpixel += Font::kSubpixels / Subpixels(em)) {

@@ -56,6 +56,8 @@ public:
 private:
     struct Placed;
 
+    // Its own language, else the game's.
+    const std::string& LanguageCode() const;
     TextBlock& Block() const;
     void MakeGlyphs(float density) const;
     const Placed& PlacedAt(TextBlock& shaped, Vec2 room, Vec2 topLeft, float density) const;
