@@ -1,7 +1,5 @@
 #include "platform/ui/interface.h"
 
-#include "platform/ui/text.h"
-
 #include <algorithm>
 
 #include "platform/scene/guard.h"
