@@ -226,17 +226,19 @@ ui::TextField& TextField(Entity& parent, std::string name, const std::string& pl
 }
 
 ui::Stick& Stick(Entity& parent, std::string name) {
+    constexpr float kBaseSize = 176;
+    constexpr float kKnobSize = 76;
     auto& stick = Group(parent, std::move(name), {520, 400}).At(Anchor::BottomLeft).GetEntity().Add<ui::Stick>();
-    auto& base = Picture(stick, "Base", "stick-base", Vec2(176));
+    auto& base = Picture(stick, "Base", "stick-base", Vec2(kBaseSize));
     base.GetRect().anchor = Vec2(0);
     stick.base = base.GetEntity();
-    stick.knob = Picture(base, "Knob", "knob", Vec2(76)).Tint(kWhite.WithAlpha(0.9f)).GetEntity();
+    stick.knob = Picture(base, "Knob", "knob", Vec2(kKnobSize)).Tint(kWhite.WithAlpha(0.9f)).GetEntity();
     stick.Release();
 
-    auto& trace = Picture(stick, "Hint", "stick-base", Vec2(176)).Tint(kWhite.WithAlpha(0.45f));
+    auto& trace = Picture(stick, "Hint", "stick-base", Vec2(kBaseSize)).Tint(kWhite.WithAlpha(0.45f));
     trace.GetRect().anchor = Vec2(0);
     trace.GetEntity().SetLocalPosition({stick.home, 0});
-    Picture(trace, "Knob", "knob", Vec2(76)).Tint(kWhite.WithAlpha(0.28f));
+    Picture(trace, "Knob", "knob", Vec2(kKnobSize)).Tint(kWhite.WithAlpha(0.28f));
     auto& hint = stick.GetEntity().Add<StickHint>();
     hint.stick = stick;
     hint.trace = trace.GetEntity();
