@@ -107,13 +107,19 @@ void MessageLine::OnUpdate() {
 
 void MessageLine::PlaceLines() {
     PlaceLog();
-    const float pitch = bCovered ? kPlatePitch : kLinePitch;
-    const std::size_t rows = bCovered ? std::size_t(coveredRows) : std::size_t(kTopRow + 1);
-    while (activeElem.size() > rows) Recycle(activeElem.front());
+    while (activeElem.size() > std::size_t(Rows())) Recycle(activeElem.front());
     for (std::size_t i = 0; i < activeElem.size(); ++i) {
         PlaceLine(*activeElem[i]);
-        activeElem[i]->message->GetEntity().SetLocalPosition({0, pitch * float(activeElem.size() - 1 - i), 0});
+        activeElem[i]->message->GetEntity().SetLocalPosition({0, Pitch() * float(activeElem.size() - 1 - i), 0});
     }
+}
+
+float MessageLine::Pitch() const {
+    return bCovered ? kPlatePitch : kLinePitch;
+}
+
+int MessageLine::Rows() const {
+    return bCovered ? coveredRows : kTopRow + 1;
 }
 
 bool MessageLine::Covered() const {
@@ -259,11 +265,10 @@ MessageLine::textElement* MessageLine::GetEmptySlot() {
 }
 
 void MessageLine::upShiftActiveElem() {
-    const float pitch = bCovered ? kPlatePitch : kLinePitch;
-    const float top = float(bCovered ? coveredRows - 1 : kTopRow) * pitch;
+    const float top = float(Rows() - 1) * Pitch();
     for (textElement* line : std::vector(activeElem))
         if (HeightOf(line) >= top) Recycle(line);
-    for (textElement* line : activeElem) line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + pitch, 0});
+    for (textElement* line : activeElem) line->message->GetEntity().SetLocalPosition({0, HeightOf(line) + Pitch(), 0});
 }
 
 Routine MessageLine::StartFade(textElement* line) {

@@ -71,6 +71,9 @@ private:
     float FootingHeight() const;
     void PlaceLog();
     void PlaceLines();
+    // Between one line and the next, and how many show at once: plates over a page, bare text over play.
+    float Pitch() const;
+    int Rows() const;
     void PlaceLine(textElement& line) const;
     bool Repeat(const std::string& strMessage, Color color);
     void Write(textElement& line);
