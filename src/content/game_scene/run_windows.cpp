@@ -48,16 +48,12 @@ struct Stepper {
 
 // Pinned, so that the value stays in the middle when an arrow is hidden. Without keys of its own, the arrows reach it
 // as they reach the rest of the window.
-Stepper AddStepper(Entity& panel, bool keyed) {
+Stepper AddStepper(Entity& panel) {
     auto& row = Group(panel, "Stepper", {320, 68});
     Picture(row, "Well", "well", {176, 68});
     auto& down = IconButton(row, "Down", "arrow-left").At(Anchor::Left);
     auto& value = HeadingValue(row, "Value").Font(38).Size({160, 60});
     auto& up = IconButton(row, "Up", "arrow-right").At(Anchor::Right);
-    if (keyed) {
-        ShowKey(down, Key::Left);
-        ShowKey(up, Key::Right);
-    }
     return {down, value, up};
 }
 
@@ -91,7 +87,7 @@ WaveMode& AddWaveWindow(GameScene& scene) {
     auto& window = AddRunWindow<WaveMode>(scene, "WaveWindow", "WaveMode", "Game_Wave_Hint", 720);
     Entity& panel = *window.tween;
     // The arrows choose among the party's places and the roster beside each other, so they step no level here.
-    const Stepper level = AddStepper(panel, false);
+    const Stepper level = AddStepper(panel);
     window.Down = level.down.OnClick(window, &WaveMode::MinusWaveLevel);
     window.Up = level.up.OnClick(window, &WaveMode::PlusWaveLevel);
     window.text_Wave = level.value;
@@ -113,7 +109,10 @@ ChalangeMode& AddChallengeWindow(GameScene& scene) {
         AddRunWindow<ChalangeMode>(scene, "ChallengeWindow", "Game_ChallengeMode", "Game_Challenge_Hint", 600);
     Entity& panel = *window.tween;
     window.text_MyMaxFloor = Value(panel, "Record").Face(Typeface::Bold).Align(Anchor::Center);
-    const Stepper level = AddStepper(panel, true);
+    // Nothing else here takes the arrows, so they step the floor.
+    const Stepper level = AddStepper(panel);
+    ShowKey(level.down, Key::Left);
+    ShowKey(level.up, Key::Right);
     window.Down = level.down.OnClick(window, &ChalangeMode::MinusChalangeFlorr);
     window.Up = level.up.OnClick(window, &ChalangeMode::PlusChalangeFloor);
     window.text_ChalangeFloor = level.value;
