@@ -92,15 +92,15 @@ void MessageLine::ListWhatLinesMayShow() {
 }
 
 void MessageLine::OnUpdate() {
-    if (Covered() == bCovered) {
+    if (PageShows() == placedOverPage) {
         // A window's panel that comes up after its shade, as the defeat's does, is kept clear of once it shows.
-        if (bCovered && panelPending) PlaceLines();
+        if (placedOverPage && panelPending) PlaceLines();
         return;
     }
-    bCovered = !bCovered;
+    placedOverPage = !placedOverPage;
     // What was told on the play screen would only fade over the page that now covers it, and the other way round.
     for (textElement* line : std::vector(activeElem)) {
-        if (line->saidOverPage != bCovered) Recycle(line);
+        if (line->saidOverPage != placedOverPage) Recycle(line);
     }
     PlaceLines();
 }
@@ -115,14 +115,14 @@ void MessageLine::PlaceLines() {
 }
 
 float MessageLine::Pitch() const {
-    return bCovered ? kPlatePitch : kLinePitch;
+    return placedOverPage ? kPlatePitch : kLinePitch;
 }
 
 int MessageLine::Rows() const {
-    return bCovered ? coveredRows : kTopRow + 1;
+    return placedOverPage ? coveredRows : kTopRow + 1;
 }
 
-bool MessageLine::Covered() const {
+bool MessageLine::PageShows() const {
     return ShownPage() != nullptr;
 }
 
@@ -170,12 +170,12 @@ float MessageLine::FootingHeight() const {
 
 void MessageLine::PlaceLog() {
     ui::Rect& rect = ui::Rect::Of(GetEntity());
-    rect.anchor = bCovered ? coveredAnchor : playAnchor;
-    rect.pivot = bCovered ? coveredAnchor : playPivot;
-    Vec3 offset = bCovered ? coveredOffset : playOffset;
+    rect.anchor = placedOverPage ? coveredAnchor : playAnchor;
+    rect.pivot = placedOverPage ? coveredAnchor : playPivot;
+    Vec3 offset = placedOverPage ? coveredOffset : playOffset;
     coveredRows = kTopRow + 1;
     panelPending = false;
-    const auto room = bCovered ? RoomBelow(panelPending) : std::nullopt;
+    const auto room = placedOverPage ? RoomBelow(panelPending) : std::nullopt;
     const float floor = room || panelPending ? FootingHeight() : 0;
     const float middle = rect.size.y / 2;
     const float lowest = floor + kPlateGap + kPlateHeight / 2 - middle;
@@ -197,12 +197,12 @@ void MessageLine::PlaceLog() {
 void MessageLine::PlaceLine(textElement& line) const {
     ui::Text& text = *line.message;
     ui::Rect& rect = ui::Rect::Of(text.GetEntity());
-    const Vec2 anchor = bCovered ? Vec2(0.5f) : Vec2(0, 0.5f);
+    const Vec2 anchor = placedOverPage ? Vec2(0.5f) : Vec2(0, 0.5f);
     rect.anchor = rect.pivot = anchor;
-    rect.size =
-        bCovered ? Vec2(text.PreferredSize().x + 2 * kPlatePadding, kPlateHeight) : ui::Rect::Of(GetEntity()).size;
-    text.align = bCovered ? ui::Anchor::Center : ui::Anchor::Left;
-    if (line.plate) line.plate->SetEnabled(bCovered);
+    rect.size = placedOverPage ? Vec2(text.PreferredSize().x + 2 * kPlatePadding, kPlateHeight)
+                               : ui::Rect::Of(GetEntity()).size;
+    text.align = placedOverPage ? ui::Anchor::Center : ui::Anchor::Left;
+    if (line.plate) line.plate->SetEnabled(placedOverPage);
 }
 
 void MessageLine::AddMessage(const std::string& strMessage, int nColorSet) {
@@ -214,7 +214,7 @@ void MessageLine::AddMessage(std::function<std::string()> words, int nColorSet) 
     const Color color = nColorSet == 1 ? kGreen : kWarmWhite;
     if (Repeat(strMessage, color)) return;
     // The page's room is measured as the line is said, once the page has settled in place.
-    if (bCovered) PlaceLog();
+    if (placedOverPage) PlaceLog();
     upShiftActiveElem();
     if (!GetEmptySlot()) Recycle(activeElem.front());
 
@@ -223,7 +223,7 @@ void MessageLine::AddMessage(std::function<std::string()> words, int nColorSet) 
     line->said = strMessage;
     line->words = std::move(words);
     line->repeats = 1;
-    line->saidOverPage = Covered();
+    line->saidOverPage = PageShows();
     line->message->color = color;
     line->message->SetText(strMessage);
     PlaceLine(*line);

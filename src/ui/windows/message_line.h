@@ -61,7 +61,8 @@ public:
 
 private:
     void ListWhatLinesMayShow();
-    bool Covered() const;
+    // Whether a covering page shows now.
+    bool PageShows() const;
     const CoveringPage* ShownPage() const;
     // The log's parent's units from the screen's lower edge up to the lowest of what the shown pages keep clear, as
     // last laid out; nothing when no shown page keeps anything clear. `pending` tells of a panel to keep clear of
@@ -82,7 +83,8 @@ private:
     void Recycle(textElement* line);
     void Rest(textElement* line);
 
-    bool bCovered = false;
+    // The lines stand as over a page, on plates in the middle; the next update follows PageShows() here.
+    bool placedOverPage = false;
     int coveredRows = 0;        // the plates that may show at once over the page
     bool panelPending = false;  // the page's panel has yet to come up
     Vec2 playAnchor{0}, playPivot{0};
