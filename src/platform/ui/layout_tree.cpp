@@ -194,9 +194,9 @@ void LayoutTree::Add(Canvas& canvas) {
 // A control's own area can be much larger than what it shows (a stick's), so only its painted parts count: the stick
 // keeps clear its base, not the lower left of the screen where a finger may take it. A readout marked kept clear is
 // kept whole, gaps between its parts included (the notch under the health bar's end, beside the shorter mana bar).
-// Something faded out to nothing, such as a closed banner, or drawn see-through keeps nothing clear.
 void LayoutTree::KeepClear(const LayoutNode& node, float clearance, bool inControl) {
-    // What the eye sees through keeps nothing clear: the world behind it, labels included, is meant to show.
+    // What the eye sees through, or what has faded out to nothing (a closed banner), keeps nothing clear: the world
+    // behind it, labels included, is meant to show.
     if (node.look.tint.a < kSeenThrough) return;
     const bool readout = !inControl && node.rect && node.rect->keptClear;
     if (readout && PaintsAnything(node)) keptClear.push_back(Grown(node.ScreenBox(), clearance));
