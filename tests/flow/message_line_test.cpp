@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "allies/open_merc_window.h"
+#include "dev/ally_tools.h"
+#include "dev/item_tools.h"
 #include "game/title.h"
+#include "items/open_item_window.h"
 #include "platform/render/camera.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -13,6 +17,7 @@
 #include "support/level_test.h"
 #include "support/world_test.h"
 #include "ui/windows/guardian_menu.h"
+#include "ui/windows/message_box.h"
 
 namespace ember {
 namespace {
@@ -110,6 +115,8 @@ TEST_F(MessageLog, OverACoveringPageLinesStandOnPlatesInTheMiddle) {
 
 using MessageLogInPlay = LevelTest;
 
+constexpr int kWings = 17002;
+
 // Every line stands clear of the panel, on the screen, and clear of the experience bar where that shows beneath.
 void ExpectLinesStandClearOf(const ui::Box& panel, const Screen& screen) {
     const Ref<Entity> bar = Gamemanager::Instance()->stringXP->GetEntity().Parent();
@@ -206,20 +213,33 @@ TEST_F(MessageLogInPlay, ItsWordsReadOnATallScreen) {
 TEST_F(MessageLogInPlay, OverAWindowLinesStandBelowItsPanels) {
     Begin(1);
     MessageLine& log = *MessageLine::Instance();
-    const auto open = [this](const std::string& window) {
+    UIMessageBox& goods = *Manager().MessageBox;
+    const auto open = [&](const std::string& window) {
         if (window == "LevelResult") return Manager().OpenLevelResultWindow();
         if (window == "Altar") return Manager().OpenGuardianMenu(Entity::Create("Guardian").Add<GuardianMenu>());
+        if (window == "NewItem") return goods.openItemWindow->Open(GiveItem(kWings, eRarity_Unique));
+        if (window == "NewMercenary") return goods.openMercWindow->Open(HireMercenary(0));
         driver.Tap(window == "LevelSelector" ? "ModeButtons/LevelSelect" : "ModeButtons/Wave");
+        if (window != "WaveListDetails") return;
+        driver.TapWhenReady("Party/Slot/Add", 2);
+        driver.TapWhenReady("Content/Slot", 2);
     };
-    const auto close = [this](const std::string& window) {
+    const auto close = [&](const std::string& window) {
         if (window == "LevelResult") return Manager().CloseLevelResultWindow();
         if (window == "Altar") return Manager().CloseGuardianMenu();
+        if (window == "NewItem") return goods.openItemWindow->Close();
+        if (window == "NewMercenary") return goods.openMercWindow->Close();
         driver.PressKey(Key::Back);
+        // The details, then the chooser.
+        if (window == "WaveListDetails") driver.PressKey(Key::Back);
     };
     // The result last: play does not come back after it.
     for (const auto& [window, panelPath] : {std::pair<std::string, std::string>{"LevelSelector", "LevelSelector/Panel"},
                                             {"WaveWindow", "WaveWindow/Panel"},
                                             {"Altar", "GuardianMenu/Menu"},
+                                            {"NewItem", "OpenItemWindow/Prize"},
+                                            {"NewMercenary", "OpenMercWindow/Content/Panel"},
+                                            {"WaveListDetails", "WaveListDetails/Panel"},
                                             {"LevelResult", "LevelResult/Window/Panel"}}) {
         for (const Screen screen : {Screen{960, 720}, {1280, 720}, {1680, 720}}) {
             Global<Screen>() = screen;

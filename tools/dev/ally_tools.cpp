@@ -7,6 +7,7 @@
 #include "allies/drone_base.h"
 #include "allies/friend_base.h"
 #include "allies/mercenary.h"
+#include "allies/open_merc_window.h"
 #include "allies/porter_base.h"
 #include "allies/summon_base.h"
 #include "combat/object_pool.h"
@@ -23,6 +24,7 @@
 #include "items/inventory.h"
 #include "items/item_manager.h"
 #include "items/item_name_disable.h"
+#include "items/open_item_window.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
@@ -151,6 +153,21 @@ const Listed<ScriptCommand> kPurseCommand{{"purse", [](Driver&, const std::strin
 // "give ID" puts an epic item of that kind in the bag.
 const Listed<ScriptCommand> kGiveCommand{
     {"give", [](Driver&, const std::string& id) { GiveItem(std::stoi(id), eRarity_Epic); }}};
+
+// "present item ID" and "present merc KIND" give an epic item or a mercenary of that kind and present it in its window,
+// as goods paid for are.
+const Listed<ScriptCommand> kPresentCommand{{"present", [](Driver&, const std::string& rest) {
+                                                 std::istringstream words(rest);
+                                                 std::string what;
+                                                 int id = -1;
+                                                 words >> what >> id;
+                                                 const UIMessageBox& windows = *Gamemanager::Instance()->MessageBox;
+                                                 if (what == "item" && id >= 0)
+                                                     return windows.openItemWindow->Open(GiveItem(id, eRarity_Epic));
+                                                 if (what == "merc" && id >= 0)
+                                                     return windows.openMercWindow->Open(HireMercenary(id));
+                                                 throw DriverError("present takes \"item ID\" or \"merc KIND\"");
+                                             }}};
 
 // "drop ID [ID...]" throws rare items of those kinds from the hero's feet, as a kill's loot flies.
 const Listed<ScriptCommand> kDropCommand{

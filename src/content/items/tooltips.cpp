@@ -18,6 +18,9 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kPanelSize{500, 640};
+// Leaves the message log a row below the OK button on a 720-unit-high screen, above the experience bar, so that what is
+// said while a new item is shown is read there.
+constexpr float kNewItemPanelHeight = 460;
 constexpr int kOptionRows = 36;
 constexpr int kRelicRows = 5;
 constexpr float kActionHeight = 48;
@@ -184,7 +187,7 @@ void AddNewItemWindow(GameScene& scene) {
     auto& column = Column(shade, "Prize").Spacing(12);
     Heading(column, "Bag_NewItem");
     // Its card has no cross: the OK button below closes it.
-    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, 510}, 0);
+    window.contentWindow = AddItemPanel(column, "Tooltip", {kPanelSize.x, kNewItemPanelHeight}, 0);
     auto& ok = Button(column, "OK", Style::Primary).Width(240).OnClick(window, &OpenItemWindow::Close);
     ShowKey(ok, Key::Confirm);
     ok.secondKey = Key::Back;

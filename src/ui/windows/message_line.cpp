@@ -40,13 +40,17 @@ bool Shows(const MessageLine::CoveringPage& covering) {
     return !shade || shade->IsEnabled();
 }
 
-// The lowest edge, in pixels, of what stops a finger in the node, leaving out what spans the screen's width.
+// The lowest edge, in pixels, of what stops a finger in the node, leaving out what spans the screen's width. What such
+// a control wears on its rim counts with it, as a button's key does below it.
 std::optional<float> LowestPanelEdge(const ui::LayoutNode& node, float screenWidth) {
     std::optional<float> lowest;
     for (const ui::LayoutNode* child : node.children) {
         const ui::Box box = child->ScreenBox();
         const bool catches = std::ranges::any_of(child->elements, [](const ui::Element* e) { return e->Catches(); });
-        if (catches && box.Size().x < screenWidth - 1) lowest = std::max(lowest.value_or(box.max.y), box.max.y);
+        if (catches && box.Size().x < screenWidth - 1) {
+            lowest = std::max(lowest.value_or(box.max.y), box.max.y);
+            for (const ui::LayoutNode* worn : child->children) lowest = std::max(*lowest, worn->ScreenBox().max.y);
+        }
         if (const auto inside = LowestPanelEdge(*child, screenWidth))
             lowest = std::max(lowest.value_or(*inside), *inside);
     }
