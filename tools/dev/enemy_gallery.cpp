@@ -55,6 +55,21 @@ public:
         }
     }
 
+    // Every kind in turn alone in the yard, so far ahead of the hero and turned towards the camera, into one sheet.
+    template <class Show>
+    void EachKind(float ahead, const std::string& png, Show show) {
+        ContactSheet sheet(driver, {220, 220}, 8);
+        for (const std::string& kind : EnemyKindNames()) {
+            yard.Clear();
+            EnemyBase& enemy = yard.SpawnStill(kind, ahead);
+            enemy.GetEntity().SetRotation(Euler(0, 200, 0));
+            driver.Wait(0.3f);
+            show(enemy);
+            sheet.Capture(kind);
+        }
+        sheet.Save(png);
+    }
+
     Driver& driver;
     EnemyYard yard;
     Camera& camera = Entity::Create("Eye").Add<Camera>();
@@ -130,36 +145,22 @@ void DrawChampions(Driver& driver, const std::string& folder) {
 void DrawFallen(Driver& driver, const std::string& folder) {
     constexpr float kAhead = 4, kLongestFall = 2;
     Stage stage(driver);
-    ContactSheet sheet(driver, {220, 220}, 8);
-    for (const std::string& kind : EnemyKindNames()) {
-        stage.yard.Clear();
-        EnemyBase& enemy = stage.yard.SpawnStill(kind, kAhead);
-        enemy.GetEntity().SetRotation(Euler(0, 200, 0));
-        driver.Wait(0.3f);
+    stage.EachKind(kAhead, folder + "/fallen.png", [&](EnemyBase& enemy) {
         enemy.isSummon = true;  // which drops nothing over the body
         stage.yard.StrikeDownTo(enemy, 0);
         driver.Wait(kLongestFall);
         const Bounds body = PosedBounds(enemy.GetEntity());
         stage.camera.Frame(Bounds::FromCenterSize(body.Center(), body.Size() * 1.3f + Vec3(0.6f)), 50, 45);
-        sheet.Capture(kind);
-    }
-    sheet.Save(folder + "/fallen.png");
+    });
 }
 
 // Every kind through the same camera, so that their sizes compare.
 void DrawLineUp(Driver& driver, const std::string& folder) {
     constexpr float kClearOfHero = 9;
     Stage stage(driver);
-    ContactSheet sheet(driver, {220, 220}, 8);
-    for (const std::string& kind : EnemyKindNames()) {
-        stage.yard.Clear();
-        EnemyBase& enemy = stage.yard.SpawnStill(kind, kClearOfHero);
-        enemy.GetEntity().SetRotation(Euler(0, 200, 0));
-        driver.Wait(0.3f);
+    stage.EachKind(kClearOfHero, folder + "/enemies.png", [&](EnemyBase& enemy) {
         stage.camera.Frame(Bounds::FromCenterSize(enemy.Position() + kUp * 1.6f, Vec3(3)), 35, 45);
-        sheet.Capture(kind);
-    }
-    sheet.Save(folder + "/enemies.png");
+    });
 }
 
 // Whether the hero stays in sight inside what the enemies cast on it and behind the bodies of big ones: a champion's
