@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFanCode = 21, kChipShotCode = 30, kRocketCode = 30, kBombCode = 40;
 constexpr int kShotsInABurst = 10;
+constexpr float kArrowSpeed = 20;
 
 void Arm(HeroWeaponInfo& record, Entity& shooter, float damageRatio, bool pierces) {
     record.Attacker = shooter;
@@ -48,7 +49,7 @@ void Friend_Archer::Begin_Attack() {
 void Friend_Archer::Shot() {
     Entity& self = GetEntity();
     const auto arrow = Launch(*ObjectPool::Instance()->ArrowNormal, self, ArrowStartPos->Position(), self.Rotation(),
-                              self.Forward() * 20.0f);
+                              self.Forward() * kArrowSpeed);
     if (!arrow) return;
     Arm(*arrow->Get<HeroWeaponInfo>(), self, 0.35f, false);
     arrow->Get<ArrowNormalDisable>()->SetTarget(Target);
@@ -56,7 +57,7 @@ void Friend_Archer::Shot() {
 }
 
 void Friend_Archer::MultiShot() {
-    LooseFan(*ObjectPool::Instance()->ArrowNormal, GetEntity(), ArrowStartPos->Position(), 20,
+    LooseFan(*ObjectPool::Instance()->ArrowNormal, GetEntity(), ArrowStartPos->Position(), kArrowSpeed,
              [this](HeroWeaponInfo& record) { Arm(record, GetEntity(), 0.3f, true); });
     bowSound->Play();
 }
