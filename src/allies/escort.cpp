@@ -7,8 +7,14 @@
 
 namespace ember {
 namespace {
+
 using State = Escort::eSummonState;
-}
+// Every this many square metres between an escort and its place add its own pace once more, up to three times more:
+// a gentler catch-up than the mercenaries' (Follower::CatchUp).
+constexpr float kSqrCatchUpStep = 300;
+constexpr float kMostExtraPace = 3;
+
+}  // namespace
 
 void Escort::Summon() {
     GetEntity().SetActive(true);
@@ -107,7 +113,7 @@ void Escort::Process_Follow() {
     } else if (toPlace < fMaxFollowRange && Engage()) {
         if (state == State::State_Attack) bDestination = false;
     } else {
-        SetMoveSpeed(1 + std::min(toPlace / 300, 3.0f));
+        SetMoveSpeed(1 + std::min(toPlace / kSqrCatchUpStep, kMostExtraPace));
         agent->SetDestination(Place());
         bDestination = true;
     }
