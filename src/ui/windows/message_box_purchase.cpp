@@ -2,6 +2,7 @@
 #include "allies/open_merc_window.h"
 #include "game/gamemanager.h"
 #include "game/level_log.h"
+#include "game/record/character_info.h"
 #include "game/record/my_info.h"
 #include "game/sound/ui_sound.h"
 #include "game/text/localization_text.h"
@@ -90,11 +91,12 @@ private:
     }
 
     Outcome BuyPorter() {
-        if (const Outcome refusal = Pay(Record().nPorterType == 0 ? Outcome() : kNotForSale)) return refusal;
-        Record().nPorterType = 1;
+        if (const Outcome refusal = Pay(Record().nPorterType == _CharacterInfo::kBasicPorter ? Outcome() : kNotForSale))
+            return refusal;
+        Record().nPorterType = _CharacterInfo::kUpgradedPorter;
         Save();
         inventory.UpdatePorterSlot();
-        Gamemanager::Instance()->CreatePorter(1, true);
+        Gamemanager::Instance()->CreatePorter(_CharacterInfo::kUpgradedPorter, true);
         MessageLine::Instance()->AddMessage([] { return LocalizationText::GetText("BuyComplete"); }, 1);
         return {};
     }
