@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/controller.h"
 #include "platform/animation/rig.h"
 #include "platform/core/assets.h"
@@ -319,26 +322,58 @@ TEST_F(ModelTest, AFallenBodyRestsOnTheFloor) {
     EXPECT_GT(checked, 40);
 }
 
-// A runner's feet and hem meet the floor and do not pass through it. Those that hover at rest may hover as they go.
-TEST_F(ModelTest, ARunnerKeepsToTheFloor) {
-    const auto lowestOver = [](std::map<std::string, float>& lowest) {
-        return [&lowest](const std::string& name, Entity& body, float) {
-            const float now = PosedBounds(body).min.y;
-            const auto [entry, first] = lowest.try_emplace(name, now);
-            entry->second = std::min(entry->second, now);
-        };
-    };
-    std::map<std::string, float> restingLowest, runningLowest;
-    PoseEveryKind("idle", lowestOver(restingLowest),
-                  {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f, 2.2f});
-    PoseEveryKind("run", lowestOver(runningLowest),
-                  {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f});
-    EXPECT_GT(runningLowest.size(), 40u);
-    for (const auto& [name, lowest] : runningLowest) {
-        EXPECT_GT(lowest, -0.08f) << name << " runs through the floor";
-        if (restingLowest.contains(name) && restingLowest[name] > kInTheFloor) continue;
-        EXPECT_LT(lowest, kInTheFloor) << name << " glides above the floor";
+// Every clip of every enemy and ally but its death, each posed at 13 moments through it; `look` sees each.
+void PoseEveryClip(const std::function<void(const std::string&, const std::string&, Entity&)>& look) {
+    constexpr int kMoments = 13;
+    for (const std::string& name : ListAssets("models")) {
+        if (!name.starts_with("enemies/") && !name.starts_with("allies/")) continue;
+        const std::shared_ptr<const Controller> controller = LoadModel(name).controller;
+        if (!controller) continue;
+        std::set<const Clip*> posed;
+        for (const ControllerState& state : controller->states) {
+            if (!state.clip || state.clip->name == "death" || !posed.insert(state.clip.get()).second) continue;
+            Entity& body = Entity::Create("Body");
+            Animator& animator = AttachCharacter(body, name);
+            animator.Advance(1);
+            animator.Play(state.name);
+            animator.Advance(std::min(state.fadeSeconds, state.clip->length / 2));
+            animator.Play(state.name);
+            for (int i = 0; i < kMoments; ++i) {
+                animator.Advance(state.clip->length / kMoments);
+                look(name, state.clip->name, body);
+            }
+            body.DestroyNow();
+        }
     }
+}
+
+// Feet, robes and tails meet the floor and do not pass through it, as a body stands, runs, strikes, casts and flinches;
+// those that hover at rest may hover as they run. A robe or a tail ("hem") may not sweep through the stone in any
+// clip; in a blow or a landing a foot or a fist may strike into it, but not as it runs.
+TEST_F(ModelTest, ABodyKeepsToTheFloorAsItMoves) {
+    constexpr float kThroughTheFloor = -0.08f;
+    constexpr std::array<std::string_view, 1> kHem{"hem"};
+    struct Lowest {
+        float body = 1e9f, hem = 1e9f;
+    };
+    std::map<std::pair<std::string, std::string>, Lowest> lowest;
+    PoseEveryClip([&](const std::string& name, const std::string& clip, Entity& body) {
+        Lowest& seen = lowest[{name, clip}];
+        seen.body = std::min(seen.body, PosedBounds(body).min.y);
+        seen.hem = std::min(seen.hem, FindLowestPart(body, kHem).y);
+    });
+    int runners = 0;
+    for (const auto& [kindAndClip, seen] : lowest) {
+        const auto& [name, clip] = kindAndClip;
+        EXPECT_GT(seen.hem, kThroughTheFloor) << name << "'s hem sweeps through the floor in " << clip;
+        if (clip != "run") continue;
+        ++runners;
+        EXPECT_GT(seen.body, kThroughTheFloor) << name << " runs through the floor";
+        if (const auto idle = lowest.find({name, "idle"}); idle != lowest.end() && idle->second.body > kInTheFloor)
+            continue;
+        EXPECT_LT(seen.body, kInTheFloor) << name << " glides above the floor";
+    }
+    EXPECT_GT(runners, 40);
 }
 
 const char* const kCharacters[] = {"hero/man", "allies/knight", "enemies/Enemy_HellHound", "enemies/Enemy_FlyingGolem"};
