@@ -38,29 +38,31 @@ TextBlock::TextBlock(Source from) : source(std::move(from)), rich(ParseRichText(
     }
 }
 
+TextBlock::Line TextBlock::LineFrom(std::size_t first, float width, bool& splitsAWord) const {
+    Line line{first, first, 0, glyphs[first].size};
+    Line wholeWords = line;
+    for (float pen = 0; line.end < glyphs.size(); ++line.end) {
+        const Glyph& glyph = glyphs[line.end];
+        const char32_t character = rich.characters[glyph.character];
+        if (character == '\n') break;
+        if (glyph.mayStartLine) wholeWords = line;
+        pen += glyph.advance * glyph.size;
+        if (character == ' ') continue;
+        if (pen > width + kSlack && line.end > line.first && glyph.advance > 0) {
+            if (wholeWords.end > wholeWords.first) return wholeWords;
+            splitsAWord = true;
+            return line;
+        }
+        line.fontSize = line.width == 0 ? glyph.size : std::max(line.fontSize, glyph.size);
+        line.width = pen;
+    }
+    return line;
+}
+
 TextBlock::Fitted TextBlock::Break(float width) const {
     Fitted result;
     for (std::size_t next = 0; next < glyphs.size();) {
-        Line line{next, next, 0, glyphs[next].size};
-        Line wholeWords = line;
-        for (float pen = 0; line.end < glyphs.size(); ++line.end) {
-            const Glyph& glyph = glyphs[line.end];
-            const char32_t character = rich.characters[glyph.character];
-            if (character == '\n') break;
-            if (glyph.mayStartLine) wholeWords = line;
-            pen += glyph.advance * glyph.size;
-            if (character == ' ') continue;
-            if (pen > width + kSlack && line.end > line.first && glyph.advance > 0) {
-                if (wholeWords.end > wholeWords.first) {
-                    line = wholeWords;
-                } else {
-                    result.splitsAWord = true;
-                }
-                break;
-            }
-            line.fontSize = line.width == 0 ? glyph.size : std::max(line.fontSize, glyph.size);
-            line.width = pen;
-        }
+        const Line line = LineFrom(next, width, result.splitsAWord);
         const bool atLineEnd = line.end < glyphs.size() && rich.characters[glyphs[line.end].character] == '\n';
         next = line.end + (atLineEnd ? 1 : 0);
         result.size = {std::max(result.size.x, line.width), result.size.y + line.Height()};

@@ -50,6 +50,9 @@ struct TextBlock {
 
 private:
     Fitted Break(float width) const;
+    // The line from glyph `first` on: up to a line break, or to the last whole word that `width` holds. Where not one
+    // word fits, it ends inside the word and sets `splitsAWord`.
+    Line LineFrom(std::size_t first, float width, bool& splitsAWord) const;
 
     std::vector<std::pair<Vec2, Fitted>> fits;  // Layout asks for the same few rooms in every frame.
 };
