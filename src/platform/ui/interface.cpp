@@ -126,11 +126,9 @@ void Interface::Paint(DrawList& list) {
 }
 
 void Interface::PaintHidden(DrawList& list) {
-    LayoutTree all;
-    all.withHidden = true;
     // Not the world's canvases: what is shut there waits in pools, at sizes that depend on where it last stood.
-    for (const Ref<Canvas>& canvas : canvases)
-        if (canvas && canvas->space == Canvas::Space::Overlay) all.Add(*canvas);
+    LayoutTree all;
+    LayOutWithHidden(all, Canvas::Space::Overlay);
     for (const LayoutNode* node : all.Nodes()) {
         Brush brush(list, *node);
         brush.rehearsing = true;
@@ -140,13 +138,17 @@ void Interface::PaintHidden(DrawList& list) {
 
     // There only the texts that say what they may show, at every size.
     LayoutTree world;
-    world.withHidden = true;
-    for (const Ref<Canvas>& canvas : canvases)
-        if (canvas && canvas->space == Canvas::Space::World) world.Add(*canvas);
+    LayOutWithHidden(world, Canvas::Space::World);
     for (const LayoutNode* node : world.Nodes())
         for (const Element* element : node->elements)
             if (const auto* text = dynamic_cast<const Text*>(element))
                 Guarded(element, "painting", [&] { text->RehearseEverySize(); });
+}
+
+void Interface::LayOutWithHidden(LayoutTree& into, Canvas::Space space) const {
+    into.withHidden = true;
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas && canvas->space == space) into.Add(*canvas);
 }
 
 bool BackPressed() {

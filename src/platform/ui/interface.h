@@ -66,6 +66,9 @@ public:
     Ref<Stick> stick;
 
 private:
+    // Every canvas of that space, with what is switched off in it, for a rehearsal of the drawing.
+    void LayOutWithHidden(LayoutTree& into, Canvas::Space space) const;
+
     std::unique_ptr<LayoutTree> tree;
     std::unique_ptr<Dispatcher> dispatcher;
 };
