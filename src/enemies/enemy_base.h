@@ -136,7 +136,7 @@ public:
     void CreateSkills(bool bPassive);
     Routine ChampSkillProcess();
 
-    // Tuning, which the kind's template sets.
+    // Tuning, which the kind's template sets. Every range is a squared distance.
     float fFindRange = 150;
     float fChaseMinTime = 0;  // a chase leg: how long it runs before it aims anew
     float fChaseMaxTime = 1;

@@ -10,7 +10,8 @@
 namespace ember {
 namespace {
 
-constexpr float kWakeRange = 600;
+// Squared, as are the find range and every distance weighed against them.
+constexpr float kWakeSqrRange = 600;
 // Multiples of the find range.
 constexpr float kPatrolRanges = 1.5f;
 constexpr float kGiveUpRanges = 4;
@@ -40,13 +41,13 @@ void EnemyBase::Begin_NONE() {
 Routine EnemyBase::Process_NONE() {
     while (state == State_NONE) {
         if (fFindTime != 0) co_await Seconds(fFindTime);
-        const float distance = SqrDistanceToTarget();
-        if (distance < kWakeRange) {
+        const float sqrDistance = SqrDistanceToTarget();
+        if (sqrDistance < kWakeSqrRange) {
             LookAtTarget();
             ChangeState(State_Idle);
             co_return;
         }
-        fFindTime = PollSeconds(distance);
+        fFindTime = PollSeconds(sqrDistance);
         co_await NextFrame();
     }
 }
@@ -77,22 +78,22 @@ Routine EnemyBase::Process_Idle() {
             continue;
         }
 
-        const float distance = SqrDistanceToTarget();
-        fFindTime = PollSeconds(distance);
-        if (distance > kGiveUpRanges * fFindRange) {
+        const float sqrDistance = SqrDistanceToTarget();
+        fFindTime = PollSeconds(sqrDistance);
+        if (sqrDistance > kGiveUpRanges * fFindRange) {
             fChaseDeltaTime = 0;
             ChangeState(State_NONE);
             co_return;
         }
         fBeginPatrolAccumTime += Time::Delta();
 
-        if (InRange(distance)) {
+        if (InRange(sqrDistance)) {
             co_await Hesitate(fAttackDelay);
             fChaseDeltaTime = kLegOver;
             ChangeState(State_Attack);
             co_return;
         }
-        if (CanShoot(distance)) {
+        if (CanShoot(sqrDistance)) {
             fRetryAccumTime = 0;
             if (Random::Value() <= fRangeAttackProb) {
                 co_await Hesitate(fRangeAttackDelay);
@@ -100,13 +101,13 @@ Routine EnemyBase::Process_Idle() {
                 ChangeState(State_RangeAttack);
                 co_return;
             }
-        } else if (distance < fFindRange || fThinkTime < 1) {
+        } else if (sqrDistance < fFindRange || fThinkTime < 1) {
             co_await Hesitate(kLongestChaseDelay);
             obstacle->SetEnabled(false);
             fChaseDeltaTime = kLegOver;
             ChangeState(State_Chase);
             co_return;
-        } else if (distance > kPatrolRanges * fFindRange && fBeginPatrolAccumTime > 3) {
+        } else if (sqrDistance > kPatrolRanges * fFindRange && fBeginPatrolAccumTime > 3) {
             fBeginPatrolAccumTime = Random::Range(0.5f, 1.5f);
             if (Random::Range(0, 2) == 0) {
                 ChangeState(State_Patrol);
@@ -145,14 +146,14 @@ void EnemyBase::Begin_Chase() {
 void EnemyBase::Process_Chase() {
     BillboardHealthBar();
     fRetryAccumTime += Time::Delta();
-    const float distance = SqrDistanceToTarget();
+    const float sqrDistance = SqrDistanceToTarget();
 
-    if (InRange(distance)) return BreakOffChase(State_Attack);
-    if (CanShoot(distance)) {
+    if (InRange(sqrDistance)) return BreakOffChase(State_Attack);
+    if (CanShoot(sqrDistance)) {
         fRetryAccumTime = 0;
         if (Random::Value() <= fRangeAttackProb) return BreakOffChase(State_RangeAttack);
     }
-    if (distance > kGiveUpRanges * fFindRange) return BreakOffChase(State_NONE);
+    if (sqrDistance > kGiveUpRanges * fFindRange) return BreakOffChase(State_NONE);
 
     if (!RunChaseLeg()) return;
     if (agent->Status() == PathStatus::Partial) {

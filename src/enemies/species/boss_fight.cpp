@@ -32,12 +32,12 @@ Boss::eEnemyState Boss::Throw(const TimedDie& die) {
 
 Routine Boss::Process_Idle() {
     while (state == State_Idle) {
-        const float distance = SqrDistanceToTarget();
+        const float sqrDistance = SqrDistanceToTarget();
         fSkillAccumTime += Time::Delta();
         if (phaseState == PhaseState_00)
-            co_await Approach(distance);
+            co_await Approach(sqrDistance);
         else if (!Interrupt(false))
-            co_await Decide(distance);
+            co_await Decide(sqrDistance);
         co_await NextFrame();
     }
 }
@@ -82,13 +82,13 @@ void Boss::Begin_Chase() {
 
 void Boss::Process_Chase() {
     BillboardHealthBar();
-    const float distance = SqrDistanceToTarget();
+    const float sqrDistance = SqrDistanceToTarget();
     fSkillAccumTime += Time::Delta();
     if (Interrupt(true)) return;
 
     if (const eEnemyState special = Throw(CurrentTactics().whileChasing); special != kPass)
         BreakOffChase(special);
-    else if (InRange(distance))
+    else if (InRange(sqrDistance))
         BreakOffChase(State_Attack);
     else if (RunChaseLeg())
         StartChaseLeg();
