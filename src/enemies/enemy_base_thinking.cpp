@@ -17,6 +17,16 @@ constexpr float kPatrolRanges = 1.5f;
 constexpr float kGiveUpRanges = 4;
 constexpr float kLongestChaseDelay = 0.5f;
 constexpr float kLegOver = 99999;
+// For so long after an attack begins, it gives chase however far its target has gone.
+constexpr float kFollowThroughSeconds = 1;
+// Idle and far from its target, it thinks of patrolling this often, and then does so one time in two. After each
+// thought the count starts again from a random head start.
+constexpr float kPatrolThoughtSeconds = 3;
+constexpr float kLeastPatrolHeadStart = 0.5f, kMostPatrolHeadStart = 1.5f;
+// A patrol ends after this long, or after the shorter time once its way has run out.
+constexpr float kLongestPatrolSeconds = 5;
+constexpr float kPatrolWithoutWaySeconds = 1;
+constexpr float kShortestRestSeconds = 1, kLongestRestSeconds = 3;
 
 // The farther the target, the less often it is worth looking.
 float PollSeconds(float sqrDistance) {
@@ -101,14 +111,14 @@ Routine EnemyBase::Process_Idle() {
                 ChangeState(State_RangeAttack);
                 co_return;
             }
-        } else if (sqrDistance < fFindRange || fThinkTime < 1) {
+        } else if (sqrDistance < fFindRange || fThinkTime < kFollowThroughSeconds) {
             co_await Hesitate(kLongestChaseDelay);
             obstacle->SetEnabled(false);
             fChaseDeltaTime = kLegOver;
             ChangeState(State_Chase);
             co_return;
-        } else if (sqrDistance > kPatrolRanges * fFindRange && fBeginPatrolAccumTime > 3) {
-            fBeginPatrolAccumTime = Random::Range(0.5f, 1.5f);
+        } else if (sqrDistance > kPatrolRanges * fFindRange && fBeginPatrolAccumTime > kPatrolThoughtSeconds) {
+            fBeginPatrolAccumTime = Random::Range(kLeastPatrolHeadStart, kMostPatrolHeadStart);
             if (Random::Range(0, 2) == 0) {
                 ChangeState(State_Patrol);
                 co_return;
@@ -202,7 +212,8 @@ Routine EnemyBase::Process_Patrol() {
     while (state == State_Patrol) {
         fPatrolAccumTime += Time::Delta();
         BillboardHealthBar();
-        if (fPatrolAccumTime > 5 || (fPatrolAccumTime > 1 && !agent->HasPath())) {
+        if (fPatrolAccumTime > kLongestPatrolSeconds ||
+            (fPatrolAccumTime > kPatrolWithoutWaySeconds && !agent->HasPath())) {
             agent->Stop();
             ChangeState(State_Idle);
         } else if (agent->Status() == PathStatus::Partial) {
@@ -213,7 +224,7 @@ Routine EnemyBase::Process_Patrol() {
 }
 
 void EnemyBase::StartRest() {
-    fRestTime = Random::Range(1.0f, 3.0f);
+    fRestTime = Random::Range(kShortestRestSeconds, kLongestRestSeconds);
     ChangeState(State_Rest);
 }
 
