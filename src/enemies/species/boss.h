@@ -73,8 +73,9 @@ protected:
     void Begin_Chase() override;
     void Process_Chase() override;
     Routine Process_Attack() override;
-    // Comes before every other choice of an idle pass or a chase step. True when it has chosen a state.
-    virtual bool Interrupt(bool /*chasing*/) { return false; }
+    // Comes before every other choice of an idle pass or a chase step (`during` says which). True when it has chosen a
+    // state.
+    virtual bool Interrupt(eEnemyState /*during*/) { return false; }
     // True once, in the last phase.
     bool StartsRaging();
     // The same, and it then enters that state.

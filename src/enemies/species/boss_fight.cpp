@@ -36,7 +36,7 @@ Routine Boss::Process_Idle() {
         fSkillAccumTime += Time::Delta();
         if (phaseState == PhaseState_00)
             co_await Approach(sqrDistance);
-        else if (!Interrupt(false))
+        else if (!Interrupt(State_Idle))
             co_await Decide(sqrDistance);
         co_await NextFrame();
     }
@@ -84,7 +84,7 @@ void Boss::Process_Chase() {
     BillboardHealthBar();
     const float sqrDistance = SqrDistanceToTarget();
     fSkillAccumTime += Time::Delta();
-    if (Interrupt(true)) return;
+    if (Interrupt(State_Chase)) return;
 
     if (const eEnemyState special = Throw(CurrentTactics().whileChasing); special != kPass)
         BreakOffChase(special);

@@ -18,7 +18,7 @@ Demon_Cyclops::Demon_Cyclops() : Boss(kExperienceRelic, {kSpecial1}) {
     HandleWithSound("_Swing02", Swing02);
 }
 
-bool Demon_Cyclops::Interrupt(bool /*chasing*/) {
+bool Demon_Cyclops::Interrupt(eEnemyState /*during*/) {
     return RagesWith(State_SpecialAttack05);
 }
 

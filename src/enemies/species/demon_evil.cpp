@@ -19,7 +19,7 @@ Demon_Evil::Demon_Evil() : Boss(kSkillRelic, {kSpecial1, kSpecial4}) {
     Handle("Rage", &Demon_Evil::Rage);
 }
 
-bool Demon_Evil::Interrupt(bool /*chasing*/) {
+bool Demon_Evil::Interrupt(eEnemyState /*during*/) {
     return RagesWith(State_SpecialAttack05);
 }
 

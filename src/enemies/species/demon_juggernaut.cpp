@@ -19,7 +19,7 @@ Demon_Juggernaut::Demon_Juggernaut() : Boss(kMercenaryRelic, {kSpecial1}) {
     HandleWithSound("_Swing02", Swing02);
 }
 
-bool Demon_Juggernaut::Interrupt(bool /*chasing*/) {
+bool Demon_Juggernaut::Interrupt(eEnemyState /*during*/) {
     if (phaseState == PhaseState_02 && !bRageAble) {
         bRageAble = true;
         SetRageSpeed(1.25f, fInitAgentSpeed * 1.25f);

@@ -21,11 +21,12 @@ void Demon_Wolf::SetDamage(HeroWeaponInfo& hit) {
     if (phaseState == PhaseState_03) fSummonTime = 3;
 }
 
-bool Demon_Wolf::Interrupt(bool chasing) {
+bool Demon_Wolf::Interrupt(eEnemyState during) {
     if (RagesWith(kSpecial2)) return true;
     // Unhurt, it would rather catch its prey than call for help. Nor does it call any to a fallen hero: the fight waits
     // on the death panel, and he would come back into a pack of twenty.
-    if ((chasing && currentHP == stat.nMaxHP) || fSummonccumTime <= fSummonTime || !HeroIsInPlay()) return false;
+    if ((during == State_Chase && currentHP == stat.nMaxHP) || fSummonccumTime <= fSummonTime || !HeroIsInPlay())
+        return false;
     fSummonccumTime = 0;
     if (GetNumSummonedWolf() >= nMaxSummonWolf) return false;
     ChangeState(kSpecial1);

@@ -23,7 +23,7 @@ public:
     Ref<Entity> effect_Whirl;
 
 private:
-    bool Interrupt(bool chasing) override;
+    bool Interrupt(eEnemyState during) override;
     void Begin_Attack() override;
     void Begin_SpecialAttack01() override;
     void Begin_SpecialAttack03() override;
@@ -50,7 +50,7 @@ public:
     Ref<Entity> FootStep_Left, FootStep_Right, Swing01, Swing02;
 
 private:
-    bool Interrupt(bool chasing) override;
+    bool Interrupt(eEnemyState during) override;
     void Begin_Attack() override;
     void Begin_SpecialAttack01() override;
     void Begin_SpecialAttack02() override;
@@ -75,7 +75,7 @@ public:
     Ref<Entity> sound_Swing01, sound_Swing02, sound_Swing03, sound_WarCry, sound_Die;
 
 private:
-    bool Interrupt(bool chasing) override;
+    bool Interrupt(eEnemyState during) override;
     void Begin_SpecialAttack05() override;
     void Disable_Coll() override;
     void Fall() override;

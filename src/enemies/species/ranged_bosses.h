@@ -74,7 +74,7 @@ public:
     Ref<Entity> sound_Bite, sound_Attack, sound_Howl, sound_Buff;
 
 private:
-    bool Interrupt(bool chasing) override;
+    bool Interrupt(eEnemyState during) override;
     // Its timer runs on through a chase.
     void Begin_Chase() override { EnemyBase::Begin_Chase(); }
     void Begin_Attack() override;
