@@ -13,6 +13,7 @@
 #include "game/dungeon_timer.h"
 #include "game/game_mode.h"
 #include "game/gamemanager.h"
+#include "game/level_log.h"
 #include "game/minimap/minimap_markers.h"
 #include "game/record/my_info.h"
 #include "hero/hero.h"
@@ -28,9 +29,9 @@ namespace {
 
 constexpr int kFirstPhaseSecond = 3;
 // The first arenas open fewer portals than their groups have places for.
-int MostPortals(int floor, int phase) {
-    if (phase == WaveManager::kPhases) return floor < 40 ? 1 : 2;
-    switch (floor / 2) {
+int MostPortals(int level, int phase) {
+    if (phase == WaveManager::kPhases) return level < 20 ? 1 : 2;
+    switch (level) {
         case 5: return 1;
         case 10:
         case 15: return 2;
@@ -129,7 +130,7 @@ bool WaveManager::GetEndSpawn(int nPhase) const {
 void WaveManager::Spawn_Enemy(const _WavePhaseInfo& phaseinfo) {
     const Ref<Entity> group = DrawFrom(dummy_portals->Children());
     Gamemanager::Instance()->WaveSpawn();
-    const int count = std::min(group->ChildCount(), MostPortals(Record().nCurrentFloor, phaseinfo.nPhase));
+    const int count = std::min(group->ChildCount(), MostPortals(CurrentLevel(), phaseinfo.nPhase));
     for (int i = 0; i < count; ++i) {
         Entity& portal = Instantiate(enemyPortalprefab, group->Child(i).Position(), kNoRotation, WavePortals);
         portal.Get<SpawnEnemyPortal>()->Spawn(phaseinfo.nPhase);
