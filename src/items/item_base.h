@@ -28,8 +28,12 @@ public:
     int GrownLevel() const { return nItemLevel + 2 * nMagicChanceRatio; }
     // The level that the level weights take; a set piece's never grows.
     int WeightLevel() const { return IsSet() ? nItemLevel : GrownLevel(); }
+    // Its item level as the player counts levels, before any growth.
+    int BaseLevel() const { return nItemLevel / 2; }
     // The level that the player reads on an item outside a set.
-    int ShownLevel() const { return nItemLevel / 2 + nMagicChanceRatio; }
+    int ShownLevel() const { return BaseLevel() + nMagicChanceRatio; }
+    // The shown level that a unique item grows to at its cap.
+    int TopShownLevel() const { return BaseLevel() + nAddDmg; }
     // The middle of a weapon's damage range.
     float AverageDamage() const { return nWeaponDmgMin + (nWeaponDmgMax - nWeaponDmgMin) * 0.5f; }
     // A set item stores its attack power per level; every other item's is already multiplied out.

@@ -144,7 +144,7 @@ void ItemManager::CopyCommonItemProp(ItemBase& item, const ItemDBClass& row, eRa
     if (item.Rarity == eRarity_Unique && isLevelUpItem(item)) {
         item.nSPIncRatio = Random::Range(0, kBornEnchantedOdds) == 0 ? 1 : 0;
         if (item.ItemType != eItemType_Shield) {
-            const int growth = GetUniqueItemAddLevel(item.nItemLevel / 2);
+            const int growth = GetUniqueItemAddLevel(item.BaseLevel());
             item.nAddDmg = item.IsEnchanted() ? ToInt(1.5f * growth) : growth;
         }
     }

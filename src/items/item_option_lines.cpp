@@ -102,8 +102,7 @@ void LineList::AddKindLines() {
 
 void LineList::AddUniqueLines() {
     if (item.Rarity != eRarity_Unique) return;
-    if (item.nAddDmg > 0)
-        Add(FillText(Text("Unique_LvUP"), {std::to_string(item.nAddDmg + item.nItemLevel / 2)}), kOrange);
+    if (item.nAddDmg > 0) Add(FillText(Text("Unique_LvUP"), {std::to_string(item.TopShownLevel())}), kOrange);
     if (!row) return;
     for (const eItemUniquePropertyType effect : row->UniquePropertyList)
         Add(ItemManager::GetUniqueOptionString(effect), kOrange);
