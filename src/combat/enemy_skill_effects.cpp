@@ -19,6 +19,9 @@
 namespace ember {
 namespace {
 
+// An electro ball hangs where it was cast for so long, harmless, before it crackles and drifts at the hero.
+constexpr float kBallGatherSeconds = 1;
+
 const CapsuleCollider& BodyOf(const EnemyBase& enemy) {
     return *enemy.Sibling<CapsuleCollider>();
 }
@@ -96,13 +99,13 @@ void ESPool_ElectroBall::StartSkill(EnemyBase& enemy) {
 }
 
 Routine ESPool_ElectroBall::Crackle() {
-    co_await Seconds(1);
+    co_await Seconds(kBallGatherSeconds);
     co_await PulseWhilePlaying(Particle);
 }
 
 void ESPool_ElectroBall::OnUpdate() {
     fAccumTime += Time::Delta();
-    if (fAccumTime > 1) rg->SetVelocity(Normalized(HeroPosition() + kUp - Position()) * 1.5f);
+    if (fAccumTime > kBallGatherSeconds) rg->SetVelocity(Normalized(HeroPosition() + kUp - Position()) * 1.5f);
     if (!bStop && fAccumTime > fDurationTime) {
         bStop = true;
         Particle->Stop();
