@@ -37,7 +37,8 @@ std::string_view HitSound(HitSoundType type) {
     return {};
 }
 
-// Ten faces of this die stun. Slow weapons strike less often, so theirs has fewer faces.
+// So many faces of the berserk's stun die stun. Slow weapons strike less often, so their die has fewer faces.
+constexpr int kStunningFaces = 10;
 int BerserkStunDie(const ItemPtr& weapon) {
     switch (weapon ? weapon->WeaponSpeedType : eWeaponSpeedType_VeryFast) {
         case eWeaponSpeedType_Fast: return 92;
@@ -153,7 +154,7 @@ void EnemyBase::ReactTo(HeroWeaponInfo& hit) {
     const DeBuffType ownDebuff = hit.debuffType;
     const float ownStunTime = hit.fStunTime;
     if (Hero::Instance()->RagesWithSet(eItemSetType_SET01, 4) &&
-        Random::Range(0, BerserkStunDie(Hero::Instance()->currentWeapon)) <= 9) {
+        Random::Range(0, BerserkStunDie(Hero::Instance()->currentWeapon)) < kStunningFaces) {
         hit.debuffType = DeBuffType_Stun;
         hit.fStunTime = kBerserkStunSeconds;
     }
