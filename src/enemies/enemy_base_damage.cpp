@@ -70,6 +70,11 @@ void RestoreHeroFrom(const HeroWeaponInfo& hit) {
     Hero::Instance()->UpdateMPBar();
 }
 
+// The hero's own blow, not a mercenary's or a summoned helper's.
+bool StruckByHero(const HeroWeaponInfo& hit) {
+    return !hit.bFriendWeapon && !hit.bSummonWeapon;
+}
+
 bool CausesReaction(const HeroWeaponInfo& hit, float hitResist) {
     const float roll = hit.bSkillDamage ? Random::Value() : 1;
     if (hit.bFriendWeapon || roll <= 0.5f || !hit.bCritDamage) return false;
@@ -116,7 +121,7 @@ void EnemyBase::SetDamage(HeroWeaponInfo& hit) {
     }
 
     CalcDamage(hit);
-    if (!hit.bFriendWeapon && !hit.bSummonWeapon) RestoreHeroFrom(hit);
+    if (StruckByHero(hit)) RestoreHeroFrom(hit);
     PlayEnemySound(HitSound(hit.hitSoundType));
     if (hit.fWeaponDmgRatio != 0) ShowDamage(hit);
     if (currentHP <= hit.nDamage) return Die();
@@ -146,7 +151,7 @@ void EnemyBase::ShowDamage(const HeroWeaponInfo& hit) {
         BillboardHealthBar();
         HealthBar->GetEntity().SetActive(true);
     }
-    if (useChampSkill && !hit.bFriendWeapon && !hit.bSummonWeapon) EnemyTopBar::Instance()->SetEnemy(this);
+    if (useChampSkill && StruckByHero(hit)) EnemyTopBar::Instance()->SetEnemy(this);
 }
 
 void EnemyBase::ReactTo(HeroWeaponInfo& hit) {
