@@ -20,6 +20,12 @@ void EscortLeader::OnCreate() {
     useRimShader = true;
 }
 
+void EscortLeader::SpawnJuniors() {
+    for (const Ref<Entity>& junior : juniorList) {
+        if (junior) junior->SetActive(true);
+    }
+}
+
 void EnemyDKBase::ChangeStatByLevel(int level) {
     EnemyBase::ChangeStatByLevel(level);
     if (HealthBar) HealthBar->SetChampionBar();
@@ -49,12 +55,6 @@ void EnemyDKBase::CreateSpawnJunior(Vec3 position) {
     }
 }
 
-void EnemyDKBase::SpawnJuniors() {
-    for (const Ref<Entity>& junior : juniorList) {
-        if (junior) junior->SetActive(true);
-    }
-}
-
 // Its escort's places lie on the lattice of a floor's groups, so a place where another body already stands passes to
 // the next offset: two gargoyles made on one spot stayed one heap after they woke.
 void EnemyChampBase::OnCreate() {
@@ -77,11 +77,7 @@ void EnemyChampBase::OnCreate() {
 
 // Nothing else switches the escort on: the floor's waypoint wakes only the leader, who came out alone.
 void EnemyChampBase::OnStart() {
-    if (!IsWaveLevel()) {
-        for (const Ref<Entity>& junior : juniorList) {
-            if (junior) junior->SetActive(true);
-        }
-    }
+    if (!IsWaveLevel()) SpawnJuniors();
     EscortLeader::OnStart();
 }
 

@@ -11,6 +11,8 @@ namespace ember {
 class EscortLeader : public EnemyBase {
 public:
     void OnCreate() override;
+    // Switches the sleeping escort on.
+    void SpawnJuniors();
 
     std::vector<Template> juniorSoldier;  // each escort is of one of these kinds
     // The first lends the escort its rim light. While that is unset, the juniors stay ordinary monsters.
@@ -31,7 +33,6 @@ public:
 
     // On a floor the escort sleeps until its leader is switched on.
     void CreateSpawnJunior(Vec3 position);
-    void SpawnJuniors();
 };
 
 // A kind that is born with a rim light and an escort. On a floor the escort sleeps until its leader first runs; in an
