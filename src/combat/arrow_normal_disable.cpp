@@ -4,7 +4,6 @@
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
 #include "items/item_base.h"
-#include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
 
@@ -30,7 +29,7 @@ bool ArrowNormalDisable::Pierces() const {
     if (record.bThrough) return true;
     const Ref<Hero> hero = Hero::Instance();
     const ItemPtr weapon = hero ? hero->WornWeapon() : nullptr;
-    return !weapon || Random::Range(1, 100) <= weapon->nThroughRatio;
+    return !weapon || weapon->RollsThrough();
 }
 
 }  // namespace ember

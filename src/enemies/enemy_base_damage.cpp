@@ -103,7 +103,7 @@ bool EnemyBase::TakesHeavyGunBullet(Entity& bullet) {
     nHeavyGun_Index = hero->nIndex_HeavyGun;
     const ItemPtr gun = hero->WornWeapon();
     if (!gun) return false;
-    if (gun->nThroughRatio < Random::Range(1, 100)) bullet.SetActive(false);
+    if (!gun->RollsThrough()) bullet.SetActive(false);
     return true;
 }
 

@@ -1,8 +1,13 @@
 #include "items/item_base.h"
 
 #include "platform/core/number_format.h"
+#include "platform/core/random.h"
 
 namespace ember {
+
+bool ItemBase::RollsThrough() const {
+    return Random::Range(1, 100) <= nThroughRatio;
+}
 
 ItemPtr ItemBase::Clone() const {
     return std::make_shared<ItemBase>(*this);

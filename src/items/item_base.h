@@ -34,6 +34,8 @@ public:
     int ShownLevel() const { return BaseLevel() + nMagicChanceRatio; }
     // The shown level that a unique item grows to at its cap.
     int TopShownLevel() const { return BaseLevel() + nAddDmg; }
+    // One throw of a weapon's through ratio: whether a shot of it goes on through the body it struck.
+    bool RollsThrough() const;
     // The middle of a weapon's damage range.
     float AverageDamage() const { return nWeaponDmgMin + (nWeaponDmgMax - nWeaponDmgMin) * 0.5f; }
     // A set item stores its attack power per level; every other item's is already multiplied out.
