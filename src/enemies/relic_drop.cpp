@@ -18,7 +18,7 @@ constexpr float kSecondsApart = 0.15f;
 // Set once the held-back items have fallen. `spot` belongs to the level, so the next level starts without it.
 struct Release {
     Ref<Entity> spot;
-    bool gatherLate = false;
+    LateRelics late = LateRelics::AtTheirSource;
 };
 
 void Award(const ItemPtr& item, bool holdBack, const Entity& source) {
@@ -26,7 +26,8 @@ void Award(const ItemPtr& item, bool holdBack, const Entity& source) {
     if (holdBack && !release.spot)
         Gamemanager::Instance()->delayDropItems.push_back(item);
     else
-        ItemManager::Drop(item, holdBack && release.gatherLate ? release.spot->Position() : source.Position(), 1);
+        ItemManager::Drop(
+            item, holdBack && release.late == LateRelics::AtTheSpot ? release.spot->Position() : source.Position(), 1);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ Routine RollRelics(GuardedRelic relic, int cap, bool holdBack, Ref<Entity> sourc
     }
 }
 
-Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate) {
+Routine DropHeldBackItems(Ref<Entity> spot, LateRelics late) {
     const Ref<Gamemanager> game = Gamemanager::Instance();
     // By index, because a dying monster may add to the list during a wait.
     for (std::size_t i = 0; i < game->delayDropItems.size(); ++i) {
@@ -53,7 +54,7 @@ Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate) {
         ItemManager::Drop(item, spot->Position(), 1);
     }
     game->delayDropItems.clear();
-    Global<Release>() = {spot, gatherLate};
+    Global<Release>() = {spot, late};
 }
 
 void RecordChallengeFloor() {

@@ -19,9 +19,12 @@ struct GuardedRelic {
 // more than fit under `cap` relics of the kind. A relic that is won falls at `source`, or is held back.
 Routine RollRelics(GuardedRelic relic, int cap, bool holdBack, Ref<Entity> source);
 
+// Where a relic falls that is won after the held-back items have fallen.
+enum class LateRelics { AtTheirSource, AtTheSpot };
+
 // Ends a challenge run's or an arena's wait: what was held back falls at `spot`, 0.15 s apart. A relic that is won
-// later falls at once: at `spot` too with `gatherLate`, otherwise at its source.
-Routine DropHeldBackItems(Ref<Entity> spot, bool gatherLate);
+// later falls at once, where `late` says.
+Routine DropHeldBackItems(Ref<Entity> spot, LateRelics late);
 
 // A won challenge makes its floor the deepest reached, and saves; one won after its time ran out is not won.
 void RecordChallengeFloor();

@@ -161,7 +161,7 @@ Routine WaveManager::_ClearWave() {
     game->WaveExitPortalMinimap->trackingTransform = nullptr;
     game->WaveExitPortalMinimap->GetEntity().SetLocalPosition(dummy_exitportal->Position()).SetActive(true);
     // What the bosses held back falls by the way out, in a challenge run or not.
-    co_await DropHeldBackItems(dummy_exitportal, true);
+    co_await DropHeldBackItems(dummy_exitportal, LateRelics::AtTheSpot);
 }
 
 void WaveManager::CreateMercendary() {

@@ -209,7 +209,7 @@ TEST_F(RanksTest, RelicsAreHeldBackOnlyUntilTheChallengeIsWon) {
     MyInfo::Instance().GetRelic(eItemRelicPropertyType_HP)->nStack = 2999;
     EXPECT_EQ(roll(3000), 14u);
 
-    source.Start(DropHeldBackItems(source.GetEntity(), false));
+    source.Start(DropHeldBackItems(source.GetEntity(), LateRelics::AtTheirSource));
     EXPECT_EQ(roll(3000), 0u) << "won during the drop";
     EXPECT_EQ(roll(3000), 0u) << "won after it";
 }

@@ -120,7 +120,7 @@ Routine Boss::_DropRelic() {
     const bool endsChallenge = Gamemanager::Instance()->bChalangeMode && !IsWaveLevel();
     if (endsChallenge) RecordChallengeFloor();
     co_await RollRelics(relic, kRelicCap, IsWaveLevel(), GetEntity());
-    if (endsChallenge) co_await DropHeldBackItems(GetEntity(), false);
+    if (endsChallenge) co_await DropHeldBackItems(GetEntity(), LateRelics::AtTheirSource);
 }
 
 Routine Boss::SpwanExitPortal() {
