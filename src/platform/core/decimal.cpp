@@ -9,9 +9,6 @@
 #include <stdexcept>
 
 namespace ember {
-namespace {
-constexpr int kMaxScale = 28;
-}
 
 // An unsigned integer with room for any intermediate result: 96 bits times 10^57.
 struct Decimal::Wide {
@@ -247,9 +244,9 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     Decimal::Wide quotient, rest;
     for (const char digit : a.Widen(scale + b.scale).Digits()) quotient.BringDown(digit - '0', divisor, rest);
     // Go one digit beyond what fits, for Narrow to round on.
-    for (; !rest.IsZero() && scale <= kMaxScale && (quotient.FitsIn(3) || scale == 0); ++scale)
+    for (; !rest.IsZero() && scale <= Decimal::kMaxScale && (quotient.FitsIn(3) || scale == 0); ++scale)
         quotient.BringDown(0, divisor, rest);
-    return Decimal::Narrow(quotient, scale, a.negative != b.negative, kMaxScale, !rest.IsZero());
+    return Decimal::Narrow(quotient, scale, a.negative != b.negative, Decimal::kMaxScale, !rest.IsZero());
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {

@@ -58,8 +58,9 @@ public:
 
 private:
     struct Wide;
+    static constexpr int kMaxScale = 28;
     Decimal(uint64_t magnitude, bool isNegative);
-    static Decimal Narrow(Wide digits, int scale, bool negative, int maxScale = 28, bool inexact = false);
+    static Decimal Narrow(Wide digits, int scale, bool negative, int maxScale = kMaxScale, bool inexact = false);
     static Decimal FromReal(double value, int significantDigits);
     static Decimal SaturatedReal(double value, int significantDigits);
     Wide Widen(int toScale) const;
