@@ -86,15 +86,20 @@ SDL_Point WindowSize(const DisplaySettings& settings) {
             std::max(1, static_cast<int>(static_cast<float>(settings.height) * fit))};
 }
 
-SDL_Window* OpenWindow(const DisplaySettings& settings, bool depthAndStencil, bool shown) {
+struct WindowKind {
+    bool depthAndStencil;
+    bool hidden;
+};
+
+SDL_Window* OpenWindow(const DisplaySettings& settings, WindowKind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthAndStencil ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kind.depthAndStencil ? 24 : 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!shown) flags |= SDL_WINDOW_HIDDEN;
+    if (kind.hidden) flags |= SDL_WINDOW_HIDDEN;
     const SDL_Point size = WindowSize(settings);
     const auto open = [&](int stencilBits) {
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
@@ -102,8 +107,8 @@ SDL_Window* OpenWindow(const DisplaySettings& settings, bool depthAndStencil, bo
                                 flags);
     };
     // The stencil keeps shadows off the characters' feet; a screen that has none still shows the game.
-    SDL_Window* window = open(depthAndStencil ? 8 : 0);
-    if (!window && depthAndStencil) window = open(0);
+    SDL_Window* window = open(kind.depthAndStencil ? 8 : 0);
+    if (!window && kind.depthAndStencil) window = open(0);
     if (!window) Fail("Cannot open a window with OpenGL ES 3.0");
     return window;
 }
@@ -141,13 +146,13 @@ bool DrawsInSoftware() {
 // once a context is made, so the first window stays hidden until it is known to be the right one.
 struct Surface {
     explicit Surface(const DisplaySettings& settings)
-        : window(OpenWindow(settings, true, settings.offscreen), SDL_DestroyWindow) {
+        : window(OpenWindow(settings, {.depthAndStencil = true, .hidden = !settings.offscreen}), SDL_DestroyWindow) {
         context.emplace(window.get());
         software = DrawsInSoftware();
         if (settings.offscreen) return;
         if (software) {
             context.reset();
-            window.reset(OpenWindow(settings, false, true));
+            window.reset(OpenWindow(settings, {.depthAndStencil = false, .hidden = false}));
             context.emplace(window.get());
         } else {
             SDL_ShowWindow(window.get());
