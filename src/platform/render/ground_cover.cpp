@@ -74,13 +74,53 @@ MeshPtr WithTriangles(const Mesh& whole, const std::vector<std::uint32_t>& indic
     return mesh;
 }
 
+// The plane cut into a part for each square between the lines, at `height` in the cover's space, with the plane's
+// normal, paint and colour.
+MeshPtr CutAlong(const Mesh& whole, const std::vector<float>& xs, const std::vector<float>& zs, float height,
+                 const Mat4& toPlane) {
+    auto cut = std::make_shared<Mesh>();
+    cut->name = whole.name;
+    for (const float z : zs) {
+        for (const float x : xs) cut->positions.emplace_back(toPlane * Vec4(x, height, z, 1));
+    }
+    const auto across = static_cast<std::uint32_t>(xs.size());
+    for (std::uint32_t row = 0; row + 1 < zs.size(); ++row) {
+        for (std::uint32_t column = 0; column + 1 < across; ++column) {
+            const std::uint32_t near = row * across + column, far = near + across;
+            const auto first = static_cast<std::uint32_t>(cut->indices.size());
+            cut->indices.insert(cut->indices.end(), {near, far, far + 1, near, far + 1, near + 1});
+            Bounds bounds;
+            for (const std::uint32_t corner : {near, far + 1}) bounds.Include(cut->positions[corner]);
+            cut->parts.push_back({first, 6, bounds});
+        }
+    }
+    // The triangles face the way the plane's first one did.
+    const Vec3 a = whole.positions[whole.indices[0]];
+    const Vec3 facing = glm::cross(whole.positions[whole.indices[1]] - a, whole.positions[whole.indices[2]] - a);
+    const Vec3 b = cut->positions[cut->indices[0]];
+    if (glm::dot(glm::cross(cut->positions[cut->indices[1]] - b, cut->positions[cut->indices[2]] - b), facing) < 0) {
+        for (std::size_t i = 0; i < cut->indices.size(); i += 3) std::swap(cut->indices[i + 1], cut->indices[i + 2]);
+    }
+    const auto same = [&](const auto& values, auto& into) {
+        if (!values.empty()) into.assign(cut->positions.size(), values.front());
+    };
+    same(whole.normals, cut->normals);
+    same(whole.paint, cut->paint);
+    same(whole.colors, cut->colors);
+    return cut;
+}
+
 }  // namespace
 
 GroundCover::GroundCover(Vec2 origin, float side) : origin(origin), side(side) {}
 
 bool GroundCover::Level::Has(IVec2 square) const {
     if (glm::any(glm::lessThan(square, low)) || glm::any(glm::greaterThan(square, high))) return false;
-    return covered[(square.y - low.y) * (high.x - low.x + 1) + (square.x - low.x)];
+    return covered[Index(square)];
+}
+
+std::size_t GroundCover::Level::Index(IVec2 square) const {
+    return static_cast<std::size_t>((square.y - low.y) * (high.x - low.x + 1) + (square.x - low.x));
 }
 
 IVec2 GroundCover::Square(Vec2 point) const {
@@ -109,13 +149,13 @@ void GroundCover::Add(Vec2 min, Vec2 max, float height, int layer) {
         grown.covered.assign(static_cast<std::size_t>((high.x - low.x + 1) * (high.y - low.y + 1)), false);
         for (int z = level.low.y; z <= level.high.y; ++z) {
             for (int x = level.low.x; x <= level.high.x; ++x) {
-                grown.covered[(z - low.y) * (high.x - low.x + 1) + (x - low.x)] = level.Has({x, z});
+                grown.covered[grown.Index({x, z})] = level.Has({x, z});
             }
         }
         level = std::move(grown);
     }
     for (int z = first.y; z <= last.y; ++z) {
-        for (int x = first.x; x <= last.x; ++x) level.covered[(z - low.y) * (high.x - low.x + 1) + (x - low.x)] = true;
+        for (int x = first.x; x <= last.x; ++x) level.covered[level.Index({x, z})] = true;
     }
 }
 
@@ -143,37 +183,7 @@ void GroundCover::LayUnder(MeshRenderer& plane) {
     const std::vector<float> xs = CutLines(box.min.x, box.max.x, first.x, last.x, origin.x, side);
     const std::vector<float> zs = CutLines(box.min.z, box.max.z, first.y, last.y, origin.y, side);
 
-    auto cut = std::make_shared<Mesh>();
-    cut->name = whole->name;
-    const Mat4 toPlane = glm::inverse(toCover);
-    for (const float z : zs) {
-        for (const float x : xs) cut->positions.emplace_back(toPlane * Vec4(x, box.min.y, z, 1));
-    }
-    const auto across = static_cast<std::uint32_t>(xs.size());
-    for (std::uint32_t row = 0; row + 1 < zs.size(); ++row) {
-        for (std::uint32_t column = 0; column + 1 < across; ++column) {
-            const std::uint32_t near = row * across + column, far = near + across;
-            const auto first = static_cast<std::uint32_t>(cut->indices.size());
-            cut->indices.insert(cut->indices.end(), {near, far, far + 1, near, far + 1, near + 1});
-            Bounds bounds;
-            for (const std::uint32_t corner : {near, far + 1}) bounds.Include(cut->positions[corner]);
-            cut->parts.push_back({first, 6, bounds});
-        }
-    }
-    // The triangles face the way the plane's first one did.
-    const Vec3 a = whole->positions[whole->indices[0]];
-    const Vec3 facing = glm::cross(whole->positions[whole->indices[1]] - a, whole->positions[whole->indices[2]] - a);
-    const Vec3 b = cut->positions[cut->indices[0]];
-    if (glm::dot(glm::cross(cut->positions[cut->indices[1]] - b, cut->positions[cut->indices[2]] - b), facing) < 0) {
-        for (std::size_t i = 0; i < cut->indices.size(); i += 3) std::swap(cut->indices[i + 1], cut->indices[i + 2]);
-    }
-    const auto same = [&](const auto& values, auto& into) {
-        if (!values.empty()) into.assign(cut->positions.size(), values.front());
-    };
-    same(whole->normals, cut->normals);
-    same(whole->paint, cut->paint);
-    same(whole->colors, cut->colors);
-    plane.mesh = cut;
+    plane.mesh = CutAlong(*whole, xs, zs, box.min.y, glm::inverse(toCover));
 }
 
 void GroundCover::DropSunken(MeshRenderer& renderer) const {

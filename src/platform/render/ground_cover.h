@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -54,6 +55,8 @@ private:
         std::vector<bool> covered;  // row by row from `low` to `high`
 
         bool Has(IVec2 square) const;
+        // The place in `covered` of a square within [low, high].
+        std::size_t Index(IVec2 square) const;
     };
     struct Underlay {
         float height;
