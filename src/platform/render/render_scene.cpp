@@ -19,8 +19,12 @@ namespace {
 
 constexpr float kFlickersPerSecond = 7;
 
+bool OnLayer(std::uint32_t mask, int layer) {
+    return mask >> layer & 1;
+}
+
 bool OnLayers(const Component& component, std::uint32_t mask) {
-    return mask >> component.GetEntity().Layer() & 1;
+    return OnLayer(mask, component.GetEntity().Layer());
 }
 
 LightDraw Shine(const PointLight& light, float time) {
@@ -126,29 +130,33 @@ DrawList RenderScene::Collect(const Camera& camera) {
         for (const Ref<Renderer>& renderer : camera.subject->GetAllInChildren<Renderer>())
             if (renderer->slot >= 0) offer(*renderer);
     } else {
-        if (std::exchange(reshapes, Mesh::Reshapes()) != reshapes) {
-            for (Placed& place : placed) place.kept = false;
-        }
-        // By index, since drawing code may switch renderers on or off.
-        for (std::size_t i = 0; i < renderers.size(); ++i) {
-            Placed& place = placed[i];
-            if (!place.kept) {
-                Renderer& renderer = *renderers[i];
-                place.layer = renderer.GetEntity().Layer();
-                // What this camera does not see is measured only for a camera that does.
-                if (!(camera.layerMask >> place.layer & 1)) continue;
-                place.box = renderer.WorldBounds();
-                // Until the entity moves; a renderer whose box changes by itself is measured every time.
-                if (renderer.BoundsFollowPose()) {
-                    renderer.GetEntity().WatchPose();
-                    place.kept = true;
-                }
-            }
-            if ((camera.layerMask >> place.layer & 1) && frustum.Touches(place.box)) renderers[i]->Submit(list);
-        }
+        SubmitPlaced(camera.layerMask, frustum, list);
     }
     if (list.coarseHeight > 0) ThinCrowd(list, crowded);
     return list;
+}
+
+void RenderScene::SubmitPlaced(std::uint32_t layerMask, const Frustum& frustum, DrawList& list) {
+    if (std::exchange(reshapes, Mesh::Reshapes()) != reshapes) {
+        for (Placed& place : placed) place.kept = false;
+    }
+    // By index, since drawing code may switch renderers on or off.
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Placed& place = placed[i];
+        if (!place.kept) {
+            Renderer& renderer = *renderers[i];
+            place.layer = renderer.GetEntity().Layer();
+            // What this camera does not see is measured only for a camera that does.
+            if (!OnLayer(layerMask, place.layer)) continue;
+            place.box = renderer.WorldBounds();
+            // Until the entity moves; a renderer whose box changes by itself is measured every time.
+            if (renderer.BoundsFollowPose()) {
+                renderer.GetEntity().WatchPose();
+                place.kept = true;
+            }
+        }
+        if (OnLayer(layerMask, place.layer) && frustum.Touches(place.box)) renderers[i]->Submit(list);
+    }
 }
 
 void RenderScene::ReportVisibility() {

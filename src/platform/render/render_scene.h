@@ -9,6 +9,7 @@
 namespace ember {
 
 class Camera;
+class Frustum;
 class KeptInSight;
 class PointLight;
 class Renderer;
@@ -33,6 +34,8 @@ public:
 
 private:
     void ReportVisibility();
+    // Offers the list every switched-on renderer on the camera's layers within the frustum.
+    void SubmitPlaced(std::uint32_t layerMask, const Frustum& frustum, DrawList& list);
 
     // Where a renderer stands, kept beside it for as long as its entity stays where it is, so that the main
     // picture's walk over the world reads boxes packed together instead of each renderer, entity and mesh.
