@@ -126,7 +126,7 @@ struct AudioOutput::State {
     // A large clip read ahead, behind a loading screen, for its first play.
     std::string preparedClip;
     ALuint prepared = 0;
-    std::array<float, 3> channelGains{1, 1, 1};
+    std::array<float, kMixerChannels> channelGains{1, 1, 1};
     int lastNumber = 0;
     int gliding = 0;  // Voices not yet or no longer sounding.
     // Counted by whichever thread mixes.

@@ -14,11 +14,11 @@ namespace {
 constexpr float kSilence = -80;
 
 struct Volumes {
-    std::array<float, 3> decibels{};
+    std::array<float, kMixerChannels> decibels{};
 };
 
 size_t ChannelNamed(std::string_view name) {
-    constexpr std::array<std::string_view, 3> kNames{"MusicVolume", "EffectVolume", "UIEffectVolume"};
+    constexpr std::array<std::string_view, kMixerChannels> kNames{"MusicVolume", "EffectVolume", "UIEffectVolume"};
     const auto found = std::ranges::find(kNames, name);
     if (found == kNames.end()) throw std::invalid_argument(fmt::format("the mixer has no \"{}\"", name));
     return found - kNames.begin();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace ember {
 
 enum class Channel { Music, Effect, Interface };
+constexpr std::size_t kMixerChannels = static_cast<std::size_t>(Channel::Interface) + 1;
 
 // The channels' volumes in decibels, 0 at first; -80 and below is silence. Their names are
 // "MusicVolume", "EffectVolume" and "UIEffectVolume".
