@@ -243,7 +243,15 @@ void AudioOutput::Prepare(const std::string& clip) {
     state->preparedClip = state->prepared ? clip : "";
 }
 
-int AudioOutput::Play(const std::string& clip, bool loop, const Playing& how) {
+int AudioOutput::Play(const std::string& clip, const Playing& how) {
+    return Start(clip, false, how);
+}
+
+int AudioOutput::Loop(const std::string& clip, const Playing& how) {
+    return Start(clip, true, how);
+}
+
+int AudioOutput::Start(const std::string& clip, bool loop, const Playing& how) {
     const auto effect = state->effects.find(clip);
     const bool isEffect = effect != state->effects.end();
     ALuint buffer = 0;

@@ -33,8 +33,9 @@ public:
 
     // Reads a clip that is not an effect, such as music, now rather than at its next play. One is held at a time.
     void Prepare(const std::string& clip);
-    // Gives the voice's number, or 0 when the clip is not baked.
-    int Play(const std::string& clip, bool loop, const Playing& how);
+    // Both give the voice's number, or 0 when the clip is not baked. A loop goes round until it is stopped.
+    int Play(const std::string& clip, const Playing& how);
+    int Loop(const std::string& clip, const Playing& how);
     // Both ignore a voice that has ended.
     void Adjust(int voice, const Playing& how);
     void Stop(int voice);
@@ -53,6 +54,7 @@ private:
     struct State;
     // The card's thread asks for the next stretch of the mix.
     static void FillCard(void* state, unsigned char* stream, int bytes);
+    int Start(const std::string& clip, bool loop, const Playing& how);
 
     std::unique_ptr<State> state;
 };

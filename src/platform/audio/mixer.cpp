@@ -43,7 +43,7 @@ bool SoundExists(std::string_view clip) {
 
 void PlayClip(std::string_view clip, Channel channel) {
     if (!SoundExists(clip)) return Log::Warning("There is no sound \"{}\"", clip);
-    if (AudioOutput* output = AudioOutput::Current()) output->Play(std::string(clip), false, {.channel = channel});
+    if (AudioOutput* output = AudioOutput::Current()) output->Play(std::string(clip), {.channel = channel});
 }
 
 }  // namespace ember

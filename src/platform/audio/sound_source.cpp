@@ -40,7 +40,10 @@ void SoundSource::Play() {
     variation = recipe ? 1 + Global<Hearing>().pitches.Range(-recipe->vary, recipe->vary) : 1;
     secondsLeft = loop ? INFINITY : Length();
     playing = true;
-    if (AudioOutput* output = AudioOutput::Current()) voice = output->Play(clip, loop, Describe(*this, variation));
+    if (AudioOutput* output = AudioOutput::Current()) {
+        const AudioOutput::Playing how = Describe(*this, variation);
+        voice = loop ? output->Loop(clip, how) : output->Play(clip, how);
+    }
 }
 
 void SoundSource::Prepare() const {
