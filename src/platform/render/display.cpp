@@ -213,7 +213,7 @@ struct Display::State {
 
 Display::Display(const DisplaySettings& settings) : state(std::make_unique<State>(settings)) {
     SetSmoothEdges(settings.smoothEdges);
-    if (DrawsInSoftware()) state->painter.pacer.trianglesPerFlush = kSoftwareTrianglesPerFlush;
+    if (state->surface.software) state->painter.pacer.trianglesPerFlush = kSoftwareTrianglesPerFlush;
     if (settings.offscreen) {
         state->offscreenPicture = Texture::Target(settings.width, settings.height);
     } else {
@@ -340,13 +340,13 @@ void Display::Resize(int width, int height) {
 
 void Display::SetSmoothEdges(SmoothEdges smoothEdges) {
     const bool smooth =
-        smoothEdges == SmoothEdges::Always || (smoothEdges == SmoothEdges::WithHardware && !DrawsInSoftware());
+        smoothEdges == SmoothEdges::Always || (smoothEdges == SmoothEdges::WithHardware && !state->surface.software);
     state->painter.samples = smooth ? kSmoothSamples : 1;
 }
 
 void Display::SetResolutionScaling(bool on) {
     // Hardware that falls behind is better helped by its own settings than by a blurred world.
-    state->scalesResolution = on && DrawsInSoftware();
+    state->scalesResolution = on && state->surface.software;
 }
 
 void Display::FixWorldScale(float scale) {
