@@ -19,6 +19,9 @@ static_assert(sizeof(EffectVertex) == 8 * sizeof(float));
 static_assert(sizeof(LightDraw) == 10 * sizeof(float));
 
 // 64-bit FNV-1a.
+constexpr std::uint64_t kFnvOffsetBasis = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
 class Fingerprint {
 public:
     // Plain values: numbers and vectors of floats. A pointer says nothing of what it points to.
@@ -45,13 +48,13 @@ public:
     void Add(const MeshDraw& draw);
     void Add(const Lighting& lighting);
 
-    std::uint64_t value = 14695981039346656037ull;
+    std::uint64_t value = kFnvOffsetBasis;
     std::uint64_t shown = 0;
 
 private:
     void AddBytes(const void* bytes, std::size_t count) {
         const auto* byte = static_cast<const unsigned char*>(bytes);
-        for (std::size_t i = 0; i < count; ++i) value = (value ^ byte[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i < count; ++i) value = (value ^ byte[i]) * kFnvPrime;
     }
 };
 
