@@ -26,6 +26,12 @@ TexturePtr Generate(std::string_view name) {
 // Pictures up to this size are measured for their reach when they are made: sprites are no larger.
 constexpr int kMeasuredTexels = 256 * 256;
 
+// The box (left, top, right, bottom) that holds both.
+template <class Box>
+Box Joined(const Box& a, const Box& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
 // The texel bounds of the texels at or above each step.
 using Found = std::array<glm::ivec4, TextureReach::kSteps.size()>;
 
@@ -46,13 +52,11 @@ Found FindSteps(const std::vector<std::uint8_t>& alphas, int width, int height) 
             const int step = kStepOf[alphas[static_cast<std::size_t>(y) * width + x]];
             if (step == 0) continue;
             glm::ivec4& box = found[step - 1];
-            box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
+            box = Joined(box, {x, y, x, y});
         }
     }
     for (std::size_t i = found.size() - 1; i-- > 0;) {
-        const glm::ivec4 &above = found[i + 1], mine = found[i];
-        found[i] = {std::min(mine.x, above.x), std::min(mine.y, above.y), std::max(mine.z, above.z),
-                    std::max(mine.w, above.w)};
+        found[i] = Joined(found[i], found[i + 1]);
     }
     return found;
 }
@@ -96,9 +100,7 @@ TextureReach TextureReach::Of(const Bitmap& bitmap) {
                                         0.0f, 1.0f);
             // Drawn smaller, the picture may read this level or a finer one anywhere.
             if (reach.levels.size() > 1 && box.z >= box.x) {
-                const Vec4& finer = reach.levels[reach.levels.size() - 2][i];
-                boxes[i] = {std::min(boxes[i].x, finer.x), std::min(boxes[i].y, finer.y), std::max(boxes[i].z, finer.z),
-                            std::max(boxes[i].w, finer.w)};
+                boxes[i] = Joined(boxes[i], reach.levels[reach.levels.size() - 2][i]);
             }
         }
         if (width == 1 && height == 1) break;
