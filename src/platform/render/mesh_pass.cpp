@@ -14,6 +14,8 @@
 namespace ember {
 namespace {
 
+static_assert(std::tuple_size_v<decltype(Material::splats)> == kSplatLayerCount);
+
 constexpr Vec4 kHeroFlashWash{1.0f, 0.22f, 0.16f, 0.62f};
 constexpr Vec4 kColdWash{0.3f, 0.62f, 1.0f, 0.5f};
 // A struck body keeps more than half of its own colours, so that a keeper under a rain of blows still reads as itself.
@@ -344,12 +346,12 @@ void MeshPass::BindTextures(const Job& job, const MeshProgram& program) {
     if (job.features & kTextured) Bind(0, material.main.texture);
     if (job.features & kSplatMap) {
         if (job.features & kSplatWeights) Bind(0, material.control.texture);
-        Vec2 scales[4];
-        for (int i = 0; i < 4; ++i) {
+        Vec2 scales[kSplatLayerCount];
+        for (int i = 0; i < kSplatLayerCount; ++i) {
             if (job.features & (kSplatLayer0 << i)) Bind(1 + i, material.splats[i].texture);
             scales[i] = material.splats[i].scale;
         }
-        glUniform2fv(program.splatScales, 4, glm::value_ptr(scales[0]));
+        glUniform2fv(program.splatScales, kSplatLayerCount, glm::value_ptr(scales[0]));
     }
     if (job.features & kDissolves) {
         Bind(1, material.dissolve.texture);

@@ -237,7 +237,7 @@ std::string Defines(unsigned features) {
     for (const auto& [feature, name] : kNames) text += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
     // A splat map reads only the layers it was made for, each weighted by its channel of the shares.
     text += "#define SPLAT_READS";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kSplatLayerCount; ++i)
         if (features & (kSplatLayer0 << i))
             text +=
                 fmt::format(" ground += texture(splat{0}, texel * splatScales[{0}]).rgb * share.{1};", i, "rgba"[i]);
@@ -269,7 +269,7 @@ MeshProgram::MeshProgram(unsigned features)
       clipPlane(program.Uniform("clipPlane")) {
     program.Use();
     glUniform1i(program.Uniform("pattern"), 1);
-    for (int i = 0; i < 4; ++i) glUniform1i(program.Uniform(fmt::format("splat{}", i).c_str()), 1 + i);
+    for (int i = 0; i < kSplatLayerCount; ++i) glUniform1i(program.Uniform(fmt::format("splat{}", i).c_str()), 1 + i);
 }
 
 }  // namespace ember

@@ -35,6 +35,8 @@ enum MeshFeature : unsigned {
 inline constexpr float kSmallFace = 2.0f;
 
 inline constexpr int kLightsPerMesh = 4;
+// Those of a splat map (`kSplatLayer0` on), as the material's "_Splat0" to "_Splat3".
+inline constexpr int kSplatLayerCount = 4;
 
 // A character drawn from a mesh whose faces are lit as a whole is small on the screen, so its point lights are summed
 // where it stands, into a light from each side, and its vertices take that instead of weighing each light apart.
