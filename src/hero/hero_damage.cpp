@@ -10,6 +10,7 @@
 #include "hero/damage_formulas.h"
 #include "hero/hero.h"
 #include "hero/hero_weapon_info.h"
+#include "hero/hit_kinds.h"
 #include "hero/skill_rules.h"
 #include "items/inventory.h"
 #include "platform/core/log.h"
@@ -23,7 +24,8 @@ int RollDamage(const ItemBase& weapon) {
     return Random::Range(weapon.nWeaponDmgMin, weapon.nWeaponDmgMax + 1);
 }
 
-// The sound of a monster's blow of that kind landing on the hero. The hero's blows sound as enemy_base_damage.cpp says.
+}  // namespace
+
 const char* StruckHeroSound(HitSoundType type) {
     switch (type) {
         case HitSoundType_Sword: return "HeroHit_Axe";
@@ -34,8 +36,6 @@ const char* StruckHeroSound(HitSoundType type) {
         default: return nullptr;
     }
 }
-
-}  // namespace
 
 void Hero::nCalcAttackDamage(HeroWeaponInfo& record, float defence, bool bMaxHP) {
     record.bCritDamage = false;

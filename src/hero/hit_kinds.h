@@ -29,6 +29,10 @@ enum class HitSoundType {
 };
 using enum HitSoundType;
 
+// The sound of a monster's blow of that kind landing on the hero, or null. The hero's blows sound as
+// enemy_base_damage.cpp says.
+const char* StruckHeroSound(HitSoundType type);
+
 enum class DeBuffType {
     DeBuffType_NONE,
     DeBuffType_Slow,

@@ -4,9 +4,12 @@
 
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
+#include "enemies/enemy_weapon_info.h"
 #include "enemies/species/unique_monsters.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/pool.h"
 #include "support/yard_test.h"
 
@@ -106,6 +109,40 @@ TEST_F(EffectSounds, EveryKeepersMeteorIsHeardFalling) {
         ASSERT_TRUE(driver.WaitUntil(falling, 4));
         EXPECT_TRUE(driver.WaitUntil([&] { return Heard(*meteor); }, 0.1f));
         EXPECT_FALSE(meteor->Get<ProjectileMissileDisable>()->ExpolsionEffect->IsActive()) << "heard only as it burst";
+    }
+}
+
+struct Bolt {
+    Ref<Pool> ObjectPool::*pool;
+    float speed;
+};
+
+// A monster's bolt is heard where it bursts on a wall, as on a body. A body plays that sound itself, so its burst
+// there stays quiet.
+TEST_F(EffectSounds, EveryBoltIsHeardBurstingOnAWall) {
+    const Bolt bolts[]{{&ObjectPool::RedBatShot, 12},     {&ObjectPool::GoblinWizardShot, 14},
+                       {&ObjectPool::Lich_Magic, 14},     {&ObjectPool::Puple_Fireball, 14},
+                       {&ObjectPool::Demon_FireBall, 12}, {&ObjectPool::Demon_Punch, 15},
+                       {&ObjectPool::Bullet_Enemy01, 25}};
+    const Vec3 ahead = TrainingGround::Ahead();
+    const Vec3 hero = Hero::Instance()->Position() + kUp * 1.2f;
+    for (const bool onWall : {true, false}) {
+        for (const Bolt& bolt : bolts) {
+            Pool& pool = *(ObjectPool::Instance().Get()->*bolt.pool);
+            SCOPED_TRACE(fmt::format("{} {}", pool.Source().Name(), onWall ? "on a wall" : "on the hero"));
+            yard.Clear();
+            Entity& wall = Entity::Create("Cover").SetLayer("Cover").SetPosition(hero + ahead * 5.0f - kUp * 1.2f);
+            wall.SetRotation(LookRotation(ahead)).Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+            const Vec3 heading = onWall ? ahead : -ahead;
+            const Ref<Entity> shot = pool.Take(hero + ahead * (onWall ? 1.5f : 3.5f), LookRotation(heading));
+            ASSERT_TRUE(shot);
+            EnemyWeaponInfo::Bind(shot, yard.SpawnStill("Enemy_Skeleton01", 3, 3));
+            shot->Get<Body>()->SetVelocity(heading * bolt.speed);
+            const Entity& burst = *shot->Get<ProjectileMissileDisable>()->ExpolsionEffect;
+            ASSERT_TRUE(driver.WaitUntil([&] { return burst.IsActive(); }, 1));
+            EXPECT_EQ(driver.WaitUntil([&] { return Heard(*shot); }, 0.1f), onWall);
+            wall.DestroyNow();
+        }
     }
 }
 

@@ -2,12 +2,14 @@
 #include "combat/effect_lifetimes.h"
 #include "combat/fade_disable.h"
 #include "combat/projectile_missile_disable.h"
+#include "combat/wall_burst_sound.h"
 #include "content/enemies/enemy_parts.h"
 #include "content/hero/hit_records.h"
 #include "enemies/enemy_bomb_disable.h"
 #include "enemies/enemy_rocket_disable.h"
 #include "enemies/monster_die.h"
 #include "hero/hero_weapon_info.h"
+#include "hero/hit_kinds.h"
 #include "platform/audio/sound_source.h"
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
@@ -62,7 +64,11 @@ ProjectileMissileDisable& AddMissile(Entity& shot, const std::string& effect, fl
 
 void BuildBolt(Entity& shot, const BoltRow& row) {
     MakeHarmful(AddFlyingSphere(shot, row.radius), row.harm);
-    AddMissile(shot, row.effect, row.seconds, "Explosion");
+    Entity& burst = *AddMissile(shot, row.effect, row.seconds, "Explosion").ExpolsionEffect;
+    auto& sound = burst.Add<SoundSource>(StruckHeroSound(row.harm.sound));
+    sound.positional = true;
+    sound.playOnEnable = false;
+    shot.Add<WallBurstSound>().sound = sound;
 }
 
 void BuildArrow(Entity& arrow) {
