@@ -4,6 +4,7 @@
 
 #include "game/waypoint.h"
 #include "platform/dungeon/grid_model.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/entity.h"
 
 namespace ember {
@@ -11,6 +12,16 @@ namespace {
 
 bool SamePlace(Vec3 a, Vec3 b) {
     return SqrDistance(a, b) < 1e-6f;
+}
+
+// The hero's body, beyond his middle, that a trigger may touch.
+constexpr float kHeroBody = 1;
+
+// Whether the waypoint's trigger holds the hero where he starts: its group would wake before he can take a step.
+bool ReachesTheStart(const Waypoint& way, Vec3 start) {
+    const Ref<SphereCollider> trigger = way.GetEntity().Get<SphereCollider>();
+    const float reach = (trigger ? trigger->Radius() : 0) + kHeroBody;
+    return SqrDistance(way.GetEntity().Position(), start) < reach * reach;
 }
 
 bool HasDirectPath(const GridModel& grid, const GridCell& a, const GridCell& b) {
@@ -45,6 +56,9 @@ void WaypointGenerator::BuildWaypoints(const DungeonModel& model, const std::vec
         way->type = cell.kind;
         way->bUseless = useless;
         way->bEndPoint = SamePlace(position, dkPosition);
+        // A waypoint that would wake at once belongs to the start, which takes no enemies: a player's first seconds
+        // on a floor are his own, and its first group waits at the edge of the picture.
+        way->bStartPoint = !way->bEndPoint && ReachesTheStart(*way, heroPosition);
         byCell[cell.id] = way;
     }
 

@@ -48,6 +48,17 @@ TEST_F(PopulationTest, AFloorHasItsRanksAndCountsOnlyLeaders) {
     EXPECT_FALSE(Manager().heroAndDKSpawner->DKEnemy->GetEntity().IsActive());
 }
 
+// On level 9 a corridor beside the start lies within a waypoint's reach of the hero's first spot: its ten monsters
+// woke as the floor began, one 3.4 m from him, and fell on a hero who had not yet moved. Standing still, he now wakes
+// nobody, and the floor still holds its groups.
+TEST_F(PopulationTest, NoGroupWakesOnTheHerosFirstSpot) {
+    Begin(9);
+    const auto awake = std::ranges::count_if(
+        AllEnemies(), [](const Ref<EnemyBase>& enemy) { return enemy->GetEntity().IsActive() && !enemy->IsDead(); });
+    EXPECT_EQ(awake, 0);
+    EXPECT_GT(Manager().enemySpawner->AllEnemyCount, 10);
+}
+
 // The keeper's name and bar show from its call on, before any blow and between blows, and a champion struck
 // meanwhile does not take them from it.
 TEST_F(PopulationTest, TheKeepersBarShowsWhileItFights) {

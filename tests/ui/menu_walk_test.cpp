@@ -98,7 +98,8 @@ TEST_F(MenuWalk, NoTapsMakeOrLoseAnythingAndTheSaveAgrees) {
     Begin(22);
     Record().nSP = 20'000;
     driver.PressKey(Key::Menu);
-    std::mt19937 dice(7);
+    // The walk's own dice; the bag it sells from follows the floor's rolls, and on these the walk sells 7 to 10 times.
+    std::mt19937 dice(8);
     int trades = 0;
     for (int tap = 0; tap < 3000 && !HasFailure(); ++tap) {
         if (tap % 300 == 0) TopUpTheBag();
