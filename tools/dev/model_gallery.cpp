@@ -159,22 +159,30 @@ void AddStrip(ContactSheet& sheet, Camera& camera, Exhibit& exhibit, const Contr
     }
 }
 
+// Each model's clips whose names hold one of the comma list's words, each clip once, with the model shown for it.
+template <class Visit>
+void EachClip(const std::vector<std::string>& names, const std::string& clips, Visit visit) {
+    for (const std::string& name : names) {
+        const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
+        std::set<const Clip*> visited;
+        for (int i = 0; controller && i < std::ssize(controller->states); ++i) {
+            const ControllerState& state = controller->states[i];
+            if (!ContainsAny(state.clip->name, clips) || !visited.insert(state.clip.get()).second) continue;
+            Exhibit exhibit(name, WeaponTypeOf(*controller, i));
+            visit(name, exhibit, state);
+        }
+    }
+}
+
 void DrawClips(Driver& driver, const std::vector<std::string>& names, const std::string& clips, const std::string& png,
                float zoom = 1, Vec2 view = kStripView) {
     Entity& studio = Entity::Create("Studio");
     Camera& camera = AddStudio(studio);
     camera.fieldOfView = 20;
     ContactSheet sheet(driver, IVec2(Vec2(kStripCell) * zoom), kStripLength * (zoom > 1 ? 1 : kStripsAcross));
-    for (const std::string& name : names) {
-        const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
-        std::set<const Clip*> drawn;
-        for (int i = 0; controller && i < std::ssize(controller->states); ++i) {
-            const ControllerState& state = controller->states[i];
-            if (!ContainsAny(state.clip->name, clips) || !drawn.insert(state.clip.get()).second) continue;
-            Exhibit exhibit(name, WeaponTypeOf(*controller, i));
-            AddStrip(sheet, camera, exhibit, state, view);
-        }
-    }
+    EachClip(names, clips, [&](const std::string&, Exhibit& exhibit, const ControllerState& state) {
+        AddStrip(sheet, camera, exhibit, state, view);
+    });
     sheet.Save(png);
     studio.DestroyNow();
 }
@@ -183,32 +191,25 @@ void DrawClips(Driver& driver, const std::vector<std::string>& names, const std:
 // and where it ends, with the bones that carry those points; and where the trunk ends, which for a body that lies
 // should be on the floor too. Metres.
 void PrintFloorContact(const std::vector<std::string>& names, const std::string& clips, const std::string& part) {
-    for (const std::string& name : names) {
-        const Controller* controller = LoadModel(name.starts_with("hero/") ? "hero/moves" : name).controller.get();
-        std::set<const Clip*> measured;
-        for (int i = 0; controller && i < std::ssize(controller->states); ++i) {
-            const ControllerState& state = controller->states[i];
-            if (!ContainsAny(state.clip->name, clips) || !measured.insert(state.clip.get()).second) continue;
-            Exhibit exhibit(name, WeaponTypeOf(*controller, i));
-            LowestPart deepest, highest{-INFINITY, ""}, last;
-            for (int moment = 0; moment < kFloorMoments; ++moment) {
-                exhibit.Pose(state, state.clip->length * moment / (kFloorMoments - 1));
-                last = FindLowestPart(exhibit.entity);
-                if (last.y < deepest.y) deepest = last;
-                if (last.y > highest.y) highest = last;
-            }
-            constexpr std::array<std::string_view, 3> kTrunk{"hips", "chest", "belly"};
-            const float trunk = FindLowestPart(exhibit.entity, kTrunk).y;
-            fmt::print("{:<36} {:<12} lowest {:6.3f} {:<8} highest {:6.3f} {:<8} end {:6.3f} {:<8}", name,
-                       state.clip->name, deepest.y, deepest.bone, highest.y, highest.bone, last.y, last.bone);
-            if (std::isfinite(trunk)) fmt::print(" trunk {:6.3f}", trunk);
-            if (!part.empty()) {
-                const std::array<std::string_view, 1> bone{part};
-                fmt::print(" {} {:6.3f}", part, FindLowestPart(exhibit.entity, bone).y);
-            }
-            fmt::print("\n");
+    EachClip(names, clips, [&](const std::string& name, Exhibit& exhibit, const ControllerState& state) {
+        LowestPart deepest, highest{-INFINITY, ""}, last;
+        for (int moment = 0; moment < kFloorMoments; ++moment) {
+            exhibit.Pose(state, state.clip->length * moment / (kFloorMoments - 1));
+            last = FindLowestPart(exhibit.entity);
+            if (last.y < deepest.y) deepest = last;
+            if (last.y > highest.y) highest = last;
         }
-    }
+        constexpr std::array<std::string_view, 3> kTrunk{"hips", "chest", "belly"};
+        const float trunk = FindLowestPart(exhibit.entity, kTrunk).y;
+        fmt::print("{:<36} {:<12} lowest {:6.3f} {:<8} highest {:6.3f} {:<8} end {:6.3f} {:<8}", name, state.clip->name,
+                   deepest.y, deepest.bone, highest.y, highest.bone, last.y, last.bone);
+        if (std::isfinite(trunk)) fmt::print(" trunk {:6.3f}", trunk);
+        if (!part.empty()) {
+            const std::array<std::string_view, 1> bone{part};
+            fmt::print(" {} {:6.3f}", part, FindLowestPart(exhibit.entity, bone).y);
+        }
+        fmt::print("\n");
+    });
 }
 
 void DrawModelSheets(Driver& driver, const std::string& folder) {
