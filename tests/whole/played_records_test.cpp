@@ -8,8 +8,8 @@
 namespace ember {
 namespace {
 
-_CharacterInfo Played(int level, eWeaponType heroClass) {
-    SavePlayedRecord(level, heroClass);
+_CharacterInfo Played(int level, eWeaponType heroClass, bool tutorialsSeen = false) {
+    SavePlayedRecord(level, heroClass, tutorialsSeen);
     MyInfo::Instance().currentCharInfo.reset();
     EXPECT_TRUE(MyInfo::Instance().Load_CharacterInfo()) << level;
     return Record();
@@ -44,6 +44,21 @@ TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
         EXPECT_EQ(deep.nCurrentFloor, 2000);
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// A script's "prepare 11 gunner" stood a level-16 hero with 4,400 gold there, where play brings one of level 18 with
+// 637: it now stands the played one, who has seen every tutorial, so that no lesson covers the staged scene.
+TEST(PlayedRecords, StageAScriptsHeroAsPlayedWithEveryTutorialSeen) {
+    Driver driver;
+    const _CharacterInfo asRun = Played(11, eWeaponType_Pistol);
+    const _CharacterInfo staged = Played(11, eWeaponType_Pistol, true);
+    EXPECT_EQ(staged.nLevel, asRun.nLevel);
+    EXPECT_EQ(staged.nMoney, asRun.nMoney);
+    EXPECT_FALSE(asRun.bTutorial_Cloud && asRun.bTutorial_WeaponSlot && asRun.bTutorial_LevelSelect);
+    for (const bool seen :
+         {staged.bTutorial_Movement, staged.bTutorial_Attack, staged.bTutorial_Loot, staged.bTutorial_Cloud,
+          staged.bTutorial_WeaponSlot, staged.bTutorial_OpenInven, staged.bTutorial_Menu, staged.bTutorial_LevelSelect})
+        EXPECT_TRUE(seen);
 }
 
 // Floors are kept as twice the level, up to the deepest floor. A record past it would not load, and the run would

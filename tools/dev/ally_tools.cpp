@@ -13,6 +13,7 @@
 #include "combat/object_pool.h"
 #include "dev/item_tools.h"
 #include "dev/pilot/enter.h"
+#include "dev/pilot/played_record.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev/registry.h"
 #include "dev/window_tour.h"
@@ -275,13 +276,14 @@ const Listed<ScriptCommand> kAltarCommand{{"altar", [](Driver&, const std::strin
                                                            FindEntity("DungeonItems"));
                                            }}};
 
-// "prepare LEVEL [paladin|gunner|magician]".
+// "prepare LEVEL [paladin|gunner|magician]": the hero, gear and gold that unbroken play held there, with every
+// tutorial seen.
 const Listed<ScriptCommand> kPrepareCommand{{"prepare", [](Driver&, const std::string& rest) {
                                                  std::istringstream words(rest);
                                                  int level = 1;
                                                  std::string heroClass = "paladin";
                                                  words >> level >> heroClass;
-                                                 SavePreparedRecord(level, ClassNamed(heroClass));
+                                                 SavePlayedRecord(level, ClassNamed(heroClass), true);
                                              }}};
 
 // "wear ID [ID...]" puts on new epic items of those kinds, as the bag's wear button does: a weapon of the hero's

@@ -40,7 +40,7 @@ std::string HeldRecordJson() {
     return RecordToJson(held);
 }
 
-void SavePlayedRecord(int level, eWeaponType heroClass) {
+void SavePlayedRecord(int level, eWeaponType heroClass, bool tutorialsSeen) {
     // A record deeper than the game's last floor does not load, and a new character would start at level 1 instead.
     if (level > kDeepestLevel)
         throw DriverError(fmt::format("no record can stand before level {}: the deepest is {}", level, kDeepestLevel));
@@ -58,6 +58,7 @@ void SavePlayedRecord(int level, eWeaponType heroClass) {
     record.nLanguage = LanguageByLocale(World::Current().Setup().locale).number;
     // Moments of the run's own clock, which has nothing to do with this one: the free offers start afresh.
     record.loadTime = record.randomBoxTime = record.rubyBoxTime = record.goldBoxTime = 0;
+    if (tutorialsSeen) MarkTutorialsSeen(record);
     MyInfo::Instance().Save_CharacterInfo(record);
 }
 

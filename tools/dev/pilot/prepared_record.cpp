@@ -87,14 +87,18 @@ void SavePreparedRecord(int level, eWeaponType heroClass) {
     record.nMoney = 400 * level;
     record.nSP = 60 * level;
     record.WeaponType = heroClass;
-    record.bTutorial_Movement = record.bTutorial_Attack = record.bTutorial_Loot = record.bTutorial_Cloud = true;
-    record.bTutorial_WeaponSlot = record.bTutorial_OpenInven = record.bTutorial_Menu = true;
-    record.bTutorial_LevelSelect = true;
+    MarkTutorialsSeen(record);
     Dress(record, level);
     LearnSkills(record);
 
     holder.Save_currentCharInfo();
     holder.currentCharInfo.reset();
+}
+
+void MarkTutorialsSeen(_CharacterInfo& record) {
+    record.bTutorial_Movement = record.bTutorial_Attack = record.bTutorial_Loot = record.bTutorial_Cloud = true;
+    record.bTutorial_WeaponSlot = record.bTutorial_OpenInven = record.bTutorial_Menu = true;
+    record.bTutorial_LevelSelect = true;
 }
 
 eWeaponType ClassNamed(std::string_view name) {
