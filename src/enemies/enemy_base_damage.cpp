@@ -23,20 +23,6 @@ namespace {
 constexpr float kStunnedDamageFactor = 1.2f;
 constexpr float kBerserkStunSeconds = 2;
 
-std::string_view HitSound(HitSoundType type) {
-    switch (type) {
-        case HitSoundType_Sword:
-        case HitSoundType_Pistol: return "Hit_Normal";
-        case HitSoundType_Axe: return "Hit_Axe";
-        case HitSoundType_Fire: return "Hit_Fire";
-        case HitSoundType_Arrow: return "Hit_NormalArrow";
-        case HitSoundType_Cold: return "Hit_Cold";
-        case HitSoundType_Lightning: return "Hit_Lightning";
-        case HitSoundType_None: break;
-    }
-    return {};
-}
-
 // So many faces of the berserk's stun die stun. Slow weapons strike less often, so their die has fewer faces.
 constexpr int kStunningFaces = 10;
 int BerserkStunDie(const ItemPtr& weapon) {
@@ -83,6 +69,20 @@ bool CausesReaction(const HeroWeaponInfo& hit, float hitResist) {
 
 }  // namespace
 
+std::string_view StruckEnemySound(HitSoundType type) {
+    switch (type) {
+        case HitSoundType_Sword:
+        case HitSoundType_Pistol: return "Hit_Normal";
+        case HitSoundType_Axe: return "Hit_Axe";
+        case HitSoundType_Fire: return "Hit_Fire";
+        case HitSoundType_Arrow: return "Hit_NormalArrow";
+        case HitSoundType_Cold: return "Hit_Cold";
+        case HitSoundType_Lightning: return "Hit_Lightning";
+        case HitSoundType_None: break;
+    }
+    return {};
+}
+
 void EnemyBase::OnTriggerEnter(Collider& other) {
     Entity& weapon = other.GetEntity();
     // Being thrown changes its layer, which must not let the blow that threw it land again.
@@ -122,7 +122,7 @@ void EnemyBase::SetDamage(HeroWeaponInfo& hit) {
 
     CalcDamage(hit);
     if (StruckByHero(hit)) RestoreHeroFrom(hit);
-    PlayEnemySound(HitSound(hit.hitSoundType));
+    PlayEnemySound(StruckEnemySound(hit.hitSoundType));
     if (hit.fWeaponDmgRatio != 0) ShowDamage(hit);
     if (currentHP <= hit.nDamage) return Die();
 

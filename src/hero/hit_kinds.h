@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ember {
 
 // The attack that a hit belongs to; the struck enemy keys the unique options on it.
@@ -29,9 +31,10 @@ enum class HitSoundType {
 };
 using enum HitSoundType;
 
-// The sound of a monster's blow of that kind landing on the hero, or null. The hero's blows sound as
-// enemy_base_damage.cpp says.
+// The sound of a monster's blow of that kind landing on the hero, or null.
 const char* StruckHeroSound(HitSoundType type);
+// The sound of the hero's side's blow of that kind landing on a monster, or empty.
+std::string_view StruckEnemySound(HitSoundType type);
 
 enum class DeBuffType {
     DeBuffType_NONE,

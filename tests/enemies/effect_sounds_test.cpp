@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
 #include "enemies/enemy_weapon_info.h"
 #include "enemies/species/unique_monsters.h"
+#include "hero/hero_main.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/body.h"
@@ -117,6 +119,25 @@ struct Bolt {
     float speed;
 };
 
+// Fires one shot from beside the hero at a wall ahead, or from ahead at the hero, and waits for its burst.
+bool HeardBursting(Driver& driver, EnemyYard& yard, Pool& pool, float speed, bool onWall) {
+    const Vec3 ahead = TrainingGround::Ahead();
+    const Vec3 hero = Hero::Instance()->Position() + kUp * 1.2f;
+    yard.Clear();
+    Entity& wall = Entity::Create("Cover").SetLayer("Cover").SetPosition(hero + ahead * 5.0f - kUp * 1.2f);
+    wall.SetRotation(LookRotation(ahead)).Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+    const Vec3 heading = onWall ? ahead : -ahead;
+    const Ref<Entity> shot = pool.Take(hero + ahead * (onWall ? 1.5f : 3.5f), LookRotation(heading));
+    EnemyWeaponInfo::Bind(shot, yard.SpawnStill("Enemy_Skeleton01", 3, 3));
+    shot->Get<Body>()->SetVelocity(heading * speed);
+    const Entity& burst = *shot->Get<ExplodingProjectile>()->ExpolsionEffect;
+    const bool burst_shown = driver.WaitUntil([&] { return burst.IsActive(); }, 1);
+    const bool heard = burst_shown && driver.WaitUntil([&] { return Heard(burst); }, 0.1f);
+    wall.DestroyNow();
+    EXPECT_TRUE(burst_shown) << "no burst";
+    return heard;
+}
+
 // A monster's bolt is heard where it bursts on a wall, as on a body. A body plays that sound itself, so its burst
 // there stays quiet.
 TEST_F(EffectSounds, EveryBoltIsHeardBurstingOnAWall) {
@@ -124,25 +145,22 @@ TEST_F(EffectSounds, EveryBoltIsHeardBurstingOnAWall) {
                        {&ObjectPool::Lich_Magic, 14},     {&ObjectPool::Puple_Fireball, 14},
                        {&ObjectPool::Demon_FireBall, 12}, {&ObjectPool::Demon_Punch, 15},
                        {&ObjectPool::Bullet_Enemy01, 25}};
-    const Vec3 ahead = TrainingGround::Ahead();
-    const Vec3 hero = Hero::Instance()->Position() + kUp * 1.2f;
     for (const bool onWall : {true, false}) {
         for (const Bolt& bolt : bolts) {
             Pool& pool = *(ObjectPool::Instance().Get()->*bolt.pool);
             SCOPED_TRACE(fmt::format("{} {}", pool.Source().Name(), onWall ? "on a wall" : "on the hero"));
-            yard.Clear();
-            Entity& wall = Entity::Create("Cover").SetLayer("Cover").SetPosition(hero + ahead * 5.0f - kUp * 1.2f);
-            wall.SetRotation(LookRotation(ahead)).Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
-            const Vec3 heading = onWall ? ahead : -ahead;
-            const Ref<Entity> shot = pool.Take(hero + ahead * (onWall ? 1.5f : 3.5f), LookRotation(heading));
-            ASSERT_TRUE(shot);
-            EnemyWeaponInfo::Bind(shot, yard.SpawnStill("Enemy_Skeleton01", 3, 3));
-            shot->Get<Body>()->SetVelocity(heading * bolt.speed);
-            const Entity& burst = *shot->Get<ProjectileMissileDisable>()->ExpolsionEffect;
-            ASSERT_TRUE(driver.WaitUntil([&] { return burst.IsActive(); }, 1));
-            EXPECT_EQ(driver.WaitUntil([&] { return Heard(*shot); }, 0.1f), onWall);
-            wall.DestroyNow();
+            EXPECT_EQ(HeardBursting(driver, yard, pool, bolt.speed, onWall), onWall);
         }
+    }
+}
+
+// The hero's frost bolts have no burst sound of their own: a monster plays their hit, and a wall the same.
+TEST_F(EffectSounds, TheHerosFrostBoltsAreHeardBurstingOnAWall) {
+    const ObjectPool& pools = *ObjectPool::Instance();
+    const auto& hero = dynamic_cast<const Hero_Main&>(*Hero::Instance());
+    for (const Ref<Pool>& pool : {hero.heroObjectPool->FrostBall, pools.FrostHydraBall, pools.Friend_Mage_Shot}) {
+        SCOPED_TRACE(pool->Source().Name());
+        EXPECT_TRUE(HeardBursting(driver, yard, *pool, 20, true));
     }
 }
 

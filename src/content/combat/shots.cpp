@@ -5,9 +5,13 @@
 #include "combat/orb_disable.h"
 #include "combat/projectile_missile_disable.h"
 #include "combat/projectile_shot_disable.h"
+#include "combat/wall_burst_sound.h"
 #include "content/combat/combat_content.h"
 #include "content/combat/combat_parts.h"
 #include "content/hero/hit_records.h"
+#include "hero/hero_weapon_info.h"
+#include "hero/hit_kinds.h"
+#include "platform/audio/sound_source.h"
 #include "platform/modelling/model.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -56,6 +60,13 @@ void Bolt(Entity& root, const Shot& shot) {
     bolt.DisableTime = shot.seconds;
     bolt.ProjectileEffect = {AddEffect(root, shot.effect)};
     bolt.ExpolsionEffect = AddBurst(root, "Burst", shot.burst, shot.burstSound);
+    if (*shot.burstSound) return;
+    // Without a burst sound of its own, it sounds on a wall as on a monster.
+    auto& sound =
+        bolt.ExpolsionEffect->Add<SoundSource>(std::string(StruckEnemySound(root.Get<HeroWeaponInfo>()->hitSoundType)));
+    sound.positional = true;
+    sound.playOnEnable = false;
+    root.Add<WallBurstSound>().sound = sound;
 }
 
 ProjectileMissileDisable& AddMissile(Entity& root, const Shot& shot) {
