@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
@@ -9,6 +12,7 @@
 #include "enemies/species/unique_monsters.h"
 #include "hero/hero_main.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -114,18 +118,50 @@ TEST_F(EffectSounds, EveryKeepersMeteorIsHeardFalling) {
     }
 }
 
+// The clips of the voices that began, and of those stopped before their end.
+class Voices {
+public:
+    Voices() {
+        output.onVoice = [this](int voice, const std::string& clip) {
+            if (!clip.empty())
+                began[voice] = clip;
+            else
+                cut.push_back(began[voice]);
+        };
+    }
+    long Began(const std::string& clip) const {
+        return std::ranges::count_if(began, [&](const auto& voice) { return voice.second == clip; });
+    }
+    bool Cut(const std::string& clip) const { return std::ranges::find(cut, clip) != cut.end(); }
+
+private:
+    AudioOutput output{AudioOutput::Kind::Loopback};
+    std::map<int, std::string> began;
+    std::vector<std::string> cut;
+};
+
+// Across the way ahead of the hero.
+Entity& WallAhead(float distance) {
+    const Vec3 ahead = TrainingGround::Ahead();
+    Entity& wall = Entity::Create("Cover").SetLayer("Cover");
+    wall.SetPosition(Hero::Instance()->Position() + ahead * distance).SetRotation(LookRotation(ahead));
+    wall.Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+    return wall;
+}
+
 struct Bolt {
     Ref<Pool> ObjectPool::*pool;
     float speed;
 };
 
-// Fires one shot from beside the hero at a wall ahead, or from ahead at the hero, and waits for its burst.
+// Fires one shot from beside the hero at a wall ahead, or from ahead at the hero, and waits for its burst. On a
+// wall its sound plays out whole, however soon the burst's sparks die.
 bool HeardBursting(Driver& driver, EnemyYard& yard, Pool& pool, float speed, bool onWall) {
+    const Voices voices;
     const Vec3 ahead = TrainingGround::Ahead();
     const Vec3 hero = Hero::Instance()->Position() + kUp * 1.2f;
     yard.Clear();
-    Entity& wall = Entity::Create("Cover").SetLayer("Cover").SetPosition(hero + ahead * 5.0f - kUp * 1.2f);
-    wall.SetRotation(LookRotation(ahead)).Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+    Entity& wall = WallAhead(5);
     const Vec3 heading = onWall ? ahead : -ahead;
     const Ref<Entity> shot = pool.Take(hero + ahead * (onWall ? 1.5f : 3.5f), LookRotation(heading));
     EnemyWeaponInfo::Bind(shot, yard.SpawnStill("Enemy_Skeleton01", 3, 3));
@@ -133,6 +169,10 @@ bool HeardBursting(Driver& driver, EnemyYard& yard, Pool& pool, float speed, boo
     const Entity& burst = *shot->Get<ExplodingProjectile>()->ExpolsionEffect;
     const bool burst_shown = driver.WaitUntil([&] { return burst.IsActive(); }, 1);
     const bool heard = burst_shown && driver.WaitUntil([&] { return Heard(burst); }, 0.1f);
+    if (heard) {
+        EXPECT_TRUE(driver.WaitUntil([&] { return !burst.IsActive(); }, 3));
+        EXPECT_FALSE(voices.Cut(burst.GetInChildren<SoundSource>(true)->clip)) << "cut short as the burst ended";
+    }
     wall.DestroyNow();
     EXPECT_TRUE(burst_shown) << "no burst";
     return heard;
@@ -154,11 +194,13 @@ TEST_F(EffectSounds, EveryBoltIsHeardBurstingOnAWall) {
     }
 }
 
-// The hero's frost bolts have no burst sound of their own: a monster plays their hit, and a wall the same.
-TEST_F(EffectSounds, TheHerosFrostBoltsAreHeardBurstingOnAWall) {
+// The hero's frost bolts have no burst sound of their own: a monster plays their hit, and a wall the same. The fire
+// balls and the frost lance burst with their own.
+TEST_F(EffectSounds, TheHerosBoltsAreHeardBurstingOnAWall) {
     const ObjectPool& pools = *ObjectPool::Instance();
-    const auto& hero = dynamic_cast<const Hero_Main&>(*Hero::Instance());
-    for (const Ref<Pool>& pool : {hero.heroObjectPool->FrostBall, pools.FrostHydraBall, pools.Friend_Mage_Shot}) {
+    const MagicianObjectPool& spells = *dynamic_cast<const Hero_Main&>(*Hero::Instance()).heroObjectPool;
+    for (const Ref<Pool>& pool : {spells.FrostBall, pools.FrostHydraBall, pools.Friend_Mage_Shot, spells.FrostShot,
+                                  spells.FireBall, spells.BigFireBall}) {
         SCOPED_TRACE(pool->Source().Name());
         EXPECT_TRUE(HeardBursting(driver, yard, *pool, 20, true));
     }

@@ -186,6 +186,21 @@ TEST_F(AudioTest, APreparedTrackStartsWithoutReadingItsFileAndIsHeard) {
     LogFirstUses(false);
 }
 
+// A burst's sound plays on after its sparks have gone; any other stops with its entity.
+TEST_F(AudioTest, OnlyASoundThatRingsOutOutlivesItsEntity) {
+    AudioOutput output(AudioOutput::Kind::Loopback);
+    const auto tailAfter = [&](bool ringsOut) {
+        SoundSource& source = Entity::Create("Burst").Add<SoundSource>("Hit_Fire");
+        source.ringsOut = ringsOut;
+        Hear(output, 0.1f);
+        source.GetEntity().SetActive(false);
+        Hear(output, 0.05f);
+        return Hear(output, 0.2f).Loudness(0.2f);
+    };
+    EXPECT_LT(tailAfter(false), -100);
+    EXPECT_GT(tailAfter(true), -40);
+}
+
 TEST_F(AudioTest, ASoundSwitchesOffWhenDoneWithoutASoundCardAndWhilePaused) {
     Time::SetScale(0);
     Entity& sound = AddOneShotSound(Entity::Create("Owner"), "Sound", "LevelUp").SetActive(true);

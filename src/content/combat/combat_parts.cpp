@@ -31,6 +31,7 @@ void AddSound(Entity& entity, std::string_view clip) {
 Entity& AddBurst(Entity& parent, std::string_view name, std::string_view effect, std::string_view clip) {
     Entity& burst = AddEffect(parent, effect, name).GetEntity();
     AddSound(burst, clip);
+    if (const Ref<SoundSource> sound = burst.Get<SoundSource>()) sound->ringsOut = true;
     return burst.SetActive(false);
 }
 

@@ -25,7 +25,7 @@ Collider& AddTriggerColumn(Entity& entity, float radius);
 void AddFlight(Entity& entity);
 // Heard on each activation of the entity; nothing for an empty name.
 void AddSound(Entity& entity, std::string_view clip);
-// A switched-off child that shows an effect and sounds when it is activated.
+// A switched-off child that shows an effect and sounds when it is activated; the sound plays out after the effect.
 Entity& AddBurst(Entity& parent, std::string_view name, std::string_view effect, std::string_view clip = {});
 
 }  // namespace ember

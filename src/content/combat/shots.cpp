@@ -66,6 +66,7 @@ void Bolt(Entity& root, const Shot& shot) {
         bolt.ExpolsionEffect->Add<SoundSource>(std::string(StruckEnemySound(root.Get<HeroWeaponInfo>()->hitSoundType)));
     sound.positional = true;
     sound.playOnEnable = false;
+    sound.ringsOut = true;
     root.Add<WallBurstSound>().sound = sound;
 }
 

@@ -68,6 +68,7 @@ void BuildBolt(Entity& shot, const BoltRow& row) {
     auto& sound = burst.Add<SoundSource>(StruckHeroSound(row.harm.sound));
     sound.positional = true;
     sound.playOnEnable = false;
+    sound.ringsOut = true;
     shot.Add<WallBurstSound>().sound = sound;
 }
 
@@ -78,13 +79,19 @@ void BuildArrow(Entity& arrow) {
     arrow.Add<ArrowEnemyDisable>().DisableTime = 0.9f;
 }
 
+void AddBlastSound(Entity& blast) {
+    auto& sound = blast.Add<SoundSource>("Explo01");
+    sound.volume = 0.7f;
+    sound.ringsOut = true;
+}
+
 // Harmless in flight; what hurts is its blast, wherever it first touches.
 ProjectileMissileDisable& BuildShell(Entity& shell, const char* effect, const char* blastName, float blastRadius,
                                      const Harm& harm, bool falls) {
     AddFlyingSphere(shell.SetLayer("EnemyShell"), 0.4f, falls);
     auto& missile = AddMissile(shell, effect, 3, blastName);
     MakeHarmful(missile.ExpolsionEffect->Add<SphereCollider>(blastRadius), harm);
-    missile.ExpolsionEffect->Add<SoundSource>("Explo01").volume = 0.7f;
+    AddBlastSound(*missile.ExpolsionEffect);
     return missile;
 }
 
@@ -121,7 +128,7 @@ void BuildRocket(Entity& shell, const char* allyRecord) {
     rocket.RocketMesh = shell.AddChild("RocketMesh").SetLocalScale(Vec3(allyRecord ? 0.6f : 1));
     AttachModel(*rocket.RocketMesh, "enemy_gear/rocket");
     rocket.Explo = AddEffect(shell, "enemy/bomb_blast", "Explosion").GetEntity().SetActive(false);
-    rocket.Explo->Add<SoundSource>("Explo01").volume = 0.7f;
+    AddBlastSound(*rocket.Explo);
     rocket.heroweaponinfo =
         ArmBlast(shell, rocket.Explo->Add<SphereCollider>(1.8f), allyRecord, {2, HitSoundType_Fire, true});
 }

@@ -65,6 +65,13 @@ void SoundSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
+void SoundSource::OnDisable() {
+    if (!ringsOut || loop) return Stop();
+    // Left to end by itself, like a clip that has run its length.
+    playing = false;
+    voice = 0;
+}
+
 void SoundSource::OnLateUpdate() {
     if (!playing) return;
     if (AudioOutput* output = AudioOutput::Current()) output->Adjust(voice, Describe(*this, variation));

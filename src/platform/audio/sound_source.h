@@ -23,6 +23,9 @@ public:
     bool deactivateWhenDone = false;
     // Panned and faded by where it is from the SoundListener.
     bool positional = false;
+    // A clip that does not loop plays to its end though the entity is switched off, from where it was then: a
+    // burst's tail outlasts its sparks.
+    bool ringsOut = false;
 
     // From the start; does nothing while switched off.
     void Play();
@@ -34,7 +37,7 @@ public:
     float Length() const;
 
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
 
 private:
     void OnLateUpdate() override;
