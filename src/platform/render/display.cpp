@@ -15,6 +15,7 @@
 #include "platform/render/frame_painter.h"
 #include "platform/render/resolution_scale.h"
 #include "platform/render/texture_recipe.h"
+#include "platform/render/window_place.h"
 #include "platform/scene/world.h"
 
 namespace ember {
@@ -27,6 +28,8 @@ constexpr int kSmoothSamples = 4;
 // off the frame of a crowded arena, 10000 a little more than the others.
 constexpr int kSoftwareTrianglesPerFlush = 10000;
 constexpr int kUsualRefreshRate = 60;
+// The screen is updated twice a frame: this gives the window manager about three seconds.
+constexpr int kFrameLooks = 400;
 
 // The software rasteriser's, one a core unless it is told otherwise.
 int RasteriserThreads() {
@@ -74,16 +77,38 @@ struct VideoSystem {
     }
 };
 
+// The part of the first screen that windows may cover, less the desktop's panels.
+std::optional<ScreenBox> UsableScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0) return std::nullopt;
+    return ScreenBox{screen.x, screen.y, screen.w, screen.h};
+}
+
 // On a screen smaller than the window asked for, the window would open past its edges, with the corners of the picture
 // out of sight; there it opens as large as fits, of the same shape.
 SDL_Point WindowSize(const DisplaySettings& settings) {
-    SDL_Rect screen{};
-    if (settings.offscreen || SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0)
-        return {settings.width, settings.height};
-    const float fit = std::min({1.0f, static_cast<float>(screen.w) / static_cast<float>(settings.width),
-                                static_cast<float>(screen.h) / static_cast<float>(settings.height)});
-    return {std::max(1, static_cast<int>(static_cast<float>(settings.width) * fit)),
-            std::max(1, static_cast<int>(static_cast<float>(settings.height) * fit))};
+    const std::optional<ScreenBox> screen = settings.offscreen ? std::nullopt : UsableScreen();
+    if (!screen) return {settings.width, settings.height};
+    const ScreenBox inside = PlaceWindow(*screen, settings.width, settings.height);
+    return {inside.width, inside.height};
+}
+
+// The window manager's title bar and edges are known only a few frames after the window is shown, and never without a
+// window manager. On a screen little larger than the window they pushed the bottom of the picture, the experience bar
+// and the loading screen's last line, off it. True once the frame is known.
+bool KeepFrameOnScreen(SDL_Window* window, SDL_Point asked) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return false;
+    if (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0) return false;
+    const std::optional<ScreenBox> screen = UsableScreen();
+    if (!screen) return true;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const ScreenBox inside = PlaceWindow(*screen, asked.x, asked.y, frame);
+    if (inside.width >= width && inside.height >= height) return true;
+    SDL_SetWindowSize(window, inside.width, inside.height);
+    SDL_SetWindowPosition(window, inside.x, inside.y);
+    return true;
 }
 
 struct WindowKind {
@@ -191,6 +216,9 @@ struct Display::State {
     };
     std::optional<Sent> sent;
     float drawnMs = 0;
+    // The window's size asked for, and how many more looks the window manager's frame is given to be known.
+    SDL_Point asked{};
+    int frameLooksLeft = 0;
 
     // What the game did between sending a frame and showing it is no part of the drawing. Where the pixels were done
     // by then, that time is left out of the frame's; where they were not, the wait for them tells how long they took.
@@ -219,6 +247,8 @@ Display::Display(const DisplaySettings& settings) : state(std::make_unique<State
     } else {
         SDL_GL_SetSwapInterval(1);
         if (!settings.icon.empty()) SetIcon(state->window(), settings.icon);
+        state->asked = {settings.width, settings.height};
+        if (!settings.fullscreen) state->frameLooksLeft = kFrameLooks;
     }
     current = this;
 }
@@ -236,6 +266,8 @@ void Display::SetOverlay(Overlay overlay) {
 }
 
 void Display::UpdateScreen() {
+    if (state->frameLooksLeft > 0)
+        state->frameLooksLeft = KeepFrameOnScreen(state->window(), state->asked) ? 0 : state->frameLooksLeft - 1;
     const Vec2 size = PixelSize();
     Global<Screen>() = {static_cast<int>(size.x), static_cast<int>(size.y)};
 }
