@@ -347,25 +347,27 @@ void PoseEveryClip(const std::function<void(const std::string&, const std::strin
     }
 }
 
-// Feet, robes and tails meet the floor and do not pass through it, as a body stands, runs, strikes, casts and flinches;
-// those that hover at rest may hover as they run. A robe or a tail ("hem") may not sweep through the stone in any
-// clip; in a blow or a landing a foot or a fist may strike into it, but not as it runs.
+// Feet, fists and what they hold, robes and tails meet the floor and do not pass through it, as a body stands, runs,
+// strikes, casts and flinches; those that hover at rest may hover as they run. A blow may strike the floor, a planted
+// foot may press on it, neither cuts into it.
 TEST_F(ModelTest, ABodyKeepsToTheFloorAsItMoves) {
     constexpr float kThroughTheFloor = -0.08f;
-    constexpr std::array<std::string_view, 1> kHem{"hem"};
+    constexpr std::array<std::string_view, 7> kEnds{"hem", "handR", "handL", "footR", "footL", "pawR", "pawL"};
     struct Lowest {
-        float body = 1e9f, hem = 1e9f;
+        float body = 1e9f;
+        LowestPart end;
     };
     std::map<std::pair<std::string, std::string>, Lowest> lowest;
     PoseEveryClip([&](const std::string& name, const std::string& clip, Entity& body) {
         Lowest& seen = lowest[{name, clip}];
         seen.body = std::min(seen.body, PosedBounds(body).min.y);
-        seen.hem = std::min(seen.hem, FindLowestPart(body, kHem).y);
+        if (const LowestPart end = FindLowestPart(body, kEnds); end.y < seen.end.y) seen.end = end;
     });
     int runners = 0;
     for (const auto& [kindAndClip, seen] : lowest) {
         const auto& [name, clip] = kindAndClip;
-        EXPECT_GT(seen.hem, kThroughTheFloor) << name << "'s hem sweeps through the floor in " << clip;
+        EXPECT_GT(seen.end.y, kThroughTheFloor)
+            << name << "'s " << seen.end.bone << " goes through the floor in " << clip;
         if (clip != "run") continue;
         ++runners;
         EXPECT_GT(seen.body, kThroughTheFloor) << name << " runs through the floor";

@@ -180,18 +180,21 @@ Clip GenerateClip(const Entry& written, const ModelSource& source, const Armatur
 
     const std::vector<Wave> waves = ReadWaves(entry, clip.length, source, armature);
     const std::vector<Step> steps = ReadGait(entry, clip.length, source.scale, armature);
+    // A clip that lands keeps its whole body above the floor; one that stands keeps its hands and feet there.
+    const bool lands = entry.Get("lands", false);
+    const EndsAboveFloor standing(body, armature, source.scale);
     const int intervals = std::max(1, RoundToInt(clip.length * kSamplesPerSecond));
     for (int i = 0; i <= intervals; ++i) {
         const float progress = static_cast<float>(i) / intervals;
         AuthoredPose pose = PoseAt(keys, progress * keys.back().time);
         for (const Wave& wave : waves) wave.AddTo(pose, progress);
         for (const Step& step : steps) step.AddTo(pose, progress);
-        for (BonePose bone : SolvePose(pose, armature)) {
+        for (BonePose bone : lands ? SolvePose(pose, armature) : standing.Solve(std::move(pose))) {
             bone.move *= source.scale;
             clip.frames.push_back(bone);
         }
     }
-    if (entry.Get("lands", false)) KeepAboveFloor(clip, body, armature.Scaled(source.scale));
+    if (lands) KeepAboveFloor(clip, body, armature.Scaled(source.scale));
     return clip;
 }
 

@@ -92,7 +92,7 @@ private:
         const Vec3 step = channels.Three(Channels::kMain) * Vec3(Side(foot), 1, 1) * armature.unit;
         const Quat turn = Euler(channels.values[Channels::kAim], channels.values[Channels::kAim + 1] * Side(foot), 0);
         const Vec3 knee = armature.joints[foot].knee;
-        Bend(foot, {bones[foot].pivot + step, turn, 1}, knee, knee);
+        Bend(foot, {bones[foot].pivot + step + channels.Three(Channels::kLift), turn, 1}, knee, knee);
     }
 
     Goal OwnGoal(int hand) const {
@@ -101,8 +101,9 @@ private:
         const Vec3 direction = Euler(-polar.y, polar.x * Side(hand), 0) * kForward;
         // A hand at rest holds its blade level, which is a tilt of 90.
         const Quat turn = Euler(aim.y, aim.x * Side(hand), 0) * Euler(-90, aim.z * Side(hand), 0);
-        return {Frame(Upper(hand)).position + direction * (polar.z * Span(hand)), turn,
-                authored[hand].values[Channels::kAimWeight]};
+        return {
+            Frame(Upper(hand)).position + direction * (polar.z * Span(hand)) + authored[hand].Three(Channels::kLift),
+            turn, authored[hand].values[Channels::kAimWeight]};
     }
 
     // Where the helping hand goes on what `leading` holds.

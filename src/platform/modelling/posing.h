@@ -13,9 +13,10 @@ struct Armature;
 struct Table;
 
 // The numbers that an author writes for one bone. They are blended as written, so that a hand travels in an arc and a
-// body can spin past a full turn.
+// body can spin past a full turn. `kLift` is no author's: it moves a hand's or a foot's goal in root's space, before
+// the model's scale, where the floor stops the end (see floor_contact.h).
 struct Channels {
-    enum Slot { kMain = 0, kAim = 3, kAimWeight = 6, kMove = 7, kScale = 10, kHold = 11, kCount = 14 };
+    enum Slot { kMain = 0, kAim = 3, kAimWeight = 6, kMove = 7, kScale = 10, kHold = 11, kLift = 14, kCount = 17 };
 
     Vec3 Three(int slot) const { return {values[slot], values[slot + 1], values[slot + 2]}; }
 
