@@ -37,8 +37,11 @@ TEST(PlayedRecords, StandEachClassBeforeTheLevelWithWhatPlayHeldThere) {
         }
         // A committed player has hired by then.
         EXPECT_FALSE(Played(50, heroClass).MyMercenaryList.empty());
-        // Between its levels and past the last, the table holds the row above.
+        // Between its levels the table holds the nearest row, the shallower of two as near, and past the last the
+        // last: the row below level 59 stood a hero some ten levels short of what play brings there.
         EXPECT_EQ(Played(55, heroClass).nLevel, Played(50, heroClass).nLevel);
+        EXPECT_EQ(Played(59, heroClass).nLevel, Played(60, heroClass).nLevel);
+        EXPECT_EQ(Played(19, heroClass).nMaxFloor, 38);
         const _CharacterInfo deep = Played(1000, heroClass);
         EXPECT_EQ(deep.nLevel, heroLevel);
         EXPECT_EQ(deep.nCurrentFloor, 2000);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "dev/driver.h"
 #include "dev/pilot/prepared_record.h"
 #include "dev_paths.h"
@@ -20,15 +22,23 @@ namespace {
 // Floors are kept as twice the level.
 constexpr int kDeepestLevel = kDeepestFloor / 2;
 
-// The class's row of the deepest level that is not deeper than `level`; none when every row is.
+// The class's row of the level nearest to `level`, the shallower of two as near; none when every row is deeper. The
+// rows lie ten levels apart, and the row below a level just short of the next one stood the hero there ten to eighteen
+// hero levels behind play.
 Json PlayedRow(const Json& table, int level, eWeaponType heroClass) {
     Json found;
-    for (const Json& row : table["records"].Items()) {
+    bool reached = false;
+    // Deeper rows rank after shallower ones as near.
+    const auto rank = [&](const Json& row) {
         const int rowLevel = row["level"].AsInt();
-        if (row["record"]["WeaponType"].AsInt() != static_cast<int>(heroClass) || rowLevel > level) continue;
-        if (!found.Exists() || rowLevel > found["level"].AsInt()) found = row;
+        return 2 * std::abs(rowLevel - level) + (rowLevel > level ? 1 : 0);
+    };
+    for (const Json& row : table["records"].Items()) {
+        if (row["record"]["WeaponType"].AsInt() != static_cast<int>(heroClass)) continue;
+        reached = reached || row["level"].AsInt() <= level;
+        if (!found.Exists() || rank(row) < rank(found)) found = row;
     }
-    return found;
+    return reached ? found : Json();
 }
 
 }  // namespace
