@@ -347,33 +347,27 @@ void PoseEveryClip(const std::function<void(const std::string&, const std::strin
     }
 }
 
-// Feet, fists and what they hold, robes and tails meet the floor and do not pass through it, as a body stands, runs,
-// strikes, casts and flinches; those that hover at rest may hover as they run. A blow may strike the floor, a planted
-// foot may press on it, neither cuts into it.
+// Feet, fists and what they hold, heads, robes and tails meet the floor and do not pass through it, as a body stands,
+// runs, strikes, casts and flinches; those that hover at rest may hover as they run. A blow may strike the floor, a
+// planted foot may press on it, neither cuts into it.
 TEST_F(ModelTest, ABodyKeepsToTheFloorAsItMoves) {
     constexpr float kThroughTheFloor = -0.08f;
-    constexpr std::array<std::string_view, 7> kEnds{"hem", "handR", "handL", "footR", "footL", "pawR", "pawL"};
-    struct Lowest {
-        float body = 1e9f;
-        LowestPart end;
-    };
-    std::map<std::pair<std::string, std::string>, Lowest> lowest;
+    std::map<std::pair<std::string, std::string>, LowestPart> lowest;
     PoseEveryClip([&](const std::string& name, const std::string& clip, Entity& body) {
-        Lowest& seen = lowest[{name, clip}];
-        seen.body = std::min(seen.body, PosedBounds(body).min.y);
-        if (const LowestPart end = FindLowestPart(body, kEnds); end.y < seen.end.y) seen.end = end;
+        LowestPart& seen = lowest[{name, clip}];
+        if (const float y = PosedBounds(body).min.y; y < seen.y) seen = {y, FindLowestPart(body).bone};
     });
     int runners = 0;
     for (const auto& [kindAndClip, seen] : lowest) {
         const auto& [name, clip] = kindAndClip;
-        EXPECT_GT(seen.end.y, kThroughTheFloor)
-            << name << "'s " << seen.end.bone << " goes through the floor in " << clip;
+        // A body that play holds up in the air (the drone) is centred on its origin, and stands on no floor.
+        const auto idle = lowest.find({name, "idle"});
+        if (idle != lowest.end() && idle->second.y < kThroughTheFloor) continue;
+        EXPECT_GT(seen.y, kThroughTheFloor) << name << "'s " << seen.bone << " goes through the floor in " << clip;
         if (clip != "run") continue;
         ++runners;
-        EXPECT_GT(seen.body, kThroughTheFloor) << name << " runs through the floor";
-        if (const auto idle = lowest.find({name, "idle"}); idle != lowest.end() && idle->second.body > kInTheFloor)
-            continue;
-        EXPECT_LT(seen.body, kInTheFloor) << name << " glides above the floor";
+        if (idle != lowest.end() && idle->second.y > kInTheFloor) continue;
+        EXPECT_LT(seen.y, kInTheFloor) << name << " glides above the floor";
     }
     EXPECT_GT(runners, 40);
 }
