@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet freetype2 harfbuzz libthai openal alsa libcrypto libcurl)
+    sdl2 SDL2_image glesv2 bullet freetype2 harfbuzz libthai openal alsa libcrypto libcurl x11)
 pkg_check_modules(fluidsynth REQUIRED IMPORTED_TARGET fluidsynth)
 
 # What only the platform layer may include.

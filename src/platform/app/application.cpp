@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/app/crash_report.h"
+#include "platform/app/display_lost.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/input/input_reader.h"
@@ -73,6 +74,7 @@ void RunApplication(const ApplicationSetup& setup) {
     display.SetResolutionScaling(true);
     ui::PaintInterfaceOn(display);
     TreatHangUpAsTerminate();
+    SaveWhenTheDisplayIsLost(setup.interrupted);
     AudioOutput speakers;
     display.UpdateScreen();
     ui::Interface::Get().dotsPerInch *= display.PixelDensity();
