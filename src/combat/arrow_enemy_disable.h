@@ -17,7 +17,7 @@ public:
 protected:
     void Steer() override;
     void OnDisable() override { target = nullptr; }
-    void OnTriggerEnter(Collider&) override { End(); }
+    void OnTriggerEnter(Collider& other) override { StopOn(other); }
 };
 
 }  // namespace ember

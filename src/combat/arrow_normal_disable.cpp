@@ -20,7 +20,7 @@ void ArrowNormalDisable::Steer() {
 
 // What pierces goes through bodies, not stones: let through, a bullet struck monsters in the next room.
 void ArrowNormalDisable::OnTriggerEnter(Collider& other) {
-    if (other.GetEntity().IsOnLayer("Cover") || !Pierces()) End();
+    if (other.GetEntity().IsOnLayer("Cover") || !Pierces()) StopOn(other);
 }
 
 bool ArrowNormalDisable::Pierces() const {

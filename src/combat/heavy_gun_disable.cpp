@@ -16,7 +16,7 @@ void HeavyGunDisable::Steer() {
 }
 
 void HeavyGunDisable::OnTriggerEnter(Collider& other) {
-    if (other.GetEntity().IsOnLayer("Cover")) End();
+    if (other.GetEntity().IsOnLayer("Cover")) StopOn(other);
 }
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 #include "combat/timed_shot.h"
 
+#include "combat/wall_hit.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/ribbon.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -32,6 +34,11 @@ Vec3 TimedShot::FlyTowards(Vec3 goal, float speed) {
 void TimedShot::End() {
     rg->SetVelocity(kZero);
     GetEntity().SetActive(false);
+}
+
+void TimedShot::StopOn(const Collider& other) {
+    if (const Ref<WallHit> hit = Sibling<WallHit>(); hit && other.GetEntity().IsOnLayer("Cover")) hit->Show();
+    End();
 }
 
 }  // namespace ember

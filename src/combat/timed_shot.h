@@ -5,6 +5,7 @@
 namespace ember {
 
 class Body;
+class Collider;
 class TrailRenderer;
 
 // A pooled shot that flies with its body's velocity until its time is up, counted in physics steps.
@@ -23,6 +24,8 @@ protected:
     // Level, whatever the goal's height. Returns the direction.
     Vec3 FlyTowards(Vec3 goal, float speed);
     void End();
+    // Ends the shot at what it struck; a wall shows the shot's hit there.
+    void StopOn(const Collider& other);
 
     void OnCreate() override;
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/hit_effect_pool.h"
 #include "combat/magician_object_pool.h"
 #include "combat/object_pool.h"
 #include "combat/projectile_missile_disable.h"
@@ -194,15 +195,66 @@ TEST_F(EffectSounds, EveryBoltIsHeardBurstingOnAWall) {
     }
 }
 
-// The hero's frost bolts have no burst sound of their own: a monster plays their hit, and a wall the same. The fire
-// balls and the frost lance burst with their own.
+// The hero's frost bolts, the hydras' and the wizard's fire balls and the drones' bullets have no burst sound of their
+// own: a monster plays their hit, and a wall the same. The other fire balls and the frost lance burst with their own.
 TEST_F(EffectSounds, TheHerosBoltsAreHeardBurstingOnAWall) {
     const ObjectPool& pools = *ObjectPool::Instance();
     const MagicianObjectPool& spells = *dynamic_cast<const Hero_Main&>(*Hero::Instance()).heroObjectPool;
-    for (const Ref<Pool>& pool : {spells.FrostBall, pools.FrostHydraBall, pools.Friend_Mage_Shot, spells.FrostShot,
-                                  spells.FireBall, spells.BigFireBall}) {
+    for (const Ref<Pool>& pool :
+         {spells.FrostBall, pools.FrostHydraBall, pools.Friend_Mage_Shot, spells.FrostShot, spells.FireBall,
+          spells.BigFireBall, pools.HydraBall, pools.Friend_Wizard_Shot, pools.Bullet05, pools.SkeletonBolt}) {
         SCOPED_TRACE(pool->Source().Name());
         EXPECT_TRUE(HeardBursting(driver, yard, *pool, 20, true));
+    }
+}
+
+struct Shot {
+    Ref<Pool> ObjectPool::*pool;
+    HitEffectType shown;
+    const char* clip;
+};
+
+// An arrow or a bullet of either side shows its small hit on a wall, and is heard whole, as on a body. A fan of them
+// that meets the wall at once is heard once.
+TEST_F(EffectSounds, ArrowsAndBulletsHitWallsAsTheyHitBodies) {
+    const Shot shots[]{
+        {&ObjectPool::Bullet01, HitType_Bullet, "Hit_Normal"},
+        {&ObjectPool::Bullet04, HitType_Bullet, "Hit_Normal"},  // not an armour-piercing charge
+        {&ObjectPool::Friend_Bullet, HitType_Bullet, "Hit_Normal"},
+        {&ObjectPool::Bullet_HeavyGun, HitType_Bullet, "Hit_Normal"},
+        {&ObjectPool::Bullet_HeavyGunSpecial, HitType_Bullet, "Hit_Normal"},
+        {&ObjectPool::ArrowNormal, HitType_Arrow, "Hit_NormalArrow"},
+        {&ObjectPool::ArrowSummon, HitType_Arrow, "Hit_NormalArrow"},
+        {&ObjectPool::Friend_Hunter_Arrow, HitType_Arrow, "Hit_NormalArrow"},
+        {&ObjectPool::Brave_Arrow, HitType_Arrow, "HeroHit_Axe"},
+    };
+    const HitEffectPool& effects = *HitEffectPool::Instance();
+    const Vec3 ahead = TrainingGround::Ahead();
+    for (const Shot& shot : shots) {
+        Pool& pool = *(ObjectPool::Instance().Get()->*shot.pool);
+        SCOPED_TRACE(pool.Source().Name());
+        yard.Clear();
+        const Voices voices;
+        Entity& wall = WallAhead(6);
+        EnemyBase& archer = yard.SpawnStill("Enemy_Skeleton01", 3, 3);
+        const Vec3 from = Hero::Instance()->Position() + kUp * 1.2f + ahead * 2.5f;
+        for (const float yaw : {-4.0f, 0.0f, 4.0f}) {
+            const Vec3 heading = AngleAxis(yaw, kUp) * ahead;
+            const Ref<Entity> taken = pool.Take(from, LookRotation(heading));
+            EnemyWeaponInfo::Bind(taken, archer);
+            taken->GetInChildren<Body>()->SetVelocity(heading * 25.0f);
+        }
+        const Pool& shown = *(shot.shown == HitType_Bullet ? effects.BulletEffect : effects.ArrowEffect);
+        const auto shownOnWall = [&] {
+            return std::ranges::count_if(shown.InUse(), [&](const Ref<Entity>& effect) {
+                return effect->IsActive() && Distance(effect->Position(), from + ahead * 3.5f) < 1.5f;
+            });
+        };
+        EXPECT_TRUE(driver.WaitUntil([&] { return shownOnWall() == 3; }, 1)) << shownOnWall() << " hits shown";
+        driver.Wait(1);
+        EXPECT_EQ(voices.Began(shot.clip), 1);
+        EXPECT_FALSE(voices.Cut(shot.clip)) << "cut short";
+        wall.DestroyNow();
     }
 }
 

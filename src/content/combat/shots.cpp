@@ -6,6 +6,7 @@
 #include "combat/projectile_missile_disable.h"
 #include "combat/projectile_shot_disable.h"
 #include "combat/wall_burst_sound.h"
+#include "combat/wall_hit.h"
 #include "content/combat/combat_content.h"
 #include "content/combat/combat_parts.h"
 #include "content/hero/hit_records.h"
@@ -41,6 +42,23 @@ void AddStriker(Entity& root, std::string_view record, float radius) {
     AddHitRecord(root, record);
 }
 
+// A monster shows and sounds the hit of an arrow or a bullet; a wall does the same, but takes no armour-piercing
+// charge.
+void AddWallHit(Entity& shot) {
+    const HeroWeaponInfo& record = *shot.Get<HeroWeaponInfo>();
+    const HitEffectType shown = record.hitEffectType == HitType_ArmorPiercing ? HitType_Bullet : record.hitEffectType;
+    WallHit::AddTo(shot, shown, std::string(StruckEnemySound(record.hitSoundType)));
+}
+
+// A burst without a sound of its own sounds on a wall as the monster it strikes would.
+void SoundOnWalls(Entity& root, Entity& burst, HitSoundType struck) {
+    auto& sound = burst.Add<SoundSource>(std::string(StruckEnemySound(struck)));
+    sound.positional = true;
+    sound.playOnEnable = false;
+    sound.ringsOut = true;
+    root.Add<WallBurstSound>().sound = sound;
+}
+
 template <class Flight>
 void Bullet(Entity& root, const Shot& shot) {
     // The muzzle reaches past an enemy who stands against the shooter, so the bullet also strikes along its tail.
@@ -50,6 +68,7 @@ void Bullet(Entity& root, const Shot& shot) {
     root.Add<BoxCollider>(Vec3(width, 1.2f, width + kTail), kForward * (-kTail / 2)).SetTrigger();
     AddHitRecord(root, shot.pool);
     AddEffect(root, shot.effect);
+    AddWallHit(root);
     root.Add<Flight>().DisableTime = shot.seconds;
 }
 
@@ -60,14 +79,7 @@ void Bolt(Entity& root, const Shot& shot) {
     bolt.DisableTime = shot.seconds;
     bolt.ProjectileEffect = {AddEffect(root, shot.effect)};
     bolt.ExpolsionEffect = AddBurst(root, "Burst", shot.burst, shot.burstSound);
-    if (*shot.burstSound) return;
-    // Without a burst sound of its own, it sounds on a wall as on a monster.
-    auto& sound =
-        bolt.ExpolsionEffect->Add<SoundSource>(std::string(StruckEnemySound(root.Get<HeroWeaponInfo>()->hitSoundType)));
-    sound.positional = true;
-    sound.playOnEnable = false;
-    sound.ringsOut = true;
-    root.Add<WallBurstSound>().sound = sound;
+    if (!*shot.burstSound) SoundOnWalls(root, *bolt.ExpolsionEffect, root.Get<HeroWeaponInfo>()->hitSoundType);
 }
 
 ProjectileMissileDisable& AddMissile(Entity& root, const Shot& shot) {
@@ -83,8 +95,9 @@ void Missile(Entity& root, const Shot& shot) {
     AddTriggerSphere(root, shot.radius);
     Entity& explosion = AddBurst(root, "Explosion", shot.burst, shot.burstSound);
     AddTriggerSphere(explosion, shot.burstRadius);
-    AddHitRecord(explosion, shot.pool);
+    const HitSoundType struck = AddHitRecord(explosion, shot.pool).hitSoundType;
     AddMissile(root, shot).ExpolsionEffect = explosion;
+    if (!*shot.burstSound) SoundOnWalls(root, explosion, struck);
 }
 
 void HeavyMissile(Entity& root, const Shot& shot) {
@@ -161,6 +174,7 @@ void MakeArrow(Entity& arrow, std::string_view hitRecord) {
     AddStriker(arrow, hitRecord, 0.3f);
     AttachModel(arrow.AddChild("Model"), "combat/arrow");
     arrow.Add<TrailRenderer>(Color::Hex(0xb8f0e0, 0.7f), 0.2f, 0.12f);
+    AddWallHit(arrow);
     arrow.Add<ArrowNormalDisable>().DisableTime = kArrowSeconds;
 }
 

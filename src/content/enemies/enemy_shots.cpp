@@ -3,6 +3,7 @@
 #include "combat/fade_disable.h"
 #include "combat/projectile_missile_disable.h"
 #include "combat/wall_burst_sound.h"
+#include "combat/wall_hit.h"
 #include "content/enemies/enemy_parts.h"
 #include "content/hero/hit_records.h"
 #include "enemies/enemy_bomb_disable.h"
@@ -72,10 +73,14 @@ void BuildBolt(Entity& shot, const BoltRow& row) {
     shot.Add<WallBurstSound>().sound = sound;
 }
 
+constexpr Harm kArrowHarm{0.85f, HitSoundType_Sword};
+
 void BuildArrow(Entity& arrow) {
-    MakeHarmful(AddFlyingSphere(arrow, 0.2f), {0.85f, HitSoundType_Sword});
+    MakeHarmful(AddFlyingSphere(arrow, 0.2f), kArrowHarm);
     AttachModel(arrow, "enemy_gear/arrow");
     arrow.AddChild("Trail").Add<TrailRenderer>(Color{1, 0.35f, 0.2f, 0.8f}, 0.14f, 0.15f);
+    // On a wall it splinters as the hero's arrows do, with the sound it makes on the hero.
+    WallHit::AddTo(arrow, HitType_Arrow, StruckHeroSound(kArrowHarm.sound));
     arrow.Add<ArrowEnemyDisable>().DisableTime = 0.9f;
 }
 
