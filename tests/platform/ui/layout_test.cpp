@@ -112,11 +112,17 @@ TEST_F(Layout, APageOnASmallScreenIsLaidOutInFewerUnitsAndDrawnLarger) {
     }
 }
 
+// Minimised, the window has no size: the interface still paints, every corner at a finite place, and a touch there
+// breaks nothing.
 TEST_F(Layout, AMinimisedWindowStillPaints) {
     Add<Text>(Add<Image>(canvas, {100, 50})).SetText("Hello");
     Global<Screen>() = {0, 0};
     DrawList list;
     Interface::Get().Paint(list);
+    EXPECT_FALSE(list.corners.empty());
+    EXPECT_TRUE(std::ranges::all_of(list.corners, [](const DrawList::Corner& corner) {
+        return std::isfinite(corner.pixel.x) && std::isfinite(corner.pixel.y);
+    }));
     Tap({0, 0});
 }
 
