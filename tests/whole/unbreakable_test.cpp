@@ -163,14 +163,17 @@ TEST(MutatedSaves, AreLoadedOrRefusedAndNeverTouched) {
 TEST(MutatedSaves, ArePlayedOrRefusedWithANotice) {
     Driver driver;
     Vandal vandal(PreparedJson());
+    int played = 0;
     for (int i = 0; i < SavesToTry(8); ++i) {
         ASSERT_FALSE(ReplaceFile(SavePath(), EncryptSave(vandal.DamageFigure())));
         SCOPED_TRACE(vandal.lastDamage);
         const Log::Capture log;
         if (!StartsPlay(driver)) continue;
+        ++played;
         EXPECT_NO_THROW(PlayAMoment(driver));
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
+    EXPECT_GT(played, 0) << "every save was set aside, so none was played";
 }
 
 // Figures that a file may hold though no play comes near them. Up to the largest that a record may hold they play,
