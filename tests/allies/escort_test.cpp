@@ -25,6 +25,8 @@ protected:
             if (other->GetEntity().IsActive()) other->Stop();
         escort.Summon();
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        driver.Step();  // until it starts, it has no health to lose
+        EXPECT_EQ(enemy->HPRatio(), 1);
         const bool hurt = driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6);
         enemy->GetEntity().DestroyNow();
         driver.Wait(1);
@@ -107,6 +109,8 @@ TEST_F(Escorts, TheFifthSetKeepsADroneFromLevelToLevel) {
     for (int level = 0; level < 2; ++level) {
         ChangeLevel();
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        driver.Step();
+        EXPECT_EQ(enemy->HPRatio(), 1);
         EXPECT_TRUE(driver.WaitUntil([&] { return enemy->HPRatio() < 1; }, 6));
     }
 }

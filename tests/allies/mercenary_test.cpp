@@ -107,6 +107,8 @@ TEST_P(EachMercenary, StillFightsAfterALevelChangeAndAnArena) {
     const auto fights = [&] {
         EnterLevel(driver);
         const Ref<EnemyBase> enemy = PlaceEnemy("Enemy_Skeleton01", 4);
+        driver.Step();  // until it starts, it has no health to lose
+        EXPECT_EQ(enemy->HPRatio(), 1);
         return Manager().listFriend.size() == 1 && driver.WaitUntil([&] { return !enemy || enemy->HPRatio() < 1; }, 15);
     };
 
