@@ -7,6 +7,7 @@
 #include <ctime>
 #include <random>
 
+#include "platform/app/attention.h"
 #include "platform/app/crash_report.h"
 #include "platform/app/display_lost.h"
 #include "platform/audio/audio_output.h"
@@ -56,8 +57,8 @@ void PlayFrame(World& world, float seconds) {
     for (int i = 0; i < steps; ++i) world.Step(seconds / static_cast<float>(steps));
 }
 
-// Out of sight, the game waits for the window's next event, but never longer than this.
-constexpr int kUnseenWaitMs = 200;
+// Away, the game waits for the window's next event, but never longer than this.
+constexpr int kAwayWaitMs = 200;
 
 }  // namespace
 
@@ -83,7 +84,8 @@ void RunApplication(const ApplicationSetup& setup) {
 
     InputReader input;
     auto lastFrame = std::chrono::steady_clock::now();
-    bool outOfSight = false;
+    Attention attention;
+    bool wasAway = false;
     while (!world.IsQuitting()) {
         display.UpdateScreen();
         InputFrame frame = input.Read(display.PixelSize());
@@ -92,13 +94,19 @@ void RunApplication(const ApplicationSetup& setup) {
             return Guarded(nullptr, "Closing", setup.interrupted);
         }
         ui::Interface::Get().Feed(std::move(frame));
-        // A phone stops a game that goes out of sight, and so does a window minimised here: the countdown, the fight
-        // and the sound wait, and the time away is not played when it comes back.
+        // Away, the countdown, the fight and the sound wait, and the time away is not played when the player comes
+        // back. A window left for another may still be partly seen: what lay over it is painted over with the picture
+        // where it stood.
         const bool unseen = display.Unseen();
-        if (std::exchange(outOfSight, unseen) != unseen) speakers.Hold(unseen);
-        if (unseen) {
-            SDL_WaitEventTimeout(nullptr, kUnseenWaitMs);
+        const bool away = attention.Away(unseen, display.HasFocus());
+        if (std::exchange(wasAway, away) != away) speakers.Hold(away);
+        if (away) {
+            SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
             lastFrame = std::chrono::steady_clock::now();
+            if (!unseen) {
+                display.Present();
+                Guarded(nullptr, "Drawing", [&display] { display.Send(); });
+            }
             continue;
         }
         const auto now = std::chrono::steady_clock::now();

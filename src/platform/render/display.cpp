@@ -357,6 +357,10 @@ bool Display::Unseen() const {
     return (SDL_GetWindowFlags(state->window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
+bool Display::HasFocus() const {
+    return state->offscreenPicture || (SDL_GetWindowFlags(state->window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 float Display::PixelDensity() const {
     if (state->offscreenPicture) return 1;
     int width = 0;

@@ -92,6 +92,8 @@ public:
     Vec2 PixelSize() const;
     // Minimised, or hidden by the desktop: nothing drawn would be seen. Never so off-screen.
     bool Unseen() const;
+    // The keyboard's input goes to this window. Always so off-screen.
+    bool HasFocus() const;
     // Pixels per unit of the window's coordinates, in which the mouse reports: above 1 on dense screens.
     float PixelDensity() const;
     // Off-screen only.
