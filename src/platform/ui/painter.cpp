@@ -116,7 +116,7 @@ private:
             list.batches.push_back({surface, {Vec2(0), Vec2(1)}, false, 1});
             list.corners.insert(list.corners.end(), 4, {Vec2(0), Vec2(0), Vec4(0)});
         }
-        list.groups.push_back({list.batches.size() - 1, list.batches.size(), &flat});
+        list.groups.push_back({list.batches.size() - 1, list.batches.size(), {}});
         MakePictures({{list.groups.size() - 1, Vec2(0), {Vec2(0), Vec2(1)}}});
         flat.Clear();
         list.groups.clear();

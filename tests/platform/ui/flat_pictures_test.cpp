@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ void AddQuad(DrawList& list, Box box, Color color = {1, 1, 1, 1}) {
         list.corners.push_back({corner, (corner - box.min) / 1024.0f, Vec4(color.Rgb() * color.a, color.a), 0});
 }
 
+const Object kPlate;
+
 // A quad, then a group of a plate and the icon on it, then another quad.
-DrawList Frame(Vec2 at, Color icon = {1, 1, 1, 1}) {
+DrawList Frame(Vec2 at, Color icon = {1, 1, 1, 1}, const Object& owner = kPlate) {
     DrawList list;
     AddQuad(list, {Vec2(0), Vec2(10)});
     list.sealed = list.batches.size();
-    static const int owner = 0;
     list.groups.push_back({list.batches.size(), 0, &owner});
     AddQuad(list, {at, at + Vec2(80)});
     AddQuad(list, {at + Vec2(10.5f), at + Vec2(70.5f)}, icon);
@@ -122,6 +124,26 @@ TEST(FlatPictures, WhatChangesIsDrawnAsUsualUntilItHoldsStillAgain) {
     }
 }
 
+// A window shut and another opened may put a new button where the memory of an old one lay. It settles as any new one
+// does: whether it took up the old one's picture depended on where the memory fell, which differed from run to run, and
+// a picture of layers can differ from the layers by a step of colour, so the same game drew two pictures.
+TEST(FlatPictures, AGroupMadeWhereAGoneOneLaySettlesAfresh) {
+    FlatPictures flat;
+    const Vec2 at(300, 200);
+    std::optional<Object> button;
+    button.emplace();
+    for (int frame = 0; frame <= FlatPictures::kSettledFrames; ++frame) Arrange(flat, Frame(at, {1, 1, 1, 1}, *button));
+    const Object* const lay = &*button;
+    button.reset();
+    button.emplace();
+    ASSERT_EQ(&*button, lay);
+    for (int frame = 0; frame < FlatPictures::kSettledFrames; ++frame) {
+        const DrawList list = Frame(at, {1, 1, 1, 1}, *button);
+        EXPECT_TRUE(DrawnAsUsual(Arrange(flat, list), list)) << frame;
+    }
+    EXPECT_EQ(Arrange(flat, Frame(at, {1, 1, 1, 1}, *button)).making.size(), 1u);
+}
+
 TEST(FlatPictures, ALargeGroupOrOneReadingAPictureOrAFullTextureDrawsAsUsual) {
     FlatPictures flat;
     DrawList large = Frame(Vec2(0));
@@ -138,9 +160,9 @@ TEST(FlatPictures, ALargeGroupOrOneReadingAPictureOrAFullTextureDrawsAsUsual) {
     for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(DrawnAsUsual(Arrange(flat, map), map));
 
     // Groups of many owners fill the texture: those that find no place wait for the next frame, which starts afresh.
-    std::vector<int> owners(40);
+    std::vector<Object> owners(40);
     DrawList many;
-    for (int& owner : owners) {
+    for (Object& owner : owners) {
         many.sealed = many.batches.size();
         many.groups.push_back({many.batches.size(), 0, &owner});
         AddQuad(many, {Vec2(0), Vec2(200)});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/ref.h"
 #include "platform/ui/geometry.h"
 
 namespace ember {
@@ -44,7 +45,8 @@ struct DrawList {
     // Quads painted by one object and all below it, which may be drawn as one picture (see flat_pictures.h).
     struct Group {
         std::size_t firstBatch = 0, endBatch = 0;
-        const void* owner = nullptr;  // The same from frame to frame.
+        // The same from frame to frame; none for a group that is never kept from one frame to the next.
+        Ref<const Object> owner;
     };
 
     std::vector<Corner> corners;

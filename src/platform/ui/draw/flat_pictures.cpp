@@ -80,7 +80,12 @@ int FlatPictures::Arrange(const DrawList& list, Vec2 screenSize, int atlasGenera
                         list.batches.begin() + static_cast<std::ptrdiff_t>(group.endBatch), readsAPicture))
             continue;
 
-        Kept& own = kept[group.owner];
+        Kept& own = kept[group.owner.Get()];
+        if (!own.owner) {
+            // New, or made where one now gone lay, whose settling and place are not its own.
+            if (!own.region.Empty()) ++givenUp;
+            own = {.owner = group.owner};
+        }
         own.lastSeen = frame;
         std::vector<DrawList::Corner> corners(
             list.corners.begin() + static_cast<std::ptrdiff_t>(firstCorners[group.firstBatch]),
@@ -94,7 +99,7 @@ int FlatPictures::Arrange(const DrawList& list, Vec2 screenSize, int atlasGenera
             SameCorners(corners, own.corners)) {
             ++own.settled;
         } else {
-            own = {std::move(corners), std::move(batches), atlasGeneration, 0, false, own.region, frame};
+            own = {own.owner, std::move(corners), std::move(batches), atlasGeneration, 0, false, own.region, frame};
         }
         if (own.settled < kSettledFrames) continue;
         if (!own.made) {

@@ -42,6 +42,8 @@ public:
 
 private:
     struct Kept {
+        // Held so that the memory of one gone, where another may be made, is not taken for it.
+        Ref<const Object> owner;
         // What the group drew last time, moved to its own top left.
         std::vector<DrawList::Corner> corners;
         std::vector<DrawList::Batch> batches;
@@ -57,7 +59,7 @@ private:
 
     bool Place(Kept& kept, glm::ivec2 size);
 
-    std::unordered_map<const void*, Kept> kept;
+    std::unordered_map<const Object*, Kept> kept;
     std::vector<Shelf> shelves;
     int freeFrom = 0;
     int givenUp = 0;  // Places no longer used since the shelves were last emptied.
