@@ -31,5 +31,13 @@ TEST(WindowPlace, TheWindowAndItsFrameLieOnTheScreenAndKeepTheirShape) {
     }
 }
 
+TEST(WindowPlace, AWindowIsRefittedOnlyWhereItAndItsFrameDoNotFit) {
+    constexpr ScreenBox kLaptop{0, 32, 1366, 736};
+    EXPECT_EQ(RefitWindow({0, 0, 1280, 720}, 1280, 720, 1280, 720, kTitleBar), (ScreenBox{24, 22, 1232, 693}));
+    // Maximised by the window manager, or made smaller by the player: left as it is.
+    EXPECT_EQ(RefitWindow(kLaptop, 1364, 709, 1280, 720, kTitleBar), std::nullopt);
+    EXPECT_EQ(RefitWindow(kLaptop, 640, 360, 1280, 720, kTitleBar), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ember

@@ -104,10 +104,10 @@ bool KeepFrameOnScreen(SDL_Window* window, SDL_Point asked) {
     if (!screen) return true;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const ScreenBox inside = PlaceWindow(*screen, asked.x, asked.y, frame);
-    if (inside.width >= width && inside.height >= height) return true;
-    SDL_SetWindowSize(window, inside.width, inside.height);
-    SDL_SetWindowPosition(window, inside.x, inside.y);
+    if (const auto inside = RefitWindow(*screen, width, height, asked.x, asked.y, frame)) {
+        SDL_SetWindowSize(window, inside->width, inside->height);
+        SDL_SetWindowPosition(window, inside->x, inside->y);
+    }
     return true;
 }
 

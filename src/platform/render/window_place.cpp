@@ -16,4 +16,11 @@ ScreenBox PlaceWindow(ScreenBox usable, int width, int height, WindowFrame frame
     return inside;
 }
 
+std::optional<ScreenBox> RefitWindow(ScreenBox usable, int width, int height, int askedWidth, int askedHeight,
+                                     WindowFrame frame) {
+    if (width + frame.left + frame.right <= usable.width && height + frame.top + frame.bottom <= usable.height)
+        return std::nullopt;
+    return PlaceWindow(usable, askedWidth, askedHeight, frame);
+}
+
 }  // namespace ember
