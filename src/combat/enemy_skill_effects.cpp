@@ -188,6 +188,10 @@ void ESPool_Frost::OnUpdate() {
     if (fAccumTime > fExplosionTime) Start(Burst());
 }
 
+void ESPool_Frost::OnDisable() {
+    if (Explosion) Explosion->SetActive(false);
+}
+
 Routine ESPool_Frost::Burst() {
     constexpr float kWaveSeconds = 0.15f;
     bExplosion = true;

@@ -106,6 +106,8 @@ public:
 
 private:
     void OnUpdate() override;
+    // The burst's sound plays as it is shown, so a copy taken again must not bring it back shown.
+    void OnDisable() override;
     Routine Burst();
 
     bool bExplosion = false;

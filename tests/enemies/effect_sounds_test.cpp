@@ -36,6 +36,37 @@ bool Heard(const Pool& pool) {
     return Heard(pool.GetEntity());
 }
 
+// The clips of the voices that began, and of those stopped before their end.
+class Voices {
+public:
+    Voices() {
+        output.onVoice = [this](int voice, const std::string& clip) {
+            if (!clip.empty())
+                began[voice] = clip;
+            else
+                cut.push_back(began[voice]);
+        };
+    }
+    long Began(const std::string& clip) const {
+        return std::ranges::count_if(began, [&](const auto& voice) { return voice.second == clip; });
+    }
+    bool Cut(const std::string& clip) const { return std::ranges::find(cut, clip) != cut.end(); }
+
+private:
+    AudioOutput output{AudioOutput::Kind::Loopback};
+    std::map<int, std::string> began;
+    std::vector<std::string> cut;
+};
+
+// Across the way ahead of the hero.
+Entity& WallAhead(float distance) {
+    const Vec3 ahead = TrainingGround::Ahead();
+    Entity& wall = Entity::Create("Cover").SetLayer("Cover");
+    wall.SetPosition(Hero::Instance()->Position() + ahead * distance).SetRotation(LookRotation(ahead));
+    wall.Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
+    return wall;
+}
+
 struct Spell {
     const char* skill;
     Ref<Pool> ObjectPool::*pool;
@@ -60,6 +91,22 @@ TEST_F(EffectSounds, EveryChampionSpellIsHeardWhenItTakesEffect) {
             EXPECT_FALSE(driver.WaitUntil([&] { return Heard(pool); }, spell.silentSeconds)) << "before the flames";
         }
         EXPECT_TRUE(driver.WaitUntil([&] { return Heard(pool); }, 0.5f));
+    }
+}
+
+// A champion's frost is heard once as it bursts; a copy taken again does not sound its last burst.
+TEST_F(EffectSounds, AChampionsFrostIsHeardOnlyAsItBursts) {
+    const Pool& pool = *ObjectPool::Instance()->ES_Frost;
+    for (int cast = 0; cast < 4; ++cast) {
+        SCOPED_TRACE(fmt::format("cast {}", cast + 1));
+        yard.Clear();
+        const Voices voices;
+        yard.CastOnce(yard.SpawnStill("Enemy_MaskedOrc", 9), "Frost");
+        const auto showing = [&] { return std::ranges::any_of(pool.InUse(), &Entity::IsActive); };
+        ASSERT_TRUE(driver.WaitUntil(showing, 1));
+        ASSERT_TRUE(driver.WaitUntil([&] { return !showing(); }, 8));
+        EXPECT_EQ(voices.Began("Crush_Ice"), 1);
+        EXPECT_FALSE(voices.Cut("Crush_Ice"));
     }
 }
 
@@ -117,37 +164,6 @@ TEST_F(EffectSounds, EveryKeepersMeteorIsHeardFalling) {
         EXPECT_TRUE(driver.WaitUntil([&] { return Heard(*meteor); }, 0.1f));
         EXPECT_FALSE(meteor->Get<ProjectileMissileDisable>()->ExpolsionEffect->IsActive()) << "heard only as it burst";
     }
-}
-
-// The clips of the voices that began, and of those stopped before their end.
-class Voices {
-public:
-    Voices() {
-        output.onVoice = [this](int voice, const std::string& clip) {
-            if (!clip.empty())
-                began[voice] = clip;
-            else
-                cut.push_back(began[voice]);
-        };
-    }
-    long Began(const std::string& clip) const {
-        return std::ranges::count_if(began, [&](const auto& voice) { return voice.second == clip; });
-    }
-    bool Cut(const std::string& clip) const { return std::ranges::find(cut, clip) != cut.end(); }
-
-private:
-    AudioOutput output{AudioOutput::Kind::Loopback};
-    std::map<int, std::string> began;
-    std::vector<std::string> cut;
-};
-
-// Across the way ahead of the hero.
-Entity& WallAhead(float distance) {
-    const Vec3 ahead = TrainingGround::Ahead();
-    Entity& wall = Entity::Create("Cover").SetLayer("Cover");
-    wall.SetPosition(Hero::Instance()->Position() + ahead * distance).SetRotation(LookRotation(ahead));
-    wall.Add<BoxCollider>(Vec3(6, 3, 0.5f), kUp * 1.5f);
-    return wall;
 }
 
 struct Bolt {
