@@ -81,8 +81,12 @@ std::optional<ui::Box> PlateOnScreen(const SeeThroughPlates::Lens& lens, glm::qu
 std::vector<ui::Box> ControlsThatStay() {
     std::vector<ui::Box> controls = ui::Interface::Get().Layout().KeptClear();
     const Vec2 screen = Camera::Main() ? Camera::Main()->PixelSize() : ui::Canvas::kDesignSize;
-    const Vec2 scale = screen / ui::Canvas::kDesignSize;
-    const float banner = ui::Canvas::kDesignSize.x / 2 * std::min(scale.x, scale.y);
+    const Vec2 fitted = screen / ui::Canvas::kDesignSize;
+    float drawnAt = std::min(fitted.x, fitted.y);
+    for (const Ref<ui::Canvas>& canvas : ui::Interface::Get().canvases) {
+        if (canvas && canvas->keepsWorldClear) drawnAt = std::max(drawnAt, canvas->Scale(screen));
+    }
+    const float banner = ui::Canvas::kDesignSize.x / 2 * drawnAt;
     std::vector<ui::Box> banners;
     std::ranges::copy_if(controls, std::back_inserter(banners),
                          [&](const ui::Box& control) { return control.Size().x > banner; });

@@ -135,11 +135,7 @@ void ExpectLinesStandClearOf(const ui::Box& panel, const Screen& screen) {
 // of the banner, however many lines there are: the floor's name, the keeper's and the arena's alarms, the new skills.
 TEST_F(MessageLogInPlay, LinesStandClearOfEveryBanner) {
     Begin(1);
-    Gamemanager& game = Manager();
-    game.Lv5Open->GetEntity().Parent()->SetActive(true);
-    for (const Ref<ui::Tween>& banner :
-         {game.Lv5Open, game.DKAppearText, game.WaveText, game.title->EndTween, game.title->StartTween})
-        banner->Open();
+    OpenEveryBanner();
     for (int i = 0; i < 6; ++i)
         MessageLine::Instance()->AddMessage("Your party has room for one more: " + std::to_string(i), 0);
     driver.Wait(0.6f);

@@ -8,9 +8,11 @@
 #include "game/gamemanager.h"
 #include "game/level_log.h"
 #include "game/record/my_info.h"
+#include "game/title.h"
 #include "hero/hero.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/template.h"
+#include "platform/ui/tween.h"
 
 namespace ember {
 
@@ -24,6 +26,15 @@ protected:
     }
 
     static Gamemanager& Manager() { return *Gamemanager::Instance(); }
+
+    // Every banner that can cross play at once: the new skills', the keeper's and the arena's alarms, the floor's name.
+    static void OpenEveryBanner() {
+        Gamemanager& game = Manager();
+        game.Lv5Open->GetEntity().Parent()->SetActive(true);
+        for (const Ref<ui::Tween>& banner :
+             {game.Lv5Open, game.DKAppearText, game.WaveText, game.title->EndTween, game.title->StartTween})
+            banner->Open();
+    }
     static Hero& TheHero() { return *Hero::Instance(); }
 
     // For tests of what follows a level, and not of the fight.

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
@@ -162,6 +163,76 @@ TEST_F(MenuWidgets, TheMenusPagesReadLargerOnSmallWindowsWithNothingCutOff) {
             ASSERT_TRUE(page);
             EXPECT_NEAR(page->density, density, 1e-4f);
             for (const std::string& fault : LayoutFaults()) ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// On a tall screen the play screen is drawn larger, laid out in no fewer than 960 units across, and what stands
+// between its top corners (the clock, the floor's bar, the keeper's bar, the arena's track, the banners, a chest's
+// offer) goes below them, clear of the corners' readouts and controls; a landscape screen, 4:3 among them, keeps the
+// design's layout.
+TEST_F(MenuWidgets, ThePlayScreenReadsLargerOnATallScreenWithNothingBetweenItsCornersOverlapping) {
+    Begin(1);
+    OpenEveryBanner();
+    for (const auto& [canvas, shown] : {std::pair("Canvas(Level)", "StepBar"),
+                                        {"Canvas(Overlay)", "WaveProgress"},
+                                        {"Canvas(Overlay)", "EnemyTopBar/Panel"},
+                                        {"Canvas(Overlay)", "EpicChestMenu"},
+                                        {"Canvas(Overlay)", "NextLevelButton"}})
+        FindEntity(canvas)->Find(shown)->SetActive(true);
+    // The four boosts that a video or a pack gives, as a player who took them has them.
+    for (const Ref<Entity>& badge : FindEntity("Canvas(Overlay)/Boosts")->Children() | std::views::take(4))
+        badge->SetActive(true);
+    const char* const corners[] = {
+        "HealthBar/Vitals", "HealthBar/Fortune", "Canvas(Overlay)/Boosts", "Canvas(Overlay)/MenuButton", "MiniMapPanel",
+        "ModeButtons",      "WeaponTabs"};
+    const char* const between[] = {"Canvas(Level)/Countdown",
+                                   "Canvas(Level)/StepBar",
+                                   "Canvas(Overlay)/WaveProgress",
+                                   "Canvas(Overlay)/EnemyTopBar",
+                                   "Lv5Open/Banner",
+                                   "KeeperBanner",
+                                   "WaveBanner",
+                                   "Title/Banner"};
+    const ui::Canvas& play = *FindEntity("Canvas(Overlay)")->Get<ui::Canvas>();
+    for (const auto& [screen, density] : {std::pair(Screen{720, 1280}, 0.75f),
+                                          {{768, 1024}, 0.75f},
+                                          {{1080, 1920}, 1080.0f / 1280},
+                                          {{1280, 720}, 1.0f},
+                                          {{800, 600}, 0.625f},
+                                          {{640, 360}, 0.5f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        Global<Screen>() = screen;
+        driver.Wait(0.6f);
+        EXPECT_NEAR(play.Scale(screen.Size()), density, 1e-4f);
+        const auto boxOf = [&](const char* path) {
+            const Ref<Entity> entity = driver.FindVisible(path);
+            EXPECT_TRUE(entity) << path;
+            return entity ? ui::Rect::Of(*entity).ScreenBox().value_or(ui::Box{}) : ui::Box{};
+        };
+        for (const char* middle : between) {
+            const ui::Box box = boxOf(middle);
+            for (const char* corner : corners)
+                EXPECT_TRUE(box.Intersection(boxOf(corner)).Empty()) << middle << " over " << corner;
+            EXPECT_GE(box.min.x, 0) << middle;
+            EXPECT_LE(box.max.x, float(screen.width)) << middle;
+        }
+        // A chest's offer, over play, stands above the hero; at 16:9 it meets the corners' bars only on a small
+        // window, where it swells as every dialog does.
+        if (play.Scale(screen.Size()) * 1280 > float(screen.width)) {
+            const ui::Box offer = boxOf("EpicChestMenu/Dialog");
+            for (const char* corner : corners)
+                EXPECT_TRUE(offer.Intersection(boxOf(corner)).Empty()) << "the chest's offer over " << corner;
+        }
+        // The portal's button stands between the stick and the skills.
+        const ui::Box portal = boxOf("NextLevelButton");
+        for (const char* beside : {"Joystick/Hint", "SkillButtons/HealingPotion", "SkillButtons/SkillButton01"})
+            EXPECT_TRUE(portal.Intersection(boxOf(beside)).Empty()) << "the portal's button over " << beside;
+        for (const auto& [upper, lower] : {std::pair("Canvas(Level)/Countdown", "Canvas(Level)/StepBar"),
+                                           {"Canvas(Level)/StepBar", "Canvas(Overlay)/EnemyTopBar"},
+                                           {"Canvas(Overlay)/WaveProgress", "Canvas(Overlay)/EnemyTopBar"},
+                                           {"Canvas(Overlay)/EnemyTopBar", "KeeperBanner"}}) {
+            EXPECT_TRUE(boxOf(upper).Intersection(boxOf(lower)).Empty()) << upper << " over " << lower;
         }
     }
 }

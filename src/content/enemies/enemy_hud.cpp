@@ -38,11 +38,16 @@ void RegisterEnemyHealthBar() {
     RegisterTemplate(EnemyHealthBar::kTemplatePath, BuildHealthBar);
 }
 
+// On a tall screen the arena's track stands below the boosts' badges, which stand under the purse, and the keeper's
+// bar below the track's phase marks.
+constexpr float kBelowBoostBadges = 40;
+
 void AddWaveProgress(Entity& hud) {
     constexpr float kWidthOnScreen = 480;
     const Vec2 size{WaveProgress::nBarSize, 34};
     Entity& root = kit::Group(hud, "WaveProgress", size).At(Anchor::Top, {0, -20}).Hidden();
-    ui::Rect::Of(root).keptClear = ui::Rect::Of(root).keptAsPicture = true;
+    ui::Rect& place = kit::BetweenTopCorners(ui::Rect::Of(root), kBelowBoostBadges);
+    place.keptClear = place.keptAsPicture = true;
     root.SetLocalScale(Vec3(kWidthOnScreen / size.x));
 
     auto& progress = root.Add<WaveProgress>();
@@ -54,8 +59,9 @@ void AddWaveProgress(Entity& hud) {
 
 void AddEnemyTopBar(Entity& hud) {
     Entity& holder = kit::Group(hud, "EnemyTopBar", {360, 44}).At(Anchor::Top, {0, -96});
-    ui::Rect::Of(holder).keptClear = true;  // loot plates pass under the boss's bar
-    ui::Rect::Of(holder).keptAsPicture = true;
+    ui::Rect& place = kit::BetweenTopCorners(ui::Rect::Of(holder), kBelowBoostBadges);
+    place.keptClear = true;  // loot plates pass under the boss's bar
+    place.keptAsPicture = true;
     auto& bar = holder.Add<EnemyTopBar>();
     Entity& panel = kit::Area(holder, "Panel").Hidden();
     bar.root = panel;

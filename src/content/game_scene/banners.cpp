@@ -10,12 +10,16 @@ namespace {
 using namespace kit;
 
 constexpr float kBannerTop = -150;
+// On a tall screen a banner is wider than the room between the top corners, and the message log stands at its height:
+// it goes below both.
+constexpr float kBannerDropWhenNarrow = 363;
 
 ui::Stack& Ribbon(Entity& parent, std::string name, float width) {
     auto& ribbon = Column(parent, std::move(name)).Spacing(2).Padding({96, 14}).Width(width);
     Background(ribbon, "banner");
     ribbon.GetRect().keptClear = true;  // damage numbers and name plates pass under a banner while it shows
     ribbon.GetRect().keptAsPicture = true;
+    ribbon.GetRect().shiftWhenNarrow = {0, -kBannerDropWhenNarrow};
     return ribbon.At(Anchor::Top, {0, kBannerTop});
 }
 
@@ -33,6 +37,7 @@ Title& AddTitle(Entity& canvas) {
 
     auto& mark = Row(frame, "Challenge").Padding({20, 6}).At(Anchor::Top, {0, kBannerTop + 48});
     Background(mark, "pill");
+    mark.GetRect().shiftWhenNarrow = {0, -kBannerDropWhenNarrow};
     mark.GetRect().keptClear = mark.GetRect().keptAsPicture = true;
     Icon(mark, "laurels:gold", 32);
     Label(mark, "Game_ChallengeMode").Face(Typeface::Bold).Tint(kAccent);

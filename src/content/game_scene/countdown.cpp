@@ -17,7 +17,7 @@ ui::Text& Digits(Entity& clock, std::string name, std::string text, float x, flo
 
 void AddCountdown(Entity& canvas, Gamemanager& manager) {
     auto& clock = Group(canvas, "Countdown", {140, 40}).At(Anchor::Top, {0, -8});
-    clock.GetRect().keptClear = true;  // loot plates pass under it
+    BetweenTopCorners(clock.GetRect()).keptClear = true;  // loot plates pass under it
     clock.GetRect().keptAsPicture = true;
     auto& timer = clock.GetEntity().Add<DungeonTimer>();
     timer.BackImage = Picture(clock, "Back", "pill").Fill();
@@ -28,7 +28,7 @@ void AddCountdown(Entity& canvas, Gamemanager& manager) {
     manager.dungeonTimer = timer;
 
     auto& track = Group(canvas, "StepBar", {StepBar::kLength, 14}).At(Anchor::Top, {-8, -58}).Hidden();
-    track.GetRect().keptClear = track.GetRect().keptAsPicture = true;
+    BetweenTopCorners(track.GetRect()).keptClear = track.GetRect().keptAsPicture = true;
     auto& bar = track.GetEntity().Add<StepBar>();
     timer.StepBar01 = Picture(track, "Back", "bar-back").Fill(-3);
     timer.StepBar02 = bar.fill =

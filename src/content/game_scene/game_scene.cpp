@@ -64,7 +64,7 @@ void AssembleGameScene(Entity& root) {
     root.AddChild("Friends");
 
     Entity& hud = AddCanvas(root, "Canvas(Overlay)", kit::kHudOrder);
-    hud.Get<ui::Canvas>()->keepsWorldClear = true;
+    kit::ReadablePages(hud, kit::kSmallestPlayScreen).keepsWorldClear = true;
     GameScene scene{
         .root = root,
         .manager = manager,
@@ -84,7 +84,7 @@ void AssembleGameScene(Entity& root) {
         kit::Picture(AddCanvas(root, "Canvas(Fade)", kit::kFadeOrder), "Fade", "").Fill().Tint(kBlack).Blocking();
 
     Entity& level = AddCanvas(root, "Canvas(Level)", kLevelOrder);
-    level.Get<ui::Canvas>()->keepsWorldClear = true;
+    kit::ReadablePages(level, kit::kSmallestPlayScreen).keepsWorldClear = true;
     AddCountdown(level, manager);
     AddBanners(level, manager);
     AddDialogs(scene);

@@ -85,8 +85,10 @@ void AddModeButtons(GameScene& scene, WaveMode& waveWindow, ChalangeMode& challe
 
 void AddPortalButton(GameScene& scene) {
     auto& button = Button(scene.hud, "Game_Enter", Style::Primary).Named("NextLevelButton");
-    // Below the toasts, which appear just when the loot before the portal is gathered.
+    // Below the toasts, which appear just when the loot before the portal is gathered. On a tall screen the skills'
+    // arc reaches past the middle: it stands above the potion, between the stick and the skills.
     button.At(Anchor::Bottom, {0, 42}).Size({300, 64}).Hidden();
+    button.GetRect().shiftWhenNarrow = {-40, 76};
     // It goes as soon as the hero steps out of the portal, so it acts when pressed: a key or a finger that went down on
     // it while the hero walked on would come up over nothing.
     button.onDown.Set([&button, enter = ui::Call(scene.manager, &Gamemanager::EnterExitPortal)] {

@@ -56,15 +56,20 @@ void AssembleChest(Entity& chest, const ChestKind& kind) {
     box.Sound_Open = AddOneShotSound(chest, "Sound_Open", "Chest_Treasure");
 }
 
+// On a tall screen the play screen's top corners and the message log stand where it would: it goes below them.
+constexpr float kChestMenuDropWhenNarrow = 436;
+
 // Play goes on behind it, and walking away closes it. It stands above the hero, clear of the toasts.
 // A chest menu has a canvas of its own over the banners': the floor's builder may put a chest at the start, where the
 // hero touches it while the floor's name is still in. It stays a part of the play screen, and hides with it.
 template <class Menu>
 void AddChestMenu(Entity& hud, std::string name) {
     Entity& layer = hud.AddChild(std::move(name)).SetActive(false);
-    Overlay(layer, kLevelOrder + 1).keepsWorldClear = true;
+    Overlay(layer, kLevelOrder + 1);
+    ReadablePages(layer, kSmallestPlayScreen).keepsWorldClear = true;
     auto& menu = layer.Add<Menu>();
     auto& dialog = Dialog(layer, "Dialog", 480).At(Anchor::Top, {0, -84}).Spacing(10);
+    dialog.GetRect().shiftWhenNarrow = {0, -kChestMenuDropWhenNarrow};
     Heading(dialog, "Game_EpicChect_Title");
     auto& words = Label(dialog, "Game_EpicChect_Con");
     auto& row = ButtonRow(dialog);

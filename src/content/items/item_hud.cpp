@@ -11,6 +11,9 @@
 #include "items/open_item_window.h"
 #include "items/toasts.h"
 #include "platform/audio/sound_source.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 #include "ui/windows/level_result_window.h"
 #include "ui/windows/level_wave_result_window.h"
@@ -88,8 +91,13 @@ private:
         }
         float lift = 0;
         if (const Ref<Entity>& portal = manager->NextLevelButton; portal && portal->IsActive()) {
-            const float top = portal->LocalPosition().y + ui::Rect::Of(*portal).size.y;
-            lift = std::max(0.0f, top + kClearance - kLowestToast);
+            // Measured on the screen: the button is the play screen's, which a tall screen lays out otherwise.
+            const Ref<ui::Canvas> canvas = GetEntity().GetInParents<ui::Canvas>();
+            const Vec2 screen = Global<Screen>().Size();
+            if (const std::optional<ui::Box> box = ui::Rect::Of(*portal).ScreenBox(); box && canvas) {
+                const float top = (screen.y - box->min.y) / canvas->Scale(screen);
+                lift = std::max(0.0f, top + kClearance - kLowestToast);
+            }
         }
         GetEntity().SetLocalPosition({0, height + lift, 0});
     }

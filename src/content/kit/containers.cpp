@@ -45,6 +45,11 @@ ui::Canvas& ReadablePages(Entity& canvas, Vec2 room) {
     return pages;
 }
 
+ui::Rect& BetweenTopCorners(ui::Rect& rect, float further) {
+    rect.shiftWhenNarrow = {0, -kBelowTopCorners - further};
+    return rect;
+}
+
 ui::Group& Group(Entity& parent, std::string name, Vec2 size) {
     return Child<ui::Group>(parent, std::move(name)).Size(size);
 }

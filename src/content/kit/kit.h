@@ -48,6 +48,8 @@ ui::Canvas& WorldCanvas(Entity& entity);
 // Makes an overlay's pages, which fill the screen, readable on a small one: they are laid out in fewer units, down to
 // `room`, and drawn at up to kReadableDensity.
 ui::Canvas& ReadablePages(Entity& canvas, Vec2 room = kSmallestPage);
+// What stands at the top of the play screen between its corners: on a tall screen it goes below them, and `further`.
+ui::Rect& BetweenTopCorners(ui::Rect& rect, float further = 0);
 // An unseen rectangle. Area covers its parent.
 ui::Group& Group(Entity& parent, std::string name, Vec2 size = Vec2(0));
 ui::Group& Area(Entity& parent, std::string name);

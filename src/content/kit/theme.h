@@ -35,6 +35,11 @@ inline constexpr Vec2 kSmallestPage{1040, 720};
 // fills it is laid out in fewer units, so that their text reads at 12 pixels or more: the design has 1280 x 720 units,
 // a window 640 x 360 pixels only half one.
 inline constexpr float kReadableDensity = 0.75f;
+// The play screen's canvases on a tall screen, one that holds 1280 units upright: they are laid out in no fewer than
+// 960 units across, drawn at up to kReadableDensity, and what stands between the top corners goes this far down,
+// below the hero's bars and purse. A landscape screen keeps the design's layout.
+inline constexpr Vec2 kSmallestPlayScreen{960, 1280};
+inline constexpr float kBelowTopCorners = 132;
 // Pixels a unit below which a key's cap swells about its middle, so that its 13-unit letter reads at 10 pixels.
 inline constexpr float kLegibleCap = 10.0f / 13;
 

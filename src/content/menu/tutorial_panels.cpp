@@ -82,12 +82,14 @@ private:
 };
 
 // The caps lie on the step's frame, which is stretched over the stick rather than scaled, so their grid shrinks its
-// cells on a screen narrower than 16:9 to the play screen's scale. Each cap is inset in a cell that holds its gap, so
-// that the gaps shrink with the caps and the lower row keeps clear of the stick's picture on the tallest screens.
-void AddMovementKeys(Entity& frame) {
+// cells on a screen narrower than 16:9, and swells them on a tall one, to the play screen's scale. Each cap is inset
+// in a cell that holds its gap, so that the gaps shrink with the caps and the lower row keeps clear of the stick's
+// picture on the tallest screens.
+void AddMovementKeys(Entity& frame, ui::Canvas& playScreen) {
     constexpr float kCapGap = 4;
     auto& keys = Grid(frame, "Keys", Vec2(36 + kCapGap), 3).Spacing(0).At(Anchor::Top, {0, -12 + kCapGap / 2});
     keys.GetEntity().Add<UI_GridScaler>();
+    keys.GetEntity().Add<CanvasGridSwell>().canvas = playScreen;
     for (const Key key : {Key::None, Key::Up, Key::None, Key::Left, Key::Down, Key::Right}) {
         auto& cell = Group(keys, "Key");
         if (key == Key::None) continue;
@@ -97,21 +99,23 @@ void AddMovementKeys(Entity& frame) {
     }
 }
 
-void AddMovementStep(TutorialBuilder& build) {
+void AddMovementStep(TutorialBuilder& build, ui::Canvas& playScreen) {
     Tutorials& tutorials = build.tutorials;
     // This canvas keeps its height, the play screen's keeps all of its design in sight: on a screen taller than 16:9
-    // the corner shrinks about its own corner by the messages' factor, so that the stick's picture lies over the stick.
-    // The frame, below the stick's picture, follows the stick's area as every highlight follows what it marks.
+    // the corner shrinks about its own corner by the messages' factor, and swells again as the play screen does on a
+    // tall one, so that the stick's picture lies over the stick. The frame, below the stick's picture, follows the
+    // stick's area as every highlight follows what it marks.
     auto& frame = build.HiddenHighlight("Mask_Movement", "Canvas(Tutorial)/MovementCorner/StickArea");
     auto& corner = Group(build.canvas, "MovementCorner").Fill();
     corner.GetRect().pivot = Vec2(0);
     corner.GetEntity().Add<UI_Scaler>();
+    corner.GetEntity().Add<CanvasSwell>().canvas = playScreen;
     constexpr float kClearance = Spotlight::kClearance;
     Group(corner, "StickArea", Vec2(208, 272) - 2 * kClearance).At(Anchor::BottomLeft, Vec2(24, 28) + kClearance);
     auto& base = Picture(corner, "JoystickBase", "stick-base", Vec2(160)).At(Anchor::BottomLeft, {48, 40}).Hidden();
     auto& knob = Picture(base, "JoystickStick", "knob", Vec2(68)).Hidden();
     Animate(knob, "sweep");
-    AddMovementKeys(frame);
+    AddMovementKeys(frame, playScreen);
     tutorials.Mask_Movement = frame;
     tutorials.JoystickBase = base.GetEntity();
     tutorials.JoystickStick = knob.GetEntity();
@@ -165,7 +169,7 @@ void AddTutorials(GameScene& scene) {
     TutorialBuilder build(canvas);
     build.tutorials.joystickScript = scene.manager.joystick;
     build.tutorials.modeButtons = scene.manager.RootModeButton;
-    AddMovementStep(build);
+    AddMovementStep(build, *scene.hud.Get<ui::Canvas>());
     AddPlaySteps(build);
     AddMenuSteps(build, scene.menu);
 }

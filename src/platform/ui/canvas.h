@@ -31,6 +31,8 @@ public:
 
     // Pixels per unit of an overlay on a screen of this size.
     float Scale(Vec2 screen) const;
+    // How many times larger than its fit it is drawn there, for its least density.
+    float Swell(Vec2 screen) const;
 
 protected:
     void OnEnable() override;

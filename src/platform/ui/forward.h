@@ -4,6 +4,7 @@
 // pull in their definitions.
 namespace ember::ui {
 class Button;
+class Canvas;
 class Control;
 class Image;
 class Interface;

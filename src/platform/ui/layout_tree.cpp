@@ -53,7 +53,8 @@ Box OwnSlot(LayoutNode& node, const Box& around) {
     Vec2 size = stretched;
     if (!rect.stretch.x || !rect.stretch.y)
         size = glm::mix(node.NaturalSize(rect.stretch.x ? stretched.x : 0), stretched, rect.stretch);
-    const Vec2 corner = glm::mix(around.min + around.Size() * rect.anchor - size * rect.pivot, inner.min, rect.stretch);
+    Vec2 corner = glm::mix(around.min + around.Size() * rect.anchor - size * rect.pivot, inner.min, rect.stretch);
+    if (around.Size().x < Canvas::kDesignSize.x) corner += rect.shiftWhenNarrow;
     return {corner, corner + size};
 }
 

@@ -43,6 +43,9 @@ public:
     bool pinned = false;  // Stacks and grids leave it alone.
     float alpha = 1;      // Fades it and all below it.
     bool clips = false;   // Children are cut off at its edge.
+    // Added to its place where its parent is narrower than the design's 1280 units: on a tall screen, whose overlay is
+    // laid out in fewer units, what stands between the top corners goes below them.
+    Vec2 shiftWhenNarrow{0};
     // In a stack too short for its children: the others give way, and it keeps the length that its content needs.
     bool holdsLength = false;
     // On an overlay: the fewest pixels a unit that it is shown at, as far as the screen holds it whole; for that it
