@@ -1,11 +1,13 @@
 // Real pictures from the off-screen display.
 #include <fmt/format.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1056,6 +1058,33 @@ TEST_F(Picture, SpritesOfOneTextureShareADrawCall) {
 
 // The world's half width and half height seen a metre ahead, by a camera of 40 degrees on screens of every shape:
 // from 4:3 to the widest the height holds, and taller than 4:3 the width of 4:3 holds.
+// Held to a few of the machine's cores, as a laptop's game is by its load or a container by its share, the game counts
+// those, as the driver does when it starts its threads.
+TEST(RasteriserThreads, AreOneForEachCoreTheGameMayRunOnUnlessTold) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    const char* told = std::getenv("LP_NUM_THREADS");
+    const std::string toldBefore = told ? told : "";
+    unsetenv("LP_NUM_THREADS");
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE && cores.size() < 2; ++core)
+        if (CPU_ISSET(core, &all)) cores.push_back(core);
+    for (size_t count = 1; count <= cores.size(); ++count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < count; ++i) CPU_SET(cores[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(RasteriserThreads(), static_cast<int>(count));
+    }
+    setenv("LP_NUM_THREADS", "3", 1);
+    EXPECT_EQ(RasteriserThreads(), 3);
+    sched_setaffinity(0, sizeof all, &all);
+    if (told)
+        setenv("LP_NUM_THREADS", toldBefore.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
+}
+
 TEST_F(WorldTest, AScreenTallerThanFourByThreeSeesAsMuchAcrossAsFourByThree) {
     const Camera& eye = Entity::Create("Camera").Add<Camera>();
     const float up = std::tan(20 * kDegToRad);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,12 +32,20 @@ constexpr int kUsualRefreshRate = 60;
 // The screen is updated twice a frame: this gives the window manager about three seconds.
 constexpr int kFrameLooks = 400;
 
-// The software rasteriser's, one a core unless it is told otherwise.
+}  // namespace
+
 int RasteriserThreads() {
-    long threads = std::thread::hardware_concurrency();
+    // The cores this process may run on, as the driver counts them: a game held to four of a machine's cores would
+    // otherwise scale its pictures on a thread for every core and crowd out the rasteriser's and the sound's.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    long threads =
+        sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : std::thread::hardware_concurrency();
     if (const char* told = std::getenv("LP_NUM_THREADS")) threads = std::strtol(told, nullptr, 10);
     return static_cast<int>(std::clamp(threads, 1L, 64L));
 }
+
+namespace {
 
 // Scaling a world drawn smaller up to the window on a software rasteriser, reckoned as 2 ms of processor time at
 // 1280 x 720 shared among the rasteriser's threads. The game's own filter costs about that in all: its read and

@@ -18,6 +18,9 @@ struct DisplayError : std::runtime_error {
 
 enum class SmoothEdges { WithHardware, Always, Never };
 
+// The threads of a software rasteriser: `LP_NUM_THREADS`, else one for each core the process may run on.
+int RasteriserThreads();
+
 struct DisplaySettings {
     std::string title;
     std::string icon;  // a texture's name
