@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
 
-    const std::string chosen = app.get_subcommands().front()->get_name();
+    const CLI::App& command = *app.get_subcommands().front();
+    const std::string chosen = command.get_name();
+    for (const char* shared : {"--save-dir", "--seed", "--lang", "--size"}) {
+        if (command.count(shared) > 0) arguments[chosen].sharedGiven.insert(shared);
+    }
     int status = 0;
     try {
         status = Listed<Verb>::All().at(chosen).run(arguments[chosen]);

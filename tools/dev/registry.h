@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Flag {
 struct Arguments {
     DriverOptions options;
     std::map<std::string, std::string> values;  // By the flag's name.
+    std::set<std::string> sharedGiven;          // The flags of every verb that the command line gave, as "--size".
 
     const std::string& Text(const std::string& name) const { return values.at(name); }
     // These throw DriverError when it is not a number.

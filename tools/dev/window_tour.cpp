@@ -72,10 +72,15 @@ void Survey(const DriverOptions& options, const std::string& only, const std::st
 
 constexpr const char* kSurveyedLanguages[] = {"EN", "GR", "RU", "TH", "JP"};
 
+// In the five languages at 4:3 and 21:9, or in the language and at the size that the command line gives.
 int RunSurvey(const Arguments& arguments) {
     DriverOptions options = arguments.options;
-    for (const char* language : kSurveyedLanguages) {
-        for (const IVec2& size : {IVec2(1280, 960), IVec2(1680, 720)}) {
+    std::vector<std::string> languages(std::begin(kSurveyedLanguages), std::end(kSurveyedLanguages));
+    if (arguments.sharedGiven.contains("--lang")) languages = {options.lang};
+    std::vector<IVec2> sizes{IVec2(1280, 960), IVec2(1680, 720)};
+    if (arguments.sharedGiven.contains("--size")) sizes = {options.size};
+    for (const std::string& language : languages) {
+        for (const IVec2& size : sizes) {
             options.lang = language;
             options.size = size;
             Survey(options, arguments.Text("--only"), arguments.Text("folder"));
@@ -134,11 +139,13 @@ const Listed<Verb> kTextSizes{{"text-sizes",
                                {{"--only", "Only the tours whose name begins with this", ""},
                                 {"--under", "List the texts smaller than this many pixels", "11"}},
                                RunTextSizes}};
-const Listed<Verb> kSurvey{{"windows",
-                            "Opens every window in five languages at 4:3 and 21:9, and reports what does not fit",
-                            {{"folder", "Where the contact sheets go, if any are wanted", ""},
-                             {"--only", "Only the tours whose name begins with this", ""}},
-                            RunSurvey}};
+const Listed<Verb> kSurvey{
+    {"windows",
+     "Opens every window in five languages at 4:3 and 21:9 (or in the --lang and at the --size given), "
+     "and reports what does not fit",
+     {{"folder", "Where the contact sheets go, if any are wanted", ""},
+      {"--only", "Only the tours whose name begins with this", ""}},
+     RunSurvey}};
 
 }  // namespace
 }  // namespace ember
