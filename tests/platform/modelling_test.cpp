@@ -322,18 +322,23 @@ TEST_F(ModelTest, AFallenBodyRestsOnTheFloor) {
     EXPECT_GT(checked, 40);
 }
 
-// Every clip of every enemy and ally but its death, each posed at 13 moments through it; `look` sees each.
+// Every clip of every enemy, ally and hero's costume but its death, each posed at 13 moments through it; `look` sees
+// each.
 void PoseEveryClip(const std::function<void(const std::string&, const std::string&, Entity&)>& look) {
     constexpr int kMoments = 13;
     for (const std::string& name : ListAssets("models")) {
-        if (!name.starts_with("enemies/") && !name.starts_with("allies/")) continue;
-        const std::shared_ptr<const Controller> controller = LoadModel(name).controller;
+        // Every costume plays the hero's one set of clips.
+        const bool hero = name.starts_with("hero/costume_");
+        if (!name.starts_with("enemies/") && !name.starts_with("allies/") && !hero) continue;
+        const std::string clips = hero ? "hero/moves" : name;
+        const std::shared_ptr<const Controller> controller = LoadModel(clips).controller;
         if (!controller) continue;
         std::set<const Clip*> posed;
         for (const ControllerState& state : controller->states) {
             if (!state.clip || state.clip->name == "death" || !posed.insert(state.clip.get()).second) continue;
             Entity& body = Entity::Create("Body");
-            Animator& animator = AttachCharacter(body, name);
+            AttachModel(body.AddChild("Model"), name);
+            Animator& animator = AddAnimator(body, clips);
             animator.Advance(1);
             animator.Play(state.name);
             animator.Advance(std::min(state.fadeSeconds, state.clip->length / 2));
