@@ -51,6 +51,8 @@ std::optional<Key> KeyNamed(std::string_view name);
 struct KeyEvent {
     Key key = Key::None;
     bool down = true;
+
+    bool operator==(const KeyEvent&) const = default;
 };
 
 struct Touch {
@@ -59,6 +61,8 @@ struct Touch {
     int finger = 0;
     Kind kind = Kind::Down;
     Vec2 position{0};  // Pixels from the screen's top left corner.
+
+    bool operator==(const Touch&) const = default;
 };
 
 // All that the player did during one frame, in order.
@@ -71,6 +75,8 @@ struct InputFrame {
     std::string typed;          // UTF-8.
     bool focusLost = false;
     bool quit = false;
+
+    bool operator==(const InputFrame&) const = default;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <vector>
@@ -24,7 +25,12 @@ class Dispatcher {
 public:
     explicit Dispatcher(Interface& interface) : interface(interface) {}
 
-    void Queue(InputFrame input) { queue.push_back(std::move(input)); }
+    // Kept for the next step. A frame in which nothing happened is not: while the game stands still, minimised or
+    // left for another window, one comes every fifth of a second.
+    void Queue(InputFrame input) {
+        if (input != InputFrame{}) queue.push_back(std::move(input));
+    }
+    std::size_t Queued() const { return queue.size(); }
     void Run();
     void Focus(TextField* field);
     std::optional<KeyMark> FindKeyMark();

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/first_use.h"
 #include "platform/scene/time.h"
+#include "platform/ui/dispatcher.h"
 #include "platform/ui/draw/draw_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/key_focus.h"
@@ -77,6 +78,20 @@ TEST_F(Input, WhatIsHeldIsReleasedWhenHiddenOrWhenTheFocusGoes) {
 
 // Space held through a loading screen or a window must attack once the attack button shows, and keep attacking until
 // it is released; a button that only clicks is not pressed by a key that went down before it showed.
+TEST_F(Input, FramesInWhichNothingHappenedDoNotPileUpWhileTheGameStandsStill) {
+    Dispatcher dispatcher(Interface::Get());
+    for (int i = 0; i < 1000; ++i) dispatcher.Queue({});
+    EXPECT_EQ(dispatcher.Queued(), 0u);
+    InputFrame blur;
+    blur.focusLost = true;
+    InputFrame moved;
+    moved.mouse = Vec2{3, 4};
+    InputFrame released;
+    released.keys.push_back({Key::Attack, false});
+    for (InputFrame frame : {blur, moved, released}) dispatcher.Queue(std::move(frame));
+    EXPECT_EQ(dispatcher.Queued(), 3u);
+}
+
 TEST_F(Input, AKeyHeldWhileItsButtonCannotBeReachedHoldsItOnceItCan) {
     auto& held = LoggingButton(canvas).Shortcut(Key::Attack);
     held.Hidden();
