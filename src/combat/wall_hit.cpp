@@ -5,6 +5,7 @@
 #include <map>
 
 #include "combat/hit_effect_pool.h"
+#include "game/sound/sound_manager.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/entity.h"
 #include "platform/scene/time.h"
@@ -12,9 +13,6 @@
 
 namespace ember {
 namespace {
-
-// A volley that meets a wall at once is heard once, as the monsters' hits are.
-constexpr float kRepeatGuardSeconds = 0.15f;
 
 struct LastHeard {
     std::map<std::string, float, std::less<>> at;  // real seconds, by clip
@@ -24,7 +22,8 @@ bool HeardJustNow(const std::string& clip) {
     const float now = Time::RealNow();
     const auto [last, first] = Global<LastHeard>().at.try_emplace(clip, now);
     if (first) return false;
-    if (now - last->second < kRepeatGuardSeconds) return true;
+    // A volley that meets a wall at once is heard once, as the monsters' hits are.
+    if (now - last->second < SoundManager::kRepeatGuardSeconds) return true;
     last->second = now;
     return false;
 }

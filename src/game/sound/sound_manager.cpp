@@ -9,7 +9,6 @@
 namespace ember {
 namespace {
 
-constexpr float kRepeatGuardSeconds = 0.15f;
 constexpr float kPausedDecibels = -50;
 
 struct KeptService {

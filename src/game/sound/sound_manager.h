@@ -21,6 +21,9 @@ class SoundManager : public Component {
 public:
     static Ref<SoundManager> Instance();
 
+    // A sound started again this soon after it last started is not heard twice: a volley of hits is heard once.
+    static constexpr float kRepeatGuardSeconds = 0.15f;
+
     // With `bClacTime`, a sound that has only just started is not played again.
     void PlaySound(std::string_view soundName, bool bClacTime = true);
     // Null for an unknown name.
