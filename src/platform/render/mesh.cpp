@@ -30,7 +30,7 @@ MeshPtr Square(Vec3 up) {
 }  // namespace
 
 void Mesh::Changed() {
-    ++revision;
+    identity.Renew();
     Reshaped();
     measured = false;
     longestEdge = -1;

@@ -8,6 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/render/identity.h"
 
 namespace ember {
 
@@ -49,8 +50,8 @@ public:
 
     // Call after editing a mesh that may already have been measured or drawn.
     void Changed();
-    // Counts the calls of Changed, so that a picture can tell an edited mesh from the one it drew.
-    std::uint32_t Revision() const { return revision; }
+    // Renewed by Changed and in a copy, so that a picture can tell an edited or another mesh from the one it drew.
+    std::uint64_t Identity() const { return identity.Value(); }
     // Counts the calls of Changed on every mesh, and every mesh that a renderer took in place of another, so that
     // the boxes kept of what stands still are measured again after anything may have changed their shape.
     static std::uint32_t Reshapes() { return reshapes; }
@@ -83,7 +84,7 @@ private:
     mutable bool bonesMeasured = false;
     mutable std::vector<Bounds> partRuns;
     mutable bool runsMeasured = false;
-    std::uint32_t revision = 0;
+    ember::Identity identity;
     static inline std::uint32_t reshapes = 0;
     // Shared between copies of a mesh until one of them changes.
     mutable std::shared_ptr<MeshBuffers> buffers;

@@ -34,9 +34,11 @@ public:
         Add(values.size());
         AddBytes(values.data(), values.size_bytes());
     }
-    // The picture that a texture holds, if a camera draws into it, is counted apart (`shown`).
+    // Meshes and textures by their identity, never by their address: a new one may lie where a gone one lay. The
+    // picture that a texture holds, if a camera draws into it, is counted apart (`shown`).
+    void Add(const Mesh* mesh) { Add(mesh ? mesh->Identity() : std::uint64_t{0}); }
     void Add(const Texture* texture) {
-        Add(reinterpret_cast<std::uintptr_t>(texture));
+        Add(texture ? texture->Identity() : std::uint64_t{0});
         if (texture) shown += texture->Drawings();
     }
     void Add(const TextureSlot& slot) {
@@ -73,13 +75,14 @@ void Fingerprint::Add(const Material& material) {
 }
 
 void Fingerprint::Add(const MeshDraw& draw) {
-    Add(reinterpret_cast<std::uintptr_t>(draw.mesh));
-    Add(draw.mesh->Revision());
-    Add(reinterpret_cast<std::uintptr_t>(draw.crowd));
+    Add(draw.mesh);
+    Add(draw.crowd);
     Add(*draw.material);
     Add(draw.world);
     AddAll(draw.bones);
-    Add(reinterpret_cast<std::uintptr_t>(draw.chosen.get()));
+    // The triangles are chosen afresh each frame and never changed after, so they count by what they hold.
+    Add(draw.chosen != nullptr);
+    if (draw.chosen) AddAll(std::span<const std::uint32_t>(*draw.chosen));
 }
 
 void Fingerprint::Add(const Lighting& lighting) {

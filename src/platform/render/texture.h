@@ -11,6 +11,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/identity.h"
 
 namespace ember {
 
@@ -68,6 +69,8 @@ public:
 
     // The GL texture. Needs a display.
     unsigned GlName();
+    // This texture's own, which no other one gets where this one lay.
+    std::uint64_t Identity() const { return identity.Value(); }
     // How often a camera has drawn into it: a picture that shows this one changes with it.
     std::uint32_t Drawings() const { return drawings; }
     void Drawn() { ++drawings; }
@@ -82,6 +85,7 @@ private:
     int context = 0;
     std::uint32_t drawings = 0;
     std::optional<TextureReach> reach;
+    ember::Identity identity;
 };
 
 }  // namespace ember
