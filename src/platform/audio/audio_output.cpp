@@ -26,7 +26,10 @@ namespace {
 constexpr int kVoices = 48;
 constexpr float kFullVolumeDistance = 12;
 constexpr int kChannels = 2;
-constexpr Uint16 kCardBufferFrames = 1024;
+// What the card is handed at a time, 64 ms. The next stretch is asked for with about half of one still to play, and on
+// four busy cores the threads that mix it were seen to wake up to 34 ms late: with stretches of 32 ms the sound broke
+// up, four to twenty times in a few minutes of play. Effects are heard about 30 ms later for it.
+constexpr Uint16 kCardBufferFrames = 2048;
 
 AudioOutput* current = nullptr;
 
