@@ -40,19 +40,27 @@ TEST_F(GenerationTest, RarityDecidesHowManyOptionsAndHowHighTheyStart) {
     row.nMinRecoveryHP = row.nMaxRecoveryHP = row.nMinRecoveryMana = row.nMaxRecoveryMana = 1;
     row.nIncMinDefRatio = row.nIncMaxDefRatio = row.nIncMinDmgRatio = row.nIncMaxDmgRatio = 1;
 
-    const std::tuple<eRarity, std::set<int>, int> cases[] = {
-        {eRarity_Normal, {2}, 10}, {eRarity_Rare, {3, 4}, 12}, {eRarity_Epic, {4, 5}, 14},
-        {eRarity_Unique, {5}, 16}, {eRarity_Set, {5}, 10},
+    // The last figure is the share of the rolls that get the most options: a Rare gets four in one roll of three, an
+    // Epic five in one of two.
+    const std::tuple<eRarity, std::set<int>, int, float> cases[] = {
+        {eRarity_Normal, {2}, 10, 1},     {eRarity_Rare, {3, 4}, 12, 1 / 3.0f},
+        {eRarity_Epic, {4, 5}, 14, 0.5f}, {eRarity_Unique, {5}, 16, 1},
+        {eRarity_Set, {5}, 10, 1},
     };
-    for (const auto& [rarity, expectedCounts, lowest] : cases) {
+    for (const auto& [rarity, expectedCounts, lowest, mostShare] : cases) {
         std::set<int> counts, speeds;
-        for (int roll = 0; roll < 500; ++roll) {
+        int most = 0;
+        constexpr int kRolls = 500;
+        for (int roll = 0; roll < kRolls; ++roll) {
             const ItemPtr item = ItemManager::GenerateItem(&row, 10, rarity, false);
-            counts.insert((item->nMoveSpeed > 0) + item->nRecoveryHP + item->nRecoveryMana + item->nIncDefRatio +
-                          item->nIncDmgRatio);
+            const int count = (item->nMoveSpeed > 0) + item->nRecoveryHP + item->nRecoveryMana + item->nIncDefRatio +
+                              item->nIncDmgRatio;
+            counts.insert(count);
+            most += count == *expectedCounts.rbegin();
             if (item->nMoveSpeed > 0) speeds.insert(item->nMoveSpeed);
         }
         EXPECT_EQ(counts, expectedCounts);
+        EXPECT_NEAR(static_cast<float>(most) / kRolls, mostShare, 0.1f) << static_cast<int>(rarity);
         EXPECT_EQ(*speeds.begin(), lowest);
         EXPECT_EQ(*speeds.rbegin(), 22);
     }

@@ -539,14 +539,16 @@ TEST_F(InventoryTest, AtFourByThreeTheStatPanelLeavesNoEmptyBand) {
 
 // Both questions before a sale say what it brings, as each one opens.
 TEST_F(InventoryTest, TheSaleQuestionsTellThePrice) {
-    const ItemPtr helm = GiveItem(kSetHelm, eRarity_Set, 1), blade = GiveItem(kGreatblade, eRarity_Rare);
+    const ItemPtr helm = GiveItem(kSetHelm, eRarity_Set, 1), blade = GiveItem(kGreatblade, eRarity_Rare),
+                  epic = GiveItem(kGreatblade, eRarity_Epic), unique = GiveItem(kGreatblade, eRarity_Unique);
     GiveItem(kGreatblade);
     Record().bSell_RareItem = false;
     const auto gold = [&](const std::string& question) {
         return driver.FindVisible(question + "/Panel/Price/Gold/Text")->Get<ui::Text>()->GetText();
     };
     OpenBag();
-    for (const auto& [item, price, gems] : {std::tuple{helm, "+80", true}, {blade, "+10", false}}) {
+    for (const auto& [item, price, gems] :
+         {std::tuple{helm, "+80", true}, {unique, "+40", true}, {epic, "+20", false}, {blade, "+10", false}}) {
         TapItem(driver, item);
         driver.Tap("InvenTooltip/Buttons/Common_Sell");
         EXPECT_EQ(gold("ConfirmSale"), price);

@@ -849,6 +849,7 @@ TEST_F(LootTest, BoostsAddUpAndRunOnlyDuringPlay) {
     BoostManager& boosts = *BoostManager::Instance();
     boosts.AddBoost(Boost_Gold, 2);
     boosts.AddBoost(Boost_Gold, 3);
+    EXPECT_EQ(BoostManager::GetBoostElem(Boost_Gold)->fRemainTime, 5);
     OpenBag();
     driver.Wait(10);
     EXPECT_GE(BoostManager::GetBoostElem(Boost_Gold)->fRemainTime, 3);
