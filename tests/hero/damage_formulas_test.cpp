@@ -90,6 +90,19 @@ TEST_F(DamageFormulas, MercenaryHit) {
     EXPECT_EQ(MercenaryCritDamage(100, mercenary), 175);
 }
 
+// The ally relic adds five points of critical chance from its tenth stack and half again to a critical from its
+// fiftieth.
+TEST_F(DamageFormulas, MercenaryCriticalsFollowTheAllyRelicsMilestones) {
+    const FriendStat mercenary{.fCritProb = 10, .fCritPower = 200};
+    RelicBase& relic = AddRelic(eItemRelicPropertyType_AttackFriend, 1);
+    for (const auto& [stack, chance, critical] :
+         {std::tuple{9, 0.1f, 150}, {10, 0.15f, 150}, {49, 0.15f, 150}, {50, 0.15f, 175}}) {
+        relic.nStack = stack;
+        EXPECT_FLOAT_EQ(MercenaryCritChance(mercenary), chance) << stack;
+        EXPECT_EQ(MercenaryCritDamage(100, mercenary), critical) << stack;
+    }
+}
+
 TEST_F(DamageFormulas, DamageToTheHero) {
     heroStat& stat = Record().stat;
     stat.nPhixDefence = 220;

@@ -328,6 +328,25 @@ TEST_F(Upgrades, TheFourthSetsPairWorksInTheRageAlone) {
     }
 }
 
+// A blow is critical as often as the record's chance says: a fifth of plain hits at 20 %, half as many skill hits.
+TEST_F(Upgrades, CriticalsComeAsOftenAsTheirChance) {
+    auto& blow = Entity::Create("Blow").Add<HeroWeaponInfo>();
+    blow.Attacker = hero.GetEntity();
+    blow.fWeaponDmgRatio = 1;
+    for (const auto& [chance, skill, share] :
+         {std::tuple{20.0f, false, 0.2f}, {20.0f, true, 0.1f}, {0.0f, false, 0.0f}}) {
+        stat.fCritProb = chance;
+        blow.bSkillDamage = skill;
+        constexpr int kBlows = 2000;
+        int criticals = 0;
+        for (int roll = 0; roll < kBlows; ++roll) {
+            hero.nCalcAttackDamage(blow, 0, false);
+            criticals += blow.bCritDamage;
+        }
+        EXPECT_NEAR(static_cast<float>(criticals) / kBlows, share, 0.04f) << chance << (skill ? " skill" : "");
+    }
+}
+
 TEST_F(Upgrades, UniqueOptionsAddTheirOwnHits) {
     const auto totalHits = [](const Outcome& outcome) {
         int total = 0;
