@@ -91,10 +91,14 @@ TEST_P(EachMercenary, FollowsFallsAndIsCured) {
     }
     ASSERT_TRUE(driver.WaitUntil([&] { return mercenary.state == State::State_Die; }));
     EXPECT_TRUE(mercenary.Item->IsFallen());
+    const int cureSeconds = mercenary.Item->CureSecondsLeft();
+    EXPECT_EQ(cureSeconds, 60);
 
     yard.Clear();
-    Manager().dungeonTimer->StartTimer(300);  // the cure counts down with it
+    DungeonTimer& timer = *Manager().dungeonTimer;
+    timer.StartTimer(300);  // the cure counts down with it, one second at a time
     EXPECT_TRUE(driver.WaitUntil([&] { return !mercenary.Item->IsFallen() && mercenary.currentHP > 0; }, 200));
+    EXPECT_EQ(300 - timer.TimeLeft_Sec, cureSeconds);
     EXPECT_TRUE(driver.WaitUntil(
         [&] { return mercenary.state == State::State_Follow || mercenary.state == State::State_Idle; }, 5));
 }
